@@ -1,0 +1,25 @@
+# zunto_library(<name> [FOLDERS <folder>...] [PUBLIC <target>...] [PRIVATE <target>...])
+# A static library of every source below the folders (by default the current one), except main.cpp.
+function(zunto_library name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS .)
+    endif()
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# zunto_tests(<name> <target>...)
+# The GoogleTest program test-<name>, of every source below the current folder.
+function(zunto_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(test-${name} ${sources})
+    target_compile_options(test-${name} PRIVATE -O0) # Test bodies take long to optimise and no time to run.
+    target_link_libraries(test-${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         TEST_PREFIX ${name}. PROPERTIES TIMEOUT 1200)
+endfunction()

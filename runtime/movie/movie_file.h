@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/base/result.h"
+#include "runtime/movie/movie.h"
+
+namespace zunto {
+
+inline constexpr std::size_t maxMovieBytes = 32 << 20;
+
+/// Reads the bytes of a movie file, trusting none of them: what it returns can be played and drawn in bounded
+/// time and memory. docs/movie-format.md lists the limits.
+Result<MoviePtr> readMovie(std::string_view bytes);
+
+/// The bytes of a movie file. Equal symbols are stored once, and equal movies give equal bytes.
+std::string writeMovie(const Movie& movie);
+
+} // namespace zunto
