@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/input_mode.h"
 #include "runtime/movie/movie.h"
 
 #include <optional>
@@ -12,14 +13,6 @@ struct Playhead;
 struct TextState;
 struct Node;
 using NodePtr = std::shared_ptr<Node>;
-
-/// How an object takes the pointer.
-enum class Input : std::uint8_t {
-    Normal, ///< The innermost clip or text field under the pointer is the target.
-    ChildrenOnly, ///< It is never the target itself; its children may be.
-    Whole, ///< It is the target wherever any part of it is hit.
-    None ///< The pointer goes through it and all that is in it.
-};
 
 /// An object of the display tree. Renderers read nodes; everything else holds a `Clip`.
 ///
@@ -50,7 +43,7 @@ struct Node : std::enable_shared_from_this<Node> {
     Input input = Input::Normal;
     bool bare = false; ///< Art without a name: the pointer reports its parent.
     bool movieRoot = false;
-    bool displayRoot = false;
+    std::optional<Size> stageSize; ///< Of the display root.
     bool posedByCode = false; ///< The parent's timeline no longer animates it.
     int placement = -1; ///< Its place in the parent's timeline; -1 if code added it.
     SymbolPtr symbol;
