@@ -1,0 +1,50 @@
+#include "games/kit/game.h"
+
+#include "games/kit/activities_common.h"
+
+namespace zunto {
+
+GameDriver::GameDriver(Stage& stage, std::string_view pack, ScreenForm form) : Driver(stage, form), packName(pack) {}
+
+void GameDriver::hideBackButton() const
+{
+    if (const Clip button = stage.root().find("actHome"))
+        button.hide();
+}
+
+void Game::setHome(Clip movieRoot, Clip hostsBackButton, int number)
+{
+    movie = std::move(movieRoot);
+    backButton = std::move(hostsBackButton);
+    contentNumber = number;
+    start();
+}
+
+Activity::Activity(Stage& stage, std::string word, ScreenForm form)
+    : GameDriver(stage, "Phonics", form), phonicsStr(std::move(word))
+{
+    scope.onClose([&stage] { stage.stopAllSounds(); });
+}
+
+void Activity::loadGame(Clip movieRoot, int count, std::vector<std::string> soundNames)
+{
+    movie = std::move(movieRoot);
+    totalObjs = count;
+    soundArr = std::move(soundNames);
+    start();
+}
+
+void Activity::playFinalAnimation()
+{
+    hideBackButton();
+    ActivitiesCommon{scope}.playFinalAnimation(movie, [this] { finish(); });
+}
+
+void Tracing::setHome(Clip movieRoot, int letterNumber)
+{
+    movie = std::move(movieRoot);
+    contentNumber = letterNumber;
+    start();
+}
+
+} // namespace zunto

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "games/kit/celebration.h"
+#include "games/kit/sounds.h"
+#include "games/kit/timelines.h"
+#include "games/kit/words/word_list.h"
+#include "runtime/driver.h"
+
+namespace zunto {
+
+/// What all games stand on, whichever way the host starts them. A game derives from Game, Activity or Tracing.
+class GameDriver : public Driver {
+protected:
+    /// `pack` names the pack that holds the game's own sounds, without "_Purchase".
+    GameDriver(Stage& stage, std::string_view pack, ScreenForm form);
+
+    /// Sets the game up and starts play. The movie is loaded and on the display.
+    virtual void start() = 0;
+
+    Location packSound(std::string_view name) const { return soundOfPack(packName, name); }
+    /// One of the praise voices, drawn now.
+    Location drawPraise(WordList voices) { return commonVoice(random.pick(voices)); }
+    /// Hides the host's back button, if it is there.
+    void hideBackButton() const;
+
+    /// Puts the confetti, and the dimmer if there is one, out of sight until the celebration.
+    void hideConfetti(const Clip& confity) const;
+    /// The celebration that ends most games: a burst of confetti with a cheer, and the end event at its last frame.
+    /// `confity` has a layout on each frame, and in each the timeline `victory`.
+    void confetitycode(const Clip& confity, Celebration options = {});
+
+    Clip movie; ///< The root of the item's movie.
+    Sounds sounds{scope};
+    Track music{scope};
+    Timelines timelines{scope};
+
+private:
+    void confetEnter(const Clip& confity, const Celebration& options);
+
+    std::string packName;
+};
+
+/// A game, a deck of flash cards or a picture dictionary.
+class Game : public GameDriver {
+public:
+    void setHome(Clip movieRoot, Clip hostsBackButton, int number);
+
+protected:
+    Game(Stage& stage, std::string_view pack, ScreenForm form = ScreenForm::FullScreen) : GameDriver(stage, pack, form)
+    {
+    }
+
+    /// Whether the content number lies from 1 to `count`. If not, `start` returns without starting play.
+    bool contentWithin(std::size_t count) const { return contentNumber >= 1 && std::size_t(contentNumber) <= count; }
+
+    Clip backButton;
+    int contentNumber = 0; ///< What follows the "_" in the item's name; 0 without one.
+};
+
+/// An activity template: the catalog gives its word, its count and its sounds. They come from the phonics pack, and
+/// its tear-down stops every sound, so the host's instruction too.
+class Activity : public GameDriver {
+public:
+    void loadGame(Clip movieRoot, int count, std::vector<std::string> soundNames);
+
+protected:
+    Activity(Stage& stage, std::string word, ScreenForm form = ScreenForm::Plain);
+
+    /// Shows the end screen, which raises the end event.
+    void playFinalAnimation();
+
+    std::string phonicsStr; ///< The item's word.
+    int totalObjs = 0; ///< What it counts is the template's own.
+    std::vector<std::string> soundArr;
+};
+
+/// The tracing of a letter.
+class Tracing : public GameDriver {
+public:
+    void setHome(Clip movieRoot, int letterNumber);
+
+    bool _gameOver = false; ///< The letter has been completed. An item that ends without it returns to the catalog.
+
+protected:
+    Tracing(Stage& stage, std::string_view pack) : GameDriver(stage, pack, ScreenForm::Plain) {}
+
+    int contentNumber = 0; ///< The letter, from 1.
+};
+
+} // namespace zunto

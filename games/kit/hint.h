@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/scope.h"
+
+namespace zunto {
+
+/// A hand or an arrow that shows the child what to do. Points are in the space of the hand's parent. It shows one
+/// hand at a time: each call dismisses what the one before began.
+class Hint {
+public:
+    explicit Hint(Scope& scope) : scope(scope) {}
+
+    /// Shows the hand at a point, playing from its first frame.
+    void pointAt(const Clip& hand, Point at);
+    /// Glides from one point to the other, jumps back and glides again.
+    void glide(const Clip& hand, Point from, Point to, Duration length, Ease ease = Ease::QuadOut);
+    /// Runs the action, which shows the hint, after a while, unless the hint is dismissed first.
+    void after(Duration delay, Action show);
+    /// Hides and rewinds the hand, and forgets one that was still to come.
+    void dismiss();
+
+    /// For a hint that the movie shows by itself: hides and rewinds the child of that name, if there is one.
+    static void dismiss(const Clip& parent, std::string_view name);
+
+private:
+    Scope& scope;
+    Clip shown;
+    Tween motion;
+    Subscription waiting;
+
+    void glideOnce(Point from, Point to, Duration length, Ease ease);
+};
+
+} // namespace zunto

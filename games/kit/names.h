@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/clip.h"
+
+/// Movies keep data in the names of their children, as in "cat_obj2".
+namespace zunto {
+
+/// The part of the clip's name before its first "_"; all of it if there is none.
+std::string wordOf(const Clip& clip);
+/// The number that the clip's name ends with; 0 if there is none.
+int numberOf(const Clip& clip);
+/// The children `prefix`1, `prefix`2 and so on, as far as they go.
+std::vector<Clip> numberedChildren(const Clip& parent, std::string_view prefix);
+
+} // namespace zunto

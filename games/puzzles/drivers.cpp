@@ -1,0 +1,12 @@
+#include "games/drivers.h"
+
+#include "games/kit/driver_registry.h"
+
+namespace zunto {
+
+void addPuzzleDrivers([[maybe_unused]] DriverRegistry& registry)
+{
+    // One line for each driver.
+}
+
+} // namespace zunto
