@@ -9,6 +9,9 @@ namespace zunto {
 
 struct Node;
 
+/// What shows where nothing is drawn.
+inline constexpr Colour stageColour = Colour::rgb(0xFFFFFF);
+
 /// `view` maps the shape's space to the image's pixels.
 void drawShape(Image& target, const Shape& shape, const Matrix& view = {});
 /// The shape, as large as fits and centred.
