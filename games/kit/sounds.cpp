@@ -1,6 +1,7 @@
 #include "games/kit/sounds.h"
 
 #include "games/kit/words/praise.h"
+#include "runtime/files/packs.h"
 
 #include <fmt/core.h>
 
@@ -18,7 +19,7 @@ Location commonVoice(std::string_view name)
 
 Location soundOfPack(std::string_view pack, std::string_view name)
 {
-    return inStorage(fmt::format("com.marrowvale.download/{}_Purchase/Music/{}.mp3", pack, name));
+    return inPacks(fmt::format("{}_Purchase/Music/{}.mp3", pack, name));
 }
 
 Channel Sounds::play(const Location& sound, Action then)

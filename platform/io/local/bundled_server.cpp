@@ -1,11 +1,10 @@
 #include "platform/io/local/bundled_server.h"
 
+#include "runtime/base/url.h"
 #include "runtime/files/files.h"
 #include "runtime/ports/file_system.h"
 
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace zunto {
 namespace {
@@ -22,22 +21,6 @@ std::optional<std::string_view> pathOf(std::string_view url)
     if ((skip("https://") || skip("http://")) && skip(BundledServer::host) && (url.empty() || skip("/")))
         return url;
     return std::nullopt;
-}
-
-std::optional<std::string> percentDecoded(std::string_view text)
-{
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '%') {
-            const auto digits = text.substr(at + 1, 2);
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2)
-                return std::nullopt;
-            at += 2;
-        }
-        plain += static_cast<char>(byte);
-    }
-    return plain;
 }
 
 } // namespace
