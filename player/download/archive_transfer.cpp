@@ -22,7 +22,8 @@ int percentage(std::size_t loaded, std::size_t total)
 {
     if (total == 0)
         return 0;
-    return static_cast<int>(std::lround(100.0 * static_cast<double>(std::min(loaded, total)) / static_cast<double>(total)));
+    return static_cast<int>(
+        std::lround(100.0 * static_cast<double>(std::min(loaded, total)) / static_cast<double>(total)));
 }
 
 } // namespace

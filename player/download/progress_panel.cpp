@@ -60,7 +60,8 @@ void ProgressPanel::showNotice()
 {
     write("downloadingText1", text(Text::NoConnection));
     write("downloadingText2", text(Text::Waiting));
-    for (const auto* name : {"procBar", "procBg", "proBorder", "mainProcBar", "star", "pertext", "sizetext", "cancelBtn"})
+    for (const auto* name :
+         {"procBar", "procBg", "proBorder", "mainProcBar", "star", "pertext", "sizetext", "cancelBtn"})
         panel[name].hide();
     scope.onTap(panel["OkBtn"].show(), [this] { dismiss(); });
 }
@@ -79,7 +80,8 @@ std::string ProgressPanel::text(Text number) const
 
 void ProgressPanel::write(std::string_view field, std::string words, double size) const
 {
-    look.fontLoader.initFont(panel.field(field), chooseFont(look.language), std::move(words), size, Colour::rgb(0xFFFFFF));
+    look.fontLoader.initFont(panel.field(field), chooseFont(look.language), std::move(words), size,
+                             Colour::rgb(0xFFFFFF));
 }
 
 void ProgressPanel::allowCancel(bool allowed)

@@ -38,7 +38,8 @@ bool isHttpsAddress(std::string_view text)
 {
     constexpr std::string_view start = "https://";
     return schemeOf(text) == "https" && text.size() > start.size() && text.substr(start.size() - 2, 2) == "//" &&
-           text[start.size()] != '/' && std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+           text[start.size()] != '/' &&
+           std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 std::string percentEncoded(std::string_view text)
