@@ -72,6 +72,8 @@ double eased(Ease ease, double t)
     case Ease::BounceIn: return bounce(t);
     case Ease::BounceOut: return out(bounce, t);
     case Ease::BounceInOut: return inOut(bounce, t);
+    case Ease::QuintInOut: return inOut(power<5>, t);
+    case Ease::ExpoOut: return 1 - std::exp2(-10 * t);
     }
     return t;
 }

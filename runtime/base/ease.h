@@ -25,7 +25,9 @@ enum class Ease : std::uint8_t {
     BounceIn,
     BounceOut,
     BounceInOut,
-    Last = BounceInOut
+    QuintInOut,
+    ExpoOut,
+    Last = ExpoOut
 };
 
 /// The progress at time t: exactly 0 at t <= 0 and exactly 1 at t >= 1.
