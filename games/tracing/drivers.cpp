@@ -1,12 +1,16 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/tracing/dot_to_dot.h"
+#include "games/tracing/vehicle_wash.h"
 
 namespace zunto {
 
-void addTracingDrivers([[maybe_unused]] DriverRegistry& registry)
+void addTracingDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<DotToDot>("VehicleGamesASFiles.DotToDotFireTruck", fireTruckDots);
+    registry.add<DotToDot>("AnimalsGamesASFiles.DotToDotAnimals", animalDots);
+    registry.add<VehicleWash>("VehicleGamesASFiles.VehicleWash");
 }
 
 } // namespace zunto
