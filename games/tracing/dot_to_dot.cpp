@@ -79,7 +79,8 @@ void DotToDot::joinNextDot()
     sounds.sayNumber(currDot);
     sounds.play(commonSound("Sfx/SfxWindChime4"));
     scope.offPress(from);
-    allLines.push_back(ccontent.add(stage.makeClip()).drawLine(from.position(), reached.position(), lineWidth, lineColour));
+    allLines.push_back(
+        ccontent.add(stage.makeClip()).drawLine(from.position(), reached.position(), lineWidth, lineColour));
     raiseDots();
     _shape.clearDrawing();
 

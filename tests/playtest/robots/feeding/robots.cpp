@@ -1,0 +1,12 @@
+#include "tests/playtest/robots/all_robots.h"
+
+namespace zunto {
+
+// The robots, each defined in a file of its own.
+
+void addFeedingRobots([[maybe_unused]] Robots& robots)
+{
+    // One line for each driver.
+}
+
+} // namespace zunto

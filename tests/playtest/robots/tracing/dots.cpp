@@ -1,0 +1,67 @@
+#include "games/kit/names.h"
+#include "tests/playtest/kit/child.h"
+
+namespace zunto {
+namespace {
+
+/// Takes up the line at each dot in turn. Only the current dot answers, so this works however many are joined.
+void joinTheDots(Child& child, const Clip& board)
+{
+    const std::vector<Clip> dots = numberedChildren(board, "btn");
+    for (std::size_t k = 1; k < dots.size() && child.press(dots[k - 1]); ++k) {
+        child.moveOnto(dots[k]);
+        child.release();
+        child.wait(child.pause);
+    }
+}
+
+/// Holds the tool's working part on each of the spots that still need it.
+void workOver(Child& child, const Clip& tool, const std::vector<Clip>& spots, bool (*needsWork)(const Clip&))
+{
+    if (!child.press(tool))
+        return;
+    for (const Clip& spot : spots) {
+        if (!needsWork(spot))
+            continue;
+        child.carry(tool["_hit"], spot.rootBounds().centre());
+        child.waitUntil([&] { return !needsWork(spot); }, 1s);
+    }
+    child.release();
+}
+
+void rinse(Child& child, const Clip& hose, const Rect& vehicle)
+{
+    if (!child.press(hose))
+        return;
+    for (const double across : {0.2, 0.7, 0.3, 0.6})
+        child.carry(hose, {vehicle.x + across * vehicle.width, hose.rootBounds().centre().y});
+    child.release();
+}
+
+} // namespace
+
+void playDotToDot(Child& child)
+{
+    while (child.playing())
+        joinTheDots(child, child.movie()["ccontent"]);
+}
+
+void playVehicleWash(Child& child)
+{
+    const Clip movie = child.movie();
+    const Clip vehicle = child.showing("mc_*").at(0);
+    const auto patches = vehicle["done1"]["_target"].childrenContaining("soap");
+    const auto drops = vehicle["done3"].childrenContaining("tar");
+    while (child.playing()) {
+        if (child.sees(vehicle["og"]))
+            joinTheDots(child, vehicle["og"]);
+        else if (child.sees(movie["cloth"]))
+            workOver(child, movie["cloth"], drops, [](const Clip& drop) { return drop.alpha() > 0.05; });
+        else if (child.sees(movie["pipe"]))
+            rinse(child, movie["pipe"], vehicle.rootBounds());
+        else
+            workOver(child, movie["src"], patches, [](const Clip& patch) { return patch.alpha() == 0; });
+    }
+}
+
+} // namespace zunto

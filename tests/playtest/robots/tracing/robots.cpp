@@ -1,0 +1,16 @@
+#include "tests/playtest/robots/all_robots.h"
+
+namespace zunto {
+
+// The robots, each defined in a file of its own.
+void playDotToDot(Child& child);
+void playVehicleWash(Child& child);
+
+void addTracingRobots(Robots& robots)
+{
+    robots.add("VehicleGamesASFiles.DotToDotFireTruck", playDotToDot);
+    robots.add("AnimalsGamesASFiles.DotToDotAnimals", playDotToDot);
+    robots.add("VehicleGamesASFiles.VehicleWash", playVehicleWash);
+}
+
+} // namespace zunto
