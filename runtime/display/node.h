@@ -45,6 +45,9 @@ struct Node : std::enable_shared_from_this<Node> {
     bool movieRoot = false;
     std::optional<Size> stageSize; ///< Of the display root.
     bool posedByCode = false; ///< The parent's timeline no longer animates it.
+    bool orderedByCode = false; ///< Code has chosen its depth.
+    bool tintedByCode = false; ///< The parent's timeline leaves its tint alone.
+    bool scrollWindow = false; ///< All of its clip takes the pointer, drawn on or not.
     int placement = -1; ///< Its place in the parent's timeline; -1 if code added it.
     SymbolPtr symbol;
     MoviePtr movie; ///< Of a movie's root.
@@ -56,6 +59,10 @@ struct Node : std::enable_shared_from_this<Node> {
     Matrix toRoot() const;
     /// The box around the node's content, hidden children included, after the given map from its own space.
     Rect bounds(const Matrix& into = {}) const;
+    /// Whether any of its art, hidden or not, lies at a point of its own space.
+    bool covers(Point local) const;
+    /// The same for its own shape, image or text frame alone.
+    bool ownArtCovers(Point local) const;
     bool onDisplay() const;
     /// True for the node itself too.
     bool contains(const Node& other) const;
