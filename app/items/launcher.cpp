@@ -1,0 +1,183 @@
+#include "app/items/launcher.h"
+
+#include "app/host.h"
+#include "app/items/driver_lookup.h"
+#include "runtime/base/log.h"
+#include "runtime/files/packs.h"
+#include "runtime/files/store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zunto {
+namespace {
+
+constexpr int backPressesBeforeRatePage = 5;
+
+/// Where a name is listed twice, its last element says what kind of item it is.
+CatalogItem itemToLaunch(const Category& category, std::size_t position)
+{
+    CatalogItem item = category.items[position];
+    const auto last = std::ranges::find(category.items.rbegin(), category.items.rend(), item.name, &CatalogItem::name);
+    item.type = last->type;
+    item.activityType = last->activityType;
+    item.activityNum = last->activityNum;
+    item.soundArray = last->soundArray;
+    item.startSound = last->startSound;
+    return item;
+}
+
+} // namespace
+
+Launcher::Launcher(stories_MainDoc& host, DriverRegistry drivers)
+    : host(host), drivers(std::move(drivers)), scope(host.stage, "launcher")
+{
+}
+
+void Launcher::dispatch(std::size_t position)
+{
+    host.gotoScene(Scene::LoadSwf);
+    host.services->loadInterstitialAd();
+    curArrPos = position;
+    const CatalogItem item = itemToLaunch(host.catalog.selectedCategory(), position);
+    current = {.item = item, .driverName = driverNameOf(item), .launch = ++launches};
+    if (kindOf(item) == ItemKind::Story)
+        return giveUp("there is no stories screen");
+
+    scope.on(events::goBackToMainSongPage, [this] { goBackToMainSongPageFn(); });
+    scope.on(events::movieBroken, [this] { giveUp("its movie is not what its driver needs"); });
+    scope.loadMovie(inPacks(item.text), [this](Result<Clip> movie) {
+        if (movie)
+            swfLoadComplete(*movie);
+        else
+            giveUp(movie.error());
+    });
+}
+
+void Launcher::swfLoadComplete(const Clip& movie)
+{
+    current->movie = host.movie.add(movie);
+    // The driver may end its item before it has returned, so each start works on a copy of the record.
+    switch (kindOf(current->item)) {
+    case ItemKind::Game: return startGame(*current);
+    case ItemKind::Activity: return startActivity(*current);
+    case ItemKind::Tracing: return startTracing(*current);
+    default: return startSong(*current);
+    }
+}
+
+template <typename Kind>
+std::shared_ptr<Kind> Launcher::adopt(std::unique_ptr<Kind> driver)
+{
+    const std::shared_ptr<Kind> shared = std::move(driver);
+    if (shared)
+        current->driver = shared;
+    else
+        giveUp("no such driver is registered");
+    return shared;
+}
+
+void Launcher::startGame(RunningItem run)
+{
+    const Clip backButton = addBackButton();
+    if (const auto game = adopt(drivers.makeGame(run.driverName, host.stage)))
+        game->setHome(run.movie, backButton, contentNumber(run.item.name));
+    addSkipButton();
+}
+
+void Launcher::startActivity(RunningItem run)
+{
+    addBackButton();
+    if (const auto activity = adopt(drivers.makeActivity(run.driverName, host.stage, stemOf(run.item.name)))) {
+        host.scope.play(commonVoice(run.item.startSound));
+        activity->loadGame(run.movie, run.item.activityNum, run.item.soundArray);
+    }
+    addSkipButton();
+}
+
+void Launcher::startTracing(RunningItem run)
+{
+    if (const auto tracing = adopt(drivers.makeTracing(run.driverName, host.stage))) {
+        addBackButton();
+        addSkipButton();
+        tracing->setHome(run.movie, contentNumber(run.item.name));
+    }
+}
+
+void Launcher::startSong(RunningItem)
+{
+    giveUp("there is no song player");
+}
+
+Clip Launcher::addBackButton()
+{
+    return host.furniture.addBackButton([this] { onBackClick(); });
+}
+
+void Launcher::addSkipButton()
+{
+    const bool stillRunning = current && current->driver;
+    if (stillRunning && host.catalog.selectedCategory().allowsSkipping())
+        host.furniture.addSkipButton([this] { playNextObject(); });
+}
+
+void Launcher::goBackToMainSongPageFn()
+{
+    if (!current->driver)
+        return;
+    const auto* tracing = dynamic_cast<const Tracing*>(current->driver.get());
+    if (tracing && !tracing->_gameOver)
+        host.gotoScene(Scene::LoadButtons);
+    else
+        playNextObject();
+}
+
+void Launcher::onBackClick()
+{
+    const bool rated = Store{host.stage.files(), "rateit"}.flag("rated").value_or(false);
+    if (++backButtonConter == backPressesBeforeRatePage && !rated) {
+        showRateUsPopUp = true;
+        backButtonConter = 0;
+    } else {
+        host.services->releaseWebView();
+    }
+    host.gotoScene(Scene::LoadButtons);
+}
+
+bool Launcher::takeRateUsPopUp()
+{
+    return std::exchange(showRateUsPopUp, false);
+}
+
+void Launcher::playNextObject()
+{
+    const std::vector<CatalogItem>& items = host.catalog.selectedCategory().items;
+    for (std::size_t step = 1; step <= items.size(); ++step) {
+        const std::size_t position = (curArrPos + step) % items.size();
+        if (items[position].isPlayable() && host.downloads.isPresent(items[position].name))
+            return dispatch(position);
+    }
+    host.gotoScene(Scene::LoadButtons);
+}
+
+void Launcher::giveUp(std::string_view reason)
+{
+    log::warn("{} ({}) cannot be played: {}", current->item.name, current->driverName, reason);
+    host.gotoScene(Scene::LoadButtons);
+}
+
+void Launcher::close()
+{
+    const std::optional<RunningItem> run = std::exchange(current, std::nullopt);
+    scope.clear();
+    if (run && run->driver) {
+        host.stage.retire(run->driver);
+        run->driver->removeAllStuff();
+    }
+    host.furniture.removeHomeButton();
+    host.furniture.removeSkipButton();
+    if (run && run->movie)
+        run->movie.remove();
+}
+
+} // namespace zunto

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/catalog.h"
+#include "games/kit/driver_registry.h"
+
+namespace zunto {
+
+class stories_MainDoc;
+
+/// An item from its dispatch to its tear-down.
+struct RunningItem {
+    CatalogItem item;
+    std::string driverName; ///< Qualified.
+    int launch = 0; ///< Counts the dispatches of this run from 1, and so tells a replay from the play before it.
+    Clip movie; ///< The movie's root; nothing while it loads.
+    std::shared_ptr<Driver> driver; ///< Likewise.
+};
+
+/// Takes an item of the selected category from its icon to a running driver, and from there to the next item or back
+/// to the catalog. An item that cannot be loaded, has no driver or breaks its movie's contract leads to the catalog.
+class Launcher {
+public:
+    Launcher(stories_MainDoc& host, DriverRegistry drivers);
+
+    /// Starts the item at that position of the selected category.
+    void dispatch(std::size_t position);
+    void onBackClick();
+    /// Tears the item down, or abandons its load.
+    void close();
+
+    /// Null between items.
+    const RunningItem* running() const { return current ? &*current : nullptr; }
+    /// Whether the catalog is to open the rate page. Asking clears it.
+    bool takeRateUsPopUp();
+
+private:
+    void swfLoadComplete(const Clip& movie);
+    /// Each constructs the driver, hands it to `adopt` and starts it.
+    void startGame(RunningItem run);
+    void startActivity(RunningItem run);
+    void startTracing(RunningItem run);
+    void startSong(RunningItem run);
+    template <typename Kind>
+    std::shared_ptr<Kind> adopt(std::unique_ptr<Kind> driver);
+
+    Clip addBackButton();
+    void addSkipButton();
+    void goBackToMainSongPageFn();
+    void playNextObject();
+    void giveUp(std::string_view reason);
+
+    stories_MainDoc& host;
+    DriverRegistry drivers;
+    Scope scope; ///< The host's side of the running item.
+    std::optional<RunningItem> current;
+    std::size_t curArrPos = 0;
+    int launches = 0;
+    int backButtonConter = 0;
+    bool showRateUsPopUp = false;
+};
+
+} // namespace zunto
