@@ -28,7 +28,24 @@ Rect boundsOf(const Symbol& symbol, int frame, const Matrix& into)
     return box;
 }
 
-Drawing stillOf(const Symbol& symbol, int frame)
+/// Where a child's playhead is so many ticks after the child has appeared.
+int frameAfter(const Placement& child, int ticks)
+{
+    const auto* timeline = std::get_if<Timeline>(&child.symbol->body);
+    int frame = child.startFrame;
+    for (bool playing = timeline && !child.stopped; playing; --ticks) {
+        const auto action = std::ranges::find(timeline->actions, frame, &FrameAction::frame);
+        const bool acts = action != timeline->actions.end();
+        if (acts && action->kind != FrameAction::Kind::Stop)
+            frame = action->target;
+        playing = ticks > 0 && (!acts || action->kind == FrameAction::Kind::GoToAndPlay);
+        if (playing)
+            frame = frame % timeline->frames + 1;
+    }
+    return frame;
+}
+
+Drawing stillOf(const Symbol& symbol, int frame, int age)
 {
     if (const auto* shape = std::get_if<ShapePtr>(&symbol.body))
         return Drawing{(*shape)->figures()};
@@ -40,7 +57,8 @@ Drawing stillOf(const Symbol& symbol, int frame)
         const Pose pose = child.poseAt(frame);
         if (!presentOn(child, frame) || child.hidden || pose.alpha <= 0 || !pose.matrix().inverse())
             continue;
-        Drawing part = stillOf(*child.symbol, child.startFrame);
+        const int childAge = child.first == 1 && child.last == timeline->frames ? age : frame - child.first;
+        Drawing part = stillOf(*child.symbol, frameAfter(child, childAge), childAge);
         if (pose.tint.strength > 0)
             part = part.tinted(pose.tint.colour, pose.tint.strength);
         picture.add(pose.alpha < 1 ? part.faded(pose.alpha) : part, pose.matrix());
@@ -70,7 +88,7 @@ int Art::frames() const
 
 Drawing Art::still(int frame) const
 {
-    return stillOf(*shared, std::clamp(frame, 1, frames()));
+    return stillOf(*shared, std::clamp(frame, 1, frames()), frame - 1);
 }
 
 } // namespace zunto::content

@@ -21,7 +21,7 @@ public:
     /// On its first frame, hidden parts included, as a game will measure it.
     const Rect& bounds() const { return box; }
     int frames() const;
-    /// What shows on one frame, as a drawing. Clips inside stand on their first frames; text fields are left out.
+    /// What shows on one frame, as a drawing, if the clips inside have played along. Text fields are left out.
     Drawing still(int frame = 1) const;
 
 private:

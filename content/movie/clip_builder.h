@@ -23,7 +23,7 @@ public:
 
     ClipBuilder& label(int frame, std::string name);
     ClipBuilder& stop(int frame = 1);
-    /// On playing into `frame`, goes on from `target`.
+    /// On playing into `frame`, shows `target` in its place and goes on from there.
     ClipBuilder& goToAndPlay(int frame, int target);
     ClipBuilder& goToAndStop(int frame, int target);
     /// Makes the clip at least this long.

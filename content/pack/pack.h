@@ -65,6 +65,7 @@ public:
         std::function<std::string(const Studio&)> write;
     };
 
+    std::string title; ///< For the download panel. If it is empty, the movie's name is taken apart into words.
     std::string folder;
     std::string movieName;
     std::string archiveName;
