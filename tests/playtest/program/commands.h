@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/base/geometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zunto {
+
+/// The options of zunto-playtest. Each command reads those that concern it.
+struct PlaytestOptions {
+    std::string items = "*";
+    Size size{1024, 768};
+    std::uint64_t seed = 1;
+    std::string shots; ///< A folder. Without one nothing is drawn.
+    int film = 0;
+    int jobs = 0; ///< How many items are played at once; 0 for as many as there are cores.
+};
+
+/// Throws `std::invalid_argument` for an unknown option or a bad value.
+PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments);
+
+/// Each command prints one JSON object a line, and tells whether all went well.
+bool listCommand(const PlaytestOptions& options);
+bool playCommand(const PlaytestOptions& options);
+
+} // namespace zunto
