@@ -11,7 +11,8 @@
 namespace zunto {
 namespace {
 
-stories_MainDoc* instance = nullptr;
+/// Of this thread: tests run many hosts side by side.
+thread_local stories_MainDoc* instance = nullptr;
 
 DriverRegistry allDrivers()
 {

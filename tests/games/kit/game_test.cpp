@@ -1,0 +1,87 @@
+#include "games/kit/driver_registry.h"
+#include "platform/headless/headless_device.h"
+
+#include <gmock/gmock.h>
+
+namespace zunto {
+namespace {
+
+using testing::ElementsAre;
+
+/// Says three words in turn and ends, twice over.
+class Chatter : public Game {
+public:
+    explicit Chatter(Stage& stage) : Game(stage, "Chatter") {}
+
+private:
+    void start() override
+    {
+        sounds.playInTurn({packSound("one"), packSound("two"), packSound("three")}, [this] {
+            finish();
+            finish();
+        });
+    }
+};
+
+class Games : public testing::Test {
+protected:
+    Games() { host.on(events::goBackToMainSongPage, [this] { ++ends; }); }
+
+    HeadlessDevice device;
+    Scope host{device.stage, "host"};
+    Chatter game{device.stage};
+    int ends = 0;
+};
+
+TEST_F(Games, GoOnPastSoundsThatAreMissingAndEndOnce)
+{
+    game.setHome(device.stage.makeClip(), {}, 0);
+    device.run(1s);
+    EXPECT_EQ(device.stage.takeProblems().size(), 3);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Games, AreSilentAndRaiseNothingOnceTornDown)
+{
+    device.audio.standInLength = 1s;
+    game.setHome(device.stage.makeClip(), {}, 0);
+    device.run(1500ms);
+    game.removeAllStuff();
+    device.run(5s);
+    EXPECT_THAT(device.audio.takeNames(), ElementsAre("one", "two"));
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Games, AreFoundOnlyByTheirOwnNameAndKind)
+{
+    DriverRegistry registry;
+    registry.add<Chatter>("Talk.Chatter");
+    EXPECT_TRUE(registry.makeGame("Talk.Chatter", device.stage));
+    EXPECT_FALSE(registry.makeGame("Chatter", device.stage));
+    EXPECT_FALSE(registry.makeActivity("Talk.Chatter", device.stage, "cat"));
+}
+
+TEST(ScreenMetrics, AreLandscapeAndFollowThePlatform)
+{
+    using enum DeviceInfo::Platform;
+    const Size root{800, 600};
+    const Size resolution{1000, 2000};
+    const Size immersive{2100, 1000};
+    const struct {
+        DeviceInfo::Platform platform;
+        ScreenForm form;
+        std::optional<Size> offered;
+        Size expected;
+    } cases[] = {
+        {Desktop, ScreenForm::FullScreen, immersive, root},    {Ios, ScreenForm::DisplayRoot, {}, {2000, 1000}},
+        {Android, ScreenForm::Plain, immersive, {2000, 1000}}, {Android, ScreenForm::FullScreen, immersive, immersive},
+        {Android, ScreenForm::FullScreen, {}, {2000, 1000}},   {Android, ScreenForm::DisplayRoot, immersive, root},
+    };
+    for (const auto& [platform, form, offered, expected] : cases) {
+        const DeviceInfo device{.platform = platform, .screenResolution = resolution, .immersiveSize = offered};
+        EXPECT_EQ(displaySettings(device, root, form), expected);
+    }
+}
+
+} // namespace
+} // namespace zunto
