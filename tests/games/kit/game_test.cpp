@@ -25,7 +25,10 @@ private:
 
 class Games : public testing::Test {
 protected:
-    Games() { host.on(events::goBackToMainSongPage, [this] { ++ends; }); }
+    Games()
+    {
+        host.on(events::goBackToMainSongPage, [this] { ++ends; });
+    }
 
     HeadlessDevice device;
     Scope host{device.stage, "host"};

@@ -17,7 +17,8 @@ std::vector<Category> catalogOf(const std::string& grade)
     const auto xml = Files{disk, builtApplicationFolder(), {}}.read(inApp(grade + "_Data.xml"));
     const auto catalog = xml ? parseCatalog(*xml) : failure(xml.error());
     if (!catalog)
-        throw std::runtime_error{"the catalog of " + grade + " cannot be read (is the content built?): " + catalog.error()};
+        throw std::runtime_error{"the catalog of " + grade +
+                                 " cannot be read (is the content built?): " + catalog.error()};
     return *catalog;
 }
 
@@ -28,7 +29,8 @@ std::vector<Listing> readListings()
         for (const Category& category : catalogOf(grade)) {
             for (const CatalogItem& item : category.items) {
                 if (item.isPlayable())
-                    listings.push_back({grade, category.key, item, driverNameOf(item), category.setDownloadZip(item.name)});
+                    listings.push_back(
+                        {grade, category.key, item, driverNameOf(item), category.setDownloadZip(item.name)});
             }
         }
     }
@@ -58,7 +60,8 @@ std::vector<Listing> distinctItems(std::string_view pattern)
     std::vector<Listing> items;
     std::set<std::tuple<std::string, std::string, std::string>> taken;
     for (const Listing& listing : allListings()) {
-        if (matches(pattern, listing.item.name) && taken.emplace(listing.item.name, listing.driver, listing.archive).second)
+        if (matches(pattern, listing.item.name) &&
+            taken.emplace(listing.item.name, listing.driver, listing.archive).second)
             items.push_back(listing);
     }
     return items;
