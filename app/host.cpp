@@ -48,7 +48,7 @@ stories_MainDoc::stories_MainDoc(Stage& stage, Settings settings, DriverRegistry
     : stage(stage), settings(std::move(settings)), screen(deviceSetting(stage)), scope(stage, "host"),
       movie(scope.addToRoot(hostMovie(stage))), fontLoader(stage),
       language(stage, fontLoader, [this] { textsArrived(); }), sounds(stage), furniture(*this), splash(*this),
-      home(*this), catalog(*this), downloads(*this), launcher(*this, std::move(drivers)), gate(*this),
+      home(*this), catalog(*this), downloads(*this), launcher(*this, std::move(drivers)), stories(*this), gate(*this),
       settingsScreen(*this), exitPopUp(*this), services(std::move(outside))
 {
     instance = this;
@@ -98,7 +98,7 @@ void stories_MainDoc::leaveScene()
     case Scene::LoadButtons: return catalog.removeScrollClips();
     case Scene::LoadSwf: return launcher.close();
     case Scene::SettingPanel: return settingsScreen.close();
-    case Scene::Stories:
+    case Scene::Stories: stories.close(); return launcher.close();
     case Scene::webView: return;
     }
 }

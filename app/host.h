@@ -12,6 +12,7 @@
 #include "app/screens/parental_gate.h"
 #include "app/screens/settings_screen.h"
 #include "app/screens/splash.h"
+#include "app/screens/stories_screen.h"
 #include "app/services.h"
 #include "app/settings.h"
 
@@ -68,6 +69,7 @@ public:
     CatalogScreen catalog;
     ItemDownloads downloads;
     Launcher launcher;
+    StoriesScreen stories;
     ParentalGate gate;
     SettingsScreen settingsScreen;
     ExitPopUp exitPopUp;

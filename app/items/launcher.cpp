@@ -36,13 +36,13 @@ Launcher::Launcher(stories_MainDoc& host, DriverRegistry drivers)
 
 void Launcher::dispatch(std::size_t position)
 {
-    host.gotoScene(Scene::LoadSwf);
+    const CatalogItem item = itemToLaunch(host.catalog.selectedCategory(), position);
+    host.gotoScene(kindOf(item) == ItemKind::Story ? Scene::Stories : Scene::LoadSwf);
     host.services->loadInterstitialAd();
     curArrPos = position;
-    const CatalogItem item = itemToLaunch(host.catalog.selectedCategory(), position);
     current = {.item = item, .driverName = driverNameOf(item), .launch = ++launches};
     if (kindOf(item) == ItemKind::Story)
-        return giveUp("there is no stories screen");
+        return host.stories.show(item.name, [this](const Clip& movie) { current->movie = movie; });
 
     scope.on(events::goBackToMainSongPage, [this] { goBackToMainSongPageFn(); });
     scope.on(events::movieBroken, [this] { giveUp("its movie is not what its driver needs"); });

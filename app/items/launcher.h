@@ -13,7 +13,7 @@ struct RunningItem {
     std::string driverName; ///< Qualified.
     int launch = 0; ///< Counts the dispatches of this run from 1, and so tells a replay from the play before it.
     Clip movie; ///< The movie's root; nothing while it loads.
-    std::shared_ptr<Driver> driver; ///< Likewise.
+    std::shared_ptr<Driver> driver; ///< Likewise. A story has none: the stories screen holds its drivers.
 };
 
 /// Takes an item of the selected category from its icon to a running driver, and from there to the next item or back
