@@ -15,7 +15,9 @@ namespace zunto::content {
 /// with the syllable before. "|" ends a bar, and every bar must be full.
 struct Passage {
     std::string melody; ///< "C2 C2 G2 G2 | A2 A2 G4"
-    std::string chords; ///< One, or several that share it equally, for each bar: "C | F G7". Also "Am", "Bb".
+    /// One for each bar, or several that share it: "C | Am G7". At "z" the band rests; "C!" is struck once, as an
+    /// ending.
+    std::string chords;
     std::string lyric; ///< Sung, a syllable to a note. A "/b/" takes a note and is spoken on it.
     std::string lead; ///< The instrument that plays the melody, if it is not the score's.
 };

@@ -19,6 +19,9 @@ enum class SoundKind { Voice, Effect, Music, Song };
 /// A maker throws `ContentError` for an unknown name or a score that cannot be read.
 class Sound {
 public:
+    /// For the libraries of this folder; recipes use the makers below.
+    Sound(SoundKind kind, std::string title, std::shared_ptr<const SoundSource> source);
+
     /// A word or a name, spoken on its own: "cat", "ice cream", "7". In any spoken text a lone capital is a letter's
     /// name, "/b/" is a letter's sound, and "read#past" chooses a sense from the pronunciation table.
     static Sound word(std::string_view text);
@@ -66,8 +69,6 @@ public:
     bool operator==(const Sound& other) const { return identity == other.identity; }
 
 private:
-    Sound(SoundKind kind, std::string title, std::shared_ptr<const SoundSource> source);
-
     SoundKind purpose;
     std::string caption;
     std::string identity;
