@@ -76,7 +76,8 @@ QPainterPath outlineOf(const QPainterPath& path, const Stroke& stroke, double sc
     stroker.setCapStyle(caps[static_cast<int>(stroke.cap)]);
     stroker.setJoinStyle(joins[static_cast<int>(stroke.join)]);
     stroker.setMiterLimit(stroke.mitreLimit / 2);
-    stroker.setCurveThreshold(std::clamp(0.25 / scale, 0.005, 0.25));
+    // The threshold is a share of the width, so wide lines need a finer one.
+    stroker.setCurveThreshold(std::clamp(0.5 / (scale * stroke.width), 0.005, 0.25));
     return stroker.createStroke(path);
 }
 
