@@ -68,7 +68,19 @@ Path geometryOf(Element element)
 
 Colour faded(Colour colour, double opacity)
 {
-    return colour.withAlpha(std::clamp(opacity, 0.0, 1.0));
+    return colour.withAlpha(colour.alpha / 255.0 * std::clamp(opacity, 0.0, 1.0));
+}
+
+/// SVG blends colour and opacity apart, where a movie weights each colour by its opacity. Stops in between hide that.
+void addStop(std::vector<Paint::Stop>& stops, Paint::Stop next)
+{
+    constexpr int steps = 6;
+    const Paint::Stop last = stops.empty() ? next : stops.back();
+    if (last.colour.alpha != next.colour.alpha && last.colour.toRgb() != next.colour.toRgb())
+        for (int step = 1; step < steps; ++step)
+            stops.push_back({float(mix(last.offset, next.offset, double(step) / steps)),
+                             mix(last.colour, next.colour, double(step) / steps)});
+    stops.push_back(next);
 }
 
 class Importer {
@@ -201,8 +213,8 @@ private:
         for (const Element stop : supplier(gradient, [](Element e) { return e.child("stop"); }).children("stop")) {
             offset = std::clamp(svg::number(stop.attribute("offset").value()), offset, 1.0);
             const auto colour = property(stop, "stop-color");
-            paint.stops.push_back({float(offset), faded(colour.empty() ? Colour{} : svg::colour(colour),
-                                                        opacity * svg::number(property(stop, "stop-opacity"), 1))});
+            addStop(paint.stops, {float(offset), faded(colour.empty() ? Colour{} : svg::colour(colour),
+                                                       opacity * svg::number(property(stop, "stop-opacity"), 1))});
         }
         if (paint.stops.empty())
             return {};

@@ -96,6 +96,13 @@ Colour colour(std::string_view text)
         if (name == text)
             return Colour::rgb(value);
 
+    if (auto rest = text; takeUntil(rest, '(').starts_with("rgb")) {
+        const auto n = numbers(takeUntil(rest, ')'));
+        if (n.size() < 3)
+            refuse("a colour", text);
+        return Colour{std::uint8_t(n[0]), std::uint8_t(n[1]), std::uint8_t(n[2])}.withAlpha(n.size() > 3 ? n[3] : 1);
+    }
+
     std::uint32_t value = 0;
     const char* const end = text.data() + text.size();
     if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7) ||

@@ -13,7 +13,7 @@ namespace zunto::content::svg {
 std::vector<double> numbers(std::string_view text);
 /// The one number of the text, or `fallback` for no text.
 double number(std::string_view text, double fallback = 0);
-/// "#rgb", "#rrggbb" or one of a few names.
+/// "#rgb", "#rrggbb", "rgba(r, g, b, opacity)" or one of a few names.
 Colour colour(std::string_view text);
 /// A list such as "translate(4 2) rotate(30)".
 Matrix transform(std::string_view text);
