@@ -16,8 +16,8 @@ namespace zunto::content {
 namespace {
 
 const std::string appFolder = "app/";
-const std::string archiveFolder = "server/zunto_englishApp/";
-constexpr std::string_view archivesAddress = "https://content.zunto.invalid/zunto_englishApp/";
+const std::string serverFolder = "server/";
+const std::string archiveFolder = serverFolder + "zunto_englishApp/";
 
 /// Sounds by their paths, each with the first recipe that asked for it.
 class SoundPlan {
@@ -170,7 +170,8 @@ void build(const Sources& sources, const std::string& recipePattern, const Cache
     for (std::size_t grade = 0; grade < gradeNames.size(); ++grade)
         output.put(fmt::format("{}{}_Data.xml", appFolder, gradeNames[grade]), catalogs.xml[grade]);
     output.put(appFolder + "filemanager.xml", packList(packs, sizes));
-    output.put(archiveFolder + "download.php", archivesAddress);
+    for (const auto& [path, bytes] : sources.servedFiles)
+        output.put(serverFolder + path, bytes);
     if (completeness == Offers::All)
         output.removeStale();
 }

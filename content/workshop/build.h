@@ -14,6 +14,7 @@ struct Sources {
     RecipeBook book;
     std::string curriculum;
     FileSet shippedFiles; ///< Go into the application folder as they are. "langXML.xml" is among them.
+    FileSet servedFiles; ///< Go into the server's folder as they are.
     std::vector<Pack::SoundFile> shippedSounds;
     std::function<MovieBuilder()> hostMovie;
     std::function<MovieBuilder(const std::vector<NamedIcon>&, int headers)> iconsMovie;

@@ -1,0 +1,1 @@
+https://content.zunto.invalid/zunto_englishApp/

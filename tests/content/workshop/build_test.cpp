@@ -1,0 +1,166 @@
+#include "content/base/cache.h"
+#include "content/base/disk.h"
+#include "content/base/tool.h"
+#include "content/lettering/lettering.h"
+#include "content/movie/content_error.h"
+#include "content/workshop/build.h"
+#include "content/workshop/output_folder.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+
+namespace zunto::content {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Drawing icon(double radius)
+{
+    return Drawing{}.fill(circle({}, radius), Colour{});
+}
+
+Pack popping()
+{
+    Pack pack{"Pop"};
+    pack.movie().place("ball", icon(9));
+    pack.sound("bang", Sound::effect("pop"));
+    pack.commonSound("Sfx/bang", Sound::effect("pop"));
+    pack.item(1, icon(1));
+    pack.item(3, icon(3));
+    return pack;
+}
+
+class Build : public testing::Test {
+protected:
+    /// Gives the number of files written.
+    int run(const std::string& folder = "out")
+    {
+        OutputFolder output{scratch / folder};
+        build(sources, "*", cache, output);
+        output.finish("stamp");
+        return output.filesWritten();
+    }
+
+    FileSet files(const std::string& folder = "out") const
+    {
+        FileSet found;
+        for (const std::string& path : filesBelow(scratch / folder))
+            if (path != "ledger")
+                found[path] = readFile(scratch / folder + '/' + path);
+        return found;
+    }
+
+    std::vector<std::string> select(const std::string& file, const char* query) const
+    {
+        pugi::xml_document document;
+        document.load_string(files().at(file).c_str());
+        std::vector<std::string> values;
+        for (const pugi::xpath_node& node : document.select_nodes(query))
+            values.emplace_back(node.attribute().value());
+        return values;
+    }
+
+    ScratchFolder scratch;
+    Cache cache{scratch / "cache"};
+    Sources sources{.book = {{{"popping", popping}}},
+                    .curriculum = "category PHONICS_2 navigatephonics\nletters\n-K- Pop_3\n"
+                                  "category SHAPES_3\nsection a,b,c,d,e\nsection f,g,h,i,j\nP-- @popping\n",
+                    .shippedFiles = {{"langXML.xml", "<LOADSWF><KO><DATAB>글자</DATAB></KO></LOADSWF>"}},
+                    .hostMovie = [] { return MovieBuilder{}; },
+                    .iconsMovie = [](const auto&, int) { return MovieBuilder{}; }};
+    const std::string archive = "server/zunto_englishApp/Pop_Purchase^Pop.zip";
+};
+
+TEST_F(Build, CatalogsListWhatEachGradeHasAndSizesAreTrue)
+{
+    run();
+    EXPECT_THAT(select("app/preK_Data.xml", "//SWF/@NAME"), ElementsAre("logo1", "Pop_1", "Pop_3"));
+    EXPECT_THAT(select("app/preK_Data.xml", "//LYRICS/@NAME"), testing::SizeIs(3));
+    EXPECT_THAT(select("app/kinderGarten_Data.xml", "//SWF[position() = 1 or position() > 3 and position() < 7]/@NAME"),
+                ElementsAre("navigatephonics", "logo3", "Pop_3", "logo4"));
+    EXPECT_THAT(files().at("app/grade1_Data.xml"), HasSubstr("<LOADSWF />"));
+    EXPECT_THAT(select("app/filemanager.xml", "//@size"), ElementsAre(std::to_string(files().at(archive).size())));
+    EXPECT_THAT(files().at(archive),
+                AllOf(HasSubstr("Pop_Purchase/SWF/Pop.movie"), HasSubstr("Pop_Purchase/Music/bang.mp3"),
+                      HasSubstr(files().at("app/CommonSounds/Sfx/bang.mp3"))));
+}
+
+TEST_F(Build, GivesTheSameBytesFromNothingAndWritesNothingTwice)
+{
+    run();
+    EXPECT_EQ(run(), 0);
+    std::filesystem::remove_all(scratch / "cache");
+    setenv("TZ", "Far-11", 1);
+    tzset();
+    run("again");
+    EXPECT_TRUE(files() == files("again"));
+}
+
+TEST_F(Build, TrustsNothingThatWasCutShort)
+{
+    run();
+    const FileSet sound = files();
+    EXPECT_TRUE(OutputFolder{scratch / "out"}.isCurrent("stamp"));
+
+    for (const std::string& entry : filesBelow(scratch / "cache"))
+        std::filesystem::resize_file(scratch / ("cache/" + entry), 100);
+    std::filesystem::resize_file(scratch / ("out/" + archive), 100);
+    writeFile(scratch / "out/app/host.movie.7.draft", "half");
+    OutputFolder{scratch / "out"}.put("app/filemanager.xml", "of a build that never ended");
+    EXPECT_FALSE(OutputFolder{scratch / "out"}.isCurrent("stamp"));
+
+    run();
+    EXPECT_TRUE(files() == sound);
+}
+
+TEST_F(Build, BadInputStopsItAndNamesTheRecipeAndTheThing)
+{
+    const std::pair<std::function<void(Pack&)>, const char*> cases[] = {
+        {[](Pack& pack) { pack.music("Bg", "dirge"); }, "dirge"},
+        {[](Pack& pack) { pack.sound("x", Sound::effect("kaboom")); }, "kaboom"},
+        {[](Pack&) { lettering("a字", 10, Colour{}); }, "\"字\""},
+        {[](Pack& pack) { pack.item("Pop_1", icon(5)); }, "Pop_1"},
+        {[](Pack& pack) { pack.item(2, Drawing{}); }, "Other_2"},
+        {[](Pack& pack) { pack.item(2, icon(3)); }, "icon of \"Pop_3\""},
+        {[](Pack& pack) { pack.item("Stray", icon(5)); }, "\"Stray\" is not in the curriculum"},
+        {[](Pack& pack) { pack.voice("bang", "bang"); }, "Pop_Purchase/Music/bang.mp3"},
+        {[](Pack& pack) { pack.commonSound("Sfx/bang", Sound::word("bang")); }, "CommonSounds/Sfx/bang.mp3"},
+        {[](Pack& pack) { pack.items.front().song("tune", ""); }, "Music/tune.mp3"},
+        {[](Pack&) { runTool({"no-such-tool"}, "its-package"); }, "its-package"},
+    };
+    sources.curriculum += "P-- Other*\n";
+    sources.book.recipes.resize(2);
+    for (const auto& [spoil, thing] : cases) {
+        sources.book.recipes[1] = {"spoilt", [&spoil = spoil] {
+                                       Pack pack{"Pop", "Other"};
+                                       pack.item(icon(7));
+                                       spoil(pack);
+                                       return pack;
+                                   }};
+        EXPECT_THAT([&] { run(); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("spoilt"), HasSubstr(thing))));
+    }
+}
+
+TEST_F(Build, AFaultyCurriculumStopsIt)
+{
+    const std::string sound = sources.curriculum;
+    const std::pair<const char*, const char*> cases[] = {
+        {"PK1 Plop_*", "line 8: no recipe makes \"Plop_*\""},
+        {"P-- Pop_3", "popping: the item \"Pop_3\" is twice in the category SHAPES_3"},
+        {"KP1 Pop_1", "line 8: \"KP1\""},
+        {"section One,Two", "line 8: \"One,Two\""},
+        {"section 字,b,c,d,e\n--1 Pop_1", "Baloo lacks \"字\""},
+    };
+    for (const auto& [line, message] : cases) {
+        sources.curriculum = sound + line;
+        EXPECT_THAT([&] { run(); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace zunto::content
