@@ -1,0 +1,76 @@
+#include "services/more_apps/web_visit.h"
+
+#include "runtime/base/log.h"
+#include "runtime/base/url.h"
+#include "services/more_apps/outside_link.h"
+#include "services/service_host.h"
+
+#include <utility>
+
+namespace zunto {
+
+WebVisit::WebVisit(ServiceHost& host, WebViews* webViews, Addresses addresses)
+    : host(host), webViews(webViews), addresses(std::move(addresses)), link(host.stage), scope(host.stage, "web visit")
+{
+}
+
+void WebVisit::begin(const std::string& address)
+{
+    recovered = false;
+    load(address);
+}
+
+void WebVisit::load(const std::string& address)
+{
+    release();
+    pathtemp = address;
+    if (webViews && isWebAddress(address)) {
+        webView = webViews->create(
+            {.locationChanging = link.listener([this](const std::string& next) { onLocationChanging(next); }),
+             .error = link.listener([this](const std::string& failed) { onError(failed); })});
+        webView->load(address);
+    } else {
+        scope.after({}, [this] { onError(pathtemp); });
+    }
+    host.gotoWebView();
+}
+
+void WebVisit::show()
+{
+    if (webView)
+        webView->show();
+}
+
+void WebVisit::release()
+{
+    link.cut();
+    scope.clear();
+    webView.reset();
+}
+
+void WebVisit::onLocationChanging(const std::string& address)
+{
+    const auto& prefix = addresses.outsideLinkPrefix;
+    if (address.contains("https://back"))
+        goHome();
+    else if (!prefix.empty() && address.contains(prefix))
+        openOutsideLink(host.stage, trackedLink(address.substr(address.find(prefix) + prefix.size())));
+}
+
+void WebVisit::onError(const std::string& address)
+{
+    log::trace("the web view cannot load {}", address);
+    // Only once a visit: the more-apps page may itself lead on to an address that fails.
+    if (address == pathtemp || address.contains("back") || std::exchange(recovered, true))
+        goHome();
+    else
+        load(addresses.firstHtmlLink);
+}
+
+void WebVisit::goHome()
+{
+    release();
+    host.gotoHomeScreen();
+}
+
+} // namespace zunto
