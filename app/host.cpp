@@ -1,7 +1,9 @@
 #include "app/host.h"
 
+#include "app/outside_services.h"
 #include "games/drivers.h"
 #include "runtime/base/log.h"
+#include "runtime/base/url.h"
 #include "runtime/files/files.h"
 #include "runtime/movie/movie_file.h"
 #include "runtime/movie_error.h"
@@ -38,8 +40,8 @@ Clip hostMovie(const Stage& stage)
 
 } // namespace
 
-stories_MainDoc::stories_MainDoc(Stage& stage, Settings settings)
-    : stories_MainDoc(stage, std::move(settings), allDrivers(), std::make_unique<Services>())
+stories_MainDoc::stories_MainDoc(Stage& stage, Settings settings, ServicePorts ports)
+    : stories_MainDoc(stage, std::move(settings), allDrivers(), makeOutsideServices(ports))
 {
 }
 
@@ -122,7 +124,7 @@ void stories_MainDoc::openLink(std::string_view setting, std::string_view path) 
 {
     if (setting.empty())
         return log::warn("No address is set for {}", path);
-    const std::string address = fmt::format("{}{}{}", setting, setting.ends_with('/') ? "" : "/", path);
+    const std::string address = below(setting, path);
     if (!stage.device().system.openLink(address))
         log::warn("{} could not be opened", address);
 }

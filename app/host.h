@@ -15,6 +15,7 @@
 #include "app/screens/stories_screen.h"
 #include "app/services.h"
 #include "app/settings.h"
+#include "services/ports/service_ports.h"
 
 namespace zunto {
 
@@ -24,7 +25,7 @@ namespace zunto {
 class stories_MainDoc {
 public:
     /// With every driver and service of the application.
-    stories_MainDoc(Stage& stage, Settings settings);
+    stories_MainDoc(Stage& stage, Settings settings, ServicePorts ports = {});
     stories_MainDoc(Stage& stage, Settings settings, DriverRegistry drivers, std::unique_ptr<Services> services);
     ~stories_MainDoc();
 

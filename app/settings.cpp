@@ -26,7 +26,11 @@ Result<Settings> parseSettings(std::string_view json)
         {"makerSite", &settings.makerSite},
         {"storeSite", &settings.storeSite},
         {"supportEmail", &settings.supportEmail},
-        {"interstitialAdUnit", &settings.interstitialAdUnit},
+        {"interstitialAdUnit", &settings.adUnits.INTERSTETIAL_ID},
+        {"bannerAdUnit", &settings.adUnits.BANNER_ID},
+        {"rewardedAdUnit", &settings.adUnits.REWARD_ID},
+        {"nativeAdUnit", &settings.adUnits.NATIVE_ID},
+        {"secondNativeAdUnit", &settings.adUnits.NATIVE_ID2},
         {"trustedCertificate", &settings.trustedCertificate},
     };
     for (const auto& [key, value] : document.items()) {

@@ -2,6 +2,7 @@
 
 #include "player/download/content_addresses.h"
 #include "runtime/base/result.h"
+#include "services/adverts/advert_units.h"
 
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ struct Settings {
     std::string makerSite; ///< Serves the privacy policy and the terms of service.
     std::string storeSite;
     std::string supportEmail;
-    std::string interstitialAdUnit;
+    AdvertUnits adUnits;
     std::string trustedCertificate; ///< The path of a PEM file that is trusted besides the system's authorities.
 };
 

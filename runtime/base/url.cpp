@@ -34,12 +34,22 @@ std::string schemeOf(std::string_view address)
     return scheme;
 }
 
+bool isWebAddress(std::string_view text)
+{
+    const auto scheme = schemeOf(text);
+    const auto rest = text.substr(scheme.size());
+    return (scheme == "http" || scheme == "https") && rest.starts_with("://") && rest.size() > 3 && rest[3] != '/' &&
+           std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+}
+
 bool isHttpsAddress(std::string_view text)
 {
-    constexpr std::string_view start = "https://";
-    return schemeOf(text) == "https" && text.size() > start.size() && text.substr(start.size() - 2, 2) == "//" &&
-           text[start.size()] != '/' &&
-           std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return isWebAddress(text) && schemeOf(text) == "https" && !text.contains(' ');
+}
+
+std::string below(std::string_view base, std::string_view path)
+{
+    return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", path);
 }
 
 std::string percentEncoded(std::string_view text)

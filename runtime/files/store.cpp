@@ -59,8 +59,14 @@ std::optional<std::string> Store::text(std::string_view key) const
 
 bool Store::set(std::string_view key, const Value& value) const
 {
+    return set({{key, value}});
+}
+
+bool Store::set(std::initializer_list<std::pair<std::string_view, Value>> entries) const
+{
     Json record = load(files, file);
-    std::visit([&](const auto& held) { record[std::string{key}] = held; }, value);
+    for (const auto& entry : entries)
+        std::visit([&](const auto& held) { record[std::string{entry.first}] = held; }, entry.second);
     return save(files, file, record);
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// These write the store at once. A failure is logged, and leaves the old content.
     bool set(std::string_view key, const Value& value) const;
+    /// Several keys in one write.
+    bool set(std::initializer_list<std::pair<std::string_view, Value>> entries) const;
     bool erase(std::string_view key) const;
 
 private:

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "services/adverts/advert_slot.h"
+#include "services/adverts/advert_units.h"
 
 namespace zunto {
 
 class ServiceHost;
-
-struct AdvertUnits {
-    std::string INTERSTETIAL_ID;
-    std::string BANNER_ID;
-    std::string REWARD_ID;
-    std::string NATIVE_ID;
-    std::string NATIVE_ID2;
-};
 
 /// Makes every advert request child-directed and rated G, and holds at most one advert of each kind. No request goes
 /// out before that configuration is in force. Without a service, every operation does nothing.

@@ -6,20 +6,19 @@
 
 namespace zunto {
 
-/// Shows web pages above the stage. It starts hidden, and costs nothing until it loads a page.
+/// Shows web pages above the stage. It starts hidden; destroying it takes it away.
 class WebView {
 public:
     /// These come on the application's thread, never from inside a call to the view, and may destroy the view.
     struct Listener {
         /// The page is on its way to another address, by a link, a script or a redirect.
         std::function<void(const std::string& address)> locationChanging;
-        /// With the address that was last loaded or reported, in the same spelling.
+        /// With the address that was opened or last reported, in the same spelling.
         std::function<void(const std::string& address)> error;
     };
 
     virtual ~WebView() = default;
 
-    virtual void load(const std::string& address) = 0;
     /// From now on it covers the whole stage.
     virtual void show() = 0;
 };
@@ -28,7 +27,8 @@ class WebViews {
 public:
     virtual ~WebViews() = default;
 
-    virtual std::unique_ptr<WebView> create(WebView::Listener listener) = 0;
+    /// Starts loading the page in a new view.
+    virtual std::unique_ptr<WebView> open(const std::string& address, WebView::Listener listener) = 0;
 };
 
 } // namespace zunto
