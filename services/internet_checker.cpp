@@ -14,7 +14,8 @@ internetChecker::internetChecker(Stage& stage, std::vector<std::string> sites)
 
 void internetChecker::doCheck(std::string eventName)
 {
-    doCheck([&stage = scope.stage(), eventName = std::move(eventName)] { stage.raise(eventName); }, [] { return true; });
+    doCheck([&stage = scope.stage(), eventName = std::move(eventName)] { stage.raise(eventName); },
+            [] { return true; });
 }
 
 void internetChecker::doCheck(Action onOnline, std::function<bool()> stillWanted)

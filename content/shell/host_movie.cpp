@@ -35,6 +35,8 @@ MovieBuilder hostMovie()
     shell::exportButtons(movie);
     shell::exportDialogs(movie);
     shell::exportCatalog(movie);
+    shell::exportServices(movie);
+    movie.exportSymbol("MainProcBar", shell::downloadPanel());
     return movie;
 }
 

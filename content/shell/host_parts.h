@@ -18,6 +18,8 @@ Art gradeButton(int grade);
 
 Art settingsPage();
 Art languageList();
+/// 640 high, with its origin in the middle of its left edge.
+Art downloadPanel();
 /// A round sign for the language at that position from 1, 100 across.
 Drawing languageBadge(int language);
 inline constexpr int languages = 5;
@@ -25,6 +27,8 @@ inline constexpr int languages = 5;
 void exportButtons(MovieBuilder& movie);
 void exportDialogs(MovieBuilder& movie);
 void exportCatalog(MovieBuilder& movie);
+/// The rate page, the feedback question and the backdrop of the more-apps panel.
+void exportServices(MovieBuilder& movie);
 
 /// The paper of a dialog with its border and shadow, about the origin.
 Drawing dialogCard(Size size, Colour border);

@@ -60,7 +60,8 @@ void addPage(Feed& feed, pugi::xml_node page)
 Result<Feed> parseFeed(std::string_view xml)
 {
     pugi::xml_document document;
-    if (const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8); !parsed)
+    if (const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+        !parsed)
         return failure(std::string{"the feed is not XML: "} + parsed.description());
     const auto root = document.document_element();
 

@@ -35,7 +35,8 @@ void ThumbnailPanel::moreAppPanel()
     const auto& listed = feed.groups[MoreAppSectionIndex].thumbnails;
     loaders.assign(listed.size(), {});
     for (std::size_t place = 0; place < listed.size(); ++place)
-        loadFeedArt(scope, feed.thumbnails[listed[place]].image, [this, place](const Clip& art) { loadedBtn(place, art); });
+        loadFeedArt(scope, feed.thumbnails[listed[place]].image,
+                    [this, place](const Clip& art) { loadedBtn(place, art); });
 }
 
 void ThumbnailPanel::loadedBtn(std::size_t place, const Clip& art)

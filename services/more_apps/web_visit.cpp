@@ -25,9 +25,9 @@ void WebVisit::load(const std::string& address)
     release();
     pathtemp = address;
     if (webViews && isWebAddress(address)) {
-        webView = webViews->open(address,
-            {.locationChanging = link.listener([this](const std::string& next) { onLocationChanging(next); }),
-             .error = link.listener([this](const std::string& failed) { onError(failed); })});
+        webView = webViews->open(
+            address, {.locationChanging = link.listener([this](const std::string& next) { onLocationChanging(next); }),
+                      .error = link.listener([this](const std::string& failed) { onError(failed); })});
     } else {
         scope.after({}, [this] { onError(pathtemp); });
     }

@@ -47,7 +47,8 @@ public:
 
     void show() override
     {
-        for (const auto change : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        for (const auto change :
+             {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
             QObject::connect(&window, change, &receiver, [this] { coverWindow(); });
         coverWindow();
     }
