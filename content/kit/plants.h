@@ -7,6 +7,7 @@
 namespace zunto::content::kit {
 
 inline constexpr Colour leafGreen = Colour::rgb(0x74C967);
+inline constexpr Colour bark = Colour::rgb(0xB98761);
 
 Drawing tree(Colour leaves = leafGreen); ///< 300
 Drawing fruitTree(Colour fruit = palette::red, Colour leaves = leafGreen); ///< 300

@@ -1,0 +1,53 @@
+#include "content/kit/icon_frame.h"
+
+#include "content/kit/shading.h"
+
+namespace zunto::content::kit {
+namespace {
+
+using namespace palette;
+
+constexpr Rect tileBox = Rect::centred({}, iconSide, iconSide);
+constexpr Rect viewBox = Rect::centred({0, -3}, iconSide - 18, iconSide - 22);
+
+Drawing framed(const Drawing& view)
+{
+    const Path window = rectangle(viewBox, 34);
+    Drawing tile;
+    tile.fill(rectangle(tileBox, 44), ink.withAlpha(0.2));
+    tile.fill(rectangle(viewBox.grown(8), 42), white);
+    return tile.add(view.clipped(window)).stroke(window, white, 1.5);
+}
+
+Drawing withMotif(Drawing tile, const Drawing& motif)
+{
+    return tile.add(motif.fitted(iconFace));
+}
+
+} // namespace
+
+Drawing iconFrame(Colour colour)
+{
+    Drawing view;
+    view.fill(rectangle(viewBox), radial(lighter(colour, 0.78), lighter(colour, 0.18), {0.5, 0.48}, 0.72));
+    view.add(rays(135, white.withAlpha(0.26)));
+    view.add(sparkle(9).moved(-66, -66)).add(sparkle(6).moved(70, -54)).add(sparkle(7).moved(66, 62));
+    return framed(view);
+}
+
+Drawing iconFrame(Scenery place)
+{
+    return framed(scenery(place, sceneHeight + 20).scaled(viewBox.height / sceneHeight).moved(viewBox.centre()));
+}
+
+Drawing icon(const Drawing& motif, Colour colour)
+{
+    return withMotif(iconFrame(colour), motif);
+}
+
+Drawing icon(const Drawing& motif, Scenery place)
+{
+    return withMotif(iconFrame(place), motif);
+}
+
+} // namespace zunto::content::kit
