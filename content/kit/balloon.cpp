@@ -56,15 +56,17 @@ Drawing balloon(const Path& outline, Colour colour)
 Art balloonBurst(Colour colour)
 {
     const Path shred = svgPath("M-16-20Q12-24 20-4Q6-4 8 22Q-6 4-20 8Q-8-6-16-20Z");
-    return bursting({Drawing{}.fill(shred, linear(lighter(colour), colour)), sparkle(20, lighter(yellow, 0.5))}, 14, 150, 10);
+    return bursting({Drawing{}.fill(shred, linear(lighter(colour), colour)), sparkle(20, lighter(yellow, 0.5))}, 14,
+                    150, 10);
 }
 
 Drawing bubble(Colour sheen)
 {
     Drawing film;
-    film.fill(circle({}, 78.5),
-              radial({{0, white.withAlpha(0.1)}, {0.7F, pale(sheen).withAlpha(0.22)}, {1, lighter(sheen).withAlpha(0.65)}}),
-              white.withAlpha(0.85), 3);
+    film.fill(
+        circle({}, 78.5),
+        radial({{0, white.withAlpha(0.1)}, {0.7F, pale(sheen).withAlpha(0.22)}, {1, lighter(sheen).withAlpha(0.65)}}),
+        white.withAlpha(0.85), 3);
     film.stroke(arc({}, 65, 198, 244), white.withAlpha(0.9), 8).fill(circle(polar({}, 65, 258), 4.5), white);
     return film.stroke(arc({}, 68, 15, 75), pale(pink).withAlpha(0.7), 5);
 }

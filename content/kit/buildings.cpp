@@ -56,7 +56,9 @@ Drawing townHouse(Colour walls, int floors)
         whole.add(bothSides(pane({34, eaves + 40 + 70 * floor}, 34, 40)));
     whole.add(pane({-24, -36}, 66, 44)).add(door(trim).moved(42, 0));
     for (int stripe = 0; stripe < 6; ++stripe)
-        whole.add(Drawing{}.fill(svgPath("M0 0H24V18A12 10 0 0 1 0 18Z"), stripe % 2 ? white : trim).moved(-72 + 24 * stripe, -90));
+        whole.add(Drawing{}
+                      .fill(svgPath("M0 0H24V18A12 10 0 0 1 0 18Z"), stripe % 2 ? white : trim)
+                      .moved(-72 + 24 * stripe, -90));
     return whole;
 }
 
@@ -140,10 +142,12 @@ Drawing fence(double width, Colour colour)
 Drawing table(double width, double height)
 {
     const double edge = width / 2;
-    const Drawing leg = Drawing{}.fill(rectangle({edge - 84, 100, 36, height - 100}, 8), linear(darker(wood, 0.35), darker(wood, 0.12)));
+    const Drawing leg = Drawing{}.fill(rectangle({edge - 84, 100, 36, height - 100}, 8),
+                                       linear(darker(wood, 0.35), darker(wood, 0.12)));
     Drawing whole = bothSides(leg);
     whole.fill(rectangle({-edge, 76, width, 38}, 14), painted(darker(wood, 0.14)));
-    whole.fill(polygon({{-edge + 50, 0}, {edge - 50, 0}, {edge + 4, 90}, {-edge - 4, 90}}, 16), linear(lighter(wood, 0.2), lighter(wood, 0.42)));
+    whole.fill(polygon({{-edge + 50, 0}, {edge - 50, 0}, {edge + 4, 90}, {-edge - 4, 90}}, 16),
+               linear(lighter(wood, 0.2), lighter(wood, 0.42)));
     for (const double y : {26, 56})
         whole.stroke(line({{-edge + 56 - y * 0.55, y}, {edge - 56 + y * 0.55, y}}), brown.withAlpha(0.14), 2);
     return whole;
@@ -151,7 +155,8 @@ Drawing table(double width, double height)
 
 Drawing shelf(double width)
 {
-    Drawing whole = bothSides(Drawing{}.fill(svgPath("M-6 10H6V38Q-6 34-6 10Z"), darker(wood, 0.1)).moved(width / 2 - 30, 0));
+    Drawing whole =
+        bothSides(Drawing{}.fill(svgPath("M-6 10H6V38Q-6 34-6 10Z"), darker(wood, 0.1)).moved(width / 2 - 30, 0));
     return whole.fill(rectangle({-width / 2, 0, width, 13}, 6), painted(lighter(wood, 0.15)));
 }
 
@@ -160,7 +165,8 @@ Drawing window(Colour curtains, bool night)
     const Path glass = rectangle(Rect::centred({}, 160, 156), 14);
     Drawing view;
     if (night) {
-        view.fill(glass, linear(lighter(palette::night, 0.1), darker(purple, 0.1))).add(moon().scaled(0.42).moved(24, -36));
+        view.fill(glass, linear(lighter(palette::night, 0.1), darker(purple, 0.1)))
+            .add(moon().scaled(0.42).moved(24, -36));
         for (const Point at : {Point{-30, -44}, {-20, 24}, {34, 36}, {-44, 50}})
             view.add(sparkle(6, cream).moved(at));
     } else {

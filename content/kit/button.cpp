@@ -26,15 +26,19 @@ Outline outlineOf(Glyph sign)
     case Glyph::Download: return {"M0 9-15-7H-5V-23H5V-7H15Z", "M-20 13V21H20V13", 7};
     case Glyph::Replay: return {"M21-21V-5H5Z", "M14-12A18 18 0 1 0 16 9", 8};
     case Glyph::Speaker: return {"M-23-7H-14L-2-18V18L-14 7H-23Z", "M8-8Q14 0 8 8M16-16Q28 0 16 16", 5};
-    case Glyph::Music: return {"M-8-17 17-22V-16L-8-11ZM-20 16a6 5 0 1 0 12 0a6 5 0 1 0-12 0ZM5 12a6 5 0 1 0 12 0a6 5 0 1 0-12 0Z", "M-8 15V-15M17 11V-20", 5};
+    case Glyph::Music:
+        return {"M-8-17 17-22V-16L-8-11ZM-20 16a6 5 0 1 0 12 0a6 5 0 1 0-12 0ZM5 12a6 5 0 1 0 12 0a6 5 0 1 0-12 0Z",
+                "M-8 15V-15M17 11V-20", 5};
     case Glyph::Book: return {"M-4-12Q-12-18-23-16V14Q-12 12-4 18ZM4-12Q12-18 23-16V14Q12 12 4 18Z", ""};
     case Glyph::Star: return {"M0-24 7-9 23-7 12 5 15 21 0 13-15 21-12 5-23-7-7-9Z", ""};
     case Glyph::Heart: return {"M0-10C5-24 22-20 22-6C22 6 8 14 0 21C-8 14-22 6-22-6C-22-20-5-24 0-10Z", ""};
     case Glyph::Lock: return {"M-16-2H16V20H-16Z", "M-10-2V-11A10 10 0 0 1 10-11V-2", 6};
     case Glyph::Grid: return {"M-18-18h13v13h-13ZM5-18h13v13h-13ZM-18 5h13v13h-13ZM5 5h13v13h-13Z", ""};
     case Glyph::Gear:
-        return {"", "M-13 0a13 13 0 1 0 26 0a13 13 0 1 0-26 0M0-15V-21M0 15V21M-15 0H-21M15 0H21"
-                    "M11 11 15 15M-11 11-15 15M11-11 15-15M-11-11-15-15", 10};
+        return {"",
+                "M-13 0a13 13 0 1 0 26 0a13 13 0 1 0-26 0M0-15V-21M0 15V21M-15 0H-21M15 0H21"
+                "M11 11 15 15M-11 11-15 15M11-11 15-15M-11-11-15-15",
+                10};
     }
     return {};
 }

@@ -3,8 +3,8 @@
 #include "content/kit/balloon.h"
 #include "content/kit/mascot.h"
 #include "content/kit/scenery.h"
-#include "content/kit/shapes.h"
 #include "content/kit/shading.h"
+#include "content/kit/shapes.h"
 #include "content/movie/clip_builder.h"
 #include "runtime/base/random.h"
 
@@ -171,7 +171,10 @@ Art wellDone()
     for (int i = 0; i < 6; ++i) {
         const double angle = (i < 3 ? 150 : 210) + i * 36 - 6;
         Placing& flying = clip.place(prize).from(10 + 3 * i).at(polar({}, 110, angle)).scaled(0.1);
-        flying.after(9, Ease::BackOut).at(polar({}, 160, angle)).scaled(i % 3 == 1 ? 1 : 0.75).rotated(i < 3 ? -14 : 14);
+        flying.after(9, Ease::BackOut)
+            .at(polar({}, 160, angle))
+            .scaled(i % 3 == 1 ? 1 : 0.75)
+            .rotated(i < 3 ? -14 : 14);
     }
     return clip.lasts(frames);
 }

@@ -35,7 +35,9 @@ Art starBurst()
         const bool big = i % 2 == 0;
         const double angle = i * 360.0 / 14 - 90;
         const Colour colour = i % 4 == 0 ? yellow : bright(i / 2 + 3);
-        const Drawing bit = big ? Drawing{}.fill(star({}, 24, 12.5, 5, 4), linear(lighter(colour, 0.4), colour), white, 2.5) : sparkle(15);
+        const Drawing bit =
+            big ? Drawing{}.fill(star({}, 24, 12.5, 5, 4), linear(lighter(colour, 0.4), colour), white, 2.5)
+                : sparkle(15);
         Placing& flying = clip.place(bit).frames(1, last).passThrough().at(polar({}, 15, angle)).scaled(0.4);
         flying.key(9, Ease::CubicOut).at(polar({}, big ? 118 : 82, angle)).scaled(1).rotated(70);
         flying.key(last, Ease::QuadIn).at(polar({0, 8}, big ? 130 : 95, angle)).scaled(0.1).rotated(130);
@@ -53,8 +55,9 @@ Drawing blot(Colour colour, int form)
         const double angle = (i + random.between(-0.12, 0.12)) * 360 / arms + form * 23;
         const double reach = i % 2 ? random.between(66, 80) : random.between(88, 102);
         const double half = 650 / reach;
-        edge.insert(edge.end(), {polar({}, reach * 0.86, angle - half * 1.15), polar({}, reach, angle),
-                                 polar({}, reach * 0.86, angle + half * 1.15), polar({}, random.between(48, 55), angle + 20)});
+        edge.insert(edge.end(),
+                    {polar({}, reach * 0.86, angle - half * 1.15), polar({}, reach, angle),
+                     polar({}, reach * 0.86, angle + half * 1.15), polar({}, random.between(48, 55), angle + 20)});
         if (i % 2)
             drops.fill(circle(polar({}, reach + 24, angle), random.between(6, 11)), colour);
     }

@@ -44,7 +44,8 @@ Drawing glossyEye(double radius)
 Drawing cheek(double radius)
 {
     const Colour blush = Colour::rgb(0xFF6F8E);
-    return Drawing{}.fill(ellipse({}, radius, radius * 0.72), radial({{0.45F, blush.withAlpha(0.6)}, {1, blush.withAlpha(0)}}));
+    return Drawing{}.fill(ellipse({}, radius, radius * 0.72),
+                          radial({{0.45F, blush.withAlpha(0.6)}, {1, blush.withAlpha(0)}}));
 }
 
 Drawing eyes(Mood mood, double apart)

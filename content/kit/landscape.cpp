@@ -27,9 +27,12 @@ Drawing sun()
 Drawing moon()
 {
     Drawing whole = glow(130, cream.withAlpha(0.35));
-    whole.fill(svgPath("M10-49A50 50 0 1 0 46 21A42 42 0 0 1 10-49Z"), linear(cream, lighter(yellow, 0.4)), lighter(yellow, 0.6), 3);
+    whole.fill(svgPath("M10-49A50 50 0 1 0 46 21A42 42 0 0 1 10-49Z"), linear(cream, lighter(yellow, 0.4)),
+               lighter(yellow, 0.6), 3);
     const Colour crater = darker(yellow, 0.1).withAlpha(0.3);
-    return whole.fill(circle({-30, -4}, 6), crater).fill(circle({-12, 28}, 8), crater).fill(circle({12, 38}, 4), crater);
+    return whole.fill(circle({-30, -4}, 6), crater)
+        .fill(circle({-12, 28}, 8), crater)
+        .fill(circle({12, 38}, 4), crater);
 }
 
 Drawing planet(Colour colour, bool ringed)
@@ -68,7 +71,8 @@ Drawing rainbow()
 Drawing hill(double width, double height, Colour colour)
 {
     const Path unit = svgPath("M-50 0C-32-8-24-100 0-100C24-100 32-8 50 0Z");
-    return Drawing{}.fill(unit.transformed(Matrix::scaling(width / 100, height / 100)), linear(lighter(colour, 0.2), colour));
+    return Drawing{}.fill(unit.transformed(Matrix::scaling(width / 100, height / 100)),
+                          linear(lighter(colour, 0.2), colour));
 }
 
 Drawing mountain(double width, double height, Colour colour)

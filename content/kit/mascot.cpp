@@ -70,7 +70,8 @@ Art head(Mood mood)
 /// It grows from the origin.
 Drawing tail()
 {
-    const Path brush = svgPath("M-6-16C30-14 46-36 48-70C50-104 72-128 100-132C104-118 128-96 126-56C122 4 56 34-6 16Z");
+    const Path brush =
+        svgPath("M-6-16C30-14 46-36 48-70C50-104 72-128 100-132C104-118 128-96 126-56C122 4 56 34-6 16Z");
     Drawing rings;
     rings.stroke(svgPath("M30-34Q50-6 42 34M40-54Q80-44 104 6M44-86Q92-90 134-54"), darker(fur, 0.38), 17);
     rings.fill(svgPath("M56-116Q96-116 130-88L110-140Z"), markings);
@@ -83,7 +84,8 @@ Drawing torso()
     foot.stroke(svgPath("M38-8V0M50-8V-1"), darker(paws, 0.4), 2.2);
 
     Drawing body = bothSides(foot);
-    body.add(shaded(svgPath("M0-142C40-142 62-96 62-60C62-28 36-18 0-18C-36-18-62-28-62-60C-62-96-40-142 0-142Z"), fur));
+    body.add(
+        shaded(svgPath("M0-142C40-142 62-96 62-60C62-28 36-18 0-18C-36-18-62-28-62-60C-62-96-40-142 0-142Z"), fur));
     return body.fill(ellipse({0, -62}, 37, 37), linear(markings, Colour::rgb(0xFBDDBC)));
 }
 

@@ -41,14 +41,20 @@ Drawing feeler(Point from, Point to, Colour stalk, double thickness)
 void addTrunk(Monster& who, const Path& trunk)
 {
     const Colour colour = who.colour;
-    Drawing foot = shaded(svgPath("M26-60H92C94-40 112-32 112-14C112 2 88 2 66 2C42 2 24 2 24-18Z"), darker(colour, 0.14));
+    Drawing foot =
+        shaded(svgPath("M26-60H92C94-40 112-32 112-14C112 2 88 2 66 2C42 2 24 2 24-18Z"), darker(colour, 0.14));
     for (const double x : {54, 76, 97})
         foot.fill(ellipse({x, -5}, 8, 7), cream);
 
     Drawing skin;
     skin.fill(ellipse({0, -40}, 88, 62), linear(lighter(colour, 0.6), lighter(colour, 0.35)));
-    for (const auto& [at, radius] : {std::pair{Point{-112, -92}, 12.0}, {{-96, -64}, 7}, {{-124, -120}, 6},
-                                     {{112, -84}, 10}, {{122, -114}, 7}, {{96, -246}, 9}, {{112, -222}, 5}})
+    for (const auto& [at, radius] : {std::pair{Point{-112, -92}, 12.0},
+                                     {{-96, -64}, 7},
+                                     {{-124, -120}, 6},
+                                     {{112, -84}, 10},
+                                     {{122, -114}, 7},
+                                     {{96, -246}, 9},
+                                     {{112, -222}, 5}})
         skin.fill(circle(at, radius), darker(colour, 0.3).withAlpha(0.4));
     skin.add(bothSides(cheek(27).moved(96, who.mouth.y - 6)));
 
@@ -81,7 +87,8 @@ void shapeStalked(Monster& who)
         who.body.add(feeler({eye.centre.x * 0.6, -220}, eye.centre, who.colour, 26));
         who.body.add(shaded(circle(eye.centre, eye.radius + 9), who.colour));
     }
-    addTrunk(who, svgPath("M0-258C92-258 148-204 148-126C148-50 92-26 0-26C-92-26-148-50-148-126C-148-204-92-258 0-258Z"));
+    addTrunk(who,
+             svgPath("M0-258C92-258 148-204 148-126C148-50 92-26 0-26C-92-26-148-50-148-126C-148-204-92-258 0-258Z"));
 }
 
 /// An egg with one great eye and a crest.
@@ -92,7 +99,8 @@ void shapeOneEyed(Monster& who)
         who.body.add(spike.moved(0, -326).rotated(angle, {0, -200}));
     }
     who.eyes = {{{0, -244}, 56}};
-    addTrunk(who, svgPath("M0-334C86-334 140-240 140-148C140-62 88-26 0-26C-88-26-140-62-140-148C-140-240-86-334 0-334Z"));
+    addTrunk(who,
+             svgPath("M0-334C86-334 140-240 140-148C140-62 88-26 0-26C-88-26-140-62-140-148C-140-240-86-334 0-334Z"));
 }
 
 /// A cushion with round ears and a quiff.
@@ -103,7 +111,9 @@ void shapeSquare(Monster& who)
     for (const double angle : {-30, 30, 0})
         who.body.add(shaded(ellipse({0, -340}, 13, 34), darker(who.colour, 0.25)).rotated(angle, {0, -300}));
     who.eyes = {{{-52, -234}, 38}, {{52, -234}, 38}};
-    addTrunk(who, svgPath("M0-320C110-320 136-300 138-180C140-50 124-26 0-26C-124-26-140-50-138-180C-136-300-110-320 0-320Z"));
+    addTrunk(
+        who,
+        svgPath("M0-320C110-320 136-300 138-180C140-50 124-26 0-26C-124-26-140-50-138-180C-136-300-110-320 0-320Z"));
 }
 
 /// A fluffy ball with long ears and one horn.
@@ -145,7 +155,8 @@ Monster monster(int kind, Colour colour)
     Monster who{.colour = colour, .shoulder = {120, -156}, .mouth = {0, -170}};
     kindOf(kind).shape(who);
     who.arm = shaded(svgPath("M-20 0C-20-24 20-24 20 0L22 58C38 60 40 78 26 82C32 100 14 108 6 96"
-                             "C0 110-18 106-16 92C-34 94-34 74-22 64Z"), darker(colour, 0.1));
+                             "C0 110-18 106-16 92C-34 94-34 74-22 64Z"),
+                     darker(colour, 0.1));
     return who;
 }
 

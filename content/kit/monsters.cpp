@@ -18,10 +18,14 @@ Drawing openMouth(std::string_view outline)
     const Path lips = svgPath(outline);
     const Rect box = lips.bounds();
     Drawing inside;
-    inside.fill(ellipse({0, box.bottom()}, box.width * 0.33, box.height * 0.42), linear(lighter(tongue, 0.2), darker(tongue, 0.2)));
+    inside.fill(ellipse({0, box.bottom()}, box.width * 0.33, box.height * 0.42),
+                linear(lighter(tongue, 0.2), darker(tongue, 0.2)));
     for (const double side : {-1.0, 1.0})
         inside.fill(rectangle(Rect::centred({side * box.width * 0.2, 2}, 24, 36), 10), white);
-    return Drawing{}.fill(lips, linear(darker(throat), lighter(throat, 0.08))).add(inside.clipped(lips)).stroke(lips, throat, 4);
+    return Drawing{}
+        .fill(lips, linear(darker(throat), lighter(throat, 0.08)))
+        .add(inside.clipped(lips))
+        .stroke(lips, throat, 4);
 }
 
 Drawing grin()
@@ -37,7 +41,8 @@ Drawing pout()
 /// Lips shut on a mouthful, between bulging cheeks.
 Drawing munch()
 {
-    return Drawing{}.stroke(svgPath("M-52 22Q-34 40-18 30Q0 44 18 30Q34 40 52 22M-52 8Q-62 20-58 34M52 8Q62 20 58 34"), throat, 7);
+    return Drawing{}.stroke(svgPath("M-52 22Q-34 40-18 30Q0 44 18 30Q34 40 52 22M-52 8Q-62 20-58 34M52 8Q62 20 58 34"),
+                            throat, 7);
 }
 
 Art eyesFor(const Monster& who, MonsterMood mood)
@@ -54,7 +59,8 @@ Art eyesFor(const Monster& who, MonsterMood mood)
         const double inwards = eye.centre.x > 0 ? -1 : eye.centre.x < 0 ? 1 : 0;
         drawn.add(glossyEye(r * 0.6).moved(inwards * r * 0.12, r * (mood == MonsterMood::Sorry ? 0.22 : 0.08)));
         if (mood == MonsterMood::Sorry) {
-            const Drawing lid = Drawing{}.fill(arc({}, r, 196, 344), darker(who.colour, 0.08), darker(who.colour, 0.3), 3);
+            const Drawing lid =
+                Drawing{}.fill(arc({}, r, 196, 344), darker(who.colour, 0.08), darker(who.colour, 0.3), 3);
             drawn.add(lid.rotated(-inwards * 20));
         }
         clip.place(blinking(drawn, who.colour.green)).at(eye.centre);
@@ -69,9 +75,16 @@ Art mouthFor(MonsterMood mood)
     case MonsterMood::Rest: return grin().scaled(0.9, 0.8);
     case MonsterMood::Pleased: return grin().scaled(1.15);
     case MonsterMood::Sorry: return pout();
-    case MonsterMood::Hungry: clip.place(gapingMouth()).scaled(0.85, 0.8).key(14).scaled(0.95, 1).key(28).scaled(0.85, 0.8); break;
+    case MonsterMood::Hungry:
+        clip.place(gapingMouth()).scaled(0.85, 0.8).key(14).scaled(0.95, 1).key(28).scaled(0.85, 0.8);
+        break;
     case MonsterMood::Eating:
-        clip.place(grin()).frames(1, chewFrames / 2).scaled(0.9, 1.1).key(chewFrames / 2, Ease::QuadIn).at(0, 18).scaled(1, 0.3);
+        clip.place(grin())
+            .frames(1, chewFrames / 2)
+            .scaled(0.9, 1.1)
+            .key(chewFrames / 2, Ease::QuadIn)
+            .at(0, 18)
+            .scaled(1, 0.3);
         clip.place(munch()).frames(chewFrames / 2 + 1, chewFrames).at(0, 4).key(chewFrames).at(0, -6);
         break;
     }

@@ -36,7 +36,8 @@ Drawing stem()
 {
     Drawing green;
     green.stroke(svgPath("M0 0Q-4-24 0-48"), stalk, 4);
-    return green.add(leaf(stalk).scaled(0.28).rotated(52).moved(-1, -6)).add(leaf(stalk).scaled(0.24).rotated(-52).moved(-2, -12));
+    return green.add(leaf(stalk).scaled(0.28).rotated(52).moved(-1, -6))
+        .add(leaf(stalk).scaled(0.24).rotated(-52).moved(-2, -12));
 }
 
 } // namespace
@@ -44,8 +45,10 @@ Drawing stem()
 Drawing tree(Colour leaves)
 {
     Drawing whole = groundShadow(170).faded(0.6);
-    whole.fill(svgPath("M-30 2Q-15-10-14-60Q-14-100-44-140L-30-148Q-10-126-2-108Q8-134 30-156L42-146Q16-108 16-62Q16-10 32 2Q0 8-30 2Z"),
-               linear(lighter(bark, 0.12), darker(bark, 0.16), {0.25, 0}, {0.75, 0}));
+    whole.fill(
+        svgPath(
+            "M-30 2Q-15-10-14-60Q-14-100-44-140L-30-148Q-10-126-2-108Q8-134 30-156L42-146Q16-108 16-62Q16-10 32 2Q0 8-30 2Z"),
+        linear(lighter(bark, 0.12), darker(bark, 0.16), {0.25, 0}, {0.75, 0}));
     whole.stroke(svgPath("M-3-22Q-5-40-2-56M6-66V-80"), darker(bark, 0.3).withAlpha(0.5), 2.5);
     whole.add(clump({0, -196}, 112, 74, 11, darker(leaves, 0.14)));
     whole.add(clump({-62, -180}, 60, 50, 7, leaves)).add(clump({64, -184}, 58, 50, 7, darker(leaves, 0.04)));
@@ -65,8 +68,10 @@ Drawing fruitTree(Colour fruit, Colour leaves)
 
 Drawing pine(Colour needles, bool snowy)
 {
-    const Path bough = svgPath("M0-116Q6-116 10-108Q42-48 84-14Q92-2 74 2Q58 12 38 4Q20 16 0 7Q-20 16-38 4Q-58 12-74 2Q-92-2-84-14Q-42-48-10-108Q-6-116 0-116Z");
-    const Path snow = svgPath("M0-118Q7-118 11-109Q28-78 48-52Q40-38 26-50Q14-30 0-46Q-14-30-26-50Q-40-38-48-52Q-28-78-11-109Q-7-118 0-118Z");
+    const Path bough = svgPath(
+        "M0-116Q6-116 10-108Q42-48 84-14Q92-2 74 2Q58 12 38 4Q20 16 0 7Q-20 16-38 4Q-58 12-74 2Q-92-2-84-14Q-42-48-10-108Q-6-116 0-116Z");
+    const Path snow = svgPath(
+        "M0-118Q7-118 11-109Q28-78 48-52Q40-38 26-50Q14-30 0-46Q-14-30-26-50Q-40-38-48-52Q-28-78-11-109Q-7-118 0-118Z");
     Drawing whole;
     whole.fill(rectangle({-12, -44, 24, 46}, 5), darker(bark, 0.1));
     for (int tier = 0; tier < 3; ++tier) {
@@ -74,7 +79,10 @@ Drawing pine(Colour needles, bool snowy)
         Drawing layer;
         layer.fill(bough, linear(lighter(colour, 0.16), darker(colour, 0.12), {0.2, 0.3}, {0.8, 1}));
         if (snowy)
-            layer.add(Drawing{}.fill(snow, linear(white, lighter(sky, 0.85))).scaled(tier == 2 ? 1 : 1.35, 1).moved(0, tier == 2 ? 0 : 22));
+            layer.add(Drawing{}
+                          .fill(snow, linear(white, lighter(sky, 0.85)))
+                          .scaled(tier == 2 ? 1 : 1.35, 1)
+                          .moved(0, tier == 2 ? 0 : 22));
         whole.add(layer.scaled(1 - tier * 0.2, 1 - tier * 0.1).moved(0, -38 - tier * 64));
     }
     return whole;
@@ -92,7 +100,12 @@ Drawing palm()
     const Path frond = svgPath("M0 0C30-52 104-54 146 12L120-2 116 8 94-10 86 2 66-12 56 0 40-10Q20-2 0 0Z");
     const Point crown{50, -258};
     for (const auto& [angle, shade] : {std::pair{-52.0, 0.12}, {30, 0.16}, {-10, 0}})
-        whole.add(bothSides(Drawing{}.fill(frond, linear(lighter(leafGreen, 0.15), darker(leafGreen, shade + 0.08))).rotated(angle).scaled(angle < -20 ? 0.8 : 1)).rotated(8).moved(crown));
+        whole.add(bothSides(Drawing{}
+                                .fill(frond, linear(lighter(leafGreen, 0.15), darker(leafGreen, shade + 0.08)))
+                                .rotated(angle)
+                                .scaled(angle < -20 ? 0.8 : 1))
+                      .rotated(8)
+                      .moved(crown));
     return whole.add(berry(crown + Point{-13, 12}, 13, brown)).add(berry(crown + Point{11, 16}, 13, brown));
 }
 
@@ -121,7 +134,8 @@ Drawing tulip(Colour petals)
 {
     Drawing whole = stem();
     whole.fill(ellipse({0, -58}, 8, 14), darker(petals, 0.15));
-    return whole.fill(svgPath("M-14-68Q-4-66 0-56Q4-66 14-68C18-50 10-41 0-41C-10-41-18-50-14-68Z"), linear(lighter(petals), petals));
+    return whole.fill(svgPath("M-14-68Q-4-66 0-56Q4-66 14-68C18-50 10-41 0-41C-10-41-18-50-14-68Z"),
+                      linear(lighter(petals), petals));
 }
 
 Drawing grassTuft(Colour blades)
@@ -156,9 +170,7 @@ Drawing fern(Colour colour)
 Drawing seaweed(Colour colour)
 {
     const Path ribbon = svgPath("M-6 0C-26-40 6-62-12-102C-26-136-8-170 6-200C4-166 24-144 14-108C32-62 0-44 8 0Z");
-    const auto strand = [&](Colour shade) {
-        return Drawing{}.fill(ribbon, linear(lighter(shade, 0.3), shade));
-    };
+    const auto strand = [&](Colour shade) { return Drawing{}.fill(ribbon, linear(lighter(shade, 0.3), shade)); };
     Drawing weed = strand(darker(colour, 0.12)).scaled(-0.9, 0.7).rotated(-16).moved(-10, 0);
     return weed.add(strand(darker(colour, 0.06)).scaled(0.9, 0.58).rotated(20).moved(10, 0)).add(strand(colour));
 }

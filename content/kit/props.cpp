@@ -53,9 +53,15 @@ Drawing banner(Size size, Colour colour)
     const double inner = edge - h * 0.55;
 
     Drawing tail;
-    tail.fill(polygon({{inner - h * 0.4, -h * 0.24}, {edge, -h * 0.24}, {edge - h * 0.22, h * 0.13}, {edge, h / 2}, {inner - h * 0.4, h / 2}}, h * 0.05),
+    tail.fill(polygon({{inner - h * 0.4, -h * 0.24},
+                       {edge, -h * 0.24},
+                       {edge - h * 0.22, h * 0.13},
+                       {edge, h / 2},
+                       {inner - h * 0.4, h / 2}},
+                      h * 0.05),
               linear(colour, darker(colour)));
-    tail.fill(polygon({{inner - h * 0.4, h * 0.3}, {inner - h * 0.05, h * 0.3}, {inner - h * 0.4, h / 2}}), darker(colour, 0.55));
+    tail.fill(polygon({{inner - h * 0.4, h * 0.3}, {inner - h * 0.05, h * 0.3}, {inner - h * 0.4, h / 2}}),
+              darker(colour, 0.55));
 
     const Rect ribbon{-inner, -h / 2, 2 * inner, h * 0.88};
     Drawing whole = bothSides(tail);
@@ -72,7 +78,8 @@ Drawing signboard(Size size)
     for (const double down : {0.22, 0.52, 0.8}) {
         const double y = top.y + top.height * down;
         const double x = top.x + top.width * (0.08 + down * 0.2);
-        board.stroke(curve({{x, y}, {x + top.width * 0.3, y - 2}, {x + top.width * 0.6, y + 1}}), brown.withAlpha(0.13), 2.5);
+        board.stroke(curve({{x, y}, {x + top.width * 0.3, y - 2}, {x + top.width * 0.6, y + 1}}), brown.withAlpha(0.13),
+                     2.5);
     }
     const Rect nails = top.grown(-std::min(side * 0.15, 15.0));
     for (const double x : {nails.x, nails.right()})
@@ -101,7 +108,8 @@ Drawing slot(Size size)
     stitch({seam.x, bends.y}, {seam.x, bends.bottom()});
     stitch({seam.right(), bends.y}, {seam.right(), bends.bottom()});
     double angle = 0;
-    for (const Point centre : {Point{bends.right(), bends.bottom()}, {bends.x, bends.bottom()}, bends.origin(), {bends.right(), bends.y}}) {
+    for (const Point centre :
+         {Point{bends.right(), bends.bottom()}, {bends.x, bends.bottom()}, bends.origin(), {bends.right(), bends.y}}) {
         hollow.stroke(arc(centre, bend, angle, angle + 90), white, 3.5);
         angle += 90;
     }
@@ -131,11 +139,13 @@ Drawing basketFront(Colour bow)
     for (int row = 0; row < 5; ++row) {
         for (double x = -126 + row % 2 * 21; x < 130; x += 42) {
             const Point at{x * (1 - row * 0.045), -12 + row * 19 - x * x / 800};
-            const Drawing strand = Drawing{}.fill(rectangle(Rect::centred({}, 39 - row * 1.8, 16), 8), linear(lighter(wood, 0.4), wood));
+            const Drawing strand =
+                Drawing{}.fill(rectangle(Rect::centred({}, 39 - row * 1.8, 16), 8), linear(lighter(wood, 0.4), wood));
             weave.add(strand.rotated(-x / 7.5).moved(at));
         }
     }
-    weave.fill(body, linear({{0, brown.withAlpha(0.15)}, {0.3F, brown.withAlpha(0)}, {1, brown.withAlpha(0.35)}}, {0, 0}, {1, 0.4}));
+    weave.fill(body, linear({{0, brown.withAlpha(0.15)}, {0.3F, brown.withAlpha(0)}, {1, brown.withAlpha(0.35)}},
+                            {0, 0}, {1, 0.4}));
 
     const Path rim = svgPath("M-111-45Q0-4 111-45");
     Drawing front;

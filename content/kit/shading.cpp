@@ -35,10 +35,10 @@ Drawing glossy(const Path& outline, Colour colour)
                           Matrix::scaling(1 - 0.24 * side / box.width, 1 - 0.24 * side / box.height) *
                           Matrix::translation(middle * -1);
     Drawing light;
-    light.stroke(outline.transformed(inward),
-                 radial({{0, white.withAlpha(0.85)}, {0.6F, white.withAlpha(0.6)}, {1, white.withAlpha(0)}},
-                        {0.2, 0.16}, 0.34),
-                 side * 0.05);
+    light.stroke(
+        outline.transformed(inward),
+        radial({{0, white.withAlpha(0.85)}, {0.6F, white.withAlpha(0.6)}, {1, white.withAlpha(0)}}, {0.2, 0.16}, 0.34),
+        side * 0.05);
 
     Drawing sweet = shaded(outline, colour);
     sweet.add(light.clipped(outline));
@@ -60,7 +60,9 @@ Drawing glow(double radius, Colour colour)
 
 Drawing sparkle(double radius, Colour colour)
 {
-    return Drawing{}.fill(svgPath("M0-10Q1.3-1.3 10 0Q1.3 1.3 0 10Q-1.3 1.3-10 0Q-1.3-1.3 0-10Z"), colour).scaled(radius / 10);
+    return Drawing{}
+        .fill(svgPath("M0-10Q1.3-1.3 10 0Q1.3 1.3 0 10Q-1.3 1.3-10 0Q-1.3-1.3 0-10Z"), colour)
+        .scaled(radius / 10);
 }
 
 Drawing rays(double radius, Colour colour, int count)
@@ -68,7 +70,8 @@ Drawing rays(double radius, Colour colour, int count)
     Path wedges;
     const double step = 360.0 / count;
     for (int i = 0; i < count; ++i)
-        wedges = joined(wedges, polygon({{}, polar({}, radius, (i - 0.25) * step), polar({}, radius, (i + 0.25) * step)}));
+        wedges =
+            joined(wedges, polygon({{}, polar({}, radius, (i - 0.25) * step), polar({}, radius, (i + 0.25) * step)}));
     return Drawing{}.fill(wedges, radial({{0.45F, colour}, {1, colour.withAlpha(0)}}));
 }
 

@@ -45,7 +45,8 @@ Path outlineOf(Form form)
     case Form::Diamond: return polygon({{0, -108}, {82, 0}, {0, 108}, {-82, 0}}, 12);
     case Form::Oval: return ellipse({}, 105, 70);
     case Form::Heart:
-        return svgPath("M0-54C22-108 100-98 100-30C100 22 42 62 7 89Q0 94-7 89C-42 62-100 22-100-30C-100-98-22-108 0-54Z");
+        return svgPath(
+            "M0-54C22-108 100-98 100-30C100 22 42 62 7 89Q0 94-7 89C-42 62-100 22-100-30C-100-98-22-108 0-54Z");
     case Form::Star: return star({0, 10}, 114, 58, 5, 13);
     case Form::Pentagon: return regularPolygon({0, 10}, 106, 5, 11);
     case Form::Hexagon: return regularPolygon({}, 103, 6, 9).transformed(Matrix::rotation(30));

@@ -50,7 +50,8 @@ Drawing hayBale()
     const Colour straw = lighter(yellow, 0.35);
     Drawing bale = groundShadow(120).fill(rectangle({-30, -64, 80, 64}, 26), linear(straw, darker(straw, 0.16)));
     bale.fill(circle({-18, -32}, 32), lighter(straw, 0.3));
-    return bale.stroke(svgPath("M-18-32a5 5 0 0 1 9 2a11 11 0 0 1-21 0a16 16 0 0 1 31-4a22 22 0 0 1-40 14"), darker(straw, 0.16), 2.5);
+    return bale.stroke(svgPath("M-18-32a5 5 0 0 1 9 2a11 11 0 0 1-21 0a16 16 0 0 1 31-4a22 22 0 0 1-40 14"),
+                       darker(straw, 0.16), 2.5);
 }
 
 Drawing sunflower()
@@ -67,22 +68,26 @@ Drawing sunflower()
 Drawing tallTrunk(Colour colour)
 {
     Drawing trunk;
-    trunk.fill(svgPath("M-52 4Q-28-14-26-90L-22-300Q-40-350-96-400L-80-416Q-40-384-20-350V-560H22V-300Q44-340 84-366L94-350"
-                       "Q46-310 25-250L28-90Q30-14 56 4Q0 14-52 4Z"),
-               linear(lighter(colour, 0.12), darker(colour, 0.1), {0.35, 0}, {0.65, 0}));
+    trunk.fill(
+        svgPath("M-52 4Q-28-14-26-90L-22-300Q-40-350-96-400L-80-416Q-40-384-20-350V-560H22V-300Q44-340 84-366L94-350"
+                "Q46-310 25-250L28-90Q30-14 56 4Q0 14-52 4Z"),
+        linear(lighter(colour, 0.12), darker(colour, 0.1), {0.35, 0}, {0.65, 0}));
     return trunk.stroke(svgPath("M-8-40Q-12-80-8-120M10-150Q6-190 10-220M-8-250V-290"), darker(colour, 0.16), 3);
 }
 
 void canopy(Panorama& scene, Colour leaves)
 {
-    const auto bough = [](Colour colour) { return tree(colour).clipped(rectangle({-140, -310, 280, 128})).scaled(1, -1).moved(0, -190); };
+    const auto bough = [](Colour colour) {
+        return tree(colour).clipped(rectangle({-140, -310, 280, 128})).scaled(1, -1).moved(0, -190);
+    };
     scene.row(bough(darker(leaves, 0.06)), 7, -336, 1.15);
     scene.row(bough(leaves), 10, -356, 1);
 }
 
 void sunbeams(Panorama& scene)
 {
-    const Drawing beam = Drawing{}.fill(polygon({{0, 0}, {50, 0}, {290, 520}, {130, 520}}), linear(cream.withAlpha(0.42), cream.withAlpha(0)));
+    const Drawing beam = Drawing{}.fill(polygon({{0, 0}, {50, 0}, {290, 520}, {130, 520}}),
+                                        linear(cream.withAlpha(0.42), cream.withAlpha(0)));
     for (const double x : {-640, -260, -110, 330})
         scene.put(beam, x, -320);
 }
@@ -92,9 +97,11 @@ Drawing snowman()
     const auto ball = [](Point centre, double radius) {
         return Drawing{}.fill(circle(centre, radius), radial(white, lighter(blue, 0.76), {0.35, 0.3}, 0.8));
     };
-    Drawing man = groundShadow(130).faded(0.5).stroke(svgPath("M-30-66-68-92M-56-84-58-100M30-66 68-92M56-84 58-100"), bark, 4);
+    Drawing man =
+        groundShadow(130).faded(0.5).stroke(svgPath("M-30-66-68-92M-56-84-58-100M30-66 68-92M56-84 58-100"), bark, 4);
     man.add(ball({0, -42}, 46)).add(ball({0, -110}, 33)).add(stillFace(Mood::Sleepy).scaled(0.5).moved(0, -108));
-    man.fill(polygon({{-1, -112}, {20, -106}, {-1, -103}}, 2), orange).stroke(svgPath("M-25-83Q0-72 25-83M16-78 22-54"), lighter(red, 0.2), 11);
+    man.fill(polygon({{-1, -112}, {20, -106}, {-1, -103}}, 2), orange)
+        .stroke(svgPath("M-25-83Q0-72 25-83M16-78 22-54"), lighter(red, 0.2), 11);
     man.fill(svgPath("M-28-128Q-24-160 0-160Q24-160 28-128Q0-138-28-128Z"), teal).fill(circle({0, -163}, 8), white);
     return man.fill(circle({0, -52}, 3.5), grey).fill(circle({0, -34}, 3.5), grey);
 }
@@ -203,7 +210,8 @@ void jungle(Panorama& scene)
     scene.wash(linear({{0, Colour::rgb(0x93DDCB)}, {0.62F, Colour::rgb(0xEEF9C4)}}));
     scene.put(hazy(hill(620, 230, deep), 0.62), -130, 110);
     scene.put(hazy(hill(560, 170, deep), 0.55), 300, 110);
-    scene.scatter({palm().tinted(Colour::rgb(0xA5DFBC), 0.85), palm().mirrored().tinted(farGreen, 0.85)}, 9, 110, 140, 0.75);
+    scene.scatter({palm().tinted(Colour::rgb(0xA5DFBC), 0.85), palm().mirrored().tinted(farGreen, 0.85)}, 9, 110, 140,
+                  0.75);
     scene.row(hazy(fern(deep), 0.35), 13, 152, 0.85);
     lawn(scene, Colour::rgb(0xB4E283), Colour::rgb(0x72C57C));
     sunbeams(scene);

@@ -41,7 +41,8 @@ Drawing rug(Colour colour)
 Drawing jar(Colour filling)
 {
     Drawing glass;
-    glass.fill(rectangle({-19, -48, 38, 48}, 10), white.withAlpha(0.7)).fill(rectangle({-16, -36, 32, 33}, 8), painted(filling));
+    glass.fill(rectangle({-19, -48, 38, 48}, 10), white.withAlpha(0.7))
+        .fill(rectangle({-16, -36, 32, 33}, 8), painted(filling));
     return glass.fill(rectangle({-16, -55, 32, 10}, 4), wood).fill(ellipse({0, -20}, 9, 7), cream);
 }
 
@@ -74,18 +75,21 @@ Drawing cupboard(Colour paint)
 {
     Drawing unit;
     unit.fill(rectangle({-64, -112, 128.5, 112}), paint);
-    unit.fill(rectangle({-55, -74, 110, 64}, 8), lighter(paint, 0.3)).fill(rectangle({-55, -104, 110, 23}, 7), lighter(paint, 0.3));
+    unit.fill(rectangle({-55, -74, 110, 64}, 8), lighter(paint, 0.3))
+        .fill(rectangle({-55, -104, 110, 23}, 7), lighter(paint, 0.3));
     return unit.fill(circle({0, -92}, 4.5), white).fill(circle({40, -60}, 4.5), white);
 }
 
 Drawing cooker()
 {
     Drawing stove;
-    stove.fill(rectangle({-68, -126, 136, 126}, 8), painted(cream)).fill(rectangle({-52, -80, 104, 62}, 12), painted(lighter(grey, 0.1)));
+    stove.fill(rectangle({-68, -126, 136, 126}, 8), painted(cream))
+        .fill(rectangle({-52, -80, 104, 62}, 12), painted(lighter(grey, 0.1)));
     stove.stroke(line({{-44, -90}, {44, -90}}), grey, 5);
     for (const double x : {-42, -14, 14, 42})
         stove.fill(circle({x, -110}, 6.5), lighter(red, 0.35));
-    stove.stroke(line({{-46, -160}, {46, -160}}), darker(red, 0.05), 6).fill(rectangle({-35, -170, 70, 44}, 11), painted(lighter(red, 0.25)));
+    stove.stroke(line({{-46, -160}, {46, -160}}), darker(red, 0.05), 6)
+        .fill(rectangle({-35, -170, 70, 44}, 11), painted(lighter(red, 0.25)));
     return stove.fill(svgPath("M-37-170Q0-194 37-170Z"), lighter(red, 0.45)).fill(circle({0, -185}, 5), cream);
 }
 
@@ -93,8 +97,10 @@ Drawing fridge()
 {
     const Colour enamel = lighter(sky, 0.6);
     Drawing box;
-    box.fill(rectangle({-72, -290, 144, 290}, 24), linear(lighter(enamel, 0.5), enamel, {0, 0}, {1, 0}), darker(enamel, 0.08), 3);
-    box.stroke(line({{-71, -190}, {71, -190}}), darker(enamel, 0.1), 4).stroke(svgPath("M-52-246V-210M-52-168V-116"), white, 8);
+    box.fill(rectangle({-72, -290, 144, 290}, 24), linear(lighter(enamel, 0.5), enamel, {0, 0}, {1, 0}),
+             darker(enamel, 0.08), 3);
+    box.stroke(line({{-71, -190}, {71, -190}}), darker(enamel, 0.1), 4)
+        .stroke(svgPath("M-52-246V-210M-52-168V-116"), white, 8);
     box.add(framedPicture(flower(pink)).scaled(0.5).rotated(7).moved(16, -128));
     return box.fill(star({26, -240}, 14, 7, 5, 2), yellow);
 }
@@ -132,7 +138,8 @@ Drawing bed()
     const Colour quilt = lighter(blue, 0.35);
     Drawing whole = groundShadow(400).fill(rectangle({-168, -176, 26, 176}, 13), painted(wood));
     whole.fill(rectangle({-146, -92, 300, 44}, 14), white).fill(rectangle({-142, -124, 86, 40}, 20), painted(cream));
-    whole.fill(rectangle({-150, -52, 304, 28}, 6), painted(wood)).fill(rectangle({-72, -110, 222, 72}, 20), painted(quilt));
+    whole.fill(rectangle({-150, -52, 304, 28}, 6), painted(wood))
+        .fill(rectangle({-72, -110, 222, 72}, 20), painted(quilt));
     whole.fill(rectangle({-76, -112, 38, 76}, 16), lighter(quilt, 0.6));
     for (const Point at : {Point{-6, -84}, {36, -62}, {74, -86}, {114, -64}})
         whole.fill(star(at, 11, 5.5, 5, 2), lighter(yellow, 0.5));

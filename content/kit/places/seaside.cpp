@@ -21,7 +21,8 @@ Drawing starfish(Colour colour)
 Drawing shell(Colour colour)
 {
     Drawing fan;
-    fan.fill(svgPath("M-6 0-21-16Q-24-28-13-29Q-8-38 0-33Q8-38 13-29Q24-28 21-16L6 0Z"), linear(lighter(colour, 0.5), colour));
+    fan.fill(svgPath("M-6 0-21-16Q-24-28-13-29Q-8-38 0-33Q8-38 13-29Q24-28 21-16L6 0Z"),
+             linear(lighter(colour, 0.5), colour));
     return fan.stroke(svgPath("M-3-4-12-26M0-4V-30M3-4 12-26"), darker(colour, 0.15), 1.5);
 }
 
@@ -54,7 +55,8 @@ Drawing sailingBoat()
 
 Drawing parasol()
 {
-    const Drawing dome = Drawing{}.fill(svgPath("M-100-150C-90-226 90-226 100-150Q0-164-100-150Z"), linear(lighter(red, 0.4), lighter(red, 0.15)));
+    const Drawing dome = Drawing{}.fill(svgPath("M-100-150C-90-226 90-226 100-150Q0-164-100-150Z"),
+                                        linear(lighter(red, 0.4), lighter(red, 0.15)));
     Drawing whole;
     whole.stroke(line({{}, {0, -212}}), cream, 7).add(dome);
     whole.fill(svgPath("M0-207Q-52-200-60-155Q0-160 60-155Q52-200 0-207Z"), white);
@@ -65,9 +67,12 @@ Drawing parasol()
 Drawing sandcastle()
 {
     const Colour damp = darker(sand, 0.1);
-    const Drawing tower = Drawing{}.fill(svgPath("M-22 0-18-62H-9V-54H-4V-62H4V-54H9V-62H18L22 0Z"), linear(sand, darker(damp, 0.1), {0, 0}, {1, 0}), damp, 2);
+    const Drawing tower = Drawing{}.fill(svgPath("M-22 0-18-62H-9V-54H-4V-62H4V-54H9V-62H18L22 0Z"),
+                                         linear(sand, darker(damp, 0.1), {0, 0}, {1, 0}), damp, 2);
     Drawing castle = groundShadow(150).stroke(line({{0, -80}, {0, -116}}), bark, 2.5);
-    castle.fill(polygon({{1, -116}, {24, -108}, {1, -100}}), teal).add(bothSides(tower.moved(38, 0))).add(tower.scaled(1.35));
+    castle.fill(polygon({{1, -116}, {24, -108}, {1, -100}}), teal)
+        .add(bothSides(tower.moved(38, 0)))
+        .add(tower.scaled(1.35));
     return castle.fill(svgPath("M-10 0V-18A10 10 0 0 1 10-18V0Z"), darker(damp, 0.3));
 }
 
@@ -79,7 +84,9 @@ void seaBed(Panorama& scene)
     scene.wash(linear({{0, Colour::rgb(0x9CEBF0)}, {0.35F, Colour::rgb(0x62CDEE)}, {0.75F, deep}}));
     scene.row(Drawing{}.fill(ellipse({}, 130, 26), white.withAlpha(0.22)), 8, -318);
     for (const double x : {-720, -470, -250, -40, 210, 470})
-        scene.put(Drawing{}.fill(polygon({{0, 0}, {60, 0}, {230, 470}, {80, 470}}), linear(white.withAlpha(0.26), white.withAlpha(0))), x, -320);
+        scene.put(Drawing{}.fill(polygon({{0, 0}, {60, 0}, {230, 470}, {80, 470}}),
+                                 linear(white.withAlpha(0.26), white.withAlpha(0))),
+                  x, -320);
     scene.put(shoal(white.withAlpha(0.3)), 300, -130, 0.8);
     scene.put(shoal(white.withAlpha(0.25)), -560, -70, -0.7);
     scene.ridge({90, 60, 96, 10, 70, 30, -4, 84, 56}, darker(deep, 0.05), deep);

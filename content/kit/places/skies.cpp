@@ -16,7 +16,8 @@ constexpr Colour haze = Colour::rgb(0xE6F7F8);
 void stars(Panorama& scene, double lowest)
 {
     const auto dot = [](double radius, Colour colour) { return Drawing{}.fill(circle({}, radius), colour); };
-    scene.scatter({dot(1.6, white.withAlpha(0.6)), dot(2.4, pale(sky)), dot(1.3, white.withAlpha(0.5))}, 130, -314, lowest);
+    scene.scatter({dot(1.6, white.withAlpha(0.6)), dot(2.4, pale(sky)), dot(1.3, white.withAlpha(0.5))}, 130, -314,
+                  lowest);
     const Drawing bright = glow(18, cream.withAlpha(0.3)).fill(star({}, 8, 4, 5, 1), lighter(yellow, 0.55));
     scene.scatter({bright, sparkle(8, pale(sky)), sparkle(6, pale(pink))}, 27, -300, lowest);
 }
@@ -25,7 +26,8 @@ Drawing hotAirBalloon(Colour colour)
 {
     Drawing craft;
     craft.stroke(svgPath("M-14 50-9 72M14 50 9 72"), bark, 2).fill(rectangle({-12, 70, 24, 18}, 5), wood);
-    const Drawing envelope = Drawing{}.fill(svgPath("M0-60C66-60 66 14 15 52H-15C-66 14-66-60 0-60Z"), linear(lighter(colour), colour));
+    const Drawing envelope =
+        Drawing{}.fill(svgPath("M0-60C66-60 66 14 15 52H-15C-66 14-66-60 0-60Z"), linear(lighter(colour), colour));
     return craft.add(envelope).add(envelope.tinted(cream).scaled(0.62, 1)).add(envelope.scaled(0.24, 1));
 }
 
@@ -78,7 +80,9 @@ void nightfall(Panorama& scene)
     scene.ridge({112, 92, 78, 104, 80, 96}, Colour::rgb(0x4F6BAE), Colour::rgb(0x40559A), 70);
 
     Drawing cottage = moonlit(house());
-    cottage.add(bothSides(glow(46, yellow.withAlpha(0.5)).fill(rectangle(Rect::centred({}, 28, 30), 5), lighter(yellow, 0.4)).moved(50, -56)));
+    cottage.add(bothSides(glow(46, yellow.withAlpha(0.5))
+                              .fill(rectangle(Rect::centred({}, 28, 30), 5), lighter(yellow, 0.4))
+                              .moved(50, -56)));
     scene.put(cottage, 350, 122, 0.66);
     scene.put(cottage, -600, 112, 0.45);
     scene.ridge({142, 150, 129, 140, 127, 149}, Colour::rgb(0x4F8CAA), Colour::rgb(0x33588C), 190);
@@ -109,7 +113,8 @@ void space(Panorama& scene)
     scene.put(glow(95, purple.withAlpha(0.6)).add(distant(planet(purple))), -250, 372, 2.7);
 
     Drawing comet;
-    comet.fill(polygon({{0, -6}, {150, 0}, {0, 6}}), linear(pale(sky).withAlpha(0.7), sky.withAlpha(0), {0, 0}, {1, 0}));
+    comet.fill(polygon({{0, -6}, {150, 0}, {0, 6}}),
+               linear(pale(sky).withAlpha(0.7), sky.withAlpha(0), {0, 0}, {1, 0}));
     scene.put(comet.fill(circle({}, 6), white).rotated(-24), -90, -215);
     for (const Point at : {Point{-200, -60}, {120, 200}, {520, -70}, {-560, -220}})
         scene.enliven(twinklingStar(), at.x, at.y);

@@ -39,7 +39,9 @@ Drawing barrier()
     for (double x = -90; x < 90; x += 44)
         stripes.fill(polygon({{x, -40}, {x + 22, -78}, {x + 44, -78}, {x + 22, -40}}), lighter(red, 0.2));
     Drawing whole;
-    whole.stroke(svgPath("M-56 0V-70M56 0V-70M-68 0H-44M44 0H68"), grey, 7).fill(plank, white).add(stripes.clipped(plank));
+    whole.stroke(svgPath("M-56 0V-70M56 0V-70M-68 0H-44M44 0H68"), grey, 7)
+        .fill(plank, white)
+        .add(stripes.clipped(plank));
     return whole.add(bothSides(shaded(circle({56, -83}, 9), yellow)));
 }
 
@@ -58,9 +60,11 @@ Drawing risingHouse()
 {
     Drawing frame;
     frame.fill(rectangle({-120, -160, 240, 160}), white.withAlpha(0.35));
-    frame.stroke(svgPath("M-120 0V-240M0 0V-240M120 0V-160M-130-80H130M-130-160H130M-130-235H10"), lighter(grey, 0.2), 11);
+    frame.stroke(svgPath("M-120 0V-240M0 0V-240M120 0V-160M-130-80H130M-130-160H130M-130-235H10"), lighter(grey, 0.2),
+                 11);
     frame.stroke(svgPath("M0-80 120-160M0-160 120-80M-120-160 0-235"), lighter(grey, 0.2), 3);
-    return frame.add(brickwork(6, 4)).stroke(svgPath("M140 0 118-150M164 0 142-150M137-24H160M132-54H156M128-84H151M123-114H147"), wood, 4);
+    return frame.add(brickwork(6, 4))
+        .stroke(svgPath("M140 0 118-150M164 0 142-150M137-24H160M132-54H156M128-84H151M123-114H147"), wood, 4);
 }
 
 } // namespace

@@ -42,7 +42,11 @@ Art butterfly(Colour wings)
 Art gull()
 {
     ClipBuilder clip;
-    clip.place(Drawing{}.stroke(svgPath("M-20-4Q-9-14 0 0Q9-14 20-4"), white, 4)).key(12).scaled(1.05, 0.3).key(24).scaled(1);
+    clip.place(Drawing{}.stroke(svgPath("M-20-4Q-9-14 0 0Q9-14 20-4"), white, 4))
+        .key(12)
+        .scaled(1.05, 0.3)
+        .key(24)
+        .scaled(1);
     return roaming(clip);
 }
 
