@@ -15,9 +15,11 @@ namespace zunto::content {
 namespace {
 
 constexpr Manner naming{.pace = 0.9, .lift = 0.5, .liveliness = 1.15};
+constexpr Manner spelling{.pace = 0.7, .lift = 0.5, .liveliness = 1.15};
 constexpr Manner praising{.pace = 0.92, .lift = 2.5, .liveliness = 1.7};
 constexpr Manner telling{.pace = 0.86, .lift = 0.5, .liveliness = 1.3};
-constexpr Manner reading{.pace = 0.78, .lift = 0.5, .liveliness = 1.35, .betweenSentences = 550ms};
+constexpr Manner reading{
+    .pace = 0.78, .lift = 0.5, .liveliness = 1.35, .betweenSentences = 550ms, .keepsWriting = true};
 
 Sound voice(std::string_view what, std::string_view text, const Manner& manner)
 {
@@ -59,7 +61,7 @@ Sound Sound::word(std::string_view text)
 
 Sound Sound::letterName(char letter)
 {
-    return voice("letter", std::string{capital(letter)}, naming);
+    return voice("letter", std::string{capital(letter)}, spelling);
 }
 
 Sound Sound::letterSound(char letter)

@@ -103,6 +103,8 @@ Samples letterSoundOf(const SpeechEngine& engine, char letter, Duration longest)
 
     Samples samples = vocode(frames);
     samples.resize(samplesIn(voiceFrameLength) * frames.size());
+    if (row.voicing == Whispered)
+        highPass(samples, 600); // Or the voice's hum turns into a rumble.
     fadeIn(samples, held && row.first == row.last ? 35ms : 8ms);
     fadeOut(samples, held ? 80ms : 50ms);
     return samples;

@@ -118,9 +118,14 @@ private:
 
 std::shared_ptr<const SoundSource> spoken(std::string_view text, const Manner& manner)
 {
-    const Phrase words = wordsOf(text);
+    Phrase words = wordsOf(text);
     if (std::ranges::all_of(words, &std::string::empty, &SpokenWord::spelling))
         throw ContentError{"there is nothing to say in \"{}\"", text};
+    words.back().pause = '.';
+    for (SpokenWord& word : words) {
+        if (!manner.keepsWriting && !word.spelling.empty())
+            word.written = word.spelling;
+    }
     return std::make_shared<SpokenText>(words, manner);
 }
 

@@ -74,10 +74,18 @@ void transcribe(const Cache& cache, std::span<const Phrase* const> phrases)
 {
     const ScratchFolder scratch;
     std::string script{preamble};
-    for (std::size_t i = 0; i < phrases.size(); ++i)
+    // Festival crashes if its heap runs out in mid-phrase, so it is told to collect well before that.
+    std::size_t lettersSinceCollecting = 0;
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        lettersSinceCollecting += keyOf(*phrases[i]).size();
+        if (lettersSinceCollecting > 200) {
+            script += "(gc)\n";
+            lettersSinceCollecting = keyOf(*phrases[i]).size();
+        }
         script += commandsFor(*phrases[i], scratch / std::to_string(i));
+    }
     writeFile(scratch / "script.scm", script);
-    runTool({"festival", "--heap", "1000000", "--batch", scratch / "script.scm"}, "festival and festvox-us-slt-hts");
+    runTool({"festival", "--heap", "6000000", "--batch", scratch / "script.scm"}, "festival and festvox-us-slt-hts");
     for (std::size_t i = 0; i < phrases.size(); ++i)
         cache.keep(transcriptKey(*phrases[i]), readFile(scratch / std::to_string(i)));
 }

@@ -19,6 +19,7 @@ constexpr std::size_t terms = VoiceFrame{}.timbre.size();
 constexpr double frameSamples = toSeconds(voiceFrameLength) * sampleRate;
 constexpr double binHertz = static_cast<double>(sampleRate) / fourierSize;
 constexpr double melWarp = 0.45;
+constexpr double presence = 2;
 constexpr float fullScale = 32768;
 /// Each pulse is drawn this many samples into its block, which leaves room for the ripple before it.
 constexpr std::size_t leadIn = 16;
@@ -97,10 +98,11 @@ FourierBlock pulse(const VoiceFrame& frame, double period, double delay, std::mi
     const auto size = weightedSum(frame, basis().size);
     const auto phase = weightedSum(frame, basis().phase);
     const auto delayTurn = static_cast<Complex>(std::polar(1.0, -2 * pi * (leadIn + delay) / fourierSize));
+    const float hissGain = frame.hertz > 0 ? 1 + frame.breath : 1;
     Complex beat = static_cast<float>(std::sqrt(period));
     for (std::size_t bin = 0; bin < bins; ++bin, beat *= delayTurn) {
         const float hiss = hissShare(frame, bin);
-        const Complex source = beat * std::sqrt(1 - hiss) + block[bin] * std::sqrt(hiss);
+        const Complex source = beat * std::sqrt(1 - hiss) + block[bin] * std::sqrt(hiss) * hissGain;
         block[bin] = source * std::polar(std::exp(size[bin]) * frame.gain / fullScale, phase[bin]);
     }
     for (std::size_t bin = bins; bin < fourierSize; ++bin)
@@ -127,6 +129,13 @@ Samples vocode(std::span<const VoiceFrame> frames)
         at += period;
     }
     highPass(samples, 90);
+
+    // The voice was recorded dull, and consonants are told apart by their treble.
+    Samples treble = samples;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        treble[i] = treble[i - 1] + 0.4F * (samples[i] - treble[i - 1]);
+    amplify(samples, presence);
+    mixInto(samples, treble, 0, 1 - presence);
     return samples;
 }
 
