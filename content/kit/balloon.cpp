@@ -27,8 +27,8 @@ Art bursting(const std::vector<Drawing>& bits, int count, double reach, int fram
     for (int i = 0; i < count; ++i) {
         const double angle = 360.0 * i / count + i % 3 * 7;
         Placing& bit = clip.place(bits[std::size_t(i) % bits.size()]).frames(1, frames - 1).passThrough();
-        bit.at(polar({}, reach * 0.35, angle)).rotated(angle);
-        bit.key(frames - 1, Ease::QuadOut).at(polar({}, reach * (i % 2 ? 0.75 : 0.92), angle));
+        bit.at(polar({}, reach * (i % 2 ? 0.15 : 0.35), angle)).rotated(angle);
+        bit.key(frames - 1, Ease::QuadOut).at(polar({}, reach * (i % 2 ? 0.62 : 0.92), angle));
         bit.rotated(angle + 100).scaled(0.35);
     }
     return clip.lasts(frames);
@@ -56,8 +56,9 @@ Drawing balloon(const Path& outline, Colour colour)
 Art balloonBurst(Colour colour)
 {
     const Path shred = svgPath("M-16-20Q12-24 20-4Q6-4 8 22Q-6 4-20 8Q-8-6-16-20Z");
-    return bursting({Drawing{}.fill(shred, linear(lighter(colour), colour)), sparkle(20, lighter(yellow, 0.5))}, 14,
-                    150, 10);
+    return bursting(
+        {Drawing{}.fill(shred, linear(lighter(colour), colour)).scaled(1.5), sparkle(26, lighter(yellow, 0.5))}, 14,
+        150, 10);
 }
 
 Drawing bubble(Colour sheen)

@@ -41,7 +41,7 @@ public:
     {
         for (const Colour colour : brights)
             for (const Bit kind : kinds)
-                bits.emplace_back(drawn(kind, colour));
+                bits.emplace_back(drawn(kind, colour).scaled(1.3));
         clip.clipTo(rectangle(sceneBox())).lasts(confettiFrames);
     }
 
@@ -167,10 +167,13 @@ Art wellDone()
     clip.frame(Rect::centred({}, 400, 400)).passThrough();
     clip.place(medal).scaled(0.1).rotated(-60).key(12, Ease::BackOut).scaled(1).rotated(0);
     clip.place(mascot(MascotPose::Cheer)).from(5).at(0, 60).scaled(0.1).key(16, Ease::BackOut).at(0, 128).scaled(0.82);
-    const Art prize = shape(Form::Star, yellow).scaled(0.3);
+
     for (int i = 0; i < 6; ++i) {
         const double angle = (i < 3 ? 150 : 210) + i * 36 - 6;
-        Placing& flying = clip.place(prize).from(10 + 3 * i).at(polar({}, 110, angle)).scaled(0.1);
+        Placing& flying = clip.place(shape(Form::Star, bright(i % 3 * 3 + 1)).scaled(0.3))
+                              .from(10 + 3 * i)
+                              .at(polar({}, 110, angle))
+                              .scaled(0.1);
         flying.after(9, Ease::BackOut)
             .at(polar({}, 160, angle))
             .scaled(i % 3 == 1 ? 1 : 0.75)

@@ -36,10 +36,10 @@ Art starBurst()
         const double angle = i * 360.0 / 14 - 90;
         const Colour colour = i % 4 == 0 ? yellow : bright(i / 2 + 3);
         const Drawing bit =
-            big ? Drawing{}.fill(star({}, 24, 12.5, 5, 4), linear(lighter(colour, 0.4), colour), white, 2.5)
-                : sparkle(15);
+            big ? Drawing{}.fill(star({}, 30, 16, 5, 5), linear(lighter(colour, 0.4), colour), white, 2.5)
+                : sparkle(20);
         Placing& flying = clip.place(bit).frames(1, last).passThrough().at(polar({}, 15, angle)).scaled(0.4);
-        flying.key(9, Ease::CubicOut).at(polar({}, big ? 118 : 82, angle)).scaled(1).rotated(70);
+        flying.key(9, Ease::CubicOut).at(polar({}, big ? 114 : 74, angle)).scaled(1).rotated(70);
         flying.key(last, Ease::QuadIn).at(polar({0, 8}, big ? 130 : 95, angle)).scaled(0.1).rotated(130);
     }
     return clip;
@@ -52,14 +52,14 @@ Drawing blot(Colour colour, int form)
     std::vector<Point> edge;
     Drawing drops;
     for (int i = 0; i < arms; ++i) {
-        const double angle = (i + random.between(-0.12, 0.12)) * 360 / arms + form * 23;
-        const double reach = i % 2 ? random.between(66, 80) : random.between(88, 102);
-        const double half = 650 / reach;
-        edge.insert(edge.end(),
-                    {polar({}, reach * 0.86, angle - half * 1.15), polar({}, reach, angle),
-                     polar({}, reach * 0.86, angle + half * 1.15), polar({}, random.between(48, 55), angle + 20)});
+        const double angle = (i + random.between(-0.06, 0.06)) * 360 / arms + form * 23;
+        const double reach = i % 2 ? random.between(78, 88) : random.between(94, 108);
+        const double bulb = reach * 0.17;
+        for (const double round : {-100, -50, 0, 50, 100})
+            edge.push_back(polar(polar({}, reach - bulb, angle), bulb, angle + round));
+        edge.insert(edge.end(), {polar({}, 57, angle + 12), polar({}, 53, angle + 20), polar({}, 57, angle + 28)});
         if (i % 2)
-            drops.fill(circle(polar({}, reach + 24, angle), random.between(6, 11)), colour);
+            drops.fill(circle(polar({}, reach + 21, angle), random.between(6, 11)), colour);
     }
     drops.fill(blob(edge), radial(lighter(colour, 0.2), colour));
     return drops.stroke(arc({}, 34, 195, 255), white.withAlpha(0.45), 7);
@@ -83,11 +83,11 @@ Art spray(Colour colour)
     ClipBuilder clip = effect(150, last + 1);
     Random random{5};
     for (int i = 0; i < 12; ++i) {
-        const double across = (i % 2 ? 1 : -1) * random.between(60, 140);
-        const double size = random.between(0.6, 1.1);
+        const double across = (i % 2 ? 1 : -1) * (40 + 9 * i);
+        const double size = random.between(0.7, 1.3);
         Placing& drop = clip.place(droplet(i % 3 ? colour : lighter(colour, 0.4))).frames(1, last).passThrough();
         drop.at(across * 0.2, 0).scaled(size * 0.5);
-        drop.key(6, Ease::SineOut).at(across * 0.7, random.between(-75, -5)).scaled(size);
+        drop.key(6, Ease::SineOut).at(across * 0.7, -10 - i * i * 23 % 100).scaled(size);
         drop.key(last, Ease::SineIn).at(across, random.between(40, 120)).scaled(size * 0.3);
     }
     return clip;

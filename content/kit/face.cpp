@@ -43,9 +43,9 @@ Drawing glossyEye(double radius)
 
 Drawing cheek(double radius)
 {
-    const Colour blush = Colour::rgb(0xFF6F8E);
+    const Colour blush = Colour::rgb(0xFF8FA8);
     return Drawing{}.fill(ellipse({}, radius, radius * 0.72),
-                          radial({{0.45F, blush.withAlpha(0.6)}, {1, blush.withAlpha(0)}}));
+                          radial({{0.55F, blush.withAlpha(0.85)}, {1, blush.withAlpha(0)}}));
 }
 
 Drawing eyes(Mood mood, double apart)
@@ -59,8 +59,8 @@ Drawing eyes(Mood mood, double apart)
             eye.stroke(svgPath("M-9 4Q0-11 9 4"), ink, 4.2);
         else {
             const Point gaze = mood == Mood::Thinking ? Point{1.2, -1.4} : Point{-0.7 * side, 0.4};
-            eye.fill(ellipse({}, 12.4, 13.8), white);
-            eye.add(glossyEye(mood == Mood::Surprised ? 8.4 : 10.2).moved(gaze));
+            eye.fill(ellipse({}, 13.2, 14.6), white);
+            eye.add(glossyEye(mood == Mood::Surprised ? 8.8 : 11).moved(gaze));
         }
         if (mood == Mood::Sorry)
             eye.add(Drawing{}.stroke(svgPath("M-7-21Q1-20 10-14"), ink, 2.8).scaled(side, 1));
@@ -74,7 +74,7 @@ Drawing eyes(Mood mood, double apart)
 Drawing mouth(Mood mood)
 {
     switch (mood) {
-    case Mood::Happy: return openMouth(svgPath("M-9 0Q0 2.5 9 0Q11.5 0 11 2.5C9 16-9 16-11 2.5Q-11.5 0-9 0Z"));
+    case Mood::Happy: return openMouth(svgPath("M-11-1Q0 2.5 11-1Q13.5-1 13 2C10 18-10 18-13 2Q-13.5-1-11-1Z"));
     case Mood::Laughing: return openMouth(svgPath("M-12-1Q0 2 12-1Q15-1 14.5 2C13 23-13 23-14.5 2Q-15-1-12-1Z"));
     case Mood::Surprised: return openMouth(ellipse({0, 9}, 7, 8.5));
     case Mood::Singing: return openMouth(ellipse({0, 9}, 9, 10));

@@ -16,7 +16,18 @@ Drawing framed(const Drawing& view)
     Drawing tile;
     tile.fill(rectangle(tileBox, 44), ink.withAlpha(0.2));
     tile.fill(rectangle(viewBox.grown(8), 42), white);
-    return tile.add(view.clipped(window)).stroke(window, white, 1.5);
+
+    // A catalog holds hundreds of icons, so specks are left out and only what reaches the edge is clipped.
+    const Rect safe = viewBox.grown(-10);
+    for (Figure figure : view.figures()) {
+        const Rect reach = figure.bounds();
+        if (reach.width + reach.height < 6)
+            continue;
+        if (!safe.contains(reach.origin()) || !safe.contains({reach.right(), reach.bottom()}))
+            figure.clips.push_back(window);
+        tile.add(std::move(figure));
+    }
+    return tile.stroke(window, white, 1.5);
 }
 
 Drawing withMotif(Drawing tile, const Drawing& motif)

@@ -18,7 +18,7 @@ Drawing cloud(int form, Colour colour)
 
 Drawing sun()
 {
-    Drawing whole = glow(140, lighter(yellow, 0.65));
+    Drawing whole = glow(140, lighter(yellow, 0.88));
     for (int i = 0; i < 12; ++i)
         whole.stroke(line({polar({}, 62, i * 30), polar({}, i % 2 ? 70 : 76, i * 30)}), lighter(yellow, 0.2), 9);
     return whole.fill(circle({}, 50), radial(lighter(yellow, 0.6), yellow, {0.4, 0.35}, 0.7));

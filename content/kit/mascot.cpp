@@ -6,6 +6,8 @@
 #include "content/kit/shading.h"
 #include "content/movie/clip_builder.h"
 
+#include <cmath>
+
 namespace zunto::content::kit {
 namespace {
 
@@ -33,7 +35,7 @@ Drawing bareHead()
                                "Q-112 30-118 24Q-106 16-102 2C-96-48-56-80 0-80Z");
     Drawing mask;
     mask.fill(svgPath("M125 10C100-4 76 4 68 26C62 44 60 62 50 84H125Z"), linear(white, Colour::rgb(0xFBE2C8)));
-    mask.fill(ellipse({36, -34}, 14, 9, 14), markings);
+    mask.fill(ellipse({36, -42}, 13, 8, 14), markings);
     mask.add(cheek(20).moved(72, 36));
 
     Drawing head = bothSides(ear);
@@ -71,10 +73,10 @@ Art head(Mood mood)
 Drawing tail()
 {
     const Path brush =
-        svgPath("M-6-16C30-14 46-36 48-70C50-104 72-128 100-132C104-118 128-96 126-56C122 4 56 34-6 16Z");
+        svgPath("M-6-16C30-14 46-36 48-66C50-96 74-116 104-118Q110-118 113-112C124-94 128-76 126-56C122 4 56 34-6 16Z");
     Drawing rings;
-    rings.stroke(svgPath("M30-34Q50-6 42 34M40-54Q80-44 104 6M44-86Q92-90 134-54"), darker(fur, 0.38), 17);
-    rings.fill(svgPath("M56-116Q96-116 130-88L110-140Z"), markings);
+    rings.stroke(svgPath("M30-34Q50-6 42 34M40-48Q78-36 100 12M44-78Q92-74 134-36"), darker(fur, 0.38), 17);
+    rings.fill(svgPath("M56-104Q96-100 136-70V-130H56Z"), markings);
     return shaded(brush, fur).add(rings.clipped(brush));
 }
 
@@ -96,12 +98,19 @@ Drawing scarf()
     return cloth.add(shaded(svgPath("M-48-136H48Q56-124 48-115Q0-94-48-115Q-56-124-48-136Z"), teal));
 }
 
-/// It hangs from the origin.
-Drawing arm()
+/// It hangs from the origin. A raised arm shows the pads of its paw.
+Drawing arm(bool raised)
 {
     Drawing limb;
-    limb.fill(svgPath("M-14 0C-14-18 14-18 14 0L17 48C18 74-18 74-17 48Z"), linear({{0.2F, fur}, {0.62F, paws}}));
-    return limb.fill(ellipse({0, 54}, 7.5, 6.5), lighter(paws, 0.35));
+    limb.fill(svgPath("M-14 0C-14-18 14-18 14 0C16 20 20 38 19 52C17 76-17 76-19 52C-20 38-16 20-14 0Z"),
+              linear({{0.2F, fur}, {0.62F, paws}}));
+    if (!raised)
+        return limb.stroke(svgPath("M-6 61V68M6 61V68"), darker(paws, 0.4), 2.2);
+    const Colour pad = Colour::rgb(0xF7B3A6);
+    limb.fill(ellipse({0, 49}, 8, 6.5), pad);
+    for (const double angle : {42, 90, 138})
+        limb.fill(circle(polar({0, 50}, 13, angle), 3.4), pad);
+    return limb.scaled(1.05, 1.2);
 }
 
 Drawing book()
@@ -131,9 +140,9 @@ struct Gesture {
 
 constexpr std::array<Gesture, std::size_t(MascotPose::Last) + 1> gestures{{
     {"rest", Mood::Happy, 72, {0, 3}, {24, 30}, {24, 30}},
-    {"wave", Mood::Happy, 18, {6, 8}, {118, 84}, {24, 28}},
-    {"cheer", Mood::Laughing, 20, {-3, 3}, {116, 92}, {116, 92}},
-    {"think", Mood::Thinking, 72, {7, 10}, {-108, -116}, {20, 24}},
+    {"wave", Mood::Happy, 18, {6, 8}, {126, 92}, {24, 28}},
+    {"cheer", Mood::Laughing, 20, {-3, 3}, {122, 96}, {122, 96}},
+    {"think", Mood::Thinking, 72, {7, 10}, {-100, -106}, {20, 24}},
     {"sing", Mood::Singing, 36, {-6, 6}, {84, 52}, {52, 84}},
     {"read", Mood::Happy, 96, {-4, 4}, {22, 22}, {22, 22}},
     {"sorry", Mood::Sorry, 72, {-7, -4}, {-18, -22}, {-18, -22}},
@@ -160,13 +169,15 @@ Art mascot(MascotPose pose)
 
     swing(tail(), {34, -46}, pose == MascotPose::Sorry ? Swing{24, 28} : Swing{6, 13});
     cub.place(torso());
-    swing(arm(), shoulder, gesture.rightArm, -1);
-    if (pose != MascotPose::Think)
-        swing(arm(), {-shoulder.x, shoulder.y}, gesture.leftArm);
+    const auto addArms = [&](bool raised) {
+        for (const auto& [side, angles] : {std::pair{1.0, gesture.leftArm}, {-1.0, gesture.rightArm}})
+            if (raised == (std::abs(angles.from) > 90))
+                swing(arm(angles.from > 45), {-side * shoulder.x, shoulder.y}, angles, side);
+    };
+    addArms(false);
     cub.place(scarf());
     swing(head(gesture.mood), neck, gesture.head);
-    if (pose == MascotPose::Think)
-        swing(arm().scaled(1, 0.8), {-shoulder.x - 6, shoulder.y + 10}, {-128, -134});
+    addArms(true);
     if (pose == MascotPose::Read)
         cub.place(book()).at(0, -78);
     if (pose == MascotPose::Sing) {

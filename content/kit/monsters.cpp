@@ -35,7 +35,7 @@ Drawing grin()
 
 Drawing pout()
 {
-    return Drawing{}.fill(rectangle({8, 18, 20, 22}, 8), white).stroke(svgPath("M-38 32Q0 2 38 32"), throat, 8);
+    return Drawing{}.stroke(svgPath("M-26 36Q0 12 26 36"), throat, 8);
 }
 
 /// Lips shut on a mouthful, between bulging cheeks.
@@ -59,9 +59,11 @@ Art eyesFor(const Monster& who, MonsterMood mood)
         const double inwards = eye.centre.x > 0 ? -1 : eye.centre.x < 0 ? 1 : 0;
         drawn.add(glossyEye(r * 0.6).moved(inwards * r * 0.12, r * (mood == MonsterMood::Sorry ? 0.22 : 0.08)));
         if (mood == MonsterMood::Sorry) {
-            const Drawing lid =
-                Drawing{}.fill(arc({}, r, 196, 344), darker(who.colour, 0.08), darker(who.colour, 0.3), 3);
-            drawn.add(lid.rotated(-inwards * 20));
+            const Drawing brow = Drawing{}.stroke(arc({0, -r * 2.1}, r * 0.9, 55, 125), darker(who.colour, 0.6), 6);
+            if (inwards != 0)
+                drawn.add(brow.rotated(-inwards * 26).moved(inwards * r * 0.75, -r * 0.2));
+            drawn.add(glossy(svgPath("M0-14C6-4 10 0 10 6A10 10 0 0 1-10 6C-10 0-6-4 0-14Z"), lighter(sky))
+                          .moved(inwards > 0 ? -r * 0.7 : r * 0.7, r));
         }
         clip.place(blinking(drawn, who.colour.green)).at(eye.centre);
     }

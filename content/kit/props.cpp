@@ -136,11 +136,12 @@ Drawing basketFront(Colour bow)
 {
     const Path body = svgPath("M-112-44Q0-8 112-44C110 10 98 52 76 61Q0 79-76 61C-98 52-110 10-112-44Z");
     Drawing weave;
-    for (int row = 0; row < 5; ++row) {
+    for (double x = -105; x < 110; x += 21)
+        weave.stroke(line({{x, -40}, {x * 0.76, 80}}), darker(wood, 0.06), 7);
+    for (int row = 0; row < 8; ++row) {
         for (double x = -126 + row % 2 * 21; x < 130; x += 42) {
-            const Point at{x * (1 - row * 0.045), -12 + row * 19 - x * x / 800};
-            const Drawing strand =
-                Drawing{}.fill(rectangle(Rect::centred({}, 39 - row * 1.8, 16), 8), linear(lighter(wood, 0.4), wood));
+            const Point at{x * (0.95 - row * 0.024), -13 + row * 11.5 - x * x / 800};
+            const Drawing strand = Drawing{}.fill(ellipse({}, 19 - row * 0.5, 6.5), linear(lighter(wood, 0.5), wood));
             weave.add(strand.rotated(-x / 7.5).moved(at));
         }
     }

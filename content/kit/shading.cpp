@@ -48,7 +48,7 @@ Drawing glossy(const Path& outline, Colour colour)
 Drawing groundShadow(double width)
 {
     const Fill soft = radial({{0, ink.withAlpha(0.22)}, {0.7F, ink.withAlpha(0.16)}, {1, ink.withAlpha(0)}});
-    return Drawing{}.fill(ellipse({}, width / 2, width / 12), soft);
+    return Drawing{}.fill(ellipse({}, width / 2, width / 15), soft);
 }
 
 Drawing glow(double radius, Colour colour)

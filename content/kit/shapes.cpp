@@ -12,19 +12,19 @@ struct Facts {
 };
 
 constexpr std::array<Facts, std::size_t(Form::Last) + 1> facts{{
-    {"circle", {0, 4}, 132},
-    {"square", {0, 4}, 132},
-    {"rectangle", {0, 2}, 118},
-    {"triangle", {0, 36}, 98},
-    {"diamond", {0, 2}, 96},
-    {"oval", {0, 2}, 120},
-    {"heart", {0, -4}, 122},
-    {"star", {0, 12}, 88},
-    {"pentagon", {0, 12}, 122},
-    {"hexagon", {0, 4}, 126},
-    {"octagon", {0, 4}, 130},
-    {"crescent", {-46, 10}, 62},
-    {"semicircle", {0, 6}, 100},
+    {"circle", {0, 8}, 150},
+    {"square", {0, 8}, 150},
+    {"rectangle", {0, 4}, 136},
+    {"triangle", {0, 40}, 112},
+    {"diamond", {0, 4}, 112},
+    {"oval", {0, 4}, 140},
+    {"heart", {0, -2}, 138},
+    {"star", {0, 14}, 104},
+    {"pentagon", {0, 16}, 140},
+    {"hexagon", {0, 6}, 144},
+    {"octagon", {0, 8}, 148},
+    {"crescent", {-46, 10}, 68},
+    {"semicircle", {0, 10}, 118},
 }};
 
 } // namespace

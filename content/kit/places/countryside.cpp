@@ -68,10 +68,9 @@ Drawing sunflower()
 Drawing tallTrunk(Colour colour)
 {
     Drawing trunk;
-    trunk.fill(
-        svgPath("M-52 4Q-28-14-26-90L-22-300Q-40-350-96-400L-80-416Q-40-384-20-350V-560H22V-300Q44-340 84-366L94-350"
-                "Q46-310 25-250L28-90Q30-14 56 4Q0 14-52 4Z"),
-        linear(lighter(colour, 0.12), darker(colour, 0.1), {0.35, 0}, {0.65, 0}));
+    trunk.fill(svgPath("M-52 4Q-28-14-26-90L-22-300Q-84-370-100-500H-82Q-66-400-20-352V-560H22V-300Q70-360 78-500H96"
+                       "Q92-350 25-250L28-90Q30-14 56 4Q0 14-52 4Z"),
+               linear(lighter(colour, 0.12), darker(colour, 0.1), {0.35, 0}, {0.65, 0}));
     return trunk.stroke(svgPath("M-8-40Q-12-80-8-120M10-150Q6-190 10-220M-8-250V-290"), darker(colour, 0.16), 3);
 }
 
@@ -124,9 +123,9 @@ void meadow(Panorama& scene)
     scene.put(hazy(tree(lime), 0.25), -215, 104, 0.3);
     lawn(scene);
     daisies(scene);
-    scene.put(fence(230), 540, 156, 0.8);
+    scene.put(fence(200), 520, 156, 0.8);
     scene.put(fruitTree(lighter(red, 0.15)), -410, 172, 1.12);
-    scene.put(tree(lighter(lime, 0.05)), 670, 176, -1.05);
+    scene.put(tree(lighter(lime, 0.05)), 640, 176, -1.05);
     scene.put(bush(leafGreen, pink), -520, 186, 0.85);
     scene.put(bush(), 425, 168, 0.62);
     scene.put(mushroom(), -340, 192, 0.62);
@@ -200,7 +199,7 @@ void forest(Panorama& scene)
     scene.put(mushroom(orange), -300, 214, 0.6);
     scene.put(mushroom(), 350, 210, 0.7);
     scene.put(rock(), 570, 290, 0.9);
-    scene.put(bush(leafGreen, blue), -590, 326, 1.1);
+    scene.put(bush(darker(leafGreen, 0.15), pink), -590, 326, 1.1);
     scene.enliven(butterfly(yellow), 260, 20);
 }
 

@@ -69,7 +69,7 @@ void openSky(Panorama& scene)
 void nightfall(Panorama& scene)
 {
     const Colour dusk = Colour::rgb(0x4A55A8);
-    const auto moonlit = [&](const Drawing& piece) { return piece.tinted(dusk, 0.58); };
+    const auto moonlit = [&](const Drawing& piece) { return piece.tinted(Colour::rgb(0x2A5CA8), 0.62); };
     scene.wash(linear({{0, night}, {0.42F, Colour::rgb(0x4A47A0)}, {0.68F, Colour::rgb(0xA583CC)}}));
     stars(scene, 30);
     scene.put(moon(), 285, -190, 1.15);

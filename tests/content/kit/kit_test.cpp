@@ -1,0 +1,68 @@
+#include "content/kit/balloon.h"
+#include "content/kit/celebration.h"
+#include "content/kit/effects.h"
+#include "content/kit/scenery.h"
+#include "platform/graphics/images.h"
+#include "platform/graphics/plain_renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace zunto::content::kit {
+namespace {
+
+/// The share of the box that is painted at least so opaque.
+double coverage(const Drawing& drawing, const Rect& box, int alpha)
+{
+    constexpr int side = 96;
+    Image image = blankImage(side, side);
+    drawShape(image, Shape{drawing.figures()},
+              Matrix::scaling(side / box.width, side / box.height) * Matrix::translation(box.origin() * -1));
+    int painted = 0;
+    for (int i = 0; i < side * side; ++i)
+        painted += colourAt(image, i % side, i / side).alpha >= alpha;
+    return double(painted) / (side * side);
+}
+
+void expectSame(const Rect& actual, const Rect& wanted)
+{
+    EXPECT_LT(distance(actual.origin(), wanted.origin()), 0.01);
+    EXPECT_LT(distance(actual.centre(), wanted.centre()), 0.01);
+}
+
+TEST(Scenery, FillsExactlyItsRectangleAtAnyWidth)
+{
+    for (int place = 0; place <= int(Scenery::Last); ++place) {
+        for (const double width : {narrowScene, wideScene, 4000.0}) {
+            SCOPED_TRACE(testing::Message() << "scenery " << place << ", " << width << " wide");
+            const Art art = livelyScenery(Scenery(place), width);
+            for (const int frame : {1, 45, 100})
+                expectSame(art.still(frame).bounds(), sceneBox(width));
+            EXPECT_EQ(coverage(art.still(), sceneBox(width), 250), 1);
+        }
+    }
+}
+
+TEST(Effects, ShowAndLeaveNothingOnTheirLastFrames)
+{
+    std::vector<Art> effects{starBurst(), spray(palette::red), puff(), balloonBurst(palette::red), bubbleBurst()};
+    for (int layout = 1; layout <= confettiLayouts; ++layout)
+        effects.push_back(confettiShower(layout));
+
+    for (int index = 0; const Art& effect : effects) {
+        SCOPED_TRACE(index++);
+        EXPECT_GT(coverage(effect.still(effect.frames() / 2), effect.bounds(), 1), 0.01);
+        EXPECT_EQ(coverage(effect.still(effect.frames()), effect.bounds(), 1), 0);
+    }
+}
+
+TEST(Confetti, WaitsUnseenWithTheBoundsOfAScene)
+{
+    const Art clip = confetti();
+    ASSERT_EQ(clip.frames(), confettiLayouts);
+    expectSame(clip.bounds(), sceneBox());
+    for (int layout = 1; layout <= confettiLayouts; ++layout)
+        EXPECT_EQ(coverage(confettiShower(layout).still(), sceneBox(), 1), 0);
+}
+
+} // namespace
+} // namespace zunto::content::kit
