@@ -72,8 +72,8 @@ Sources allSources()
     Sources sources{.book = allRecipes(),
                     .curriculum = readFile(sourcePath("content/curriculum/curriculum.txt")),
                     .shippedFiles = filesOf("data"),
- .servedFiles = filesOf("content/server"),
- .hostMovie = hostMovie,
+                    .servedFiles = filesOf("content/server"),
+                    .hostMovie = hostMovie,
                     .iconsMovie = iconsMovie};
     sources.shippedFiles["credits.txt"] = readFile(sourcePath("content/credits.txt")) + soundCredits();
     for (const auto& [path, sound] : shippedSounds())

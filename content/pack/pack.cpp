@@ -36,6 +36,12 @@ void Pack::commonSound(std::string_view path, Sound sound)
     commonSounds.push_back({fmt::format("CommonSounds/{}.mp3", path), std::move(sound)});
 }
 
+std::string Pack::cue(std::string_view effect)
+{
+    commonSound(fmt::format("xtra/tap {}", effect), Sound::effect(effect));
+    return fmt::format("PS_18_tap {}", effect);
+}
+
 Item& Pack::item(std::string name, const Art& icon)
 {
     const std::size_t mark = name.find('_');

@@ -34,6 +34,8 @@ public:
     void music(std::string_view name, std::string_view tune) { sound(name, Sound::tune(tune)); }
     /// A sound that ships with the application, by its path below "CommonSounds": "zz_Games/Find the letter".
     void commonSound(std::string_view path, Sound sound);
+    /// Ships an effect of the library, and gives the frame label that plays it in a song or a story.
+    std::string cue(std::string_view effect);
 
     /// The item of the movie's name.
     Item& item(const Art& icon) { return item(movieName, icon); }

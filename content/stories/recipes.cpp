@@ -4,11 +4,21 @@
 
 namespace zunto::content {
 
-// The recipes of this folder.
+Pack pupsRedBall();
+Pack theBigUmbrella();
+Pack theLittleSeed();
+Pack finnAndTheBox();
+Pack pipGoesToTheMoon();
+Pack theRedScarf();
 
-void addStoryRecipes([[maybe_unused]] RecipeBook& book)
+void addStoryRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("pupsRedBall", pupsRedBall);
+    book.add("theBigUmbrella", theBigUmbrella);
+    book.add("theLittleSeed", theLittleSeed);
+    book.add("finnAndTheBox", finnAndTheBox);
+    book.add("pipGoesToTheMoon", pipGoesToTheMoon);
+    book.add("theRedScarf", theRedScarf);
 }
 
 } // namespace zunto::content

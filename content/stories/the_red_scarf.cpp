@@ -1,0 +1,133 @@
+#include "content/kit/effects.h"
+#include "content/kit/motions.h"
+#include "content/kit/plants.h"
+#include "content/kit/shading.h"
+#include "content/lettering/lettering.h"
+#include "content/stories/story_book.h"
+#include "content/stories/weather.h"
+
+namespace zunto::content {
+namespace {
+
+using kit::Reaction;
+constexpr auto snow = kit::Scenery::Snow;
+constexpr Colour pineGreen = Colour::rgb(0x55B585);
+
+/// A length of knitted scarf that lies along a line.
+Drawing knit(const std::vector<Point>& course, Colour wool, double width)
+{
+    const Path way = curve(course);
+    const std::vector<Point> points = way.flattened(4).front();
+    Drawing scarf;
+    scarf.stroke(way, palette::darker(wool, 0.3), width + 4).stroke(way, wool, width);
+    for (std::size_t i = 1; i + 1 < points.size(); i += 2) {
+        const Point along = (points[i + 1] - points[i - 1]) / distance(points[i + 1], points[i - 1]);
+        const Point across = Point{-along.y, along.x} * (width * 0.36);
+        scarf.stroke(line({points[i] - across, points[i] + across}), palette::cream, width / 6);
+    }
+    return scarf;
+}
+
+Drawing looseScarf()
+{
+    return knit({{-130, 20}, {-65, -16}, {0, 12}, {65, -22}, {130, -8}}, palette::red, 32);
+}
+
+Drawing penny(Facing facing = Facing::Right)
+{
+    return standing("penguin", 230, facing);
+}
+
+Drawing pennyIn(Colour wool)
+{
+    return penny()
+        .add(knit({{-30, -150}, {-72, -132}, {-112, -140}, {-150, -118}}, wool, 24))
+        .add(knit({{-42, -156}, {4, -142}, {50, -154}}, wool, 26));
+}
+
+Drawing chicks()
+{
+    Drawing nest = knit({{-120, -42}, {0, -62}, {120, -42}}, palette::darker(palette::red, 0.15), 34);
+    for (const double x : {-78, 78, 0})
+        nest.add(standing("chick", 108).moved(x, -14));
+    return nest.add(knit({{-125, -42}, {-70, -18}, {0, -14}, {70, -18}, {125, -42}}, palette::red, 36));
+}
+
+Drawing snowyPine(double scale)
+{
+    return kit::pine(pineGreen, true).scaled(scale);
+}
+
+Drawing slope()
+{
+    return place(snow).fill(svgPath("M-576-10Q-300-10-60 150T576 310V320H-576z"),
+                            linear(palette::white, palette::pale(palette::sky)), palette::pale(palette::blue), 3);
+}
+
+} // namespace
+
+Pack theRedScarf()
+{
+    StoryBook book{{.name = "TheRedScarf",
+                    .title = "The Red Scarf",
+                    .level = Level::GradeOne,
+                    .scenery = snow,
+                    .trim = palette::sky,
+                    .ground = Colour::rgb(0xE4F1FC),
+                    .tune = "storytime",
+                    .heroes = pennyIn(palette::red)}};
+
+    book.page("Penny the penguin had a long red scarf. She loved it so much that she wore it every day.", snow)
+        .thing(standing("igloo", 270), {210, 262}, "knock", Reaction::Swell)
+        .actor(pennyIn(palette::red).scaled(1.2), {-110, 294}, "penguin")
+        .prop(snowfall());
+
+    book.page("One morning a strong wind began to blow. It pulled her scarf up, up, and away!", snow)
+        .actor(penny().rotated(7), {-220, 292}, "uh-oh")
+        .floater(kit::wobbling(looseScarf().rotated(-16), 7, 20), {170, 30}, "wind")
+        .thing(kit::wobbling(snowyPine(0.7).rotated(9), 3, 20), {290, 270}, "swish")
+        .prop(wind());
+
+    book.page("\"Have you seen my scarf?\" she asked Seal. \"Yes, it flew over the hill,\" he said.", snow)
+        .actor(penny(), {-220, 292}, "penguin")
+        .thing(saying(looseScarf().rotated(-20)), {-130, 80}, "wind", Reaction::Swell)
+        .actor(standing("seal", 250), {170, 290}, "seal");
+
+    book.page("Fox let Penny borrow his sled. Down the hill she zoomed, as fast as the wind.", slope())
+        .actor(standing("fox", 130, Facing::Right), {-310, 75}, "fox")
+        .prop(trail({{-220, 90}, {-130, 140}, {-60, 190}}, palette::sky))
+        .floater(penny().scaled(0.8).moved(0, -40).add(standing("sled", 210, Facing::Right)).rotated(20), {70, 250},
+                 "whee")
+        .prop(wind());
+
+    book.page("At last she found it under a pine tree. Three cold little chicks were snuggled inside.", snow)
+        .thing(snowyPine(1.25), {240, 262}, "swish")
+        .actor(penny(), {-220, 292}, "penguin")
+        .actor(chicks(), {110, 298}, "chick")
+        .prop(snowfall());
+
+    book.page("\"You need it more than I do,\" said Penny. She walked home, shivering in the snow.",
+              overcast(place(snow)))
+        .thing(snowyPine(0.8), {310, 215}, "swish")
+        .actor(chicks().scaled(0.55), {250, 236}, "chick")
+        .prop(trail({{170, 250}, {80, 280}, {-30, 290}}, palette::pale(palette::blue)))
+        .actor(kit::wobbling(penny(Facing::Left), 2, 5), {-130, 294}, "sneeze")
+        .prop(snowfall());
+
+    book.page("The next day there was a knock at her door. Seal and Fox had brought her a gift.", snow)
+        .thing(standing("igloo", 260), {-300, 232}, "knock", Reaction::Swell)
+        .actor(penny().scaled(0.9), {-190, 296}, "penguin")
+        .actor(standing("fox", 170), {300, 240}, "fox")
+        .actor(standing("seal", 200), {170, 298}, "seal")
+        .actor(standing("gift", 130), {-10, 296}, "sparkle");
+
+    book.page("It was a soft new scarf, as blue as the sky. Now everyone was warm and happy.", snow)
+        .actor(standing("fox", 170, Facing::Right), {-300, 235}, "fox")
+        .actor(standing("seal", 180), {300, 230}, "seal")
+        .actor(pennyIn(palette::blue).scaled(1.2), {-40, 294}, "yay")
+        .actor(chicks().scaled(0.7), {180, 302}, "chick")
+        .prop(kit::twinkles({-220, -20, 360, 200}, 6, palette::yellow));
+    return book.bound();
+}
+
+} // namespace zunto::content
