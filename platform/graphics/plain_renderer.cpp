@@ -7,23 +7,15 @@
 namespace zunto {
 namespace {
 
-/// A mask counts by its silhouette alone.
-enum class Pass { Picture, Silhouette };
-
-bool takesPart(const Node& child, Pass pass)
-{
-    return pass == Pass::Picture ? isDrawn(child) : child.visible && !child.masked;
-}
-
 PixelBox extentOf(const Node& node, const Matrix& toScreen, Pass pass)
 {
     PixelBox box;
     if (node.shape)
-        box = PixelBox::around(toScreen.map(inkBounds(*node.shape)));
+        box = PixelBox::around(toScreen.map((pass == Pass::Picture ? inkBounds : silhouetteBounds)(*node.shape)));
     if (node.image)
         box = box | PixelBox::around(toScreen.map(PixelBox{0, 0, node.image->width, node.image->height}.rect()));
     for (const NodePtr& child : node.children)
-        if (takesPart(*child, pass))
+        if (isDrawn(*child, pass))
             box = box | extentOf(*child, toScreen * child->matrix, pass);
     return node.clip ? box & PixelBox::around(toScreen.map(node.clip->bounds())) : box;
 }
@@ -39,7 +31,7 @@ void drawContent(const Surface& target, const Node& node, const Matrix& toScreen
     if (node.image)
         paintImage(target, *node.image, toScreen);
     for (const NodePtr& child : node.children)
-        if (takesPart(*child, pass))
+        if (isDrawn(*child, pass))
             drawNode(target, *child, toScreen * child->matrix, pass);
 }
 
@@ -93,7 +85,7 @@ Image pictureOf(const Shape& shape, int width, int height, Colour background)
 
 void drawTree(const Surface& target, const Node& node, const Matrix& view)
 {
-    if (isDrawn(node))
+    if (isDrawn(node, Pass::Picture))
         drawNode(target, node, view * node.matrix, Pass::Picture);
 }
 

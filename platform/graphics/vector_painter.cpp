@@ -137,14 +137,34 @@ void paintFigures(const Surface& target, const Shape& shape, const Matrix& matri
     }
 }
 
+bool shows(const Paint& paint)
+{
+    return paint && (paint.kind != Paint::Kind::Solid || paint.colour.alpha > 0);
+}
+
+Rect reachedBy(const Figure& figure)
+{
+    const Rect box = figure.bounds();
+    return box.empty() || !figure.stroke.paint ? box : box.grown(reachOf(figure.stroke) - figure.stroke.width / 2);
+}
+
 } // namespace
 
 Rect inkBounds(const Shape& shape)
 {
-    double beyond = 0;
+    Rect box;
     for (const Figure& figure : shape.figures())
-        beyond = std::max(beyond, reachOf(figure.stroke) - figure.stroke.width / 2);
-    return shape.bounds().empty() ? Rect{} : shape.bounds().grown(beyond);
+        if (shows(figure.fill) || shows(figure.stroke.paint))
+            box = box.united(reachedBy(figure));
+    return box;
+}
+
+Rect silhouetteBounds(const Shape& shape)
+{
+    Rect box;
+    for (const Figure& figure : shape.figures())
+        box = box.united(reachedBy(figure));
+    return box;
 }
 
 void paintShape(const Surface& target, const Shape& shape, const Matrix& matrix)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/graphics/surface.h"
+#include "runtime/movie/shape.h"
+
+namespace zunto {
+
+/// Something unchanging of which rasters can be made. It does not keep that thing alive.
+class Artwork {
+public:
+    enum class Kind : std::uint8_t { Shape, Silhouette, Outline, Image };
+
+    /// `subject` is a Shape for the first two kinds, a Path for an outline and an Image for an image.
+    Artwork(Kind kind, const std::shared_ptr<const void>& subject);
+
+    bool gone() const { return subject.expired(); }
+    const Rect& bounds() const { return box; }
+    /// A rough guess at the microseconds that it takes to paint so many of its pixels.
+    double effort(std::size_t pixels) const;
+    void paint(const Surface& target, const Matrix& matrix) const;
+
+private:
+    Kind kind;
+    std::weak_ptr<const void> subject;
+    Rect box;
+    std::size_t figures = 1;
+};
+
+} // namespace zunto

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/graphics/cached/display_list.h"
+
+namespace zunto {
+
+/// Where on the screen two frames may differ, as boxes that do not overlap, in rows from the top.
+std::vector<PixelBox> damageBetween(const DisplayList& before, const DisplayList& after, const PixelBox& screen);
+
+} // namespace zunto

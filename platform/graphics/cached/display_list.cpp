@@ -1,0 +1,173 @@
+#include "platform/graphics/cached/display_list.h"
+
+#include "platform/graphics/placing.h"
+
+#include <cmath>
+
+namespace zunto {
+namespace {
+
+/// The items that one node can give.
+enum class Role : std::uint64_t { Shape, Image, Outline, Clipped, Masked, Finished, Count };
+
+std::uint64_t keyOf(const Node& node, Role role)
+{
+    return (node.id + 1) * static_cast<std::uint64_t>(Role::Count) + static_cast<std::uint64_t>(role);
+}
+
+/// The nearest whole pixels, if the path is an upright rectangle on the screen.
+std::optional<PixelBox> asScissors(const Path& path, const Matrix& toScreen)
+{
+    const bool upright = toScreen.b == 0 && toScreen.c == 0;
+    if (!upright || path.points.size() != 4 || path.verbs != Path::rectangle({}).verbs)
+        return std::nullopt;
+    const auto& p = path.points;
+    const bool acrossFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    if (!acrossFirst)
+        return std::nullopt;
+    const Rect box = toScreen.map(path.bounds());
+    const Point corner{std::rint(box.x), std::rint(box.y)};
+    return PixelBox::around({corner.x, corner.y, std::rint(box.right()) - corner.x, std::rint(box.bottom()) - corner.y});
+}
+
+/// Rasters hold their place in whole numbers of pixels, which must not overflow.
+bool isWithinReach(const Rect& box)
+{
+    constexpr double reach = 1 << 23;
+    return std::abs(box.x) < reach && std::abs(box.y) < reach && box.width < reach && box.height < reach;
+}
+
+class Flattening {
+public:
+    Flattening(std::vector<DisplayItem>& items, RasterCache& cache, const DisplayList& before)
+        : items(items), cache(cache), before(before)
+    {
+    }
+
+    struct Place {
+        Matrix toScreen;
+        PixelBox window;
+        Pass pass;
+    };
+
+    void add(const Node& node, const Place& place)
+    {
+        const bool picture = place.pass == Pass::Picture;
+        const Finish finish = picture ? Finish::of(node.pose.alpha, node.pose.tint) : Finish{};
+        if (finish.opacity == 0)
+            return;
+        const std::size_t first = items.size();
+        addClipped(node, place);
+        if (picture && node.mask && items.size() > first) {
+            const std::size_t stencil = items.size();
+            add(*node.mask, {maskToScreen(node, place.toScreen), boxOf(first, stencil), Pass::Silhouette});
+            cutToStencil(keyOf(node, Role::Masked), first, stencil);
+        }
+        if (finish != Finish{} && items.size() > first)
+            applyFinish(keyOf(node, Role::Finished), first, finish);
+    }
+
+private:
+    void addClipped(const Node& node, const Place& place)
+    {
+        if (!node.clip)
+            return addContent(node, place);
+        if (const auto scissors = asScissors(*node.clip, place.toScreen))
+            return addContent(node, {place.toScreen, place.window & *scissors, place.pass});
+        Portfolio& outline = cache.portfolioOf(Artwork::Kind::Outline, node.clip);
+        const PixelBox window = place.window & PixelBox::around(place.toScreen.map(outline.artwork.bounds())).grown(1);
+        const std::size_t first = items.size();
+        addContent(node, {place.toScreen, window, place.pass});
+        const std::size_t stencil = items.size();
+        addSprite(keyOf(node, Role::Outline), outline, {place.toScreen, boxOf(first, stencil), place.pass});
+        cutToStencil(keyOf(node, Role::Clipped), first, stencil);
+    }
+
+    void addContent(const Node& node, const Place& place)
+    {
+        if (place.window.empty())
+            return;
+        const auto kind = place.pass == Pass::Picture ? Artwork::Kind::Shape : Artwork::Kind::Silhouette;
+        if (node.shape)
+            addSprite(keyOf(node, Role::Shape), cache.portfolioOf(kind, node.shape), place);
+        if (node.image)
+            addSprite(keyOf(node, Role::Image), cache.portfolioOf(Artwork::Kind::Image, node.image), place);
+        for (const NodePtr& child : node.children)
+            if (isDrawn(*child, place.pass))
+                add(*child, {place.toScreen * child->matrix, place.window, place.pass});
+    }
+
+    void addSprite(std::uint64_t key, Portfolio& portfolio, const Place& place)
+    {
+        const Rect bounds = place.toScreen.map(portfolio.artwork.bounds());
+        const PixelBox seen = PixelBox::around(bounds) & place.window;
+        if (seen.empty() || !isWithinReach(bounds) || !place.toScreen.inverse())
+            return;
+        const DisplayItem* last = before.find(key);
+        Showing showing = cache.show(portfolio, place.toScreen, seen.area(), last ? &last->showing : nullptr);
+        items.push_back({.key = key, .box = showing.sprite.box() & place.window, .showing = std::move(showing)});
+    }
+
+    PixelBox boxOf(std::size_t first, std::size_t end) const
+    {
+        PixelBox box;
+        for (std::size_t i = first; i < end; i += items[i].length())
+            box = box | items[i].box;
+        return box;
+    }
+
+    /// Makes a group of the items from `first` on, of which those from `stencil` on are its stencil.
+    void group(DisplayItem head, std::size_t first, std::size_t stencil)
+    {
+        head.contents = stencil - first;
+        head.stencil = items.size() - stencil;
+        for (std::size_t i = first; i < items.size(); i += items[i].length())
+            items[i].within = 2 * head.key + (i >= stencil);
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(first), std::move(head));
+    }
+
+    void cutToStencil(std::uint64_t key, std::size_t first, std::size_t stencil)
+    {
+        const PixelBox box = boxOf(first, stencil) & boxOf(stencil, items.size());
+        if (box.empty())
+            items.resize(first);
+        else
+            group({.key = key, .box = box}, first, stencil);
+    }
+
+    void applyFinish(std::uint64_t key, std::size_t first, const Finish& finish)
+    {
+        DisplayItem& only = items[first];
+        if (first + only.length() == items.size() && only.finish == Finish{})
+            only.finish = finish;
+        else
+            group({.key = key, .box = boxOf(first, items.size()), .finish = finish}, first, items.size());
+    }
+
+    std::vector<DisplayItem>& items;
+    RasterCache& cache;
+    const DisplayList& before;
+};
+
+} // namespace
+
+void DisplayList::build(const Node& root, const Matrix& view, const PixelBox& screen, RasterCache& cache,
+                        const DisplayList& before)
+{
+    list.clear();
+    places.clear();
+    cache.beginFrame();
+    if (isDrawn(root, Pass::Picture))
+        Flattening{list, cache, before}.add(root, {view * root.matrix, screen, Pass::Picture});
+    for (const DisplayItem& item : list)
+        places.emplace_back(item.key, places.size());
+    std::ranges::sort(places);
+}
+
+const DisplayItem* DisplayList::find(std::uint64_t key) const
+{
+    const auto found = std::ranges::lower_bound(places, std::pair{key, std::size_t{0}});
+    return found != places.end() && found->first == key ? &list[found->second] : nullptr;
+}
+
+} // namespace zunto

@@ -1,0 +1,74 @@
+#include "platform/graphics/cached/raster.h"
+
+namespace zunto {
+namespace {
+
+constexpr std::size_t largestInOnePiece = 480 * 480;
+constexpr int tileShift = 7;
+constexpr int onePieceShift = 15;
+
+PixelBox withOverlap(const PixelBox& share)
+{
+    return {share.left, share.top, share.right + 1, share.bottom + 1};
+}
+
+} // namespace
+
+Raster::Raster(TileStore& store, Artwork subject, const Matrix& matrix)
+    : store(store), artwork(std::move(subject)), toPixels(matrix),
+      extent(PixelBox::around(matrix.map(artwork.bounds())).grown(1)),
+      shift(extent.area() > largestInOnePiece ? tileShift : onePieceShift),
+      columns(std::size_t((extent.width() - 1) >> shift) + 1), grid(indexOf(extent.right - 1, extent.bottom - 1) + 1)
+{
+}
+
+Raster::~Raster()
+{
+    for (Tile* tile : grid)
+        if (tile)
+            store.drop(*tile);
+}
+
+bool Raster::holdsPixels() const
+{
+    return std::ranges::any_of(grid, std::identity{});
+}
+
+PixelBox Raster::shareAt(int x, int y) const
+{
+    const int left = extent.left + ((x - extent.left) >> shift << shift);
+    const int top = extent.top + ((y - extent.top) >> shift << shift);
+    return {left, top, std::min(left + (1 << shift), extent.right), std::min(top + (1 << shift), extent.bottom)};
+}
+
+bool Raster::prepare(const PixelBox& area)
+{
+    store.makeRoom();
+    const PixelBox wanted = area & extent;
+    bool opaque = wanted == area;
+    for (int y = wanted.top; y < wanted.bottom; y = shareAt(wanted.left, y).bottom) {
+        PixelBox missing;
+        for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right)
+            if (!grid[indexOf(x, y)])
+                missing = missing | shareAt(x, y);
+        if (!missing.empty())
+            paintMissing(missing);
+        for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right) {
+            store.use(*grid[indexOf(x, y)]);
+            opaque = opaque && tileAt(x, y).opaque;
+        }
+    }
+    return opaque;
+}
+
+/// Neighbours are painted in one go, since each painting walks the artwork's outlines anew.
+void Raster::paintMissing(const PixelBox& strip)
+{
+    const Layer layer{withOverlap(strip)};
+    artwork.paint(layer.surface(), toPixels);
+    for (int x = strip.left; x < strip.right; x = shareAt(x, strip.top).right)
+        if (Tile*& slot = grid[indexOf(x, strip.top)]; !slot)
+            store.keep(layer.surface().within(withOverlap(shareAt(x, strip.top))), slot);
+}
+
+} // namespace zunto

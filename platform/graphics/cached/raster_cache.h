@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/graphics/cached/sprite.h"
+
+#include <unordered_map>
+
+namespace zunto {
+
+/// An artwork and the rasters that have been made of it.
+struct Portfolio {
+    Artwork artwork;
+    std::vector<std::shared_ptr<Raster>> rasters;
+};
+
+/// How one object is being shown. It is handed on from frame to frame.
+struct Showing {
+    Sprite sprite;
+    Matrix wanted; ///< From the artwork's space to the screen.
+    int framesAtRest = 0;
+};
+
+/// Decides which raster stands for an object. One that only moves is copied to the nearest whole pixel; one that
+/// turns or changes size is resampled from a raster of about its size; one that has come to rest gets an exact raster.
+/// Rasters that can wait are spread over the frames.
+class RasterCache {
+public:
+    TileStore& tiles() { return store; }
+
+    template <typename Subject>
+    Portfolio& portfolioOf(Artwork::Kind kind, const std::shared_ptr<const Subject>& subject)
+    {
+        // No two subjects lie within a few bytes of each other.
+        const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(subject.get()) + static_cast<std::uintptr_t>(kind);
+        const auto found = portfolios.find(key);
+        return (found != portfolios.end() ? found : portfolios.emplace(key, Portfolio{{kind, subject}}).first)->second;
+    }
+
+    /// Forgets the artworks that are gone and the rasters that have lost their pixels.
+    void beginFrame();
+    /// `before` is how the same object showed in the last frame, if it did. `pixels` of it are on the screen.
+    Showing show(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
+    /// Whether an object of this frame is still waiting for its exact raster.
+    bool unsettled() const { return waiting; }
+
+private:
+    Sprite moving(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
+    Sprite settled(Portfolio& portfolio, const Showing& showing, std::size_t pixels);
+    Sprite make(Portfolio& portfolio, const Matrix& matrix, const Matrix& wanted, std::size_t pixels);
+    bool affords(const Portfolio& portfolio, std::size_t pixels) const;
+
+    TileStore store;
+    std::unordered_map<std::uintptr_t, Portfolio> portfolios;
+    double effort = 0; ///< Spent in this frame.
+    bool waiting = false;
+};
+
+} // namespace zunto
