@@ -112,7 +112,7 @@ void StageWindow::touchEvent(QTouchEvent* event)
 void StageWindow::wheelEvent(QWheelEvent* event)
 {
     const QPoint turn = event->angleDelta();
-    const double notches = double(turn.y() != 0 ? turn.y() : turn.x()) / QWheelEvent::DefaultDeltasPerStep;
+    const double notches = double(turn.y() != 0 ? turn.y() : turn.x()) / int{QWheelEvent::DefaultDeltasPerStep};
     stage.wheel(onStage(event->position()), -notches * wheelNotchOfHeight * stage.size().height);
 }
 

@@ -128,11 +128,9 @@ private:
 
     void cutToStencil(std::uint64_t key, std::size_t first, std::size_t stencil)
     {
-        const PixelBox box = boxOf(first, stencil) & boxOf(stencil, items.size());
-        if (box.empty())
-            items.resize(first);
-        else
-            group({.key = key, .box = box}, first, stencil);
+        // A group of which nothing shows stays in the list too, so that its items keep their rasters.
+        if (stencil > first)
+            group({.key = key, .box = boxOf(first, stencil) & boxOf(stencil, items.size())}, first, stencil);
     }
 
     void applyFinish(std::uint64_t key, std::size_t first, const Finish& finish)

@@ -1,0 +1,216 @@
+#include "platform/graphics/cached_renderer.h"
+#include "platform/graphics/images.h"
+#include "platform/graphics/plain_renderer.h"
+#include "runtime/base/random.h"
+#include "tests/graphics/scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zunto {
+namespace {
+
+constexpr int width = 400;
+constexpr int height = 300;
+
+/// The share of the pixels of `image` that are more than `levels` outside the range of colours which `reference`
+/// has within `reach` pixels of the same place.
+double strayShare(const Image& image, const Image& reference, int reach, int levels)
+{
+    const auto strays = [&](int x, int y, int shift) {
+        int low = 255;
+        int high = 0;
+        for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v) {
+            for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u) {
+                low = std::min<int>(low, reference.pixels[v * width + u] >> shift & 255);
+                high = std::max<int>(high, reference.pixels[v * width + u] >> shift & 255);
+            }
+        }
+        const int value = image.pixels[y * width + x] >> shift & 255;
+        return value < low - levels || value > high + levels;
+    };
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            count += image.pixels[y * width + x] != reference.pixels[y * width + x] &&
+                     (strays(x, y, 0) || strays(x, y, 8) || strays(x, y, 16));
+    return double(count) / (width * height);
+}
+
+/// A tree to which anything may happen.
+class Playground {
+public:
+    explicit Playground(std::uint64_t seed) : random(seed)
+    {
+        for (int i = 0; i < 6; ++i)
+            shapes.push_back(picture(i == 0 ? 700 : 90));
+        const Paint sky{.kind = Paint::Kind::Linear, .stops = {{0, colour()}, {1, colour()}}, .matrix = {0, 300, 1, 0}};
+        nodes.push_back(addNode(*root, shapeOf({{.path = Path::rectangle({-300, -200, 1000, 700}), .fill = sky}})));
+        for (int i = 0; i < 24; ++i) {
+            const bool top = i < 10;
+            const Pose pose{.x = random.between(0, top ? width : 50), .y = random.between(0, top ? height : 50)};
+            nodes.push_back(addNode(top ? *root : *random.pick(nodes), random.pick(shapes), pose));
+        }
+    }
+
+    void change()
+    {
+        const NodePtr node = random.pick(nodes);
+        const NodePtr other = random.pick(nodes);
+        Pose pose = node->pose;
+        const bool undo = random.uniform() < 0.6;
+        switch (random.randomRange(0, 13)) {
+        case 0: pose.x += random.between(-30, 30); break;
+        case 1: pose.y += random.between(-2, 2); break;
+        case 2: pose.rotation = undo ? 0 : random.between(-180, 180); break;
+        case 3: pose.scaleX = pose.scaleY = random.between(0.6, 1.5); break;
+        case 4: pose.scaleX = undo ? 1 : random.pick(std::array{0.0, -1.0, 0.3}); break;
+        case 5: pose.alpha = undo ? 1 : random.between(-0.1, 1); break;
+        case 6: pose.tint = {colour(), undo ? 0 : random.uniform()}; break;
+        case 7: node->setVisible(undo || !node->visible); break;
+        case 8: node->parent->insert(node, random.randomRange(1, 12)); break;
+        case 9: (undo || node->contains(*other) ? root : other)->insert(node, 99); break;
+        case 10: node->setMask(undo || other->contains(*node) ? nullptr : other); break;
+        case 11: node->clip = undo ? nullptr : clip(); break;
+        case 12: node->shape = undo ? random.pick(shapes) : picture(90); break;
+        default: node->image = undo ? nullptr : std::make_shared<Image>(pictureOf(*shapes[1], 50, 40, colour()));
+        }
+        node->setPose(pose);
+    }
+
+    const NodePtr root = std::make_shared<Node>();
+
+private:
+    Colour colour() { return Colour::rgb(random.randomRange(0, 0xFFFFFF)); }
+
+    ShapePtr picture(double size)
+    {
+        const auto length = [&] { return random.between(size / 3, size); };
+        return shapeOf({{.path = oval({}, size, length()), .fill = Paint::solid(colour().withAlpha(0.7))},
+                        {.path = Path::rectangle({-size / 4, 0, length(), length()}),
+                         .fill = Paint::solid(colour()),
+                         .stroke = {.paint = Paint::solid(colour()), .width = 8, .join = Stroke::Join::Mitre}}});
+    }
+
+    std::shared_ptr<Path> clip()
+    {
+        return std::make_shared<Path>(random.uniform() < 0.5 ? Path::rectangle({-30, -30, 120, 70}) : oval({}, 140, 90));
+    }
+
+    Random random;
+    std::vector<ShapePtr> shapes;
+    std::vector<NodePtr> nodes;
+};
+
+class Cached : public testing::Test {
+protected:
+    Image plain(const Node& root) const
+    {
+        Image image = blankImage(width, height, stageColour);
+        drawTree(image, root, view);
+        return image;
+    }
+
+    void settle(CachedRenderer& renderer, const Node& root)
+    {
+        int frames = 0;
+        do
+            renderer.render(screen, root, view);
+        while (renderer.unsettled() && ++frames < 100);
+        ASSERT_FALSE(renderer.unsettled());
+    }
+
+    Image screen = blankImage(width, height);
+    Matrix view = Matrix::scaling(1.1, 1.1);
+};
+
+TEST_F(Cached, DrawsWhatThePlainRendererDrawsThroughRandomChanges)
+{
+    // With the smaller budget, tiles are dropped all the time.
+    for (const std::size_t budget : {16 << 20, 200 << 10}) {
+        Playground scene{budget};
+        CachedRenderer renderer{budget};
+        for (int step = 0; step < 300; ++step) {
+            SCOPED_TRACE(testing::Message() << "budget " << budget << ", step " << step);
+            scene.change();
+            renderer.render(screen, *scene.root, view);
+            ASSERT_LE(renderer.cachedBytes(), budget);
+
+            Image whole = blankImage(width, height);
+            renderer.paint(Surface::of(whole), std::array{Surface::of(whole).box});
+            ASSERT_EQ(strayShare(screen, whole, 0, 8), 0) << "a change was not repainted";
+
+            const Image reference = plain(*scene.root);
+            ASSERT_LT(strayShare(screen, reference, 2, 24), 0.002);
+            if (step % 10 == 0) {
+                settle(renderer, *scene.root);
+                ASSERT_LT(strayShare(screen, reference, 1, 12), 0.002);
+            }
+        }
+    }
+}
+
+TEST_F(Cached, WhatHasComeToRestIsExact)
+{
+    Node root;
+    const NodePtr node = addNode(root, shapeOf({{.path = oval({}, 150, 90), .fill = Paint::solid({})}}));
+    CachedRenderer renderer;
+    for (int frame = 0; frame < 10; ++frame) {
+        node->setPose({.x = 150 + frame * 0.37, .y = 140, .scaleX = 1 + frame * 0.01, .rotation = frame * 3.0});
+        renderer.render(screen, root, view);
+    }
+    EXPECT_GT(strayShare(screen, plain(root), 0, 4), 0) << "it is resampled while it turns";
+    settle(renderer, root);
+    EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0);
+}
+
+TEST_F(Cached, RepaintsOnlyAroundAChangeAndNothingOnAStillScreen)
+{
+    const Playground scene{3};
+    const NodePtr ball = addNode(*scene.root, block({0, 0, 20, 20}, {}), {.x = 100, .y = 100});
+    const NodePtr frame = addNode(*scene.root, block({0, 0, 300, 200}, {.alpha = 0}));
+    CachedRenderer renderer;
+    settle(renderer, *scene.root);
+    frame->setPose({.x = 5});
+    EXPECT_EQ(renderer.render(screen, *scene.root, view), 0u);
+
+    const std::size_t bytes = renderer.cachedBytes();
+    ball->setPose({.x = 103.3, .y = 100});
+    const std::size_t repainted = renderer.render(screen, *scene.root, view);
+    EXPECT_GT(repainted, 0u);
+    EXPECT_LE(repainted, 64u * 64u);
+    EXPECT_EQ(renderer.cachedBytes(), bytes) << "moving needs no new raster";
+}
+
+TEST_F(Cached, LetsGoOfWhatIsGone)
+{
+    CachedRenderer renderer;
+    renderer.render(screen, *Playground{4}.root, view);
+    EXPECT_GT(renderer.cachedBytes(), 0u);
+    for (int frame = 0; frame < 2; ++frame)
+        renderer.render(screen, Node{}, view);
+    EXPECT_EQ(renderer.cachedBytes(), 0u);
+}
+
+TEST_F(Cached, SurvivesAbsurdPoses)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Node root;
+    const NodePtr node = addNode(root, shapeOf({{.path = oval({}, 150, 90), .fill = Paint::solid({})}}));
+    CachedRenderer renderer;
+    for (const double value : {1e-300, 1e-9, 1e-3, 300.0, 1e4, 1e9, 1e300, infinity, infinity - infinity}) {
+        for (const Pose& pose : {Pose{.x = value}, Pose{.x = 9, .y = 9, .scaleX = value, .rotation = 30},
+                                 Pose{.scaleX = value, .scaleY = -value}, Pose{.rotation = value, .alpha = value}}) {
+            node->setPose(pose);
+            settle(renderer, root);
+            plain(root);
+        }
+    }
+    node->setPose({});
+    settle(renderer, root);
+    EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0);
+}
+
+} // namespace
+} // namespace zunto
