@@ -85,8 +85,17 @@ Result<> run(const Options& options, const Installation& installation, FileSyste
                         {.trustedCertificate = installation.settings.trustedCertificate}};
     ZipArchives archives;
     DesktopSystem system;
-    const Device device{clock, audio, text, images, disk, network, archives, system, installation.applicationFolder,
-                        installation.storageFolder, QRandomGenerator::system()->generate64()};
+    const Device device{clock,
+                        audio,
+                        text,
+                        images,
+                        disk,
+                        network,
+                        archives,
+                        system,
+                        installation.applicationFolder,
+                        installation.storageFolder,
+                        QRandomGenerator::system()->generate64()};
     Stage stage{device, stageSize(options)};
     StageWindow window{stage};
 

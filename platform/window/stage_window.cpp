@@ -170,10 +170,12 @@ void StageWindow::paint()
 /// The system may have cleared the region, so all of it is painted, also where it exceeds the damage.
 void StageWindow::paintInto(QImage& canvas, const QRegion& region)
 {
-    const bool direct = canvas.format() == QImage::Format_RGB32 || canvas.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool direct =
+        canvas.format() == QImage::Format_RGB32 || canvas.format() == QImage::Format_ARGB32_Premultiplied;
     QImage converted = direct ? QImage{} : canvas.convertedTo(QImage::Format_RGB32);
     QImage& pixels = direct ? canvas : converted;
-    const Surface surface{reinterpret_cast<Pixel*>(pixels.bits()), pixels.bytesPerLine() / qsizetype{sizeof(Pixel)},
+    const Surface surface{reinterpret_cast<Pixel*>(pixels.bits()),
+                          pixels.bytesPerLine() / qsizetype{sizeof(Pixel)},
                           {0, 0, pixels.width(), pixels.height()}};
     const PixelBox screen = letterbox().screen;
     std::vector<PixelBox> areas;

@@ -95,7 +95,8 @@ private:
 
     std::shared_ptr<Path> clip()
     {
-        return std::make_shared<Path>(random.uniform() < 0.5 ? Path::rectangle({-30, -30, 120, 70}) : oval({}, 140, 90));
+        return std::make_shared<Path>(random.uniform() < 0.5 ? Path::rectangle({-30, -30, 120, 70})
+                                                             : oval({}, 140, 90));
     }
 
     Random random;

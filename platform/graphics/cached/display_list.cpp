@@ -27,7 +27,8 @@ std::optional<PixelBox> asScissors(const Path& path, const Matrix& toScreen)
         return std::nullopt;
     const Rect box = toScreen.map(path.bounds());
     const Point corner{std::rint(box.x), std::rint(box.y)};
-    return PixelBox::around({corner.x, corner.y, std::rint(box.right()) - corner.x, std::rint(box.bottom()) - corner.y});
+    return PixelBox::around(
+        {corner.x, corner.y, std::rint(box.right()) - corner.x, std::rint(box.bottom()) - corner.y});
 }
 
 /// Rasters hold their place in whole numbers of pixels, which must not overflow.

@@ -147,7 +147,8 @@ Sprite RasterCache::settled(Portfolio& portfolio, const Showing& showing, std::s
     const auto& [sprite, wanted, framesAtRest] = showing;
     const Rect& bounds = portfolio.artwork.bounds();
     // Half a pixel is not worth painting a whole scenery again.
-    const bool good = sprite.copies() && (sprite.raster->large() || copied(sprite.raster, wanted, bounds, unnoticeable));
+    const bool good =
+        sprite.copies() && (sprite.raster->large() || copied(sprite.raster, wanted, bounds, unnoticeable));
     if (good || longestSide(wanted.map(bounds)) > Raster::maxSide)
         return sprite;
     if (framesAtRest == framesUntilAtRest) {

@@ -115,7 +115,8 @@ std::optional<Matrix> backToRaster(const Matrix& toScreen)
 {
     constexpr double longestStep = 500;
     const auto back = toScreen.inverse();
-    const bool seen = back && std::abs(back->a) + std::abs(back->b) + std::abs(back->c) + std::abs(back->d) < longestStep;
+    const bool seen =
+        back && std::abs(back->a) + std::abs(back->b) + std::abs(back->c) + std::abs(back->d) < longestStep;
     return seen ? back : std::nullopt;
 }
 
