@@ -5,10 +5,15 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack dotToDotFireTruck();
+Pack dotToDotAnimals();
+Pack vehicleWash();
 
-void addTracingRecipes([[maybe_unused]] RecipeBook& book)
+void addTracingRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("DotToDotFireTruck", dotToDotFireTruck);
+    book.add("DotToDotAnimals", dotToDotAnimals);
+    book.add("VehicleWash", vehicleWash);
 }
 
 } // namespace zunto::content

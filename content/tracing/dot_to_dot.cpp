@@ -1,0 +1,175 @@
+#include "content/kit/effects.h"
+#include "content/kit/endings.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/landscape.h"
+#include "content/kit/motions.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/pack/pack.h"
+#include "content/pictures/pictures.h"
+#include "content/pictures/treatments.h"
+#include "content/tracing/numbered_dot.h"
+#include "content/tracing/vehicles.h"
+#include "games/kit/words/dot_pictures.h"
+#include "runtime/base/random.h"
+
+// The dots are joined at nightfall, like a constellation, which lets the white lines shine. When the last is joined
+// the sun comes up, and the picture comes alive.
+namespace zunto::content {
+namespace {
+
+using namespace palette;
+using kit::Scenery;
+
+constexpr int aliveFrames = 84;
+
+struct Board {
+    Scenery place;
+    Drawing picture;
+    std::vector<Point> dots;
+    Art alive; ///< What the picture does in the daylight.
+};
+
+struct Animal {
+    Scenery place;
+    std::array<Point, 11> dots; ///< In the square of its picture, from the top left.
+};
+
+/// In the order of `dotAnimals`.
+// clang-format off
+constexpr Animal animals[] = {
+    {Scenery::Farm, {{{30, 84}, {29, 58}, {7, 54}, {10, 22}, {44, 12}, {64, 45}, {91, 44}, {106, 68}, {87, 98}, {65, 117}, {40, 108}}}},
+    {Scenery::Jungle, {{{28, 115}, {39, 88}, {23, 60}, {27, 30}, {48, 10}, {78, 9}, {101, 30}, {104, 60}, {89, 88}, {101, 115}, {64, 123}}}},
+    {Scenery::Jungle, {{{50, 114}, {50, 90}, {14, 92}, {5, 47}, {38, 36}, {70, 33}, {102, 31}, {123, 56}, {122, 109}, {92, 90}, {80, 118}}}},
+    {Scenery::Forest, {{{30, 118}, {39, 85}, {17, 52}, {27, 6}, {59, 18}, {91, 6}, {101, 52}, {82, 82}, {117, 66}, {116, 101}, {86, 119}}}},
+    {Scenery::Meadow, {{{48, 115}, {44, 72}, {33, 46}, {8, 44}, {21, 10}, {52, 14}, {68, 44}, {100, 37}, {114, 64}, {110, 111}, {86, 78}}}},
+    {Scenery::Beach, {{{48, 68}, {26, 52}, {3, 45}, {34, 12}, {46, 44}, {70, 30}, {97, 46}, {126, 84}, {93, 65}, {92, 87}, {69, 111}}}},
+};
+// clang-format on
+static_assert(std::size(animals) == dotAnimals.size());
+
+Drawing nightfall(Scenery place)
+{
+    Drawing scene = kit::scenery(place);
+    scene.fill(rectangle(kit::sceneBox()), linear(night.withAlpha(0.93), mix(night, purple, 0.3).withAlpha(0.72)));
+    Random random{3};
+    for (int star = 0; star < 70; ++star) {
+        const Point at{random.between(-750, 750), random.between(-305, -40)};
+        if (std::abs(at.x) > 250)
+            scene.add(kit::sparkle(random.between(3, 8), cream).faded(random.between(0.3, 0.8)).moved(at));
+    }
+    return scene.add(kit::moon().scaled(0.75).moved(360, -150));
+}
+
+Art pulsingDot(int number)
+{
+    ClipBuilder dot;
+    const Drawing ring = Drawing{}.stroke(circle({}, 32), yellow, 6);
+    dot.place(ring).frames(2, 20).passThrough().key(20, Ease::QuadOut).scaled(2.1).alpha(0);
+    dot.place(numberedDot(number)).key(9).scaled(1.3).key(20).scaled(1);
+    return dot;
+}
+
+Art boardClip(const Board& board)
+{
+    ClipBuilder clip;
+    clip.place(nightfall(board.place));
+    clip.place(silhouette(board.picture, mix(night, blue, 0.4)));
+    clip.place(lineArt(board.picture, night, 3.5)).alpha(0.24).passThrough();
+    int number = 0;
+    for (const Point at : board.dots) {
+        ++number;
+        clip.place(fmt::format("btn{}", number), pulsingDot(number)).at(at);
+    }
+
+    ClipBuilder real;
+    real.place(kit::scenery(board.place)).alpha(0).key(14, Ease::QuadOut).alpha(1);
+    real.place(board.alive).alpha(0).key(8, Ease::QuadOut).alpha(1);
+    real.place(kit::twinkles(board.picture.bounds(), 10)).from(2);
+    clip.place("real", real.lasts(aliveFrames));
+    kit::placeCelebration(clip);
+    return clip;
+}
+
+/// Three leaps for joy, with squash and stretch, and then it stands and breathes.
+Art leaping(const Drawing& animal)
+{
+    const Point feet{0, animal.bounds().bottom()};
+    ClipBuilder clip;
+    clip.place(kit::groundShadow(animal.bounds().width * 0.9)).at(feet - Point{0, 8});
+    Placing& body = clip.place(kit::breathing(animal.moved(0, -feet.y))).at(feet).key(14);
+    for (const double tilt : {5, -5, 3}) {
+        body.after(4).scaled(1.07, 0.9);
+        body.after(7, Ease::QuadOut).moved(0, -48).scaled(0.96, 1.02).rotated(tilt);
+        body.after(6, Ease::QuadIn).at(feet).scaled(1).rotated(0);
+    }
+    body.after(3).scaled(1.05, 0.93).after(8, Ease::BackOut).scaled(1);
+    return clip.stop(body.latestKey());
+}
+
+Board animalBoard(std::string_view word, const Animal& animal)
+{
+    const Matrix onBoard = Matrix::translation({0, 8}) * Matrix::scaling(4.1, 4.1);
+    Board board{.place = animal.place, .picture = picture(word).transformed(onBoard)};
+    for (const Point dot : animal.dots)
+        board.dots.push_back(onBoard.map(dot - Point{pictureSize, pictureSize} / 2));
+    board.alive = leaping(board.picture);
+    return board;
+}
+
+/// It flashes its light, backs up, races off to the left and comes round again.
+Art onCall(const Vehicle& engine, Point corner)
+{
+    ClipBuilder flashing;
+    flashing.place(driving(engine));
+    flashing.place(kit::spinning(kit::rays(90, sky, 6).add(kit::glow(44, white)), 24)).at(148, 108);
+    ClipBuilder clip;
+    Placing& drive = clip.place(flashing).at(corner).key(18).key(28).moved(40, 0);
+    drive.key(48, Ease::QuadIn).moved(-1250, 0).key(49, Ease::Hold).moved(2420, 0).key(76, Ease::BackOut).at(corner);
+    return clip.stop(76);
+}
+
+Drawing iconOf(const Board& board)
+{
+    return kit::icon(withJoinedDots(board.picture, board.dots), darker(purple, 0.35));
+}
+
+void addInstruction(Pack& pack)
+{
+    pack.sound("join the dots_Voxa", Sound::instruction("Join the dots!"));
+}
+
+} // namespace
+
+Pack dotToDotFireTruck()
+{
+    const Vehicle engine = fireTruck();
+    const Point corner{-vehicleBox.width / 2, kit::standingLine - vehicleGround};
+    Board board{Scenery::TownRoad, parked(engine).moved(corner), {}, onCall(engine, corner)};
+    for (const Point dot : engine.dots)
+        board.dots.push_back(dot + corner);
+
+    Pack pack{"DotToDotFireTruck"};
+    pack.movie().place("ccontent", boardClip(board));
+    pack.item(iconOf(board));
+    pack.music("FirstWordsColoringBG", "playful");
+    pack.voice("firetruck_Voxa", "fire truck");
+    addInstruction(pack);
+    return pack;
+}
+
+Pack dotToDotAnimals()
+{
+    Pack pack{"DotToDotAnimals"};
+    for (std::size_t k = 0; k < dotAnimals.size(); ++k) {
+        const Board board = animalBoard(dotAnimals[k], animals[k]);
+        pack.movie().state("", boardClip(board), "ccontent");
+        pack.item(k + 1, iconOf(board));
+        pack.voice(fmt::format("{}_Voxa", dotAnimals[k]), dotAnimals[k]);
+    }
+    pack.music("PopTheAnimalsBG", "farm");
+    addInstruction(pack);
+    return pack;
+}
+
+} // namespace zunto::content
