@@ -11,6 +11,7 @@
 #include "platform/io/local/zip_archives.h"
 #include "platform/program/installation.h"
 #include "platform/program/options.h"
+#include "platform/web_view/client/process_web_views.h"
 #include "platform/window/stage_window.h"
 #include "runtime/movie_error.h"
 #include "runtime/ports/device.h"
@@ -98,12 +99,13 @@ Result<> run(const Options& options, const Installation& installation, FileSyste
                         QRandomGenerator::system()->generate64()};
     Stage stage{device, stageSize(options)};
     StageWindow window{stage};
+    ProcessWebViews webViews{window, {.trustedCertificate = installation.settings.trustedCertificate}};
 
     std::optional<stories_MainDoc> host;
     Result<> started;
     stage.turn([&] {
         try {
-            host.emplace(stage, installation.settings);
+            host.emplace(stage, installation.settings, ServicePorts{.webViews = &webViews});
         } catch (const MovieError& error) {
             started = failure(std::string{"the application folder is damaged: "} + error.what());
         }

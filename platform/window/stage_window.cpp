@@ -51,11 +51,6 @@ Point StageWindow::onStage(QPointF position) const
     return letterbox().view.inverse().value_or(Matrix{}).map(Point{position.x(), position.y()} * devicePixelRatio());
 }
 
-QRect StageWindow::placeOf(const Rect& onStage) const
-{
-    return scaled(PixelBox::around(letterbox().view.map(onStage)), 1 / devicePixelRatio());
-}
-
 bool StageWindow::event(QEvent* event)
 {
     switch (event->type()) {

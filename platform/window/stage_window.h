@@ -18,8 +18,6 @@ class StageWindow final : public QWindow {
 public:
     explicit StageWindow(Stage& stage);
 
-    /// Where a box of the stage now lies in the window, in the units of the window's children.
-    QRect placeOf(const Rect& onStage) const;
     /// How many times new pixels have been sent to the display.
     std::uint64_t repaints() const { return flushes; }
 

@@ -141,7 +141,6 @@ TEST(StageWindow, ShowsTheStageAndPassesOnWhatTheUserDoes)
     ASSERT_TRUE(Desk::eventually([] { return Desk::colourAt(300, 200) == red; }));
     EXPECT_EQ(Desk::colourAt(299, 200), 0xFFFFFFFF) << "the edge is sharp";
     EXPECT_EQ(Desk::colourAt(99, 200), 0xFF000000) << "the margin";
-    EXPECT_EQ(window.placeOf(button.bounds()), QRect(150, 100, 100, 100));
     EXPECT_LT(desk.loudestSample(), 100);
 
     Desk::act("mousemove 320 380 click 1");
