@@ -24,5 +24,6 @@ PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments);
 /// Each command prints one JSON object a line, and tells whether all went well.
 bool listCommand(const PlaytestOptions& options);
 bool playCommand(const PlaytestOptions& options);
+bool screensCommand(const PlaytestOptions& options);
 
 } // namespace zunto

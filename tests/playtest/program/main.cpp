@@ -18,6 +18,7 @@ struct Command {
 constexpr Command commands[] = {
     {"list", "[--item GLOB]", listCommand},
     {"play", "[--item GLOB] [--size WxH] [--seed N] [--shots DIR [--film N]] [--jobs N]", playCommand},
+    {"screens", "[--shots DIR] [--size WxH]", screensCommand},
 };
 
 int usage()

@@ -1,0 +1,112 @@
+#include "runtime/files/store.h"
+#include "tests/app/journey.h"
+
+namespace zunto {
+namespace {
+
+using namespace testing;
+using Items = Journey;
+
+TEST_F(Items, TheNextIsTheNextPresentOneOverHeadersAndRoundTheEnd)
+{
+    stroll->goToCatalog("preK");
+    tap("Toy_2");
+    tap("goal");
+    EXPECT_EQ(playing(), "Toy");
+    tap("goal");
+    EXPECT_THAT(starts, ElementsAre("game 2 actHome", "game 0 actHome", "game 2 actHome"));
+}
+
+TEST_F(Items, TheLetterStripIsNeverLaunched)
+{
+    goToCategory("LEARNABC_1");
+    tap("box3");
+    tap("Toy_3");
+    tap("goal");
+    EXPECT_EQ(playing(), "Toy_2");
+}
+
+TEST_F(Items, SkipAppearsAfterASecondExceptAmongTheFlashCards)
+{
+    stroll->goToCatalog("preK");
+    tap("Toy_2");
+    EXPECT_FALSE(onScreen("actSkip"));
+    device().run(1s);
+    tap("actSkip");
+    EXPECT_EQ(playing(), "Toy");
+    tap("actHome");
+
+    stroll->scrollAndTap("FLASHCARDS_4");
+    tap("Toy_1");
+    device().run(2s);
+    EXPECT_FALSE(onScreen("actSkip"));
+    tap("goal"); // The only item of its category follows itself.
+    EXPECT_THAT(starts, ElementsAre(_, _, "game 1 actHome", "game 1 actHome"));
+}
+
+TEST_F(Items, AnActivityGetsItsCatalogEntryAndItsInstructionIsSpoken)
+{
+    goToCategory("PHONICS_2");
+    tap("ant_1");
+    EXPECT_THAT(starts, ElementsAre("ant 3 x+y"));
+    EXPECT_THAT(device().audio.playing(), ElementsAre("Tap it"));
+}
+
+TEST_F(Items, OnlyACompletedTracingGoesOn)
+{
+    goToCategory("LEARNABC_1");
+    for (const auto& [target, scene] : {std::pair{"out", Scene::LoadButtons}, {"goal", Scene::LoadSwf}}) {
+        tap("box2");
+        tap("ToyLettersABC_1");
+        tap(target);
+        EXPECT_EQ(host().scene(), scene) << target;
+    }
+    EXPECT_EQ(playing(), "Toy_1");
+}
+
+TEST_F(Items, OneThatCannotBePlayedLeadsBackToTheCatalog)
+{
+    goToCategory("RHYMES_3");
+    downloadAll();
+    const auto before = device().stage.census();
+    for (const char* name : {"Toy_1", "Toy_2", "Nobody"}) { // No movie, a missing child, no driver.
+        tap(name);
+        EXPECT_TRUE(stroll->canTouch(name)) << name;
+        EXPECT_EQ(host().movie.childCount(), 0) << name;
+        device().run(5s);
+        EXPECT_EQ(device().stage.census(), before) << name;
+    }
+    EXPECT_THAT(device().stage.takeProblems(), ElementsAre(Field(&Problem::detail, HasSubstr("goal"))));
+}
+
+TEST_F(Items, TheBackKeyAbandonsOneThatIsStillLoading)
+{
+    stroll->goToCatalog("preK");
+    downloadAll();
+    device().stage.turn([&] {
+        host().catalog.openIcon("Toy_1");
+        device().stage.raise(events::backKey);
+    });
+    device().run(1s);
+    EXPECT_THAT(starts, IsEmpty());
+    EXPECT_TRUE(stroll->canTouch("Toy_1"));
+}
+
+TEST_F(Items, EveryFifthBackPressOpensTheRatePageUntilARatingIsStored)
+{
+    stroll->goToCatalog("preK");
+    std::vector<int> opened;
+    for (int press = 1; press <= 15; ++press) {
+        if (press == 11)
+            Store{device().stage.files(), "rateit"}.set("rated", true);
+        tap("Toy_1");
+        tap("goal");
+        tap("actHome");
+        if (asked.back() == "rate page")
+            opened.push_back(press);
+    }
+    EXPECT_THAT(opened, ElementsAre(5, 10));
+}
+
+} // namespace
+} // namespace zunto

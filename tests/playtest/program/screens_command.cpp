@@ -1,0 +1,126 @@
+#include "tests/playtest/kit/listing.h"
+#include "tests/playtest/kit/stroll.h"
+#include "tests/playtest/program/commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace zunto {
+namespace {
+
+/// Walks through every screen of the shell in one language, and reports on each.
+class Tour {
+public:
+    Tour(const PlaytestOptions& options, std::string_view language)
+        : folder(options.shots), language(language),
+          stroll({.device = {.size = options.size,
+                             .applicationFolder = builtApplicationFolder(),
+                             .serverFolder = builtServerFolder()},
+                  .deviceLanguage = std::string{language}})
+    {
+    }
+
+    bool run()
+    {
+        stroll.device.run(1s);
+        look("splash");
+        visitHome();
+        visitSettings();
+        for (const char* grade : {"preK", "kinderGarten", "grade1"})
+            visitCatalog(grade);
+        return passed;
+    }
+
+private:
+    void visitHome()
+    {
+        stroll.waitForTitle();
+        look("title");
+        stroll.tap("rateus");
+        if (stroll.showing("cancelBtn")) {
+            look("rate");
+            stroll.tap("cancelBtn");
+        }
+        stroll.goToGrades();
+        look("grades");
+        stroll.device.stage.backKey();
+        look("exit");
+        stroll.tap("no");
+    }
+
+    void visitSettings()
+    {
+        stroll.tap("settingbutton");
+        stroll.type("19");
+        look("gate");
+        stroll.type("85");
+        look("settings");
+        stroll.tap("setLanguage");
+        look("languages");
+        stroll.tap("actHome");
+    }
+
+    void visitCatalog(const std::string& grade)
+    {
+        stroll.tap(grade);
+        look(grade);
+        const Clip tabs = stroll.device.stage.root()["Cat_container"]["Cat_content"];
+        for (const Clip& tab : tabs.childrenContaining("_")) {
+            stroll.scrollAndTap(tab.name());
+            stroll.device.run(1s);
+            look(grade + "-" + tab.name());
+        }
+        if (!downloadSeen && stroll.canTouch("downloadbutton"))
+            visitDownload();
+        stroll.tap("actHome");
+    }
+
+    void visitDownload()
+    {
+        downloadSeen = true;
+        stroll.device.network.stall(".zip", 0.6);
+        stroll.tap("downloadbutton");
+        look("download");
+        stroll.device.network.setOnline(false);
+        stroll.device.run(1s);
+        look("offline");
+        stroll.tap("OkBtn");
+        stroll.device.network.setOnline(true);
+    }
+
+    void look(const std::string& screen)
+    {
+        std::vector<std::string> problems;
+        for (const std::string& path : stroll.textsCutOff())
+            problems.push_back("text cut off: " + path);
+        for (const Problem& problem : stroll.device.stage.takeProblems())
+            problems.push_back(problem.detail);
+        if (!folder.empty())
+            stroll.device.savePng(folder + "/" + language + "-" + screen + ".png");
+        passed = passed && problems.empty();
+        const nlohmann::ordered_json line{{"screen", screen}, {"language", language}, {"problems", problems}};
+        std::puts(line.dump().c_str());
+    }
+
+    std::string folder;
+    std::string language;
+    Stroll stroll;
+    bool downloadSeen = false;
+    bool passed = true;
+};
+
+} // namespace
+
+bool screensCommand(const PlaytestOptions& options)
+{
+    if (!options.shots.empty())
+        std::filesystem::create_directories(options.shots);
+    bool passed = true;
+    for (const std::string_view language : availableLanguages)
+        passed = Tour{options, language}.run() && passed;
+    return passed;
+}
+
+} // namespace zunto
