@@ -80,7 +80,7 @@ Drawing titleScenery()
 Art greetingMascot()
 {
     const Art waving = kit::mascot(kit::MascotPose::Wave);
-    const int greeting = waving.frames();
+    const int greeting = 4 * waving.frames();
     ClipBuilder mascot;
     mascot.place(waving).frames(1, greeting);
     mascot.place(waving.still()).frames(greeting + 1, greeting + 12 * framesPerSecond);
