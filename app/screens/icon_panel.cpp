@@ -63,9 +63,9 @@ IconPanel::IconPanel(stories_MainDoc& host) : host(host), scope(host.stage, "ico
 void IconPanel::open(const Clip& iconsMovie)
 {
     Cat_clip = iconsMovie;
-    // The layout reads a header's size before it scales it, so every visit starts from the authored size.
+    // The layout reads a header's size before it scales it, so every visit starts from the same size.
     for (const Clip& header : Cat_clip.childrenContaining("logo"))
-        header.setScale(1);
+        host.scalingwidth(header, headerWidth);
 
     const auto [W, H] = host.screen;
     const Clip rightVert_content = scope.addToRoot(host.stage.makeClip().setName("rightVert_content"));

@@ -9,7 +9,7 @@ using Catalog = Journey;
 TEST_F(Catalog, AnItemIsDownloadedAndPlayedAndTheCatalogComesBackWhereItWas)
 {
     goToCategory("NOUNS_8");
-    device().drag({600, 700}, {600, 100});
+    device().stage.wheel({600, 400}, 450);
     device().run(5s);
     const Point column = onScreen("Cat_content").position();
     const Point icons = onScreen("icons_panel").position();
@@ -47,7 +47,7 @@ TEST_F(Catalog, IconsStandFourToARowAndTheLastRowScrollsIntoView)
     EXPECT_EQ(icons["logo1"].field("topicText").text(), "en1");
     device().stage.wheel({800, 300}, 1e5);
     device().run(2s);
-    EXPECT_THAT(icons["Toy_24"].rootBounds().bottom(), AllOf(Lt(720), Gt(600)));
+    EXPECT_THAT(icons["Toy_24"].rootBounds().bottom(), AllOf(Lt(720), Gt(540)));
 }
 
 TEST_F(Catalog, EveryPanelButTheFirstSoundsAndPointersClearThemselvesAway)

@@ -34,8 +34,8 @@ std::string catalog()
     for (int number = 1; number <= 24; ++number)
         many += game(fmt::format("Toy_{}", number), "a");
     const std::pair<std::string_view, std::string> categories[]{
-        {"WHATSNEW_0", header(1) + game("Toy_1", "c") + game("Toy_2", "a") + header(2) + header(3) + game("Toy_3", "b") +
-                           game("Toy", "a")},
+        {"WHATSNEW_0", header(1) + game("Toy_1", "c") + game("Toy_2", "a") + header(2) + header(3) +
+                           game("Toy_3", "b") + game("Toy", "a")},
         {"LEARNABC_1", item("navigateABC", "GAME", "") + header(1) + game("Toy_1", "a") + header(2) +
                            item("ToyLettersABC_1", "TRACE", "Toy_Purchase/SWF/a.movie") + header(3) +
                            game("Toy_2", "b") + game("Toy_3", "b")},
@@ -64,7 +64,9 @@ void writeApplication(const std::string& folder)
     for (const char* file : {"/host.movie", "/loadFonts.movie", "/langXML.xml"})
         writeFile(folder + file, readFile(builtApplicationFolder() + file));
     writeFile(folder + "/settings.json", R"({"makerSite": "https://maker.example",
-                                             "archiveBucket": "https://content.zunto.invalid/"})");
+                                             "probeSites": ["https://content.zunto.invalid/"],
+                                             "contentScript": "https://content.zunto.invalid/script"})");
+    writeFile(folder + "/filemanager.xml", "<filemanager/>");
     writeFile(folder + "/preK_Data.xml", catalog());
     writeFile(folder + "/kinderGarten_Data.xml", "<LOADSWF/>");
 
@@ -78,12 +80,16 @@ void writeApplication(const std::string& folder)
 
 void writeServer(const std::string& folder)
 {
+    writeFile(folder + "/script", "https://content.zunto.invalid/");
     MovieBuilder toy;
     toy.place("goal", square()).at(200, 200);
     toy.place("out", square()).at(500, 200);
     const std::string whole = writeMovie(toy.movie());
-    const FileSet movies{
-        {"a", whole}, {"b", whole}, {"c", whole}, {"garbage", "no movie"}, {"bare", writeMovie(MovieBuilder{}.movie())}};
+    const FileSet movies{{"a", whole},
+                         {"b", whole},
+                         {"c", whole},
+                         {"garbage", "no movie"},
+                         {"bare", writeMovie(MovieBuilder{}.movie())}};
     for (const auto& [name, bytes] : movies)
         writeFile(folder + "/Toy_Purchase^" + name + ".zip", zipped({{"Toy_Purchase/SWF/" + name + ".movie", bytes}}));
     writeFile(folder + "/Tale.zip", zipped({{"Tale/DATA/storiesData.xml", "<STORIES/>"}}));
@@ -101,7 +107,10 @@ struct ToyGame : Game {
 
 struct ToyActivity : Activity {
     ToyActivity(Stage& stage, const std::string& word, Record* starts) : Activity(stage, word), starts(starts) {}
-    void start() override { starts->push_back(fmt::format("{} {} {}", phonicsStr, totalObjs, fmt::join(soundArr, "+"))); }
+    void start() override
+    {
+        starts->push_back(fmt::format("{} {} {}", phonicsStr, totalObjs, fmt::join(soundArr, "+")));
+    }
     Record* starts;
 };
 

@@ -68,13 +68,15 @@ TEST_F(Items, OneThatCannotBePlayedLeadsBackToTheCatalog)
 {
     goToCategory("RHYMES_3");
     downloadAll();
+    tap("Nobody"); // The first launch takes the settings button from under the catalog.
+    device().run(5s);
     const auto before = device().stage.census();
     for (const char* name : {"Toy_1", "Toy_2", "Nobody"}) { // No movie, a missing child, no driver.
         tap(name);
         EXPECT_TRUE(stroll->canTouch(name)) << name;
         EXPECT_EQ(host().movie.childCount(), 0) << name;
         device().run(5s);
-        EXPECT_EQ(device().stage.census(), before) << name;
+        EXPECT_THAT(device().stage.census(), ContainerEq(before)) << name;
     }
     EXPECT_THAT(device().stage.takeProblems(), ElementsAre(Field(&Problem::detail, HasSubstr("goal"))));
 }

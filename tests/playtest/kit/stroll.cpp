@@ -35,8 +35,8 @@ Stroll::Stroll(StrollOptions options) : device(options.device), child(*this, opt
     const auto settings = readSettings(stage().files());
     if (!settings)
         throw std::runtime_error{settings.error()};
-    host = options.makeHost ? options.makeHost(stage(), *settings)
-                            : std::make_unique<stories_MainDoc>(stage(), *settings);
+    host =
+        options.makeHost ? options.makeHost(stage(), *settings) : std::make_unique<stories_MainDoc>(stage(), *settings);
 }
 
 Clip Stroll::showing(std::string_view name) const

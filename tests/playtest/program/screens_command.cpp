@@ -14,11 +14,10 @@ namespace {
 class Tour {
 public:
     Tour(const PlaytestOptions& options, std::string_view language)
-        : folder(options.shots), language(language),
-          stroll({.device = {.size = options.size,
-                             .applicationFolder = builtApplicationFolder(),
-                             .serverFolder = builtServerFolder()},
-                  .deviceLanguage = std::string{language}})
+        : folder(options.shots), language(language), stroll({.device = {.size = options.size,
+                                                                        .applicationFolder = builtApplicationFolder(),
+                                                                        .serverFolder = builtServerFolder()},
+                                                             .deviceLanguage = std::string{language}})
     {
     }
 
