@@ -42,6 +42,8 @@ void Dragging::pickUp(const Clip& thing, const DragRules& rules)
 
 void Dragging::drop()
 {
+    if (!thingHeld)
+        return;
     const Clip thing = letGo();
     switch (heldBy.judge ? heldBy.judge(thing) : Drop::Returned) {
     case Drop::Taken: scope.offPress(thing); break;

@@ -31,7 +31,9 @@ public:
     void offer(const Clip& thing, DragRules rules);
     /// It can no longer be picked up. If it is held, it stays where it is, unjudged.
     void withdraw(const Clip& thing);
-    /// Ends the drag as if the finger had been lifted, but returns the thing without judging it.
+    /// Ends the drag, if there is one, as if the finger had been lifted.
+    void drop();
+    /// The same, but returns the thing without judging it.
     void putBack();
 
     /// Tests false while nothing is held.
@@ -47,7 +49,6 @@ private:
     };
 
     void pickUp(const Clip& thing, const DragRules& rules);
-    void drop();
     Clip letGo();
     void sendHome(const Clip& thing);
 

@@ -6,6 +6,11 @@ namespace zunto {
 
 GameDriver::GameDriver(Stage& stage, std::string_view pack, ScreenForm form) : Driver(stage, form), packName(pack) {}
 
+void GameDriver::silenceAllAtTearDown()
+{
+    scope.onClose([&stage = stage] { stage.stopAllSounds(); });
+}
+
 void GameDriver::hideBackButton() const
 {
     if (const Clip button = stage.root().find("actHome"))
@@ -23,7 +28,7 @@ void Game::setHome(Clip movieRoot, Clip hostsBackButton, int number)
 Activity::Activity(Stage& stage, std::string word, ScreenForm form)
     : GameDriver(stage, "Phonics", form), phonicsStr(std::move(word))
 {
-    scope.onClose([&stage] { stage.stopAllSounds(); });
+    silenceAllAtTearDown();
 }
 
 void Activity::loadGame(Clip movieRoot, int count, std::vector<std::string> soundNames)

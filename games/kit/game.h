@@ -20,6 +20,8 @@ protected:
     Location packSound(std::string_view name) const { return soundOfPack(packName, name); }
     /// One of the praise voices, drawn now.
     Location drawPraise(WordList voices) { return commonVoice(random.pick(voices)); }
+    /// From now on the tear-down stops every sound of the application, not only the game's own.
+    void silenceAllAtTearDown();
     /// Hides the host's back button, if it is there.
     void hideBackButton() const;
 

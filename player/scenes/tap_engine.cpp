@@ -1,7 +1,7 @@
 #include "player/scenes/tap_engine.h"
 
-#include "player/scenes/sound_cues.h"
 #include "runtime/movie/movie.h"
+#include "runtime/sound/sound_cues.h"
 
 #include <algorithm>
 
