@@ -41,8 +41,8 @@ Dictionary readDictionary()
 /// Sixteen bits at half the rate, with a little room noise round it, as the recogniser was trained on.
 std::string recogniserInput(const Recording& recording)
 {
-    Samples padded(samplesIn(recording.length + 600ms));
-    mixInto(padded, decodeMp3(recording.mp3).value(), samplesIn(300ms));
+    Samples padded(samplesIn(recording.length + 60ms));
+    mixInto(padded, decodeMp3(recording.mp3).value(), samplesIn(30ms));
     std::minstd_rand noise;
     std::string bytes;
     for (const float sample : quickened(padded, 2)) {

@@ -14,8 +14,8 @@ namespace zunto::content {
 
 namespace {
 
-constexpr Manner naming{.pace = 0.9, .lift = 0.5, .liveliness = 1.15};
-constexpr Manner spelling{.pace = 0.7, .lift = 0.5, .liveliness = 1.15};
+constexpr Manner naming{.pace = 0.95, .lift = 0.5, .liveliness = 1.15};
+constexpr Manner spelling{.pace = 0.78, .lift = 0.5, .liveliness = 1.15};
 constexpr Manner praising{.pace = 0.92, .lift = 2.5, .liveliness = 1.7};
 constexpr Manner telling{.pace = 0.86, .lift = 0.5, .liveliness = 1.3};
 constexpr Manner reading{
@@ -56,7 +56,7 @@ Sound::Sound(SoundKind kind, std::string title, std::shared_ptr<const SoundSourc
 
 Sound Sound::word(std::string_view text)
 {
-    return voice("word", text == "a" ? "a#word" : text, naming);
+    return voice("word", text, naming);
 }
 
 Sound Sound::letterName(char letter)

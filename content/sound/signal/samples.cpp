@@ -115,7 +115,7 @@ Audible audiblePart(const Samples& samples)
     float peak = 0;
     for (const float sample : samples)
         peak = std::max(peak, std::abs(sample));
-    const auto heard = [floor = peak * gainOfDecibels(-46)](float sample) { return std::abs(sample) > floor; };
+    const auto heard = [floor = peak * gainOfDecibels(-54)](float sample) { return std::abs(sample) > floor; };
     const auto first = std::find_if(samples.begin(), samples.end(), heard);
     if (first == samples.end())
         return {};

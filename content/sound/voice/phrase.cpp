@@ -105,6 +105,8 @@ Phrase wordsOf(std::string_view text)
     Phrase words;
     for (const std::string_view token : splitAtBlanks(text))
         words.push_back(readWord(token));
+    if (words.size() == 1 && words.front().phones.empty() && words.front().written != "A")
+        words.front().phones = pronunciationOf(words.front().spelling + "#alone");
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i].spelling == "a" && words[i].phones.empty() && namesTheLetterA(words, i))
             words[i].phones = pronunciationOf("a#letter");

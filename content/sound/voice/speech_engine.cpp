@@ -122,10 +122,16 @@ std::vector<VoiceFrame> framesFrom(const std::string& timbreFile, const std::str
     return frames;
 }
 
-bool hisses(std::string_view phone)
+/// Speech for a learner: sharper resonances than the voice's own, and its faintest consonants brought out.
+void enunciate(VoiceFrame& frame, std::string_view phone)
 {
-    constexpr std::array<std::string_view, 9> hissing{"z", "zh", "v", "dh", "jh", "s", "sh", "f", "th"};
-    return std::ranges::count(hissing, phone) > 0;
+    const auto among = [&](std::initializer_list<std::string_view> names) { return std::ranges::count(names, phone) > 0; };
+    for (std::size_t term = 2; term < frame.timbre.size(); ++term)
+        frame.timbre[term] *= 1.1F;
+    if (among({"z", "zh", "v", "dh", "jh", "s", "sh", "f", "th"}))
+        frame.breath = 0.9F;
+    if (frame.hertz == 0 && among({"f", "th", "p", "t", "k", "hh"}))
+        frame.gain = 1.7F;
 }
 
 } // namespace
@@ -185,7 +191,7 @@ Utterance SpeechEngine::say(const Phrase& phrase, double pace) const
         const std::size_t word = wordOfToken.at(std::stoul(line.token.substr(1)) - 1);
         utterance.phones.push_back({line.phone, word, frameAt(start), frameAt(end)});
         for (std::size_t i = frameAt(start); i < frameAt(end); ++i)
-            utterance.frames[i].breath = hisses(line.phone) ? 0.9F : 0;
+            enunciate(utterance.frames[i], line.phone);
     }
     if (utterance.phones.empty())
         throw ContentError{"festival finds nothing to say in \"{}\"", keyOf(phrase)};
