@@ -6,8 +6,10 @@
 #include "content/pictures/pictures.h"
 #include "content/recipes.h"
 #include "content/shell/shell_movies.h"
+#include "content/sound/audit.h"
 #include "content/sound/credits.h"
 #include "content/sound/shipped_sounds.h"
+#include "content/workshop/all_sounds.h"
 #include "content/workshop/build.h"
 #include "content/workshop/made_packs.h"
 #include "content/workshop/output_folder.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr std::string_view usage = R"(Usage:
   zunto-content [--only RECIPES] [-o FOLDER]    builds the application folder and the content server's folder
   zunto-content recipes                         lists the recipes
+  zunto-content audit                           has a speech recogniser check the spoken words
   zunto-content sheet KIND [WHAT] [-o PNG]      draws a contact sheet, by default into sheet.png
       kit [CAPTIONS]      the art kit           motion CAPTION    the frames of one part of the kit
       words [WORDS]       the pictured words    frames MOVIE      the frames of a movie
@@ -160,6 +163,8 @@ int run(const Arguments& arguments)
     } else if (words == std::vector<std::string>{"recipes"}) {
         for (const Recipe& recipe : allRecipes().recipes)
             fmt::print("{}\n", recipe.name);
+    } else if (words == std::vector<std::string>{"audit"}) {
+        fmt::print("{}", auditWords(allSoundsOf(makePacks(allRecipes(), arguments.only)), Cache{Cache::usualFolder()}));
     } else if (words[0] == "sheet" && (words.size() == 2 || words.size() == 3)) {
         const Image sheet = contactSheet(cellsOf(words[1], words.size() == 3 ? words[2] : "*"));
         writeFile(arguments.output.empty() ? "sheet.png" : arguments.output, encodePng(sheet));

@@ -125,7 +125,9 @@ std::vector<VoiceFrame> framesFrom(const std::string& timbreFile, const std::str
 /// Speech for a learner: sharper resonances than the voice's own, and its faintest consonants brought out.
 void enunciate(VoiceFrame& frame, std::string_view phone)
 {
-    const auto among = [&](std::initializer_list<std::string_view> names) { return std::ranges::count(names, phone) > 0; };
+    const auto among = [&](std::initializer_list<std::string_view> names) {
+        return std::ranges::count(names, phone) > 0;
+    };
     for (std::size_t term = 2; term < frame.timbre.size(); ++term)
         frame.timbre[term] *= 1.1F;
     if (among({"z", "zh", "v", "dh", "jh", "s", "sh", "f", "th"}))
