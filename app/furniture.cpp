@@ -39,8 +39,7 @@ Furniture::Furniture(stories_MainDoc& host)
 Clip Furniture::addButton(Piece& piece, std::string_view symbol, std::string name, Action onTap)
 {
     const Clip button = piece.put(host.scalingheight(host.symbol(symbol), buttonHeight));
-    if (!name.empty())
-        button.setName(std::move(name));
+    button.setName(std::move(name));
     piece.scope.onTap(button.setInput(Input::Whole), std::move(onTap));
     return button;
 }
@@ -64,7 +63,7 @@ void Furniture::addQVHomeButton(Action onTap)
 {
     const double inset = 0.02 * host.screen.height;
     if (!homebtn.clip)
-        addButton(homebtn, "btnhome", "", std::move(onTap)).moveTo({inset, inset});
+        addButton(homebtn, "btnhome", "homebtn", std::move(onTap)).moveTo({inset, inset});
 }
 
 void Furniture::addSkipButton(Action onTap)

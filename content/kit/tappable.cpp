@@ -8,6 +8,9 @@ Art tappable(const Art& art, Reaction reaction, std::string cue)
 {
     ClipBuilder clip;
     clip.label(1, "stop").label(2, std::move(cue));
+    // A thing that moves could slip from under the finger between press and release.
+    const Rect box = art.bounds();
+    clip.place(Drawing{}.fill(ellipse(box.centre(), box.width / 2, box.height / 2), transparent));
     Placing& body = clip.place(art);
     switch (reaction) {
     case Reaction::Hop:

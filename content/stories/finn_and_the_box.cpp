@@ -117,9 +117,9 @@ Pack finnAndTheBox()
         .actor(standing("crab", 140), {250, 292}, "scissors");
 
     book.page("There is a hat for each friend, and a crown for clever Finn.", sea)
-        .floater(wearing(picture("whale", 250, Facing::Left), "sun hat", 150, {-42, -22}, -8), {265, 125}, "whale")
-        .floater(wearing(picture("octopus", 180), "hat", 100, {-4, -66}, -6), {-270, 140}, "wobble")
-        .floater(wearing(finn(170), "crown", 80, {34, -42}, 18), {-30, 80}, "fanfare")
+        .floater(wearing(picture("whale", 250, Facing::Left), "sun hat", 140, {-40, 4}, -4), {265, 125}, "whale")
+        .floater(wearing(picture("octopus", 180), "hat", 100, {-4, -52}, -6), {-270, 140}, "wobble")
+        .floater(wearing(finn(170), "crown", 80, {28, -34}, 18), {-30, 80}, "fanfare")
         .actor(wearing(standing("crab", 140), "cap", 70, {0, -66}, 0), {40, 304}, "scissors");
     return book.bound();
 }

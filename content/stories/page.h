@@ -8,9 +8,8 @@
 namespace zunto::content {
 
 /// A page's picture is this wide, lies about the origin, and stands on the bottom of the screen.
+/// Every screen shows what lies within 410 units of its middle and below y = -55.
 inline constexpr double pageWidth = 1152;
-/// What every screen shows of it, below the text.
-inline constexpr Rect pageHeart{-410, -55, 820, 375};
 
 /// One page of a story: its text, and its picture from the back to the front.
 class Page {

@@ -4,6 +4,7 @@
 #include "content/kit/motions.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/stories/backdrops.h"
 #include "content/stories/story_book.h"
 
 namespace zunto::content {
@@ -72,7 +73,7 @@ Drawing fullMoon(double radius)
 Drawing onTheMoon()
 {
     Drawing scene =
-        place(Space).fill(svgPath("M-576 215Q0 85 576 215V320H-576z"), linear(dust, palette::darker(dust, 0.14)));
+        starField().fill(svgPath("M-576 215Q0 85 576 215V320H-576z"), linear(dust, palette::darker(dust, 0.14)));
     for (const Point centre : {Point{-470, 255}, {-230, 200}, {-90, 296}, {60, 185}, {330, 215}, {470, 285}})
         addCrater(scene, centre, centre.y / 5, centre.y / 19);
     return scene;
@@ -92,8 +93,8 @@ Pack pipGoesToTheMoon()
                     .tune = "space",
                     .heroes = rocket().scaled(0.85).moved(95, 0).add(pip().moved(-60, 0))}};
 
-    book.page("Pip the mouse looked up at the round moon. \"It must be made of cheese,\" she said.", Night)
-        .thing(fullMoon(95), {230, 50}, "twinkle", Reaction::Spin)
+    book.page("Pip the mouse looked up at the round moon. \"It must be made of cheese,\" she said.", meadowAtNight())
+        .thing(fullMoon(68), {250, 15}, "twinkle", Reaction::Spin)
         .actor(pip(220), {-190, 290}, "mouse")
         .thing(saying(picture("cheese")), {-100, 120}, "yum", Reaction::Swell);
 
@@ -103,13 +104,13 @@ Pack pipGoesToTheMoon()
         .thing(kit::wobbling(standing("hammer", 110), 22, 12), {-60, 250}, "hammer")
         .thing(standing("toolbox", 100), {300, 270}, "saw");
 
-    book.page("Three, two, one, blast off! Up she went, high above the trees.", Night)
+    book.page("Three, two, one, blast off! Up she went, high above the trees.", meadowAtNight())
         .thing(kit::pulsing(kit::cloud(0).add(kit::cloud(2).moved(130, 15)).add(kit::cloud(1).moved(-130, 20))),
                {-70, 270}, "poof", Reaction::Swell)
         .floater(flying(face, 24, 0.8), {20, 75}, "rocket")
         .actor(standing("owl", 120), {290, 270}, "owl");
 
-    book.page("She flew past twinkling stars and a planet with rings. At last she came to the moon.", Space)
+    book.page("She flew past twinkling stars and a planet with rings. At last she came to the moon.", starField())
         .thing(kit::planet(palette::pink, true).scaled(1.25), {-270, 30}, "wobble", Reaction::Spin)
         .thing(kit::pulsing(picture("star", 70)), {40, 0}, "twinkle", Reaction::Spin)
         .thing(kit::pulsing(picture("star", 50), 0.15, 30), {-10, 270}, "ding", Reaction::Spin)
@@ -125,16 +126,16 @@ Pack pipGoesToTheMoon()
 
     book.page("A green moon monster heard her cry. \"What is cheese?\" he asked. \"All I have is rocks.\"", onTheMoon())
         .actor(pip(170), {-220, 290}, "mouse")
-        .actor(moonMan(MonsterMood::Sorry), {130, 292}, "monster")
+        .actor(moonMan(MonsterMood::Rest), {130, 292}, "monster")
         .thing(kit::rock(palette::darker(dust, 0.3)), {295, 275}, "bonk", Reaction::Hop)
-        .thing(saying(picture("cheese", 70).add(lettering("?", 80, palette::ink).centred({62, 0})), -1), {10, 90},
+        .thing(saying(picture("cheese", 80).add(lettering("?", 80, palette::ink).centred({62, 0})), -1), {10, 90},
                "boop", Reaction::Swell);
 
     const Drawing guest = kit::acting(kit::monster(3, palette::green), MonsterMood::Pleased).still();
     ClipBuilder homeward;
-    homeward.place(guest.scaled(0.36)).at(25, -35);
+    homeward.place(guest.scaled(0.36)).at(-30, -48);
     homeward.place(flying(face, -90));
-    book.page("\"Come with me,\" said Pip. He hopped on the rocket, and they zoomed back to Earth.", Space)
+    book.page("\"Come with me,\" said Pip. He hopped on the rocket, and they zoomed back to Earth.", starField())
         .thing(picture("earth", 210), {-290, 170}, "chime", Reaction::Spin)
         .thing(fullMoon(50), {340, 10}, "twinkle", Reaction::Spin)
         .floater(homeward, {50, 150}, "whee");
@@ -142,8 +143,8 @@ Pack pipGoesToTheMoon()
     book.page("They shared some real cheese in Pip's kitchen. A new friend was even better than a cheese moon!",
               Kitchen)
         .actor(pip(), {-235, 290}, "mouse")
-        .thing(standing("cheese", 170), {-30, 290}, "chomp", Reaction::Swell)
-        .actor(moonMan(MonsterMood::Eating, 0.75), {205, 292}, "monster");
+        .thing(standing("cheese", 170), {-45, 290}, "chomp", Reaction::Swell)
+        .actor(moonMan(MonsterMood::Eating, 0.72), {200, 292}, "monster");
     return book.bound();
 }
 

@@ -65,7 +65,7 @@ Pack StoryBook::bound()
         texts.push_back(page.text);
         const int number = static_cast<int>(texts.size());
         pack.movie().state("", page.layer, "picture_BC");
-        pack.movie().place("paper_WIDE_TC", band).onFrame(number);
+        pack.movie().place("paper_WIDE_TC", band).onFrame(number).at(0, -kit::sceneHeight / 2 - band.bounds().y);
         pack.soundAt(fmt::format("MUSIC/snd_{}_sc{}", cover.name, number), Sound::narration(page.text));
     }
     pack.fileAt("DATA/storiesData.xml", [texts, name = cover.name, level = cover.level](const Studio& studio) {

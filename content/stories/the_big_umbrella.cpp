@@ -2,6 +2,7 @@
 #include "content/kit/mascot.h"
 #include "content/kit/motions.h"
 #include "content/kit/shading.h"
+#include "content/stories/backdrops.h"
 #include "content/stories/story_book.h"
 #include "content/stories/weather.h"
 
@@ -57,14 +58,15 @@ Drawing dripping(Drawing body)
 
 Drawing rainCloud()
 {
-    return kit::cloud(1, Colour::rgb(0xDDE3EE));
+    return kit::cloud(1, Colour::rgb(0x8494B5));
 }
 
 /// Zunto under his umbrella in the rain, with so many of his guests.
 Page& shelter(StoryBook& book, std::string text, int guests)
 {
-    Page& page = book.page(std::move(text), overcast(place(kit::Scenery::Meadow)));
-    page.prop(rain()).thing(umbrella(), {umbrellaX, 288}, "rain");
+    Page& page = book.page(std::move(text), rainyMeadow());
+    page.prop(rain()).prop(rainyMeadow().clipped(rectangle({umbrellaX - 245, 40, 490, 280}))); // It is dry here.
+    page.thing(umbrella(), {umbrellaX, 288}, "rain");
     page.actor(zunto(Wave), {umbrellaX + (guests > 0 ? 25 : 60), 292}, "hello");
     if (guests > 0)
         page.actor(standing("cat", 135, Facing::Right), {umbrellaX - 145, 284}, "cat");
@@ -86,10 +88,10 @@ Pack theBigUmbrella()
                     .tune = "sunny",
                     .heroes = umbrella().scaled(0.8, 1).add(kit::mascot(Wave).still().scaled(0.62).moved(50, 0))}};
 
-    book.page("Drip, drop! Here is the rain.", overcast(place(kit::Scenery::Meadow)))
+    book.page("Drip, drop! Here is the rain.", rainyMeadow())
         .prop(rain())
-        .floater(rainCloud().scaled(1.2), {-230, 10}, "rain")
-        .floater(rainCloud(), {240, 20}, "drip")
+        .floater(rainCloud(), {-220, -12}, "rain")
+        .floater(rainCloud().scaled(0.85), {230, -18}, "drip")
         .thing(puddle(200), {220, 280}, "splash", Reaction::Swell)
         .actor(zunto(Think, 0.8), {0, 292}, "uh-oh");
 
@@ -107,7 +109,7 @@ Pack theBigUmbrella()
         .prop(puddle(200), {245, 286})
         .actor(dripping(standing("duck", 150)), {245, 286}, "duck");
 
-    shelter(book, "Oh, no! Duck likes the rain.", 2)
+    shelter(book, "\"No, thanks!\" Duck likes rain.", 2)
         .thing(puddle(220), {245, 286}, "splash", Reaction::Swell)
         .thing(kit::bouncing(dripping(standing("duck", 150, Facing::Right))), {245, 286}, "duck")
         .floater(picture("heart", 56), {350, 50}, "twinkle");

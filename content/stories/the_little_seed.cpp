@@ -5,6 +5,7 @@
 #include "content/kit/motions.h"
 #include "content/kit/plants.h"
 #include "content/kit/shading.h"
+#include "content/stories/backdrops.h"
 #include "content/stories/story_book.h"
 #include "content/stories/weather.h"
 
@@ -56,9 +57,9 @@ Page& tug(StoryBook& book, std::string text, int pullers)
     } team[]{
         {"rabbit", 175, {-40, 290}, "stretch"}, {"goat", 200, {150, 290}, "goat"}, {"mouse", 105, {290, 286}, "mouse"}};
     const Point end = team[pullers - 1].feet + Point{0, -55};
-    const Path rope = curve({bed + Point{8, -72}, {-100, 222}, end});
+    const Path rope = curve({bed + Point{-22, -68}, bed + Point{20, -64}, {-100, 222}, end});
 
-    Page& page = book.page(std::move(text), Garden);
+    Page& page = book.page(std::move(text), vegetablePatch());
     page.thing(kit::wobbling(carrot().clipped(rectangle({-200, -200, 400, 250})).moved(0, -50).scaled(1.15), 4, 20),
                bed, "creak");
     page.prop(soil(), bed).prop(Drawing{}.stroke(rope, palette::brown, 11).stroke(rope, palette::wood, 7));
@@ -92,7 +93,7 @@ Pack theLittleSeed()
                     .heroes = carrot().rotated(14).scaled(0.58).moved(110, -170).add(rabbit(Facing::Right))}};
     const Point middle{90, 280};
 
-    book.page("Rabbit has a little seed. She puts it in the ground.", Garden)
+    book.page("Rabbit has a little seed. She puts it in the ground.", vegetablePatch())
         .actor(standing("rabbit", 240, Facing::Right), {-150, 290}, "spring")
         .prop(soil().fill(ellipse({0, -12}, 38, 11), palette::darker(palette::brown, 0.6)), middle)
         .prop(trail({{-30, 170}, {30, 140}, {75, 165}}))
@@ -100,14 +101,14 @@ Pack theLittleSeed()
                  "plop")
         .thing(standing("shovel", 150), {270, 280}, "thud");
 
-    book.page("The rain falls. The sun shines. Up comes a sprout!", Garden)
+    book.page("The rain falls. The sun shines. Up comes a sprout!", vegetablePatch())
         .floater(picture("rain", 170), {-40, 40}, "rain")
         .thing(kit::withFace(kit::sun(), {}, 70), {260, 35}, "twinkle", Reaction::Spin)
         .actor(rabbit(Facing::Right), {-200, 290}, "spring")
         .thing(greens(0.75), middle + Point{0, -20}, "whistle up", Reaction::Swell)
         .prop(soil(), middle);
 
-    book.page("It grows and grows. What can it be?", Garden)
+    book.page("It grows and grows. What can it be?", vegetablePatch())
         .actor(rabbit(Facing::Right), {-200, 290}, "spring")
         .thing(kit::wobbling(greens(2.9), 2), middle + Point{0, -20}, "whistle up", Reaction::Swell)
         .prop(soil(), middle)
@@ -117,7 +118,7 @@ Pack theLittleSeed()
     tug(book, "Goat comes to help. They pull and pull. It will not come out.", 2);
     tug(book, "\"I can help,\" says little Mouse. One, two, three, pull!", 3);
 
-    book.page("Pop! Out comes a big, big carrot!", Garden)
+    book.page("Pop! Out comes a big, big carrot!", vegetablePatch())
         .prop(soil().fill(ellipse({0, -10}, 66, 15), palette::darker(palette::brown, 0.6)), bed)
         .prop(kit::rays(230, palette::yellow), {-130, 80})
         .floater(carrot().centred().rotated(62), {-130, 80}, "pop")

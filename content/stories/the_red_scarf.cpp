@@ -3,6 +3,7 @@
 #include "content/kit/plants.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/stories/backdrops.h"
 #include "content/stories/story_book.h"
 #include "content/stories/weather.h"
 
@@ -10,7 +11,6 @@ namespace zunto::content {
 namespace {
 
 using kit::Reaction;
-constexpr auto snow = kit::Scenery::Snow;
 constexpr Colour pineGreen = Colour::rgb(0x55B585);
 
 /// A length of knitted scarf that lies along a line.
@@ -58,9 +58,16 @@ Drawing snowyPine(double scale)
     return kit::pine(pineGreen, true).scaled(scale);
 }
 
+Drawing sled()
+{
+    return Drawing{}
+        .stroke(svgPath("M-95-5H70a26 26 0 0 0 20-46M-50-5V-34M36-5V-34"), palette::red, 10)
+        .add(kit::shaded(rectangle({-90, -48, 160, 18}, 9), palette::wood));
+}
+
 Drawing slope()
 {
-    return place(snow).fill(svgPath("M-576-10Q-300-10-60 150T576 310V320H-576z"),
+    return snowField().fill(svgPath("M-576-10Q-300-10-60 150T576 310V320H-576z"),
                             linear(palette::white, palette::pale(palette::sky)), palette::pale(palette::blue), 3);
 }
 
@@ -71,24 +78,24 @@ Pack theRedScarf()
     StoryBook book{{.name = "TheRedScarf",
                     .title = "The Red Scarf",
                     .level = Level::GradeOne,
-                    .scenery = snow,
+                    .scenery = kit::Scenery::Snow,
                     .trim = palette::sky,
                     .ground = Colour::rgb(0xE4F1FC),
                     .tune = "storytime",
                     .heroes = pennyIn(palette::red)}};
 
-    book.page("Penny the penguin had a long red scarf. She loved it so much that she wore it every day.", snow)
+    book.page("Penny the penguin had a long red scarf. She loved it so much that she wore it every day.", snowField())
         .thing(standing("igloo", 270), {210, 262}, "knock", Reaction::Swell)
         .actor(pennyIn(palette::red).scaled(1.2), {-110, 294}, "penguin")
         .prop(snowfall());
 
-    book.page("One morning a strong wind began to blow. It pulled her scarf up, up, and away!", snow)
+    book.page("One morning a strong wind began to blow. It pulled her scarf up, up, and away!", snowField())
         .actor(penny().rotated(7), {-220, 292}, "uh-oh")
         .floater(kit::wobbling(looseScarf().rotated(-16), 7, 20), {170, 30}, "wind")
         .thing(kit::wobbling(snowyPine(0.7).rotated(9), 3, 20), {290, 270}, "swish")
         .prop(wind());
 
-    book.page("\"Have you seen my scarf?\" she asked Seal. \"Yes, it flew over the hill,\" he said.", snow)
+    book.page("\"Have you seen my scarf?\" she asked Seal. \"Yes, it flew over the hill,\" he said.", snowField())
         .actor(penny(), {-220, 292}, "penguin")
         .thing(saying(looseScarf().rotated(-20)), {-130, 80}, "wind", Reaction::Swell)
         .actor(standing("seal", 250), {170, 290}, "seal");
@@ -96,32 +103,30 @@ Pack theRedScarf()
     book.page("Fox let Penny borrow his sled. Down the hill she zoomed, as fast as the wind.", slope())
         .actor(standing("fox", 130, Facing::Right), {-310, 75}, "fox")
         .prop(trail({{-220, 90}, {-130, 140}, {-60, 190}}, palette::sky))
-        .floater(penny().scaled(0.8).moved(0, -40).add(standing("sled", 210, Facing::Right)).rotated(20), {70, 250},
-                 "whee")
+        .floater(penny().scaled(0.8).moved(0, -40).add(sled()).rotated(20), {70, 250}, "whee")
         .prop(wind());
 
-    book.page("At last she found it under a pine tree. Three cold little chicks were snuggled inside.", snow)
+    book.page("At last she found it under a pine tree. Three cold little chicks were snuggled inside.", snowField())
         .thing(snowyPine(1.25), {240, 262}, "swish")
         .actor(penny(), {-220, 292}, "penguin")
         .actor(chicks(), {110, 298}, "chick")
         .prop(snowfall());
 
-    book.page("\"You need it more than I do,\" said Penny. She walked home, shivering in the snow.",
-              overcast(place(snow)))
+    book.page("\"You need it more than I do,\" said Penny. She walked home, shivering in the snow.", snowField(true))
         .thing(snowyPine(0.8), {310, 215}, "swish")
         .actor(chicks().scaled(0.55), {250, 236}, "chick")
         .prop(trail({{170, 250}, {80, 280}, {-30, 290}}, palette::pale(palette::blue)))
         .actor(kit::wobbling(penny(Facing::Left), 2, 5), {-130, 294}, "sneeze")
         .prop(snowfall());
 
-    book.page("The next day there was a knock at her door. Seal and Fox had brought her a gift.", snow)
+    book.page("The next day there was a knock at her door. Seal and Fox had brought her a gift.", snowField())
         .thing(standing("igloo", 260), {-300, 232}, "knock", Reaction::Swell)
         .actor(penny().scaled(0.9), {-190, 296}, "penguin")
         .actor(standing("fox", 170), {300, 240}, "fox")
         .actor(standing("seal", 200), {170, 298}, "seal")
         .actor(standing("gift", 130), {-10, 296}, "sparkle");
 
-    book.page("It was a soft new scarf, as blue as the sky. Now everyone was warm and happy.", snow)
+    book.page("It was a soft new scarf, as blue as the sky. Now everyone was warm and happy.", snowField())
         .actor(standing("fox", 170, Facing::Right), {-300, 235}, "fox")
         .actor(standing("seal", 180), {300, 230}, "seal")
         .actor(pennyIn(palette::blue).scaled(1.2), {-40, 294}, "yay")

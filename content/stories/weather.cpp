@@ -56,11 +56,4 @@ Art wind()
     return drifting(Drawing{}.stroke(curl, palette::sky, 6), 7, {360, -30}, 40);
 }
 
-Drawing overcast(const Drawing& scenery)
-{
-    const Colour grey = Colour::rgb(0x8E9DB8);
-    const Rect page = kit::sceneBox(pageWidth);
-    return Drawing{scenery}.fill(rectangle(page), linear(Stops{{0, grey}, {0.42, grey}, {0.75, grey.withAlpha(0.12)}}));
-}
-
 } // namespace zunto::content

@@ -10,7 +10,4 @@ Art snowfall();
 /// Curls of wind that blow to the right.
 Art wind();
 
-/// A scenery under a grey sky.
-Drawing overcast(const Drawing& scenery);
-
 } // namespace zunto::content

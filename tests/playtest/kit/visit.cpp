@@ -108,7 +108,7 @@ Visit::~Visit() = default;
 
 Clip Visit::movie() const
 {
-    return state->movie;
+    return over() ? state->movie : state->running()->movie; // A story changes its movie.
 }
 
 Clip Visit::operator[](std::string_view path) const
@@ -199,7 +199,9 @@ void Visit::leave()
 {
     if (stage().pointerDown())
         stage().cancelPointer();
-    if (state->running())
+    if (state->host->scene() == Scene::Stories) // The back key does nothing there.
+        child.tapAny(child.seen(stage().root(), stage().root().find("menuAndReply") ? "btnhome" : "homebtn"));
+    else if (state->running())
         stage().backKey();
     device.run(500ms);
 

@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playStory(Child& child);
 
-void addStoryRobots([[maybe_unused]] Robots& robots)
+void addStoryRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("story", playStory);
 }
 
 } // namespace zunto
