@@ -28,6 +28,7 @@ struct Board {
     Drawing picture;
     std::vector<Point> dots;
     Art alive; ///< What the picture does in the daylight.
+    Drawing asleep; ///< What is laid over its shadow in the night.
 };
 
 struct Animal {
@@ -40,7 +41,7 @@ struct Animal {
 constexpr Animal animals[] = {
     {Scenery::Farm, {{{30, 84}, {29, 58}, {7, 54}, {10, 22}, {44, 12}, {64, 45}, {91, 44}, {106, 68}, {87, 98}, {65, 117}, {40, 108}}}},
     {Scenery::Jungle, {{{28, 115}, {39, 88}, {23, 60}, {27, 30}, {48, 10}, {78, 9}, {101, 30}, {104, 60}, {89, 88}, {101, 115}, {64, 123}}}},
-    {Scenery::Jungle, {{{50, 114}, {50, 90}, {14, 92}, {5, 47}, {38, 36}, {70, 33}, {102, 31}, {123, 56}, {122, 109}, {92, 90}, {80, 118}}}},
+    {Scenery::Meadow, {{{50, 114}, {50, 90}, {14, 92}, {5, 47}, {38, 36}, {70, 33}, {102, 31}, {123, 56}, {122, 109}, {92, 90}, {80, 118}}}},
     {Scenery::Forest, {{{30, 118}, {39, 85}, {17, 52}, {27, 6}, {59, 18}, {91, 6}, {101, 52}, {82, 82}, {117, 66}, {116, 101}, {86, 119}}}},
     {Scenery::Meadow, {{{48, 115}, {44, 72}, {33, 46}, {8, 44}, {21, 10}, {52, 14}, {68, 44}, {100, 37}, {114, 64}, {110, 111}, {86, 78}}}},
     {Scenery::Beach, {{{48, 68}, {26, 52}, {3, 45}, {34, 12}, {46, 44}, {70, 30}, {97, 46}, {126, 84}, {93, 65}, {92, 87}, {69, 111}}}},
@@ -48,17 +49,27 @@ constexpr Animal animals[] = {
 // clang-format on
 static_assert(std::size(animals) == dotAnimals.size());
 
+Colour moonlit(Colour colour)
+{
+    const double light = (0.3 * colour.red + 0.6 * colour.green + 0.1 * colour.blue) / 255;
+    const Colour shade = mix(darker(night, 0.4), mix(blue, purple, 0.45), 0.8 * light * light);
+    return mix(shade, colour, 0.06).withAlpha(colour.alpha / 255.0);
+}
+
 Drawing nightfall(Scenery place)
 {
-    Drawing scene = kit::scenery(place);
-    scene.fill(rectangle(kit::sceneBox()), linear(night.withAlpha(0.93), mix(night, purple, 0.3).withAlpha(0.72)));
+    Drawing scene = recoloured(kit::scenery(place), moonlit);
+    const Colour dusk = mix(night, purple, 0.25);
+    // Opaque as far down as the daytime sun reaches.
+    const Stops sky{{0, darker(night, 0.2)}, {0.27, night}, {0.55, dusk.withAlpha(0.45)}, {1, night.withAlpha(0.25)}};
+    scene.fill(rectangle(kit::sceneBox()), linear(sky));
     Random random{3};
     for (int star = 0; star < 70; ++star) {
         const Point at{random.between(-750, 750), random.between(-305, -40)};
         if (std::abs(at.x) > 250)
             scene.add(kit::sparkle(random.between(3, 8), cream).faded(random.between(0.3, 0.8)).moved(at));
     }
-    return scene.add(kit::moon().scaled(0.75).moved(360, -150));
+    return scene.add(kit::moon().scaled(0.75).moved(345, -240));
 }
 
 Art pulsingDot(int number)
@@ -74,7 +85,7 @@ Art boardClip(const Board& board)
 {
     ClipBuilder clip;
     clip.place(nightfall(board.place));
-    clip.place(silhouette(board.picture, mix(night, blue, 0.4)));
+    clip.place(silhouette(board.picture, mix(night, sky, 0.42)).add(board.asleep));
     clip.place(lineArt(board.picture, night, 3.5)).alpha(0.24).passThrough();
     int number = 0;
     for (const Point at : board.dots) {
@@ -129,9 +140,9 @@ Art onCall(const Vehicle& engine, Point corner)
     return clip.stop(76);
 }
 
-Drawing iconOf(const Board& board)
+Drawing iconOf(const Drawing& picture, const std::vector<Point>& dots)
 {
-    return kit::icon(withJoinedDots(board.picture, board.dots), darker(purple, 0.35));
+    return kit::icon(withJoinedDots(picture, dots), darker(purple, 0.35));
 }
 
 void addInstruction(Pack& pack)
@@ -145,13 +156,16 @@ Pack dotToDotFireTruck()
 {
     const Vehicle engine = fireTruck();
     const Point corner{-vehicleBox.width / 2, kit::standingLine - vehicleGround};
-    Board board{Scenery::TownRoad, parked(engine).moved(corner), {}, onCall(engine, corner)};
+    Board board{.place = Scenery::TownRoad,
+                .picture = Drawing{engine.body}.add(wheelsOf(engine)).moved(corner),
+                .alive = onCall(engine, corner),
+                .asleep = faceOf(engine, kit::Mood::Sleepy).moved(corner)};
     for (const Point dot : engine.dots)
         board.dots.push_back(dot + corner);
 
     Pack pack{"DotToDotFireTruck"};
     pack.movie().place("ccontent", boardClip(board));
-    pack.item(iconOf(board));
+    pack.item(iconOf(parked(engine), engine.dots));
     pack.music("FirstWordsColoringBG", "playful");
     pack.voice("firetruck_Voxa", "fire truck");
     addInstruction(pack);
@@ -164,7 +178,7 @@ Pack dotToDotAnimals()
     for (std::size_t k = 0; k < dotAnimals.size(); ++k) {
         const Board board = animalBoard(dotAnimals[k], animals[k]);
         pack.movie().state("", boardClip(board), "ccontent");
-        pack.item(k + 1, iconOf(board));
+        pack.item(k + 1, iconOf(board.picture, board.dots));
         pack.voice(fmt::format("{}_Voxa", dotAnimals[k]), dotAnimals[k]);
     }
     pack.music("PopTheAnimalsBG", "farm");

@@ -129,7 +129,7 @@ Art waterLayer(const Vehicle& vehicle)
         .at(0, 85)
         .alpha(0);
     ClipBuilder water;
-    water.place(idling(vehicle, Mood::Laughing, Drawing{}.fill(vehicle.outline, sky.withAlpha(0.22))));
+    water.place(idling(vehicle, Mood::Laughing, Drawing{}.fill(vehicle.outline, linear(white.withAlpha(0.35), white.withAlpha(0)))));
     int beat = 0;
     for (const Point spot : spotsOn(vehicle, 105, 20))
         water.place(trickle).at(spot).startFrame(1 + 5 * beat++ % 14);
@@ -163,9 +163,9 @@ Art vehicleClip(const Vehicle& vehicle)
 
     // The last part of the outline is given: it holds the underside, and a faint sketch of all the rest.
     ClipBuilder given;
-    given.place(lineArt(parked(vehicle), darker(sky, 0.5), 3)).alpha(0.62);
+    given.place(lineArt(vehicle.body, darker(sky, 0.5), 3).add(vehicle.body.faded(0.1))).alpha(0.8);
     given.place(Drawing{}.stroke(line(stretch(vehicle, dots.back(), dots.front())), ink, pencilWidth));
-    given.place(wheelsOf(vehicle));
+    given.place(wheelsOf(vehicle).add(faceOf(vehicle, Mood::Sleepy)));
     clip.place(fmt::format("tar{}", count), given.lasts(3).stop(3));
 
     ClipBuilder og;

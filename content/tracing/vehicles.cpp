@@ -203,6 +203,11 @@ Vehicle fireTruck()
     return engine;
 }
 
+Drawing faceOf(const Vehicle& vehicle, kit::Mood mood)
+{
+    return kit::stillFace(mood).scaled(faceWidth / 100).moved(vehicle.face);
+}
+
 Drawing wheelsOf(const Vehicle& vehicle)
 {
     Drawing wheels;
@@ -213,9 +218,7 @@ Drawing wheelsOf(const Vehicle& vehicle)
 
 Drawing parked(const Vehicle& vehicle, kit::Mood mood)
 {
-    Drawing whole = vehicle.body;
-    whole.add(kit::stillFace(mood).scaled(faceWidth / 100).moved(vehicle.face));
-    return whole.add(wheelsOf(vehicle));
+    return Drawing{vehicle.body}.add(faceOf(vehicle, mood)).add(wheelsOf(vehicle));
 }
 
 Art idling(const Vehicle& vehicle, kit::Mood mood, const Drawing& coat)

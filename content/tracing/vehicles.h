@@ -22,6 +22,8 @@ Vehicle iceCreamTruck();
 Vehicle deliveryTruck();
 Vehicle fireTruck();
 
+/// Parts of it, each in its place.
+Drawing faceOf(const Vehicle& vehicle, kit::Mood mood);
 Drawing wheelsOf(const Vehicle& vehicle);
 /// The whole vehicle, at rest.
 Drawing parked(const Vehicle& vehicle, kit::Mood mood = kit::Mood::Happy);

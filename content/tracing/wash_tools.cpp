@@ -12,7 +12,7 @@ namespace {
 
 using namespace palette;
 
-constexpr double bayHalfWidth = 470;
+constexpr double bayHalfWidth = 496;
 constexpr double bayFloor = 175;
 constexpr Rect wall{-bayHalfWidth, -290, 2 * bayHalfWidth, 290 + bayFloor};
 
@@ -21,7 +21,7 @@ Drawing tiledWall()
     Drawing tiles;
     tiles.fill(rectangle(wall), white);
     for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 17; ++column) {
+        for (int column = 0; column < 18; ++column) {
             const Colour glaze = row == 6 ? lighter(teal, 0.62) : lighter(sky, (row * 3 + column * 2) % 7 ? 0.8 : 0.7);
             tiles.fill(rectangle({wall.x + column * 59 - row % 2 * 29.5 + 2, wall.y + row * 58 + 2, 55, 54}, 8), glaze);
         }
@@ -46,11 +46,11 @@ Drawing awning()
 {
     Drawing roof;
     const Path flap = svgPath("M0 0H68V62A34 28 0 0 1 0 62Z");
-    for (int k = 0; k < 15; ++k)
-        roof.add(Drawing{}.fill(flap, blue.withAlpha(0.13)).moved(-510 + 68 * k, -308).clipped(rectangle(wall)));
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < 16; ++k)
+        roof.add(Drawing{}.fill(flap, blue.withAlpha(0.13)).moved(-544 + 68 * k, -308).clipped(rectangle(wall)));
+    for (int k = 0; k < 16; ++k) {
         const Colour canvas = k % 2 ? white : lighter(pink, 0.3);
-        roof.add(Drawing{}.fill(flap, linear(darker(canvas, 0.08), canvas)).moved(-510 + 68 * k, -320));
+        roof.add(Drawing{}.fill(flap, linear(darker(canvas, 0.08), canvas)).moved(-544 + 68 * k, -320));
     }
     return roof;
 }
@@ -120,8 +120,8 @@ Art washBay()
     for (const double side : {-1, 1})
         still.add(brush().moved(side * bayHalfWidth, bayFloor + 20));
     still.add(awning())
-        .add(picture("bucket", 110).moved(-560, 240))
-        .add(foam(1).scaled(0.8, 0.55).moved(-560, 205))
+        .add(picture("bucket", 110).moved(-610, 240))
+        .add(foam(1).scaled(0.8, 0.55).moved(-610, 205))
         .add(picture("soap", 84).moved(570, 268));
 
     ClipBuilder bay;

@@ -24,6 +24,8 @@ void workOver(Child& child, const Clip& tool, const std::vector<Clip>& spots, bo
         if (!needsWork(spot))
             continue;
         child.carry(tool["_hit"], spot.rootBounds().centre());
+        if (!tool["_hit"].overlaps(spot))
+            break; // The tool is not to be had yet.
         child.waitUntil([&] { return !needsWork(spot); }, 1s);
     }
     child.release();
