@@ -20,11 +20,11 @@ Drawing numberedDot(int number)
 
 Drawing withJoinedDots(const Drawing& picture, const std::vector<Point>& dots)
 {
-    const std::vector<Point> joined(dots.begin(), dots.begin() + 5);
+    const std::vector<Point> joined(dots.end() - 6, dots.end() - 1); // These lie behind the face.
     Drawing motif = picture;
     motif.stroke(line(joined), ink, 22).stroke(line(joined), white, 12);
     for (int k = 0; k < 3; ++k)
-        motif.add(numberedDot(k + 1).scaled(2.1).moved(joined[2 * k]));
+        motif.add(numberedDot(k + 1).scaled(1.9).moved(joined[2 * k]));
     return motif;
 }
 

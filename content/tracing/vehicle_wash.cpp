@@ -181,7 +181,7 @@ Art vehicleClip(const Vehicle& vehicle)
 Drawing iconOf(const Vehicle& vehicle)
 {
     Drawing motif = parked(vehicle, Mood::Laughing);
-    for (const Point at : {Point{560, 90}, {440, 40}, {630, 190}})
+    for (const Point at : {Point{630, 60}, {660, 190}})
         motif.add(foam(int(at.x)).scaled(1.7).moved(at));
     return kit::icon(motif.add(sponge().still().scaled(1.6).rotated(-18).moved(150, 60)), sky);
 }

@@ -136,8 +136,8 @@ Vehicle iceCreamTruck()
             Drawing{}.fill(flap, stripe % 2 ? white : pink, darker(pink, 0.15), 2).moved(301 + 46 * stripe, 144));
     }
     van.body.add(kit::glossy(rectangle({298, 266, 328, 18}, 9), pink))
-        .add(kit::glossy(rectangle({385, 100, 90, 20}, 8), pink))
-        .add(picture("ice cream", 175).rotated(-78).moved(425, 62));
+        .add(picture("ice cream", 116).moved(458, 59))
+        .add(kit::glossy(rectangle({426, 106, 64, 14}, 6), pink));
     fitOut(van, 318);
     van.face = {340, 336};
     van.dots = {{22, 394},  {40, 270},  {136, 134}, {266, 120}, {394, 120},

@@ -69,14 +69,17 @@ Drawing brush()
 
 Drawing spongeBlock()
 {
-    Drawing block = kit::glossy(rectangle(Rect::centred({}, 160, 112), 40), yellow);
+    Drawing block = kit::glossy(rectangle({-80, -6, 160, 70}, 26), teal);
+    block.add(kit::glossy(svgPath("M-80 -26Q-80 -58 -46 -58Q0 -44 46 -58Q80 -58 80 -26V22Q80 42 54 42Q0 30 -54 42"
+                                  "Q-80 42 -80 22Z"),
+                          yellow));
     const struct {
         Point at;
         double radius;
     } pores[] = {{{-44, -8}, 11}, {{-10, 22}, 13}, {{8, -22}, 8}, {{44, 4}, 12},
                  {{-50, 28}, 6},  {{48, -30}, 6},  {{26, 36}, 5}};
     for (const auto& [at, radius] : pores)
-        block.fill(ellipse(at, radius, radius * 0.8), linear(darker(yellow, 0.4), darker(yellow, 0.12)));
+        block.fill(ellipse(at * 0.9 - Point{0, 12}, radius * 0.55, radius * 0.45), linear(darker(yellow, 0.4), darker(yellow, 0.12)));
     return block;
 }
 
@@ -121,8 +124,7 @@ Art washBay()
         still.add(brush().moved(side * bayHalfWidth, bayFloor + 20));
     still.add(awning())
         .add(picture("bucket", 110).moved(-610, 240))
-        .add(foam(1).scaled(0.8, 0.55).moved(-610, 205))
-        .add(picture("soap", 84).moved(570, 268));
+        .add(foam(1).scaled(0.8, 0.55).moved(-610, 205));
 
     ClipBuilder bay;
     bay.place(still);
