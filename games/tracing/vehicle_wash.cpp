@@ -29,6 +29,7 @@ constexpr int cleanFrame = 12;
 
 void VehicleWash::start()
 {
+    silenceAllAtTearDown();
     strtGame();
     std::vector<Clip> mcArray = movie.childrenContaining("mc_");
     std::erase(mcArray, movie.childAt(0));

@@ -31,6 +31,10 @@ inline constexpr auto rewardSndArray = std::to_array<std::string_view>({
 inline constexpr auto spellingPraiseWords = std::to_array<std::string_view>({
     "Perfect!", "Amazing!", "Good Job!", "Bravo!", "Nice Work!"});
 
+/// These are sounds of the pack of whichever game uses them.
+inline constexpr auto packPraiseWords = std::to_array<std::string_view>({
+    "Amazing", "Excellent", "Good Going", "Good Job", "Super Duper", "Superb", "Very Good"});
+
 inline constexpr auto numberVoices = std::to_array<std::string_view>({
     "1_Voxa", "2_Voxa", "3_Voxa", "4_Voxa", "5_Voxa", "6_Voxa", "7_Voxa", "8_Voxa", "9_Voxa", "10_Voxa",
     "11_Voxa"});
