@@ -12,10 +12,10 @@ Drawing cover()
 {
     const Rect box{0, 0, 1138, 640};
     const Path sheet = rectangle(box);
-    Drawing light = rays(700, palette::white.withAlpha(0.45), 16);
+    Drawing light = rays(700, palette::white.withAlpha(0.35), 16);
     light.add(glow(260, palette::cream));
     return Drawing{}
-        .fill(sheet, radial(palette::yellow.withAlpha(0.9), palette::orange.withAlpha(0.82), {0.5, 0.5}, 0.7))
+        .fill(sheet, radial(palette::sky.withAlpha(0.94), palette::purple.withAlpha(0.9), {0.5, 0.5}, 0.7))
         .add(light.moved(box.centre()).clipped(sheet));
 }
 
