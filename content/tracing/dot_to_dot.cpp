@@ -69,7 +69,7 @@ Drawing nightfall(Scenery place)
         if (std::abs(at.x) > 250)
             scene.add(kit::sparkle(random.between(3, 8), cream).faded(random.between(0.3, 0.8)).moved(at));
     }
-    return scene.add(kit::moon().scaled(0.75).moved(345, -240));
+    return scene.add(kit::moon().scaled(0.75).moved(345, -240).clipped(rectangle(kit::sceneBox())));
 }
 
 Art pulsingDot(int number)

@@ -129,7 +129,8 @@ Art waterLayer(const Vehicle& vehicle)
         .at(0, 85)
         .alpha(0);
     ClipBuilder water;
-    water.place(idling(vehicle, Mood::Laughing, Drawing{}.fill(vehicle.outline, linear(white.withAlpha(0.35), white.withAlpha(0)))));
+    water.place(idling(vehicle, Mood::Laughing,
+                       Drawing{}.fill(vehicle.outline, linear(white.withAlpha(0.35), white.withAlpha(0)))));
     int beat = 0;
     for (const Point spot : spotsOn(vehicle, 105, 20))
         water.place(trickle).at(spot).startFrame(1 + 5 * beat++ % 14);

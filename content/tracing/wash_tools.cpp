@@ -79,7 +79,8 @@ Drawing spongeBlock()
     } pores[] = {{{-44, -8}, 11}, {{-10, 22}, 13}, {{8, -22}, 8}, {{44, 4}, 12},
                  {{-50, 28}, 6},  {{48, -30}, 6},  {{26, 36}, 5}};
     for (const auto& [at, radius] : pores)
-        block.fill(ellipse(at * 0.9 - Point{0, 12}, radius * 0.55, radius * 0.45), linear(darker(yellow, 0.4), darker(yellow, 0.12)));
+        block.fill(ellipse(at * 0.9 - Point{0, 12}, radius * 0.55, radius * 0.45),
+                   linear(darker(yellow, 0.4), darker(yellow, 0.12)));
     return block;
 }
 
@@ -122,9 +123,7 @@ Art washBay()
     still.add(tiledWall()).add(wetFloor());
     for (const double side : {-1, 1})
         still.add(brush().moved(side * bayHalfWidth, bayFloor + 20));
-    still.add(awning())
-        .add(picture("bucket", 110).moved(-610, 240))
-        .add(foam(1).scaled(0.8, 0.55).moved(-610, 205));
+    still.add(awning()).add(picture("bucket", 110).moved(-610, 240)).add(foam(1).scaled(0.8, 0.55).moved(-610, 205));
 
     ClipBuilder bay;
     bay.place(still);

@@ -1,3 +1,4 @@
+#include "tests/playtest/kit/listing.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,15 @@ TEST(DotToDot, AnAnimalIsNamedAsItComesAliveAndPraisedWithTheConfetti)
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit["ccontent/confity"].visible(); }));
     EXPECT_THAT(visit.takeHeard(), ElementsAre(EndsWith("_Voxa"), "BalloonBurst2", "Cheerkids1"));
     EXPECT_TRUE(visit["ccontent/blackScreen"].visible());
+}
+
+TEST(DotToDot, NothingSticksOutOfABoardToMakeItTooSmallForTheScreen)
+{
+    for (const Listing& listing : distinctItems("DotToDot*")) {
+        Visit visit{listing, {.size = {1600, 720}}};
+        for (const Point corner : {Point{1, 1}, Point{1599, 719}})
+            EXPECT_TRUE(visit.movie().contains(visit.stage().targetAt(corner))) << listing.item.name;
+    }
 }
 
 TEST(DotToDot, LeavingDuringTheFinalAnimationStartsNoCelebration)
