@@ -72,6 +72,7 @@ Pack finnAndTheBox()
                     .scenery = sea,
                     .trim = palette::teal,
                     .ground = palette::sand,
+                    .trinket = kit::coral(),
                     .tune = "ocean",
                     .heroes = shutBox().add(finn(170).moved(-95, -190))}};
 

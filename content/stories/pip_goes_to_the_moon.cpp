@@ -90,6 +90,7 @@ Pack pipGoesToTheMoon()
                     .scenery = Night,
                     .trim = palette::purple,
                     .ground = Colour::rgb(0x3F7F86),
+                    .trinket = kit::glow(40, palette::yellow).add(kit::sparkle(18)).moved(0, -40),
                     .tune = "space",
                     .heroes = rocket().scaled(0.85).moved(95, 0).add(pip().moved(-60, 0))}};
 

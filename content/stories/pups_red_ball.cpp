@@ -40,6 +40,7 @@ Pack pupsRedBall()
                     .scenery = Meadow,
                     .trim = palette::red,
                     .ground = kit::leafGreen,
+                    .trinket = kit::flower(palette::white),
                     .tune = "playful",
                     .heroes = pup().add(ball(46).moved(135, -46))}};
 

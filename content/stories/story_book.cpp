@@ -15,7 +15,7 @@ Drawing modeButton(kit::Glyph sign, std::string_view caption, Colour colour)
 {
     return kit::pillButton({370, 96}, colour)
         .add(kit::glyph(sign).moved(-126, -3))
-        .add(rimmed(letteringIn({-86, -33, 244, 60}, caption, 40, palette::white, Face::Interface),
+        .add(rimmed(letteringIn({-88, -33, 238, 60}, caption, 36, palette::white, Face::Interface),
                     palette::darker(colour, 0.6), 3));
 }
 
@@ -41,6 +41,8 @@ void StoryBook::addOptions()
                        linear(palette::lighter(cover.ground, 0.25), cover.ground))
                  .fill(svgPath("M0 570Q260 630 560 570T960 580V640H0z"),
                        linear(cover.ground, palette::darker(cover.ground, 0.15))));
+    for (const Point foot : {Point{110, 560}, {250, 618}, {400, 555}, {560, 622}, {700, 550}, {850, 612}})
+        bg.place(cover.trinket).height(foot.y / 2 - 220).at(foot);
     bg.place(kit::groundShadow(heroes.bounds().width)).at(feet);
     bg.place(kit::breathing(heroes)).at(feet);
     bg.place(kit::banner({660, 92}, cover.trim)

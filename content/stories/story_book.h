@@ -6,7 +6,7 @@
 namespace zunto::content {
 
 /// How large a story's text is set, for the readers of each grade.
-enum class Level { PreK = 20, Kindergarten = 17, GradeOne = 15 };
+enum class Level { PreK = 22, Kindergarten = 17, GradeOne = 15 };
 
 struct Cover {
     std::string name;
@@ -15,6 +15,7 @@ struct Cover {
     kit::Scenery scenery = kit::Scenery::Meadow;
     Colour trim; ///< Of the title's ribbon and the pages' text band.
     Colour ground; ///< Of the foreground of the options screen.
+    Drawing trinket; ///< Stands about on that foreground.
     std::string tune;
     Drawing heroes; ///< For the icon and the options screen.
 };

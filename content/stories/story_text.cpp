@@ -14,7 +14,7 @@ namespace {
 
 // Lengths are fractions of the screen's width, which the band and the letters both follow.
 constexpr double bandHeight = 0.116;
-constexpr double textMiddle = 0.053;
+constexpr double textMiddle = 0.055;
 constexpr double longestLine = 0.76; // Clear of the home button.
 /// The top of a text is given as a fraction of the screen's height, so it is exact for one shape only.
 constexpr double usualAspect = 1.7;
@@ -36,37 +36,35 @@ std::string printed(std::string_view text)
 }
 
 struct Block {
+    std::string text;
     double width = 0;
     int lines = 1;
 };
 
-/// The reader wraps as late as it can, so the width decides where the line breaks: after a sentence if that can be
-/// had, and otherwise as evenly as may be.
-Block blockOf(std::string_view text, double em)
+/// A text that is too long for one line breaks after a sentence if it can, and otherwise as evenly as may be.
+Block blockOf(const std::string& text, double em)
 {
     const auto widthOf = [&](std::string_view part) {
-        return (lettering(part, 100, Colour{}).bounds().width + 22) * em / 100;
+        return lettering(part, 100, Colour{}).bounds().width * em / 100;
     };
     if (widthOf(text) <= longestLine)
-        return {widthOf(text)};
+        return {text, widthOf(text)};
 
-    double best = 0;
+    Block best;
     double leastCost = 2;
     for (std::size_t blank = text.find(' '); blank != text.npos; blank = text.find(' ', blank + 1)) {
-        const std::string_view first = text.substr(0, blank);
-        const double width = std::max(widthOf(first), widthOf(text.substr(blank + 1)));
-        const bool breaksHere = widthOf(text.substr(0, text.find(' ', blank + 1))) > width + em / 3;
-        const bool afterSentence =
-            first.ends_with('.') || first.ends_with('!') || first.ends_with('?') || first.ends_with(".”");
-        const double cost = width + (afterSentence && breaksHere ? 0 : 1);
-        if (width <= longestLine && cost < leastCost) {
+        const std::string first = text.substr(0, blank);
+        const std::string second = text.substr(blank + 1);
+        const double width = std::max(widthOf(first), widthOf(second));
+        const bool afterSentence = std::string_view{".!?"}.contains(first.back()) || first.ends_with(".”");
+        if (const double cost = width + (afterSentence ? 0 : 1); width <= longestLine && cost < leastCost) {
             leastCost = cost;
-            best = width;
+            best = {first + " \n" + second, width, 2}; // The reader counts words by their blanks.
         }
     }
-    if (best == 0)
+    if (best.text.empty())
         throw ContentError{"\"{}\" does not fit on two lines", text};
-    return {best, 2};
+    return best;
 }
 
 } // namespace
@@ -98,11 +96,10 @@ std::string sceneElement(int number, const std::string& text, double size, const
     const double em = size / 500;
     const Block block = blockOf(printed(text), em);
     const double top = textMiddle - block.lines * TextBox{}.lineSpacing * em / 2;
-    return fmt::format(R"(<SCENE name="sc{}" width="{:.4f}" font="{}" marginTop="{:.4f}" marginLeft="{:.4f}" )"
+    return fmt::format(R"(<SCENE name="sc{}" width="0.85" font="{}" marginTop="{:.4f}" marginLeft="{:.4f}" )"
                        R"(lyrics="{:.3f}" fontcolor="0x{:06X}" fonthighlight="0x{:06X}" textsize="{}">{}</SCENE>)",
-                       number, block.lines == 1 ? 1 : block.width, fontName(Face::Reading), top * usualAspect,
-                       (1 - block.width) / 2, fmt::join(starts, "#"), palette::ink.toRgb(), highlight.toRgb(), size,
-                       printed(text));
+                       number, fontName(Face::Reading), top * usualAspect, (1 - block.width) / 2,
+                       fmt::join(starts, "#"), palette::ink.toRgb(), highlight.toRgb(), size, block.text);
 }
 
 } // namespace zunto::content

@@ -85,6 +85,7 @@ Pack theBigUmbrella()
                     .scenery = kit::Scenery::Garden,
                     .trim = palette::blue,
                     .ground = palette::green,
+                    .trinket = standing("tulip", 70),
                     .tune = "sunny",
                     .heroes = umbrella().scaled(0.8, 1).add(kit::mascot(Wave).still().scaled(0.62).moved(50, 0))}};
 

@@ -89,6 +89,7 @@ Pack theLittleSeed()
                     .scenery = Farm,
                     .trim = palette::orange,
                     .ground = kit::leafGreen,
+                    .trinket = standing("seedling", 70),
                     .tune = "farm",
                     .heroes = carrot().rotated(14).scaled(0.58).moved(110, -170).add(rabbit(Facing::Right))}};
     const Point middle{90, 280};

@@ -81,6 +81,7 @@ Pack theRedScarf()
                     .scenery = kit::Scenery::Snow,
                     .trim = palette::sky,
                     .ground = Colour::rgb(0xE4F1FC),
+                    .trinket = snowyPine(1),
                     .tune = "storytime",
                     .heroes = pennyIn(palette::red)}};
 
