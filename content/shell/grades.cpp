@@ -1,5 +1,3 @@
-#include "content/kit/landscape.h"
-#include "content/kit/plants.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
@@ -23,7 +21,7 @@ struct Grade {
 
 constexpr Grade grades[]{
     {"Pre-K", orange, "hatching chick", 140, "teddy bear"},
-    {"Kindergarten", green, "rabbit", 152, "crayon"},
+    {"Kindergarten", green, "puppy", 148, "crayon"},
     {"Grade 1", purple, "owl", 160, "books"},
 };
 
@@ -44,7 +42,7 @@ Drawing portrait(const Grade& grade, const Rect& window)
 Art gradeButton(int index)
 {
     const Grade& grade = grades[index];
-    const Colour deep = darker(grade.colour, 0.45);
+    const Colour deep = darker(grade.colour, 0.3);
     constexpr Rect card{12, 26, 276, 284};
     constexpr Rect window{28, 42, 244, 196};
 
@@ -54,7 +52,7 @@ Art gradeButton(int index)
     button.fill(rectangle(card.grown(6), 50), white);
     button.fill(rectangle(card, 44), linear(grade.colour, deep));
     button.add(portrait(grade, window));
-    button.add(rimmed(letteringIn({34, 242, 232, 60}, grade.name, 44, white, Face::Interface), darker(deep, 0.5), 3));
+    button.add(rimmed(letteringIn({34, 242, 232, 60}, grade.name, 44, white, Face::Interface), darker(deep, 0.6), 3.5));
     for (int k = 0; k <= index; ++k) {
         const Path outline = star({150 + (k - index / 2.0) * 58, 32}, 28, 15, 5, 4);
         button.stroke(outline, white, 9).add(kit::glossy(outline, yellow));
@@ -64,13 +62,13 @@ Art gradeButton(int index)
 
 Art homeBackground()
 {
-    Drawing scene = kit::scenery(kit::Scenery::Meadow);
-    scene.fill(rectangle(Rect::centred({0, -256}, 570, 84), 42), white.withAlpha(0.88));
+    Drawing scene = kit::scenery(kit::Scenery::Garden);
+    scene.fill(rectangle(Rect::centred({0, -256}, 570, 84), 42), white);
 
     // It lies under the settings button, and only peeps out.
     std::vector<Art> badges;
     for (int language = 1; language <= languages; ++language)
-        badges.emplace_back(languageBadge(language).fitted(Rect{-50, 8, 36, 36}));
+        badges.emplace_back(languageBadge(language).fitted(Rect{-79, 42, 32, 32}));
 
     ClipBuilder background;
     background.place(scene);

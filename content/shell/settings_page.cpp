@@ -60,7 +60,7 @@ Art languageButton()
 
 void placeLink(ClipBuilder& page, std::string name, Point centre)
 {
-    constexpr double enlarged = 1.3;
+    constexpr double enlarged = 1.45;
     const Rect box = Rect::centred(centre, 420, 76);
     Drawing pill;
     pill.fill(rectangle({box.x, box.y + 5, box.width, box.height}, 38), darker(linkGround, 0.5));
@@ -102,7 +102,7 @@ Art settingsPage()
 {
     Drawing room = kit::scenery(kit::Scenery::Playroom);
     room.fill(rectangle(kit::sceneBox()), white.withAlpha(0.3));
-    room.add(kit::mascotHead().scaled(0.72).moved(0, -232));
+    room.add(kit::mascotHead().scaled(0.64).moved(0, -238));
     room.add(dialogCard(pageCard, blue).moved(pageCentre));
 
     ClipBuilder page;

@@ -1,8 +1,11 @@
 #include "content/kit/balloon.h"
+#include "content/kit/buildings.h"
 #include "content/kit/button.h"
 #include "content/kit/face.h"
 #include "content/kit/landscape.h"
 #include "content/kit/mascot.h"
+#include "content/kit/places/panorama.h"
+#include "content/kit/plants.h"
 #include "content/kit/props.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
@@ -40,11 +43,11 @@ std::vector<LogoLetter> logoLetters()
         Point place;
         double tilt;
     };
-    constexpr Step steps[]{{"Z", red, {-232, -28}, -9},
+    constexpr Step steps[]{{"Z", red, {-226, -28}, -9},
                            {"u", orange, {-104, -46}, -4},
                            {"n", green, {24, -52}, 2},
-                           {"t", blue, {134, -46}, 5},
-                           {"o", purple, {240, -32}, 9}};
+                           {"t", blue, {138, -46}, 5},
+                           {"o", purple, {248, -32}, 9}};
     std::vector<LogoLetter> letters;
     for (const auto& [letter, colour, place, tilt] : steps)
         letters.push_back({sweetLetter(letter, colour).rotated(tilt), place});
@@ -62,18 +65,41 @@ Drawing letterBlock(std::string_view letter, Colour colour)
         .add(lettering(letter, 68, darker(colour, 0.6), Face::Interface).centred({0, -3}));
 }
 
+/// A meadow that leaves the middle of its sky to the logo.
+Drawing titleMeadow()
+{
+    kit::Panorama scene{kit::wideScene};
+    scene.wash(linear({{0, lighter(sky, 0.1)}, {0.65, lighter(sky, 0.8)}}));
+    scene.put(kit::sun().add(kit::stillFace().scaled(0.72)), 480, -215, 0.9);
+    scene.put(kit::rainbow().tinted(white, 0.35), 0, 150, 1.75);
+    scene.put(kit::cloud(0), -440, -235, 0.8);
+    scene.put(kit::cloud(2), 660, -130, 0.7);
+    scene.put(kit::cloud(1), -690, -150, 0.6);
+    scene.put(kit::cloud(1), -385, 75, 1.05);
+    scene.put(kit::cloud(0), 385, 75, 1.05);
+    scene.ridge({120, 104, 60, 84, 56, 100}, lighter(teal, 0.62), lighter(green, 0.55));
+    scene.put(kit::house(), 520, 112, 0.42);
+    scene.put(kit::pine(), -470, 112, 0.32);
+    scene.ridge({132, 150, 126, 142, 122, 148}, lighter(lime, 0.5), mix(lighter(lime), kit::leafGreen, 0.7), 190);
+    scene.put(kit::fruitTree(), -610, 190, 1);
+    scene.put(kit::tree(), 670, 185, 0.9);
+    scene.put(kit::bush(kit::leafGreen, pink), 570, 215, 0.8);
+    scene.scatter({kit::grassTuft()}, 24, 175, 312, 0.7);
+    for (int k = 0; const double x : {-520, -480, -80, 120, 410, 450, 620})
+        scene.put(kit::flower(bright(k++)), x, 306, 0.6);
+    scene.put(kit::balloon(pink).rotated(-8), -470, -110, 0.42);
+    scene.put(kit::balloon(yellow).rotated(8), 480, -60, 0.36);
+    return scene.still();
+}
+
 Drawing titleScenery()
 {
-    Drawing scene = kit::scenery(kit::Scenery::Meadow);
-    scene.add(kit::balloon(pink).scaled(0.5).rotated(-8).moved(-500, -130));
-    scene.add(kit::balloon(yellow).scaled(0.42).rotated(6).moved(-580, -60));
-    scene.add(kit::balloon(teal).scaled(0.46).rotated(8).moved(520, -40));
-    for (const auto& [x, width] : {std::pair{265.0, 250.0}, {-225.0, 230.0}})
-        scene.add(kit::groundShadow(width).moved(x, 272));
-    scene.add(letterBlock("B", blue).moved(216, 226)).add(letterBlock("C", green).rotated(3).moved(314, 226));
-    scene.add(letterBlock("A", red).rotated(-5).moved(262, 134));
-    scene.add(picture("bird", 70, Facing::Left).moved(262, 58));
-    return scene.add(logo().moved(0, -150)).clipped(rectangle(kit::sceneBox()));
+    Drawing scene = titleMeadow();
+    scene.add(kit::groundShadow(250).moved(255, 272));
+    scene.add(letterBlock("B", blue).moved(206, 226)).add(letterBlock("C", green).rotated(3).moved(304, 226));
+    scene.add(letterBlock("A", red).rotated(-5).moved(252, 134));
+    scene.add(picture("bird", 70, Facing::Left).moved(252, 58));
+    return scene.add(logo().scaled(0.95).moved(0, -150));
 }
 
 /// He waves, and then stands still for a long while: a screen at rest costs nothing to show.
@@ -139,8 +165,8 @@ Art titleOverlay()
 {
     ClipBuilder title;
     title.place(titleScenery());
-    title.place(greetingMascot()).at(-225, 275).scaled(0.88);
-    title.place(playButton()).at(20, 160);
+    title.place(greetingMascot()).at(-235, 285).scaled(0.84);
+    title.place(playButton()).at(0, 150);
     return title;
 }
 
