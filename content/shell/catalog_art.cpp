@@ -15,16 +15,15 @@ namespace {
 using namespace palette;
 
 constexpr double columnWidth = 200;
-constexpr Size tabSize{220, 112};
+constexpr Size tabSize{220, 102};
 
 /// Every screen shows at least y = -210 to 210 of it.
 Drawing landscape()
 {
     Drawing view;
     view.fill(rectangle({0, -500, 1500, 1000}), linear({{0.15, lighter(sky, 0.5)}, {0.7, lighter(sky, 0.88)}}));
-    view.add(kit::cloud(0).scaled(0.6).moved(740, -190)).add(kit::cloud(1).scaled(0.7).moved(330, -320));
-    view.add(kit::cloud(2).scaled(0.5).moved(560, -10)).add(kit::cloud(0).scaled(0.6).moved(950, 30));
-    view.add(kit::cloud(1).scaled(0.45).moved(270, 70)).add(kit::cloud(2).scaled(0.55).moved(640, -330));
+    for (int form = 0; const Point place : {Point{760, -185}, {340, -320}, {560, 10}, {900, -20}, {700, -325}})
+        view.add(kit::cloud(form++).scaled(0.55).tinted(lighter(sky, 0.8), 0.45).moved(place));
 
     Drawing land;
     land.fill(ellipse({860, 330}, 420, 190), lighter(teal, 0.45));
@@ -34,7 +33,7 @@ Drawing landscape()
     land.fill(svgPath("M0 300C250 330 500 250 750 250S1200 300 1500 270V500H0Z"), linear(lighter(lime, 0.2), green));
     for (int k = 0; k < 7; ++k)
         land.add(kit::flower(bright(k)).scaled(0.5).moved(270 + 110 * k, 330 + 22 * (k % 2)));
-    view.add(land.tinted(white, 0.42));
+    view.add(land.tinted(lighter(sky, 0.88), 0.55));
     return view.clipped(rectangle({0, -500, 1500, 1000}));
 }
 
@@ -120,7 +119,7 @@ Drawing shapes()
 
 Art tab(const Drawing& motif, Colour colour)
 {
-    const Rect card = Rect::centred({}, 172, 100);
+    const Rect card = Rect::centred({}, 172, 91);
     Drawing normal;
     normal.fill(rectangle({card.x, card.y + 4, card.width, card.height}, 20), darker(sand, 0.35));
     normal.fill(rectangle(card, 20), linear(white, cream));
@@ -135,8 +134,8 @@ Art tab(const Drawing& motif, Colour colour)
     tab.frame(Rect::centred({}, tabSize.width, tabSize.height));
     tab.state("", normal);
     tab.state("", chosen);
-    tab.place(motif.moved(0, -14));
-    const TextBox name = textField(Rect::centred({0, 32}, 156, 28), 21, ink, "", Face::Interface);
+    tab.place(motif.scaled(0.9).moved(0, -12));
+    const TextBox name = textField(Rect::centred({0, 29}, 156, 28), 21, ink, "", Face::Interface);
     tab.place("topicTxt", holding(name, "chngtxt"));
     return tab;
 }

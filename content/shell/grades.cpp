@@ -63,12 +63,18 @@ Art gradeButton(int index)
 Art homeBackground()
 {
     Drawing scene = kit::scenery(kit::Scenery::Garden);
+    scene.add(picture("duck", 74, Facing::Right).moved(-128, 268));
+    for (const double x : {-196, -244})
+        scene.add(picture("chick", 40, Facing::Right).moved(x, 286));
+    scene.add(picture("snail", 52, Facing::Left).moved(215, 282));
     scene.fill(rectangle(Rect::centred({0, -256}, 570, 84), 42), white);
 
     // It lies under the settings button, and only peeps out.
     std::vector<Art> badges;
-    for (int language = 1; language <= languages; ++language)
-        badges.emplace_back(languageBadge(language).fitted(Rect{-79, 42, 32, 32}));
+    for (int language = 1; language <= languages; ++language) {
+        const Drawing badge = Drawing{}.fill(circle({}, 70), white).add(languageBadge(language));
+        badges.emplace_back(badge.fitted(Rect{-77, 38, 34, 34}));
+    }
 
     ClipBuilder background;
     background.place(scene);

@@ -53,20 +53,22 @@ Art header(int number)
     return clip;
 }
 
-Art letterBox(Size cell, Colour colour, bool forSongs)
+Art letterBox(Size cell, bool forSongs)
 {
     const Rect face = Rect::centred({0, -2}, cell.width - 7, cell.height - 10);
-    Drawing block;
-    block.frame(Rect::centred({}, cell.width, cell.height));
-    block.fill(rectangle({face.x, face.y + 4, face.width, face.height}, 14), darker(colour, 0.5));
-    block.fill(rectangle(face, 14), linear(lighter(colour, 0.12), colour));
-    if (forSongs)
-        block.add(kit::glyph(kit::Glyph::Music, yellow).fitted(34).moved(face.x + 34, -2));
+    const auto block = [&](Colour colour) {
+        Drawing drawing;
+        drawing.fill(rectangle({face.x, face.y + 4, face.width, face.height}, 14), darker(colour, 0.55));
+        drawing.fill(rectangle(face, 14), linear(colour, darker(colour, 0.3)));
+        if (forSongs)
+            drawing.add(kit::glyph(kit::Glyph::Music, yellow).fitted(34).moved(face.x + 34, -2));
+        return drawing;
+    };
+    const Path ring = rectangle(Rect::centred({}, cell.width - 5, cell.height - 5), 16);
 
-    const Path ring = rectangle(Rect::centred({}, cell.width - 7, cell.height - 7), 15);
     ClipBuilder box;
-    box.place(block);
-    box.place("selectLetter", Drawing{}.stroke(ring, white, 7).stroke(ring, yellow, 4.5));
+    box.place(block(blue).frame(Rect::centred({}, cell.width, cell.height)));
+    box.place("selectLetter", block(red).stroke(ring, white, 5));
     if (forSongs)
         box.place("textChar", textField(Rect::centred({}, 115, 30), 20, white, "", Face::Interface))
             .at(22, -2)
@@ -86,7 +88,7 @@ Art letterStrip(int columns)
         const int span = box == 1 ? firstSpan : 1;
         const int row = taken / columns;
         const int column = taken % columns;
-        strip.place(fmt::format("box{}", box), letterBox({span * cell.width, cell.height}, deep(box - 1), span > 1))
+        strip.place(fmt::format("box{}", box), letterBox({span * cell.width, cell.height}, span > 1))
             .at((column + span / 2.0) * cell.width, stripTop + (row + 0.5) * cell.height);
         taken += span;
     }

@@ -70,7 +70,7 @@ Drawing titleMeadow()
 {
     kit::Panorama scene{kit::wideScene};
     scene.wash(linear({{0, lighter(sky, 0.1)}, {0.65, lighter(sky, 0.8)}}));
-    scene.put(kit::sun().add(kit::stillFace().scaled(0.72)), 480, -215, 0.9);
+    scene.put(kit::sun().add(kit::stillFace().scaled(0.72)), 497, -220, 0.76);
     scene.put(kit::rainbow().tinted(white, 0.35), 0, 150, 1.75);
     scene.put(kit::cloud(0), -440, -235, 0.8);
     scene.put(kit::cloud(2), 660, -130, 0.7);
