@@ -1,6 +1,7 @@
 #include "platform/graphics/plain_renderer.h"
 
 #include "platform/graphics/images.h"
+#include "platform/graphics/layer_painter.h"
 #include "platform/graphics/placing.h"
 #include "platform/graphics/vector_painter.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/pixel.h"
 #include "runtime/base/geometry.h"
 #include "runtime/ports/image_decoder.h"
 
@@ -41,9 +42,6 @@ struct PixelBox {
     }
     friend constexpr bool operator==(const PixelBox&, const PixelBox&) = default;
 };
-
-/// Premultiplied 0xAARRGGBB.
-using Pixel = std::uint32_t;
 
 /// A view of pixels that someone else owns, and the place on the screen that they stand for.
 struct Surface {

@@ -1,141 +1,15 @@
 #include "platform/graphics/vector_painter.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include "platform/graphics/vector/brush.h"
+#include "platform/graphics/vector/stroker.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zunto {
 namespace {
 
-QTransform toQt(const Matrix& m)
-{
-    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
-
-QColor toQt(Colour colour)
-{
-    return {colour.red, colour.green, colour.blue, colour.alpha};
-}
-
-QImage toQt(const Surface& surface)
-{
-    return {reinterpret_cast<uchar*>(surface.pixels), surface.box.width(), surface.box.height(),
-            surface.stride * qsizetype{sizeof(Pixel)}, QImage::Format_ARGB32_Premultiplied};
-}
-
-QPainterPath toQt(const Path& path)
-{
-    QPainterPath result;
-    result.reserve(static_cast<int>(path.points.size() + 1));
-    result.setFillRule(path.evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
-    const Path::Vertex* next = path.points.data();
-    for (const Path::Verb verb : path.verbs) {
-        switch (verb) {
-        case Path::Verb::Move: result.moveTo(next->x, next->y); break;
-        case Path::Verb::Line: result.lineTo(next->x, next->y); break;
-        case Path::Verb::Cubic: result.cubicTo(next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y); break;
-        case Path::Verb::Close: result.closeSubpath(); break;
-        }
-        next += verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Close ? 0 : 1;
-    }
-    return result;
-}
-
-QBrush toQt(const Paint& paint)
-{
-    if (paint.kind == Paint::Kind::Solid)
-        return toQt(paint.colour);
-    if (paint.stops.empty())
-        return {};
-    if (!paint.matrix.inverse())
-        return toQt(paint.stops.back().colour);
-    QGradient gradient = QLinearGradient{0, 0, 1, 0};
-    if (paint.kind == Paint::Kind::Radial)
-        gradient = QRadialGradient{{0, 0}, 1, {paint.focus.x, paint.focus.y}};
-    // Two stops at one offset make a hard edge, but Qt would keep only one of them.
-    constexpr double gap = 1e-6;
-    double reached = -gap;
-    for (const Paint::Stop& stop : paint.stops) {
-        reached = std::min(1.0, std::max(reached + gap, std::min<double>(stop.offset, 1 - 100 * gap)));
-        gradient.setColorAt(reached, toQt(stop.colour));
-    }
-    QBrush brush{gradient};
-    brush.setTransform(toQt(paint.matrix));
-    return brush;
-}
-
-/// The area that a stroke covers. Filling it treats thin lines like all others, which Qt's own pens do not.
-QPainterPath outlineOf(const QPainterPath& path, const Stroke& stroke, double scale)
-{
-    constexpr Qt::PenCapStyle caps[] = {Qt::RoundCap, Qt::FlatCap, Qt::SquareCap};
-    constexpr Qt::PenJoinStyle joins[] = {Qt::RoundJoin, Qt::SvgMiterJoin, Qt::BevelJoin};
-    QPainterPathStroker stroker;
-    stroker.setWidth(stroke.width);
-    stroker.setCapStyle(caps[static_cast<int>(stroke.cap)]);
-    stroker.setJoinStyle(joins[static_cast<int>(stroke.join)]);
-    stroker.setMiterLimit(stroke.mitreLimit / 2);
-    // The threshold is a share of the width, so wide lines need a finer one.
-    stroker.setCurveThreshold(std::clamp(0.5 / (scale * stroke.width), 0.005, 0.25));
-    return stroker.createStroke(path);
-}
-
-/// How far a figure's paint can lie from its path.
-double reachOf(const Stroke& stroke)
-{
-    if (!stroke.paint)
-        return 0;
-    const double corner = stroke.join == Stroke::Join::Mitre ? stroke.mitreLimit : 1;
-    return stroke.width / 2 * std::max(corner, stroke.cap == Stroke::Cap::Square ? std::numbers::sqrt2 : 1);
-}
-
-/// A painter on a surface, in the space that a matrix maps to the screen.
-class Canvas {
-public:
-    explicit Canvas(const Surface& target, const Matrix& matrix = {}) : image(toQt(target)), painter(&image)
-    {
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.setTransform(toQt(Matrix::translation(Point{} - target.box.rect().origin()) * matrix));
-    }
-
-    QPainter* operator->() { return &painter; }
-
-private:
-    QImage image;
-    QPainter painter;
-};
-
-bool drawable(const Surface& target, const Matrix& matrix)
-{
-    return !target.box.empty() && matrix.inverse() && std::isfinite(matrix.tx + matrix.ty);
-}
-
-void paintFigures(const Surface& target, const Shape& shape, const Matrix& matrix, QBrush (*brushFor)(const Paint&))
-{
-    if (!drawable(target, matrix))
-        return;
-    const double scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-    const bool wholeInView = target.box.contains(PixelBox::around(matrix.map(shape.bounds())));
-    Canvas canvas{target, matrix};
-    const std::vector<Path> unclipped;
-    const std::vector<Path>* clips = &unclipped;
-    for (const Figure& figure : shape.figures()) {
-        if (!wholeInView && !matrix.map(figure.path.bounds().grown(reachOf(figure.stroke))).touches(target.box.rect()))
-            continue;
-        if (figure.clips != *clips) {
-            clips = &figure.clips;
-            canvas->setClipPath({}, Qt::NoClip);
-            for (const Path& clip : *clips)
-                canvas->setClipPath(toQt(clip), &clip == clips->data() ? Qt::ReplaceClip : Qt::IntersectClip);
-        }
-        const QPainterPath path = toQt(figure.path);
-        if (figure.fill)
-            canvas->fillPath(path, brushFor(figure.fill));
-        if (figure.stroke.paint && figure.stroke.width > 0)
-            canvas->fillPath(outlineOf(path, figure.stroke, scale), brushFor(figure.stroke.paint));
-    }
-}
+/// How far, in pixels, the lines that stand for a curve may stray from it.
+constexpr double tolerance = 0.07;
 
 bool shows(const Paint& paint)
 {
@@ -147,6 +21,97 @@ Rect reachedBy(const Figure& figure)
     const Rect box = figure.bounds();
     return box.empty() || !figure.stroke.paint ? box : box.grown(reachOf(figure.stroke) - figure.stroke.width / 2);
 }
+
+/// Paints figures under one matrix, and keeps its working memory from one to the next.
+class FigurePainter {
+public:
+    /// If there is a `stencilPaint`, it stands in for the figures' own paints.
+    FigurePainter(const Surface& target, const Matrix& matrix, std::optional<Paint> stencilPaint = {})
+        : target(target), matrix(matrix), toShape(matrix.inverse()), stencilPaint(std::move(stencilPaint)),
+          scale(std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)))
+    {
+    }
+
+    void paint(const std::vector<Figure>& figures)
+    {
+        for (const Figure& figure : figures)
+            if (toShape && mayShow(figure))
+                paint(figure);
+    }
+
+private:
+    struct Clip {
+        const Path* path;
+        Coverage coverage; ///< Of it and all the clips before it.
+        PixelBox box;
+    };
+
+    bool mayShow(const Figure& figure) const
+    {
+        return matrix.map(looseBounds(figure.path).grown(reachOf(figure.stroke))).touches(target.box.rect());
+    }
+
+    bool wanted(const Paint& paint) const { return stencilPaint ? bool{paint} : shows(paint); }
+    PixelBox window() const { return clips.empty() ? target.box : clips.back().box; }
+
+    void paint(const Figure& figure)
+    {
+        setClips(figure.clips);
+        if (window().empty())
+            return;
+        if (wanted(figure.fill)) {
+            coverInside(figure.path);
+            brush(target, coverage, stencilPaint ? *stencilPaint : figure.fill, matrix);
+        }
+        if (const Stroke& stroke = figure.stroke; wanted(stroke.paint) && stroke.width > 0) {
+            // A stroke is outlined in the shape's own space, so that it stretches with the shape.
+            lines.flatten(figure.path, {}, tolerance / scale, toShape->map(window().rect()).grown(reachOf(stroke)));
+            outlineStroke(lines, stroke, tolerance / scale, polygon);
+            polygon.transform(matrix);
+            coverPolygon(false);
+            brush(target, coverage, stencilPaint ? *stencilPaint : stroke.paint, matrix);
+        }
+    }
+
+    /// Figures that follow each other mostly share their first clips.
+    void setClips(const std::vector<Path>& paths)
+    {
+        std::size_t shared = 0;
+        while (shared < clips.size() && shared < paths.size() && *clips[shared].path == paths[shared])
+            ++shared;
+        clips.resize(shared);
+        for (const Path& path : std::span{paths}.subspan(shared)) {
+            coverInside(path);
+            clips.push_back({&path, coverage, PixelBox::around(polygon.bounds()) & window()});
+        }
+    }
+
+    void coverInside(const Path& path)
+    {
+        polygon.flatten(path, matrix, tolerance, window().rect());
+        coverPolygon(path.evenOdd);
+    }
+
+    void coverPolygon(bool evenOdd)
+    {
+        scanner.scan(polygon, evenOdd, window(), clips.empty() ? coverage : unclipped);
+        if (!clips.empty())
+            intersect(unclipped, clips.back().coverage, coverage);
+    }
+
+    Surface target;
+    Matrix matrix;
+    std::optional<Matrix> toShape;
+    std::optional<Paint> stencilPaint;
+    double scale;
+
+    std::vector<Clip> clips;
+    Polylines lines;
+    Polylines polygon;
+    Scanner scanner;
+    Coverage unclipped;
+    Coverage coverage;
+};
 
 } // namespace
 
@@ -169,55 +134,17 @@ Rect silhouetteBounds(const Shape& shape)
 
 void paintShape(const Surface& target, const Shape& shape, const Matrix& matrix)
 {
-    paintFigures(target, shape, matrix, toQt);
+    FigurePainter{target, matrix}.paint(shape.figures());
 }
 
 void paintSilhouette(const Surface& target, const Shape& shape, const Matrix& matrix)
 {
-    paintFigures(target, shape, matrix, [](const Paint&) { return QBrush{Qt::white}; });
+    FigurePainter{target, matrix, Paint::solid({})}.paint(shape.figures());
 }
 
 void paintSilhouette(const Surface& target, const Path& path, const Matrix& matrix)
 {
-    if (drawable(target, matrix))
-        Canvas
-        {
-            target, matrix
-        } -> fillPath(toQt(path), Qt::white);
-}
-
-void paintImage(const Surface& target, const Image& image, const Matrix& matrix)
-{
-    const auto* pixels = reinterpret_cast<const uchar*>(image.pixels.data());
-    const QImage source{pixels, image.width, image.height, QImage::Format_ARGB32_Premultiplied};
-    if (drawable(target, matrix))
-        Canvas
-        {
-            target, matrix
-        } -> drawImage(0, 0, source);
-}
-
-void paintLayer(const Surface& target, const Surface& source, double opacity)
-{
-    Canvas canvas{target};
-    canvas->setOpacity(opacity);
-    canvas->drawImage(source.box.left, source.box.top, toQt(source));
-}
-
-void cutToStencil(const Surface& target, const Surface& stencil)
-{
-    Canvas canvas{target};
-    canvas->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    canvas->drawImage(stencil.box.left, stencil.box.top, toQt(stencil));
-}
-
-void paintTint(const Surface& target, Tint tint)
-{
-    const PixelBox& box = target.box;
-    Canvas canvas{target};
-    canvas->setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    canvas->fillRect(box.left, box.top, box.width(), box.height(),
-                     toQt(tint.colour.withAlpha(std::clamp(tint.strength, 0.0, 1.0))));
+    FigurePainter{target, matrix}.paint({{.path = path, .fill = Paint::solid({})}});
 }
 
 } // namespace zunto

@@ -15,12 +15,5 @@ void paintShape(const Surface& target, const Shape& shape, const Matrix& matrix)
 /// Paints every fill and stroke opaque, whatever its paint.
 void paintSilhouette(const Surface& target, const Shape& shape, const Matrix& matrix);
 void paintSilhouette(const Surface& target, const Path& path, const Matrix& matrix);
-void paintImage(const Surface& target, const Image& image, const Matrix& matrix);
-
-/// Lays `source` over `target`, where their boxes meet.
-void paintLayer(const Surface& target, const Surface& source, double opacity);
-/// Keeps of `target` as much as `stencil` covers. The two have the same box.
-void cutToStencil(const Surface& target, const Surface& stencil);
-void paintTint(const Surface& target, Tint tint);
 
 } // namespace zunto

@@ -1,4 +1,4 @@
-#include "platform/graphics/cached/row_kernels.h"
+#include "platform/graphics/row_kernels.h"
 #include "runtime/base/random.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@ TEST(RowKernels, TheVectorOnesAgreeWithThePortableOnesAndStayInTheirRow)
         const std::function<void(const RowKernels&, Pixel*)> uses[] = {
             [&](auto& kernels, Pixel* to) { kernels.blend(to, from.data(), count, amount); },
             [&](auto& kernels, Pixel* to) { kernels.tint(to, from.data(), count, 0xFFFF8010, amount); },
+            [&](auto& kernels, Pixel* to) { kernels.flood(to, count, premultiplied(amount << 24 | 0xFF8010)); },
+            [&](auto& kernels, Pixel* to) { kernels.shade(to, count, {from.data(), 99, -9, 0.25, {64, -4, 0.125}}); },
             [&](auto& kernels, Pixel* to) { kernels.cut(to, from.data(), count); },
             [&](auto& kernels, Pixel* to) { kernels.sample(to, count, from.data(), side, walk); }};
         for (const auto& use : uses) {

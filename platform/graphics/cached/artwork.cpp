@@ -1,5 +1,6 @@
 #include "platform/graphics/cached/artwork.h"
 
+#include "platform/graphics/layer_painter.h"
 #include "platform/graphics/vector_painter.h"
 
 namespace zunto {

@@ -1,6 +1,6 @@
 #include "platform/graphics/cached/compositor.h"
 
-#include "platform/graphics/cached/row_kernels.h"
+#include "platform/graphics/row_kernels.h"
 
 namespace zunto {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/graphics/cached/sprite.h"
 
-#include "platform/graphics/cached/row_kernels.h"
+#include "platform/graphics/row_kernels.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,10 +1,8 @@
-#include "platform/graphics/cached/row_kernels.h"
+#include "platform/graphics/row_kernels.h"
 
 #ifdef __x86_64__
 
 #include <immintrin.h>
-
-#include <cstring>
 
 // Only the functions marked so use AVX2, so the program still starts on a processor without it.
 #define AVX2_KERNEL [[gnu::target("avx2")]]
@@ -81,6 +79,27 @@ AVX2_KERNEL void blend(Pixel* to, const Pixel* from, int count, int opacity)
     }
 }
 
+AVX2_KERNEL void flood(Pixel* row, int count, Pixel colour)
+{
+    const Eight source = _mm256_set1_epi32(static_cast<int>(colour));
+    const Eight kept = _mm256_set1_epi16(static_cast<short>(~colour >> 24));
+    for (; count > 0; count -= 8, row += 8)
+        store(row, count, colour >> 24 == 255 ? source : _mm256_adds_epu8(source, scaled(load(row, count), kept)));
+}
+
+AVX2_KERNEL void shade(Pixel* to, int count, const Ramp& given)
+{
+    const Ramp ramp = given;
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 last = _mm256_set1_ps(static_cast<float>(ramp.last));
+    for (__m256 i = _mm256_cvtepi32_ps(lanes()); count > 0; count -= 8, to += 8, i += 8) {
+        const __m256 root = _mm256_sqrt_ps(_mm256_max_ps(ramp.root[0] + (ramp.root[1] + ramp.root[2] * i) * i, zero));
+        const __m256 place = _mm256_min_ps(_mm256_max_ps(ramp.start + ramp.slope * i + root, zero), last);
+        store(to, count,
+              _mm256_i32gather_epi32(reinterpret_cast<const int*>(ramp.colours), _mm256_cvttps_epi32(place + 0.5F), 4));
+    }
+}
+
 AVX2_KERNEL void tint(Pixel* to, const Pixel* from, int count, Pixel colour, int strength)
 {
     const Eight colours = _mm256_set1_epi32(static_cast<int>(colour));
@@ -100,9 +119,7 @@ AVX2_KERNEL void cut(Pixel* row, const Pixel* stencil, int count)
 
 AVX2_STEP Eight pairAt(const Pixel* pixels)
 {
-    long long pair = 0;
-    std::memcpy(&pair, pixels, sizeof pair);
-    return _mm256_set1_epi64x(pair);
+    return _mm256_broadcastq_epi64(_mm_loadu_si64(pixels));
 }
 
 /// For steps 0, 1, 4 and 5: the mix of the pixel at each offset with its right neighbour, in 64ths.
@@ -176,7 +193,7 @@ AVX2_KERNEL void sample(Pixel* to, int count, const Pixel* block, int stride, Wa
 
 const RowKernels* RowKernels::avx2()
 {
-    static constexpr RowKernels kernels{zunto::blend, zunto::tint, zunto::cut, zunto::sample};
+    static constexpr RowKernels kernels{zunto::blend, zunto::flood, zunto::shade, zunto::tint, zunto::cut, zunto::sample};
     return __builtin_cpu_supports("avx2") ? &kernels : nullptr;
 }
 

@@ -1,28 +1,7 @@
-#include "platform/graphics/cached/row_kernels.h"
+#include "platform/graphics/row_kernels.h"
 
 namespace zunto {
 namespace {
-
-// Two channels are worked on at once, each with a spare byte above it.
-constexpr Pixel evenBytes = 0x00FF00FF;
-
-Pixel scaled(Pixel pixel, Pixel factor)
-{
-    const auto pair = [factor](Pixel channels) {
-        const Pixel product = (channels & evenBytes) * factor + 0x00800080;
-        return (product + (product >> 8 & evenBytes)) >> 8 & evenBytes;
-    };
-    return pair(pixel) | pair(pixel >> 8) << 8;
-}
-
-/// The weight of `b` runs from 0 to 256.
-Pixel between(Pixel a, Pixel b, Pixel weight)
-{
-    const auto pair = [weight](Pixel from, Pixel to) {
-        return ((from & evenBytes) * (256 - weight) + (to & evenBytes) * weight + 0x00800080) >> 8 & evenBytes;
-    };
-    return pair(a, b) | pair(a >> 8, b >> 8) << 8;
-}
 
 void blend(Pixel* to, const Pixel* from, int count, int opacity)
 {
@@ -31,8 +10,20 @@ void blend(Pixel* to, const Pixel* from, int count, int opacity)
         if (source >> 24 == 255)
             to[i] = source;
         else if (source != 0)
-            to[i] = source + scaled(to[i], ~source >> 24);
+            to[i] = over(source, to[i]);
     }
+}
+
+void flood(Pixel* row, int count, Pixel colour)
+{
+    for (int i = 0; i < count; ++i)
+        row[i] = colour >> 24 == 255 ? colour : over(colour, row[i]);
+}
+
+void shade(Pixel* to, int count, const Ramp& ramp)
+{
+    for (int i = 0; i < count; ++i)
+        to[i] = ramp.at(i);
 }
 
 void tint(Pixel* to, const Pixel* from, int count, Pixel colour, int strength)
@@ -61,7 +52,7 @@ void sample(Pixel* to, int count, const Pixel* block, int stride, Walk walk)
 
 const RowKernels& RowKernels::portable()
 {
-    static constexpr RowKernels kernels{zunto::blend, zunto::tint, zunto::cut, zunto::sample};
+    static constexpr RowKernels kernels{zunto::blend, zunto::flood, zunto::shade, zunto::tint, zunto::cut, zunto::sample};
     return kernels;
 }
 
