@@ -52,7 +52,8 @@ void sample(Pixel* to, int count, const Pixel* block, int stride, Walk walk)
 
 const RowKernels& RowKernels::portable()
 {
-    static constexpr RowKernels kernels{zunto::blend, zunto::flood, zunto::shade, zunto::tint, zunto::cut, zunto::sample};
+    static constexpr RowKernels kernels{zunto::blend, zunto::flood, zunto::shade,
+                                        zunto::tint,  zunto::cut,   zunto::sample};
     return kernels;
 }
 

@@ -15,6 +15,9 @@ struct Walk {
     std::int32_t y = 0;
     std::int32_t stepX = 0;
     std::int32_t stepY = 0;
+    /// From a pixel of this walk to one that a later walk will need. A slanting walk is a riddle to the processor's own
+    /// look-ahead, and waiting for memory would take most of the time.
+    std::ptrdiff_t ahead = 0;
 };
 
 /// A gradient along a row. Pixel i has the colour at start + slope i + sqrt(root[0] + root[1] i + root[2] i^2).

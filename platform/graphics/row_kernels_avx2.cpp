@@ -180,6 +180,7 @@ AVX2_KERNEL void sample(Pixel* to, int count, const Pixel* block, int stride, Wa
             const Eight right = _mm256_mullo_epi16(_mm256_srli_epi16(x, 10), _mm256_set1_epi16(255));
             const Eight across = _mm256_add_epi16(right, _mm256_set1_epi16(64));
             const Eight down = _mm256_srli_epi16(y, 1);
+            _mm_prefetch(block + offsets[i] + walk.ahead, _MM_HINT_T0);
             store(to, count,
                   _mm256_packus_epi16(mixFour(block, stride, offsets + i, firstFour(across), firstFour(down)),
                                       mixFour(block, stride, offsets + i + 2, otherFour(across), otherFour(down))));
@@ -193,7 +194,8 @@ AVX2_KERNEL void sample(Pixel* to, int count, const Pixel* block, int stride, Wa
 
 const RowKernels* RowKernels::avx2()
 {
-    static constexpr RowKernels kernels{zunto::blend, zunto::flood, zunto::shade, zunto::tint, zunto::cut, zunto::sample};
+    static constexpr RowKernels kernels{zunto::blend, zunto::flood, zunto::shade,
+                                        zunto::tint,  zunto::cut,   zunto::sample};
     return __builtin_cpu_supports("avx2") ? &kernels : nullptr;
 }
 

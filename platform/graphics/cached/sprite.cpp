@@ -10,6 +10,7 @@ namespace {
 
 /// Rows are worked on in stretches of at most this many pixels.
 constexpr int stretch = 512;
+constexpr int rowsAhead = 6;
 
 int steps(double fraction)
 {
@@ -79,7 +80,8 @@ struct Track {
     }
 };
 
-void resampleRow(Pixel* row, int width, const Raster& raster, Track x, Track y, const Finish& finish)
+/// `ahead` leads to where the samples of a later row lie in the raster.
+void resampleRow(Pixel* row, int width, const Raster& raster, Track x, Track y, Point ahead, const Finish& finish)
 {
     const RowKernels& kernels = RowKernels::fastest();
     const auto stepsToLeave = [&](const PixelBox& box) {
@@ -93,7 +95,8 @@ void resampleRow(Pixel* row, int width, const Raster& raster, Track x, Track y, 
         const PixelBox share = raster.shareAt(x.pixelAt(at), y.pixelAt(at));
         const int count = std::min((raster.large() ? stepsToLeave(share) : end) - at, stretch);
         if (tile.surface.pixels) {
-            const Walk walk{x.from(share.left, at), y.from(share.top, at), std::int32_t(x.step), std::int32_t(y.step)};
+            const Walk walk{x.from(share.left, at), y.from(share.top, at), std::int32_t(x.step), std::int32_t(y.step),
+                            int(ahead.y) * tile.surface.stride + int(ahead.x)};
             const bool replaces = tile.opaque && finish == Finish{};
             Pixel samples[stretch];
             kernels.sample(replaces ? row + at : samples, count, tile.surface.pixels, int(tile.surface.stride), walk);
@@ -128,7 +131,7 @@ void drawResampled(const Surface& target, Raster& raster, const Matrix& toRaster
         constexpr Point middle{0.5, 0.5};
         const Point start = toRaster.map(Point{double(area.left), double(y)} + middle) - middle;
         resampleRow(target.at(area.left, y), area.width(), raster, {fixed(start.x), fixed(toRaster.a)},
-                    {fixed(start.y), fixed(toRaster.b)}, finish);
+                    {fixed(start.y), fixed(toRaster.b)}, Point{toRaster.c, toRaster.d} * rowsAhead, finish);
     }
 }
 
