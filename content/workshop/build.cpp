@@ -4,6 +4,7 @@
 #include "content/base/parallel.h"
 #include "content/sound/studio.h"
 #include "content/workshop/fonts_movie.h"
+#include "content/workshop/icons.h"
 #include "content/workshop/made_packs.h"
 #include "content/workshop/output_folder.h"
 #include "runtime/movie/movie_file.h"

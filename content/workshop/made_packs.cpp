@@ -1,9 +1,7 @@
 #include "content/workshop/made_packs.h"
 
-#include "content/base/digest.h"
 #include "content/base/glob.h"
 #include "content/base/parallel.h"
-#include "runtime/movie/movie_file.h"
 
 #include <algorithm>
 #include <map>
@@ -56,20 +54,6 @@ std::vector<Offer> offersOf(const std::vector<MadePack>& packs)
         }
     }
     return offers;
-}
-
-std::vector<NamedIcon> iconsOf(const std::vector<Offer>& offers)
-{
-    std::vector<NamedIcon> icons;
-    std::map<std::string, std::string> owners;
-    for (const Offer& offer : offers) {
-        const Item& item = *offer.item;
-        const std::string looks = digest(writeMovie({.root = Art{holding(item.icon)}.symbol()}));
-        if (const auto [owner, fresh] = owners.emplace(looks, item.name); !fresh)
-            throw ContentError{"{}: the item \"{}\" has the icon of \"{}\"", offer.recipe, item.name, owner->second};
-        icons.push_back({item.name, item.icon});
-    }
-    return icons;
 }
 
 } // namespace zunto::content

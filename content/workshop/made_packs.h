@@ -2,7 +2,6 @@
 
 #include "content/curriculum/catalogs.h"
 #include "content/movie/content_error.h"
-#include "content/pack/named_icon.h"
 #include "content/pack/recipe_book.h"
 
 namespace zunto::content {
@@ -27,8 +26,5 @@ std::vector<MadePack> makePacks(const RecipeBook& book, const std::string& patte
 
 /// The items of the packs. Throws `ContentError` for one that the application could not show, tell apart or start.
 std::vector<Offer> offersOf(const std::vector<MadePack>& packs);
-
-/// Throws `ContentError` if two are the same: a child who cannot read has nothing else to tell items apart by.
-std::vector<NamedIcon> iconsOf(const std::vector<Offer>& offers);
 
 } // namespace zunto::content

@@ -4,6 +4,7 @@
 #include "content/lettering/lettering.h"
 #include "content/movie/content_error.h"
 #include "content/workshop/build.h"
+#include "content/workshop/icons.h"
 #include "content/workshop/output_folder.h"
 
 #include <gmock/gmock.h>
@@ -144,6 +145,17 @@ TEST_F(Build, BadInputStopsItAndNamesTheRecipeAndTheThing)
                                    }};
         EXPECT_THAT([&] { run(); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("spoilt"), HasSubstr(thing))));
     }
+}
+
+TEST(Icons, ShareTheirFrameAndLookAsTheyDid)
+{
+    const Drawing frame = icon(50).add(icon(40));
+    const Item items[]{{"a", Drawing{frame}.add(icon(1))}, {"b", Drawing{frame}.add(icon(2))}, {"c", icon(3)}};
+    const auto icons = iconsOf({{.item = &items[0]}, {.item = &items[1]}, {.item = &items[2]}});
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        EXPECT_TRUE(icons[i].icon.still().figures() == items[i].icon.still().figures());
+    const Art lower{std::get<Timeline>(icons.at(1).icon.symbol()->body).placements.at(0).symbol};
+    EXPECT_TRUE(lower.still().figures() == frame.figures());
 }
 
 TEST_F(Build, AFaultyCurriculumStopsIt)
