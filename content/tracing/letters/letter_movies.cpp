@@ -1,0 +1,78 @@
+#include "content/kit/icon_frame.h"
+#include "content/kit/palette.h"
+#include "content/pack/pack.h"
+#include "content/tracing/letters/letter_art.h"
+
+namespace zunto::content {
+namespace {
+
+constexpr int firstLetterFrame = 7;
+
+struct LetterCase {
+    char first;
+    int firstCreature;
+    int creatures;
+    int fills;
+    int pages;
+    std::string_view overlapped; ///< The letters whose strokes cross.
+};
+
+/// The letter half written, with a creature at the tip of the pen.
+Drawing tracingIcon(char letter, const Drawing& creature)
+{
+    const Handwriting whole = handwritingOf(letter);
+    const PenStroke& first = whole.strokes.front();
+    const Handwriting begun{{{{first.points.begin(), first.points.begin() + std::ssize(first.points) * 2 / 3}}}};
+    const Colour colour = palette::bright(letter);
+
+    Drawing motif = written(whole, palette::darker(colour, 0.6), penWidth + 30);
+    motif.add(written(whole, palette::white, penWidth));
+    for (const PenStroke& stroke : whole.strokes)
+        for (std::size_t i = 0; i < stroke.points.size(); i += 5)
+            motif.fill(circle(stroke.points[i], 10), palette::darker(colour, 0.3));
+    motif.add(written(begun, colour, penWidth));
+    motif.add(creature.scaled(1.25).moved(first.points.front()));
+    return kit::icon(motif, palette::lighter(colour, 0.35));
+}
+
+Pack letterMovie(const std::string& name, const LetterCase& letters)
+{
+    Pack pack{name + "ABC", name + "Letters"};
+    auto& movie = pack.movie();
+    const Art pages = pageBackgrounds(letters.pages);
+    const LetterKit kit{creatures(letters.firstCreature, letters.creatures), creatureStars(), fillPatterns(letters.fills),
+                        successAnimation(letters.first, pages), letters.first == 'a'};
+    movie.place("NormalBGContainer", pages);
+    movie.stop();
+
+    // The 27th letter is z again, spoken "zed". It has no item.
+    for (int number = 1; number <= 27; ++number) {
+        const char letter = char(letters.first + std::min(number, 26) - 1);
+        const int frame = firstLetterFrame + number - 1;
+        const bool overlapped = letters.overlapped.contains(letter);
+        movie.place("letter", letterPage(letter, kit, overlapped)).onFrame(frame);
+        if (letter == 'i' || letter == 'j')
+            movie.label(frame, "JustDotIn2ndStroke");
+        else if (overlapped)
+            movie.label(frame, "overlappedLetter");
+        if (number <= 26) {
+            const Drawing creature = kit.creatures.still(1 + number % letters.creatures);
+            pack.item(fmt::format("{}LettersABC_{}", name, number), tracingIcon(letter, creature)).tracing();
+        }
+    }
+    return pack;
+}
+
+} // namespace
+
+Pack uppercaseLetters()
+{
+    return letterMovie("Uppercase", {.first = 'A', .firstCreature = 0, .creatures = 3, .fills = 10, .pages = 9, .overlapped = "QX"});
+}
+
+Pack lowercaseLetters()
+{
+    return letterMovie("Lowercase", {.first = 'a', .firstCreature = 3, .creatures = 6, .fills = 13, .pages = 11, .overlapped = "ftx"});
+}
+
+} // namespace zunto::content

@@ -1,0 +1,186 @@
+#include "games/kit/names.h"
+#include "tests/playtest/kit/visit.h"
+
+#include <gmock/gmock.h>
+
+namespace zunto {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// A visit to one letter, with a finger that goes exactly where it is told.
+struct Lesson {
+    explicit Lesson(std::string_view item) : visit(item) {}
+
+    Point point(int stroke, int k) const { return letter.child("cs" + std::to_string(stroke) + "_", k).toRoot(); }
+    void slideTo(Point place)
+    {
+        visit.device.move(place);
+        visit.device.runFrames(2);
+    }
+    /// Takes the creature at the start of stroke 1 and drags it to a control point.
+    void traceTo(int last)
+    {
+        visit.device.press(point(1, 2));
+        for (int k = 3; k <= last; ++k)
+            slideTo(point(1, k));
+    }
+    int mood() const { return creature["actual_iObject"].frame(); }
+    bool eating() const { return mood() == 3; }
+
+    Visit visit;
+    const Clip letter = visit["letter"];
+    const Clip creature = letter["iObject"];
+};
+
+TEST(LetterTracing, AFingerThatStraysLetsGoOfTheCreature)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Lesson&)> stray;
+        bool wrongSound;
+    };
+    const Case cases[] = {
+        {"backwards", [](Lesson& l) { l.slideTo(l.point(1, 2)); }, true},
+        {"off the stroke", [](Lesson& l) { l.slideTo(l.point(1, 7) + Point{200, 0}); }, false},
+        {"lifted", [](Lesson& l) { l.visit.device.release(l.point(1, 7)); }, false},
+    };
+    for (const char* item : {"UppercaseLettersABC_12", "LowercaseLettersABC_12"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message{} << item << " " << c.what);
+            Lesson lesson{item};
+            lesson.traceTo(7);
+            const Point reached = lesson.creature.position();
+            const int filled = lesson.letter["anim1"].frame();
+            EXPECT_GT(filled, 1);
+
+            c.stray(lesson);
+            lesson.slideTo(lesson.point(1, 11));
+            EXPECT_EQ(lesson.creature.position(), reached);
+            EXPECT_EQ(lesson.letter["anim1"].frame(), filled);
+            EXPECT_EQ(lesson.visit.timesHeard("Wrong3"), c.wrongSound);
+
+            lesson.visit.device.press(lesson.creature.toRoot());
+            lesson.slideTo(lesson.point(1, 8));
+            EXPECT_GT(lesson.creature.y(), reached.y) << "a new press goes on from there";
+        }
+    }
+}
+
+TEST(LetterTracing, AFingerThatJumpsAheadGainsOneSpanAFrame)
+{
+    Lesson lesson{"UppercaseLettersABC_12"};
+    lesson.visit.device.press(lesson.point(1, 2));
+    lesson.visit.stage().move(lesson.point(1, 12));
+    lesson.visit.device.runFrames(3);
+    EXPECT_NEAR(lesson.creature.toRoot().y, lesson.point(1, 5).y, 1);
+}
+
+TEST(LetterTracing, APressElsewherePuzzlesTheCreatureOnce)
+{
+    Lesson lesson{"LowercaseLettersABC_12"};
+    ASSERT_TRUE(lesson.visit.device.runUntil([&] { return !lesson.letter["arrowAnim1"].visible(); }));
+    lesson.visit.device.tap({200, 400});
+    lesson.visit.device.tap({200, 400});
+    EXPECT_EQ(lesson.visit.timesHeard("Wrong3"), 1);
+    EXPECT_EQ(lesson.mood(), 2);
+    EXPECT_TRUE(lesson.letter["arrowAnim1"].visible());
+    lesson.visit.device.run(2s);
+    EXPECT_EQ(lesson.mood(), 1);
+}
+
+TEST(LetterTracing, TheArrowComesBackFiveSecondsAfterItEnded)
+{
+    Lesson lesson{"LowercaseLettersABC_3"};
+    const Clip arrow = lesson.letter["arrowAnim1"];
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(lesson.visit.device.runUntil([&] { return !arrow.visible(); }));
+        const Duration ended = lesson.visit.elapsed();
+        ASSERT_TRUE(lesson.visit.device.runUntil([&] { return arrow.visible(); }));
+        EXPECT_NEAR(toSeconds(lesson.visit.elapsed() - ended), 5, 0.05);
+    }
+}
+
+TEST(LetterTracing, OnlyAStrokeThatIsNotJoinedBeginsWithAZoomOut)
+{
+    for (const auto& [item, zooms] : {std::pair{"UppercaseLettersABC_12", 0}, {"UppercaseLettersABC_20", 1}}) {
+        Lesson lesson{item};
+        ASSERT_TRUE(lesson.visit.playUntil([&] { return lesson.eating(); }));
+        lesson.visit.device.run(1249ms);
+        EXPECT_TRUE(lesson.eating());
+        lesson.visit.device.run(1ms);
+        EXPECT_EQ(lesson.letter["line2"].visible(), zooms == 0) << item;
+        lesson.visit.device.run(1s);
+        EXPECT_TRUE(lesson.letter["line2"].visible());
+        EXPECT_EQ(lesson.visit.timesHeard("whackdown"), zooms) << item;
+    }
+}
+
+TEST(LetterTracing, AStrokeWithAHiddenEndFlowsOnInSilence)
+{
+    Lesson lesson{"LowercaseLettersABC_22"};
+    EXPECT_FALSE(lesson.letter["destinationObject1"].visible());
+    EXPECT_TRUE(lesson.letter["destinationObject2"].visible());
+    ASSERT_TRUE(lesson.visit.playUntil([&] { return lesson.letter["anim2"].frame() > 5; }));
+    EXPECT_THAT(lesson.visit.heard(), Not(Contains("SfxWindChime8")));
+}
+
+TEST(LetterTracing, TheDotIsTracedUnseenAndEndsWithAZoomOut)
+{
+    Lesson lesson{"LowercaseLettersABC_9"};
+    ASSERT_TRUE(lesson.visit.playUntil([&] { return lesson.letter["line2"].visible(); }));
+    EXPECT_EQ(lesson.creature.alpha(), 0);
+    ASSERT_TRUE(lesson.visit.playUntil([&] { return lesson.eating(); }));
+    EXPECT_EQ(lesson.creature.alpha(), 1);
+    ASSERT_TRUE(lesson.visit.device.runUntil([&] { return !lesson.creature.visible(); }));
+    lesson.visit.device.run(499ms);
+    EXPECT_FALSE(lesson.letter["successAnim"].visible());
+    lesson.visit.device.run(1ms);
+    EXPECT_TRUE(lesson.letter["successAnim"].visible());
+}
+
+TEST(LetterTracing, ACreatureThatFindsNoFoodStaysAtTheEndOfItsStroke)
+{
+    Lesson lesson{"UppercaseLettersABC_12"};
+    lesson.letter["destinationObject1"].moveBy({300, 0});
+    const int last = int(numberedChildren(lesson.letter, "cs1_").size()) - 1;
+    lesson.traceTo(last);
+    lesson.visit.device.run(1s);
+    EXPECT_LT(distance(lesson.creature.toRoot(), lesson.point(1, last)), 1);
+    EXPECT_THAT(lesson.visit.problems(), testing::IsEmpty());
+}
+
+TEST(LetterTracing, NoCapitalStrokeEndsBeforeItHasBeenTraced)
+{
+    for (int number = 1; number <= 26; ++number) {
+        Lesson lesson{"UppercaseLettersABC_" + std::to_string(number)};
+        for (const Clip& reveal : numberedChildren(lesson.letter, "anim")) {
+            int filled = 0;
+            ASSERT_TRUE(lesson.visit.playUntil([&] {
+                filled = reveal.atLastFrame() ? filled : reveal.frame();
+                return reveal.atLastFrame();
+            }));
+            EXPECT_GE(filled, reveal.frameCount() - 8) << "letter " << number << ", " << reveal.name();
+        }
+    }
+}
+
+TEST(LetterTracing, TheLetterIsSpokenTwiceAndOnlyAFinishedOneLeadsOn)
+{
+    Lesson finished{"UppercaseLettersABC_3"};
+    finished.visit.playUntil([] { return false; });
+    finished.visit.device.run(1s);
+    EXPECT_EQ(finished.visit.timesHeard("C Kesti"), 2);
+    EXPECT_TRUE(finished.visit.wentOn());
+
+    Lesson left{"UppercaseLettersABC_3"};
+    ASSERT_TRUE(left.visit.playUntil([&] { return left.letter["successAnim"].visible(); }));
+    left.visit.device.tap({50, 50});
+    left.visit.device.run(1s);
+    EXPECT_TRUE(left.visit.finished());
+    EXPECT_FALSE(left.visit.wentOn());
+}
+
+} // namespace
+} // namespace zunto
