@@ -1,0 +1,164 @@
+#include "content/kit/balloon.h"
+#include "content/kit/celebration.h"
+#include "content/kit/face.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/motions.h"
+#include "content/kit/palette.h"
+#include "content/kit/props.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/kit/shapes.h"
+#include "content/lettering/lettering.h"
+#include "content/pack/pack.h"
+#include "content/pictures/pictures.h"
+#include "games/balloons/balloon_words.h"
+
+namespace zunto::content {
+namespace {
+
+using kit::Scenery;
+
+/// A word that leaps out of a burst and stays long enough to be read.
+Art poppedWord(std::string_view word, Colour colour, double size)
+{
+    ClipBuilder clip;
+    clip.place(kit::balloonBurst(colour)).frames(1, 10);
+    clip.place(rimmed(lettering(word, size, palette::ink), palette::white, size / 9)).frames(1, 23).passThrough()
+        .scaled(0.6).key(6, Ease::BackOut).scaled(1).key(18).key(23).alpha(0);
+    return clip.lasts(24);
+}
+
+/// A balloon that the game moves: whole at the label "bub", and bursting at "blast".
+Art floater(const Art& whole, const Art& burst, int beat)
+{
+    ClipBuilder clip;
+    clip.state("bub", kit::wobbling(whole, 5, 44 + beat % 5 * 4), "bub");
+    clip.state("blast", burst, "blast");
+    return clip;
+}
+
+/// The game sizes a balloon by its whole height, so a short ribbon leaves more for the balloon.
+Drawing shortened(const Drawing& balloon, double bottom)
+{
+    return balloon.clipped(rectangle({-200, -200, 400, 200 + bottom}));
+}
+
+Drawing wordBalloon(std::string_view word, Colour colour)
+{
+    Drawing balloon = kit::balloon(ellipse({}, 100, 96), colour);
+    balloon.fill(ellipse({0, 4}, 82, 50), palette::cream);
+    return shortened(balloon.add(letteringIn(Rect::centred({0, 0}, 142, 84), word, 66, palette::ink)), 170);
+}
+
+/// The animal rides in a basket under a bunch of balloons.
+Drawing balloonRide(std::string_view animal, int beat)
+{
+    const Point balloons[] = {{-62, -128}, {62, -128}, {0, -160}};
+    Drawing ride;
+    for (const double side : {-1, 0, 1})
+        ride.stroke(line({{side * 66, 70}, {side * 60, -80}}), palette::lighter(palette::brown), 3);
+    for (const Point place : balloons)
+        ride.add(shortened(kit::balloon(palette::bright(beat++)), 110).scaled(0.62).moved(place));
+    const auto basket = [](const Drawing& half) { return shortened(half.mirrored().scaled(1, -1), 75).scaled(0.62, -0.42).moved(0, 92); };
+    ride.add(basket(kit::basketBack()));
+    ride.add(picture(animal, 150).moved(0, 12));
+    return ride.add(basket(kit::basketFront(palette::bright(beat))));
+}
+
+/// A ride that carries itself up the screen. Its origin lies at its foot, so it sets off just out of sight.
+Art drifter(std::string_view animal, int beat)
+{
+    const Drawing ride = balloonRide(animal, beat);
+    const double height = ride.bounds().height;
+    const double foot = -ride.bounds().bottom();
+
+    // It sinks as fast as the ride goes on rising, and so seems to hang in the air.
+    ClipBuilder blast;
+    blast.place(kit::balloonBurst(palette::bright(beat))).at(0, -110).scaled(0.7).frames(1, 10);
+    blast.place(kit::hop(picture(animal, 150), 30)).frames(1, 25).at(0, 12).key(8, Ease::BackOut).at(0, 20).scaled(1.4)
+        .key(19, Ease::Linear).at(0, 70).key(25, Ease::BackIn).at(0, 100).scaled(0);
+    blast.place(poppedWord(animal, palette::bright(beat + 1), 64)).frames(2, 25).at(0, -130).key(25, Ease::Linear).at(0, -50);
+
+    ClipBuilder clip;
+    for (const auto& [name, art] : {std::pair{"bub", kit::wobbling(ride, 4, 60)}, {"blast", Art{blast.lasts(26)}}})
+        clip.place(name, art).at(0, foot).key(190, Ease::Linear).at(0, foot - 3.4 * height);
+    return clip;
+}
+
+} // namespace
+
+Pack popTheShapesBalloons()
+{
+    Pack pack{"PopTheShapesBalloons"};
+    auto& scene = pack.movie();
+    scene.place("bg", kit::livelyScenery(Scenery::Meadow));
+    const kit::Form forms[] = {kit::Form::Triangle, kit::Form::Diamond};
+    for (int number = 1; const std::string_view shape : balloonShapes) {
+        const auto balloon = [&](int k) { return shortened(kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k)), 140); };
+        const Point faceAt{0, number == 1 ? 32.0 : 0};
+        for (int k = 0; k < 8; ++k) {
+            const Art whole = kit::withFace(balloon(k), faceAt, 84, kit::Mood::Happy, k);
+            scene.place(fmt::format("bub{}_{}", number, k), floater(whole, poppedWord(shape, palette::bright(k), 64), k)).hidden();
+        }
+        pack.voice(fmt::format("{}_Voxa", shape), shape);
+        pack.item(number, kit::icon(balloon(number == 1 ? 0 : 4).add(kit::stillFace().scaled(0.84).moved(faceAt)), Scenery::Sky));
+        ++number;
+    }
+    // Covers that this game puts away unseen.
+    for (const char* cover : {"victoryAnimation", "homeBg", "loadingScreen"})
+        scene.place(cover, Drawing{}.frame(kit::sceneBox())).hidden();
+    scene.place("confity", kit::confetti()).hidden();
+    pack.music("Bg5", "skipping");
+    pack.sound("pop the balloons_Voxa", Sound::instruction("Pop the balloons!"));
+    return pack;
+}
+
+Pack popTheSightWords()
+{
+    Pack pack{"SightWords", "PopTheSightWords"};
+    auto& scene = pack.movie();
+    scene.place("bg", kit::livelyScenery(Scenery::Beach));
+    for (int k = 1; const std::string_view word : aryWord1) {
+        const Colour colour = palette::bright(k);
+        scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 84), k)).hidden();
+        pack.voice(word, word);
+        ++k;
+    }
+
+    ClipBuilder score;
+    score.place(kit::banner({330, 64}, palette::orange));
+    score.place("txt", textField(Rect::centred({0, -4}, 200, 50), 34, palette::ink));
+    scene.place("scoretxt", score).at(350, 52).passThrough();
+
+    ClipBuilder end;
+    end.place(kit::dimmer());
+    end.place(kit::confettiShower(2));
+    end.place(kit::once(kit::wellDone()));
+    scene.place("victoryAnimationEnd", end.lasts(kit::confettiFrames)).hidden().stopped();
+
+    pack.music("PopTheSightWordsBG", "playful");
+    pack.sound("Cheerkids1", Sound::effect("cheer"));
+    for (double pitch = -2; const std::string_view burst : balloonBursts)
+        pack.sound(burst, Sound::effect("pop").pitched(pitch += 2));
+    pack.item(kit::icon(wordBalloon("the", palette::red), Scenery::Beach));
+    return pack;
+}
+
+Pack popTheAnimals()
+{
+    Pack pack{"PopTheAnimals"};
+    auto& scene = pack.movie();
+    scene.place("bg", kit::livelyScenery(Scenery::Farm));
+    for (int number = 1; const std::string_view animal : balloonAnimals) {
+        for (int k = 0; k < 6; ++k)
+            scene.place(fmt::format("bub{}_{}", number, k), drifter(animal, k)).hidden().stopped();
+        pack.voice(fmt::format("{}_Voxa", animal), animal);
+        const Drawing motif = kit::balloon(palette::bright(number - 1)).scaled(0.5).moved(42, -50).add(picture(animal, 128).moved(0, 30));
+        pack.item(number++, kit::icon(motif, Scenery::Sky));
+    }
+    kit::placeCelebration(scene);
+    pack.music("PopTheAnimalsBG", "farm");
+    return pack;
+}
+
+} // namespace zunto::content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "games/balloons/rising_balloons.h"
+
+namespace zunto {
+
+/// Each balloon carries a sight word, which its pop speaks. The eleventh tap bursts them all.
+class PopTheSightWords : public FloatingBalloons {
+public:
+    explicit PopTheSightWords(Stage& stage) : FloatingBalloons(stage, "SightWords") {}
+
+private:
+    void start() override;
+    void popBub(const Clip& balloon) override;
+    void showScore() const;
+    void celebrate();
+
+    std::vector<Clip> balloons;
+    int runs = 0; ///< The score.
+};
+
+} // namespace zunto

@@ -1,0 +1,17 @@
+#include "tests/playtest/kit/child.h"
+
+namespace zunto {
+
+void playRisingBalloons(Child& child)
+{
+    while (child.playing()) {
+        // A child waits until a balloon is well in view.
+        std::vector<Clip> balloons = child.seen("bub*");
+        std::erase_if(balloons, [&](const Clip& balloon) {
+            return balloon.rootBounds().centre().y > 0.4 * child.screen().height;
+        });
+        child.tapAny(balloons);
+    }
+}
+
+} // namespace zunto
