@@ -5,10 +5,15 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack popTheShapesBalloons();
+Pack popTheSightWords();
+Pack popTheAnimals();
 
-void addBalloonRecipes([[maybe_unused]] RecipeBook& book)
+void addBalloonRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("PopTheShapesBalloons", popTheShapesBalloons);
+    book.add("PopTheSightWords", popTheSightWords);
+    book.add("PopTheAnimals", popTheAnimals);
 }
 
 } // namespace zunto::content

@@ -8,12 +8,16 @@ namespace zunto::content {
 Pack dotToDotFireTruck();
 Pack dotToDotAnimals();
 Pack vehicleWash();
+Pack uppercaseLetters();
+Pack lowercaseLetters();
 
 void addTracingRecipes(RecipeBook& book)
 {
     book.add("DotToDotFireTruck", dotToDotFireTruck);
     book.add("DotToDotAnimals", dotToDotAnimals);
     book.add("VehicleWash", vehicleWash);
+    book.add("UppercaseLetters", uppercaseLetters);
+    book.add("LowercaseLetters", lowercaseLetters);
 }
 
 } // namespace zunto::content

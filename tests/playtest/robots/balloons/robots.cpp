@@ -3,10 +3,13 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playRisingBalloons(Child& child);
 
-void addBalloonRobots([[maybe_unused]] Robots& robots)
+void addBalloonRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("ShapesGamesASFiles.PopTheShapesBalloons", playRisingBalloons);
+    robots.add("SightWordsASFiles.PopTheSightWords", playRisingBalloons);
+    robots.add("AnimalsGamesASFiles.PopTheAnimals", playRisingBalloons);
 }
 
 } // namespace zunto

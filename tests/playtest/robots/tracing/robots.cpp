@@ -5,12 +5,15 @@ namespace zunto {
 // The robots, each defined in a file of its own.
 void playDotToDot(Child& child);
 void playVehicleWash(Child& child);
+void playLetterTracing(Child& child);
 
 void addTracingRobots(Robots& robots)
 {
     robots.add("VehicleGamesASFiles.DotToDotFireTruck", playDotToDot);
     robots.add("AnimalsGamesASFiles.DotToDotAnimals", playDotToDot);
     robots.add("VehicleGamesASFiles.VehicleWash", playVehicleWash);
+    robots.add("UppercaseLetters", playLetterTracing);
+    robots.add("LowercaseLetters", playLetterTracing);
 }
 
 } // namespace zunto
