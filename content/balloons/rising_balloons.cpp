@@ -1,5 +1,6 @@
 #include "content/kit/balloon.h"
 #include "content/kit/celebration.h"
+#include "content/kit/endings.h"
 #include "content/kit/face.h"
 #include "content/kit/icon_frame.h"
 #include "content/kit/motions.h"

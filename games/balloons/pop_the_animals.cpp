@@ -20,7 +20,7 @@ const Clip& madeWhole(const Clip& balloon)
 
 void PopTheAnimals::start()
 {
-    scope.onClose([this] { sounds.stopAll(); });
+    silenceAllAtTearDown();
     music.loop(packSound("PopTheAnimalsBG"));
     for (const Clip& balloon : balloonsOfContent())
         pool(madeWhole(balloon), 0.45);

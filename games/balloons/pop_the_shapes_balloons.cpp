@@ -7,7 +7,7 @@ namespace zunto {
 
 void PopTheShapesBalloons::start()
 {
-    scope.onClose([this] { sounds.stopAll(); });
+    silenceAllAtTearDown();
     scalingheight(movie["victoryAnimation"], 1.01).hide();
     fitCentred(movie["confity"].gotoAndStop(1), 1.01).hide();
     movie["homeBg"].hide();

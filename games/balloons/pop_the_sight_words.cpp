@@ -7,7 +7,7 @@ namespace zunto {
 
 void PopTheSightWords::start()
 {
-    scope.onClose([this] { sounds.stopAll(); });
+    silenceAllAtTearDown();
     music.loop(packSound("PopTheSightWordsBG"));
     showScore();
     for (int number = 1; number <= std::ssize(aryWord1); ++number) {

@@ -51,8 +51,8 @@ const Strokes smallLetters[] = {
     /* f */ {"M140 35C105-20 0-15 0 90V400", "M-85 200H95"},
     /* g */ {"M78 238A100 100 0 1 0 100 300V200>", "M100 200V490C100 610-50 610-85 540"},
     /* h */ {"M0 0V400>", "M0 400V295A95 95 0 0 1 190 295V400"},
-    /* i */ {"M0 200V400", "M0 85"},
-    /* j */ {"M0 200V495C0 600-110 605-140 545", "M0 85"},
+    /* i */ {"M0 200V400", "M0 70"},
+    /* j */ {"M0 200V495C0 600-110 605-140 545", "M0 50"},
     /* k */ {"M0 0V400", "M160 200L8 305>", "M8 305L170 400"},
     /* l */ {"M0 0V400"},
     /* m */ {"M0 200V400>", "M0 400V282A82 82 0 0 1 164 282V400", "M164 400V282A82 82 0 0 1 328 282V400"},
@@ -109,7 +109,7 @@ Handwriting handwritingOf(char letter)
         Path path = svgPath(data.substr(0, data.find('>')));
         stroke.dot = path.points.size() == 1;
         if (stroke.dot)
-            path.lineTo(Point{path.points.front()} + Point{0, 2});
+            path.lineTo(path.points.front() + Point{0, 2});
         stroke.points = path.flattened(24).front();
         whole = joined(whole, path);
     }
@@ -122,9 +122,11 @@ Handwriting handwritingOf(char letter)
             point = onPage.map(point);
         stroke.points = evenlyAlong(stroke.points, int(std::ceil(lengthOf(stroke.points) / pointSpacing)));
     }
-    writing.topLine = onPage.map(Point{0, 0}).y;
-    writing.middleLine = onPage.map(Point{0, 200}).y;
-    writing.baseLine = onPage.map(Point{0, 400}).y;
+    // The pen is thick, so the lines that a letter touches lie at the edge of its strokes.
+    const double edge = penWidth / 2 + 10;
+    writing.topLine = onPage.map(Point{0, 0}).y - edge;
+    writing.middleLine = onPage.map(Point{0, 200}).y - (letter < 'a' ? 0 : edge);
+    writing.baseLine = onPage.map(Point{0, 400}).y + edge;
     return writing;
 }
 

@@ -32,6 +32,7 @@ Drawing tracingIcon(char letter, const Drawing& creature)
             motif.fill(circle(stroke.points[i], 10), palette::darker(colour, 0.3));
     motif.add(written(begun, colour, penWidth));
     motif.add(creature.scaled(1.25).moved(first.points.front()));
+    motif.frame(Rect::centred({}, 540, 540)); // So that a small c stays smaller than a capital C.
     return kit::icon(motif, palette::lighter(colour, 0.35));
 }
 

@@ -54,7 +54,7 @@ Drawing paper(const Handwriting& writing, Colour colour)
     page.fill(rectangle(sheet, 56), palette::cream.withAlpha(0.9));
     const double left = sheet.x + 24;
     const double right = sheet.right() - 24;
-    if (writing.topLine > sheet.y + 30)
+    if (writing.topLine > sheet.y + 20)
         page.stroke(line({{left, writing.topLine}, {right, writing.topLine}}), palette::pale(palette::blue), 4);
     for (double x = left; x + 18 <= right; x += 34)
         page.stroke(line({{x, writing.middleLine}, {x + 18, writing.middleLine}}), palette::pale(palette::blue), 4);
@@ -65,12 +65,14 @@ Drawing paper(const Handwriting& writing, Colour colour)
     return page.add(written(writing, palette::white, penWidth + 2));
 }
 
-/// Chevrons that lead along the stroke.
-Drawing guideLine(const PenStroke& stroke, Colour colour)
+/// Chevrons that lead along the stroke, except where it runs back over the stroke that it shows together with.
+Drawing guideLine(const PenStroke& stroke, const Path& shownWith, Colour colour)
 {
     Drawing guide;
     const Points route = routeOf(stroke);
     for (std::size_t i = 3; i + 3 < route.size(); i += 3) {
+        if (shownWith.passesNear(route[i], penWidth / 3))
+            continue;
         if (i % 9 != 0) {
             guide.fill(circle(route[i], 5.5), palette::lighter(colour, 0.25));
             continue;
@@ -104,7 +106,7 @@ ClipBuilder directionArrow(const PenStroke& stroke)
 {
     ClipBuilder clip;
     if (stroke.dot) {
-        clip.place(kit::tappingHand()).at(stroke.points.front()).from(2);
+        clip.place(kit::tappingHand()).at(stroke.points.front() + Point{14, 22}).from(2);
         return clip.lasts(48 + spareFrames);
     }
     const Points route = routeOf(stroke);
@@ -185,6 +187,11 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     page.place("alphaForScaling", spot(640));
     page.place(paper(writing, colour));
     page.place("drawncurve", Art{}).hidden();
+    Path flowedFrom;
+    forEachStroke([&](int, const PenStroke& stroke, auto name) {
+        page.place(name("line"), guideLine(stroke, flowedFrom, colour));
+        flowedFrom = stroke.flowsOn ? line(stroke.points) : Path{};
+    });
     if (!overlapped)
         page.place("bg", kit.fills);
 
@@ -203,8 +210,9 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     // Where a stroke turns back, a small finger seldom goes the whole way: its unseen food lies one span early.
     const auto foodPlace = [](const PenStroke& stroke) { return *(knotsOf(stroke).end() - (stroke.flowsOn ? 2 : 1)); };
     forEachStroke([&](int number, const PenStroke& stroke, auto name) {
-        page.place(name("line"), guideLine(stroke, colour));
         page.place(name("foodBG"), foodBackdrop()).at(foodPlace(stroke)).scaled(0.7).passThrough();
+        if (kit.arrows)
+            page.place(name("arrowAnim"), directionArrow(stroke));
         if (stroke.flowsOn)
             page.place(fmt::format("star{}_isHidden", number), spot(4)).at(foodPlace(stroke));
     });
@@ -214,8 +222,6 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     forEachStroke([&](int number, const PenStroke& stroke, auto name) {
         const Art snack = kit::wobbling(picture(foods[(letter + number) % std::size(foods)], foodSize), 8);
         page.place(name("destinationObject"), stroke.flowsOn ? endFood(Art{}, 4) : endFood(snack, foodSize)).at(foodPlace(stroke));
-        if (kit.arrows)
-            page.place(name("arrowAnim"), directionArrow(stroke));
     });
     page.place("successAnim", kit.success).hidden().stopped();
     return page;

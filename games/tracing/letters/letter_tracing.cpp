@@ -28,7 +28,7 @@ LetterTracing::LetterTracing(Stage& stage, std::string_view pack, std::span<cons
 
 void LetterTracing::start()
 {
-    scope.onClose([this] { sounds.stopAll(); });
+    silenceAllAtTearDown();
     fitCentred(movie["NormalBGContainer"], 1.01);
     if (contentNumber < 1 || contentNumber > zed)
         return;
