@@ -24,8 +24,15 @@ Art poppedWord(std::string_view word, Colour colour, double size)
 {
     ClipBuilder clip;
     clip.place(kit::balloonBurst(colour)).frames(1, 10);
-    clip.place(rimmed(lettering(word, size, palette::ink), palette::white, size / 9)).frames(1, 23).passThrough()
-        .scaled(0.6).key(6, Ease::BackOut).scaled(1).key(18).key(23).alpha(0);
+    clip.place(rimmed(lettering(word, size, palette::ink), palette::white, size / 9))
+        .frames(1, 23)
+        .passThrough()
+        .scaled(0.6)
+        .key(6, Ease::BackOut)
+        .scaled(1)
+        .key(18)
+        .key(23)
+        .alpha(0);
     return clip.lasts(24);
 }
 
@@ -60,7 +67,9 @@ Drawing balloonRide(std::string_view animal, int beat)
         ride.stroke(line({{side * 66, 70}, {side * 60, -80}}), palette::lighter(palette::brown), 3);
     for (const Point place : balloons)
         ride.add(shortened(kit::balloon(palette::bright(beat++)), 110).scaled(0.62).moved(place));
-    const auto basket = [](const Drawing& half) { return shortened(half.mirrored().scaled(1, -1), 75).scaled(0.62, -0.42).moved(0, 92); };
+    const auto basket = [](const Drawing& half) {
+        return shortened(half.mirrored().scaled(1, -1), 75).scaled(0.62, -0.42).moved(0, 92);
+    };
     ride.add(basket(kit::basketBack()));
     ride.add(picture(animal, 150).moved(0, 12));
     return ride.add(basket(kit::basketFront(palette::bright(beat))));
@@ -76,9 +85,22 @@ Art drifter(std::string_view animal, int beat)
     // It sinks as fast as the ride goes on rising, and so seems to hang in the air.
     ClipBuilder blast;
     blast.place(kit::balloonBurst(palette::bright(beat))).at(0, -110).scaled(0.7).frames(1, 10);
-    blast.place(kit::hop(picture(animal, 150), 30)).frames(1, 25).at(0, 12).key(8, Ease::BackOut).at(0, 20).scaled(1.4)
-        .key(19, Ease::Linear).at(0, 70).key(25, Ease::BackIn).at(0, 100).scaled(0);
-    blast.place(poppedWord(animal, palette::bright(beat + 1), 64)).frames(2, 25).at(0, -130).key(25, Ease::Linear).at(0, -50);
+    blast.place(kit::hop(picture(animal, 150), 30))
+        .frames(1, 25)
+        .at(0, 12)
+        .key(8, Ease::BackOut)
+        .at(0, 20)
+        .scaled(1.4)
+        .key(19, Ease::Linear)
+        .at(0, 70)
+        .key(25, Ease::BackIn)
+        .at(0, 100)
+        .scaled(0);
+    blast.place(poppedWord(animal, palette::bright(beat + 1), 64))
+        .frames(2, 25)
+        .at(0, -130)
+        .key(25, Ease::Linear)
+        .at(0, -50);
 
     ClipBuilder clip;
     for (const auto& [name, art] : {std::pair{"bub", kit::wobbling(ride, 4, 60)}, {"blast", Art{blast.lasts(26)}}})
@@ -95,14 +117,19 @@ Pack popTheShapesBalloons()
     scene.place("bg", kit::livelyScenery(Scenery::Meadow));
     const kit::Form forms[] = {kit::Form::Triangle, kit::Form::Diamond};
     for (int number = 1; const std::string_view shape : balloonShapes) {
-        const auto balloon = [&](int k) { return shortened(kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k)), 140); };
+        const auto balloon = [&](int k) {
+            return shortened(kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k)), 140);
+        };
         const Point faceAt{0, number == 1 ? 32.0 : 0};
         for (int k = 0; k < 8; ++k) {
             const Art whole = kit::withFace(balloon(k), faceAt, 84, kit::Mood::Happy, k);
-            scene.place(fmt::format("bub{}_{}", number, k), floater(whole, poppedWord(shape, palette::bright(k), 64), k)).hidden();
+            scene
+                .place(fmt::format("bub{}_{}", number, k), floater(whole, poppedWord(shape, palette::bright(k), 64), k))
+                .hidden();
         }
         pack.voice(fmt::format("{}_Voxa", shape), shape);
-        pack.item(number, kit::icon(balloon(number == 1 ? 0 : 4).add(kit::stillFace().scaled(0.84).moved(faceAt)), Scenery::Sky));
+        pack.item(number, kit::icon(balloon(number == 1 ? 0 : 4).add(kit::stillFace().scaled(0.84).moved(faceAt)),
+                                    Scenery::Sky));
         ++number;
     }
     // Covers that this game puts away unseen.
@@ -121,7 +148,8 @@ Pack popTheSightWords()
     scene.place("bg", kit::livelyScenery(Scenery::Beach));
     for (int k = 1; const std::string_view word : aryWord1) {
         const Colour colour = palette::bright(k);
-        scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 84), k)).hidden();
+        scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 84), k))
+            .hidden();
         pack.voice(word, word);
         ++k;
     }
@@ -154,7 +182,8 @@ Pack popTheAnimals()
         for (int k = 0; k < 6; ++k)
             scene.place(fmt::format("bub{}_{}", number, k), drifter(animal, k)).hidden().stopped();
         pack.voice(fmt::format("{}_Voxa", animal), animal);
-        const Drawing motif = kit::balloon(palette::bright(number - 1)).scaled(0.5).moved(42, -50).add(picture(animal, 128).moved(0, 30));
+        const Drawing motif =
+            kit::balloon(palette::bright(number - 1)).scaled(0.5).moved(42, -50).add(picture(animal, 128).moved(0, 30));
         pack.item(number++, kit::icon(motif, Scenery::Sky));
     }
     kit::placeCelebration(scene);

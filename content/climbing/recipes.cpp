@@ -5,10 +5,13 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack mrClockVerbGame();
+Pack mrClockAdjectiveGame();
 
-void addClimbingRecipes([[maybe_unused]] RecipeBook& book)
+void addClimbingRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("MrClockVerbGame", mrClockVerbGame);
+    book.add("MrClockAdjectiveGame", mrClockAdjectiveGame);
 }
 
 } // namespace zunto::content

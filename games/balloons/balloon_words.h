@@ -12,10 +12,10 @@ inline constexpr std::array<std::string_view, 3> balloonAnimals{"hippo", "cat", 
 
 /// Balloon `bub<K>` of the sight-word game carries the K-th.
 inline constexpr std::array<std::string_view, 52> aryWord1{
-    "a",    "and",  "away", "big",  "blue", "can",  "come", "down", "find", "for",  "go",  "help", "here",
-    "I",    "is",   "it",   "jump", "look", "make", "me",   "my",   "not",  "one",  "in",  "play", "red",
-    "run",  "said", "see",  "the",  "to",   "up",   "we",   "you",  "all",  "baby", "back", "ball", "bear",
-    "bed",  "bell", "bird", "boat", "box",  "boy",  "cake", "car",  "cat",  "coat", "corn", "cow", "day"};
+    "a",   "and",  "away", "big",  "blue", "can",  "come", "down", "find", "for",  "go",   "help", "here",
+    "I",   "is",   "it",   "jump", "look", "make", "me",   "my",   "not",  "one",  "in",   "play", "red",
+    "run", "said", "see",  "the",  "to",   "up",   "we",   "you",  "all",  "baby", "back", "ball", "bear",
+    "bed", "bell", "bird", "boat", "box",  "boy",  "cake", "car",  "cat",  "coat", "corn", "cow",  "day"};
 
 inline constexpr std::array<std::string_view, 3> balloonBursts{"BalloonBurst4", "BalloonBurst5", "BalloonBurst6"};
 

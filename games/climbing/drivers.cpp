@@ -1,12 +1,14 @@
 #include "games/drivers.h"
 
+#include "games/climbing/clock_climb.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
 
-void addClimbingDrivers([[maybe_unused]] DriverRegistry& registry)
+void addClimbingDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockVerbGame", verbClimb);
+    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockAdjectiveGame", adjectiveClimb);
 }
 
 } // namespace zunto

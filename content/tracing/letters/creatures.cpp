@@ -20,7 +20,9 @@ Drawing bothSides(const Drawing& right)
 
 Drawing feeler(Colour tip)
 {
-    return Drawing{}.stroke(curve({{14, -44}, {20, -60}, {32, -68}}), palette::ink, 4).add(kit::glossy(circle({33, -68}, 8), tip));
+    return Drawing{}
+        .stroke(curve({{14, -44}, {20, -60}, {32, -68}}), palette::ink, 4)
+        .add(kit::glossy(circle({33, -68}, 8), tip));
 }
 
 Drawing caterpillar()
@@ -40,7 +42,8 @@ Drawing chick()
 Drawing bunny()
 {
     const Colour fur = palette::lighter(palette::pink, 0.45);
-    const Drawing ear = kit::glossy(ellipse({24, -56}, 14, 30, 14), fur).fill(ellipse({25, -58}, 6, 19, 14), palette::pink);
+    const Drawing ear =
+        kit::glossy(ellipse({24, -56}, 14, 30, 14), fur).fill(ellipse({25, -58}, 6, 19, 14), palette::pink);
     return bothSides(ear).add(kit::glossy(head, fur));
 }
 

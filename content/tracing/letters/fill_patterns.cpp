@@ -58,7 +58,9 @@ Drawing flower(int)
 Art fillPatterns(int count)
 {
     const Path heart = kit::outlineOf(kit::Form::Heart).transformed(Matrix::scaling(0.13, 0.13));
-    const auto sprinkle = [](int i) { return Drawing{}.stroke(line({{-6, 0}, {6, 0}}), lighter(bright(i)), 6).rotated(i * 67); };
+    const auto sprinkle = [](int i) {
+        return Drawing{}.stroke(line({{-6, 0}, {6, 0}}), lighter(bright(i)), 6).rotated(i * 67);
+    };
     std::vector<Art> patterns{
         banded({red, orange, yellow, lime, sky, purple}, 30, -20),
         sprinkled(blue, star({}, 14, 7, 5, 2), yellow),

@@ -41,8 +41,8 @@ Pack letterMovie(const std::string& name, const LetterCase& letters)
     Pack pack{name + "ABC", name + "Letters"};
     auto& movie = pack.movie();
     const Art pages = pageBackgrounds(letters.pages);
-    const LetterKit kit{creatures(letters.firstCreature, letters.creatures), creatureStars(), fillPatterns(letters.fills),
-                        successAnimation(letters.first, pages), letters.first == 'a'};
+    const LetterKit kit{creatures(letters.firstCreature, letters.creatures), creatureStars(),
+                        fillPatterns(letters.fills), successAnimation(letters.first, pages), letters.first == 'a'};
     movie.place("NormalBGContainer", pages);
     movie.stop();
 
@@ -68,12 +68,14 @@ Pack letterMovie(const std::string& name, const LetterCase& letters)
 
 Pack uppercaseLetters()
 {
-    return letterMovie("Uppercase", {.first = 'A', .firstCreature = 0, .creatures = 3, .fills = 10, .pages = 9, .overlapped = "QX"});
+    return letterMovie("Uppercase",
+                       {.first = 'A', .firstCreature = 0, .creatures = 3, .fills = 10, .pages = 9, .overlapped = "QX"});
 }
 
 Pack lowercaseLetters()
 {
-    return letterMovie("Lowercase", {.first = 'a', .firstCreature = 3, .creatures = 6, .fills = 13, .pages = 11, .overlapped = "ftx"});
+    return letterMovie(
+        "Lowercase", {.first = 'a', .firstCreature = 3, .creatures = 6, .fills = 13, .pages = 11, .overlapped = "ftx"});
 }
 
 } // namespace zunto::content

@@ -180,7 +180,8 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     const Colour colour = palette::bright(letter) == palette::yellow ? palette::blue : palette::bright(letter);
     const auto forEachStroke = [&](const auto& place) {
         for (int number = 1; number <= std::ssize(writing.strokes); ++number)
-            place(number, writing.strokes[number - 1], [=](const char* part) { return fmt::format("{}{}", part, number); });
+            place(number, writing.strokes[number - 1],
+                  [=](const char* part) { return fmt::format("{}{}", part, number); });
     };
 
     ClipBuilder page;
@@ -221,7 +222,8 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     page.place("iObject", kit.creatures);
     forEachStroke([&](int number, const PenStroke& stroke, auto name) {
         const Art snack = kit::wobbling(picture(foods[(letter + number) % std::size(foods)], foodSize), 8);
-        page.place(name("destinationObject"), stroke.flowsOn ? endFood(Art{}, 4) : endFood(snack, foodSize)).at(foodPlace(stroke));
+        page.place(name("destinationObject"), stroke.flowsOn ? endFood(Art{}, 4) : endFood(snack, foodSize))
+            .at(foodPlace(stroke));
     });
     page.place("successAnim", kit.success).hidden().stopped();
     return page;

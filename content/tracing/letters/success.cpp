@@ -15,9 +15,10 @@ namespace zunto::content {
 namespace {
 
 /// A word for each letter, with that letter's plain sound.
-constexpr std::string_view words[] = {"apple", "ball", "cat", "dog", "egg", "fish", "goat", "hat", "igloo",
-                                      "jam", "kite", "lion", "moon", "nest", "octopus", "pig", "queen", "rabbit",
-                                      "sun", "tiger", "umbrella", "van", "whale", "box", "yak", "zebra"};
+constexpr std::string_view words[] = {"apple",   "ball",  "cat",   "dog",    "egg",  "fish",  "goat",
+                                      "hat",     "igloo", "jam",   "kite",   "lion", "moon",  "nest",
+                                      "octopus", "pig",   "queen", "rabbit", "sun",  "tiger", "umbrella",
+                                      "van",     "whale", "box",   "yak",    "zebra"};
 
 /// Balloons that rise across the page in the last 28 frames. Until then it rests, and shows nothing.
 Art balloonsLetGo()
@@ -25,8 +26,12 @@ Art balloonsLetGo()
     ClipBuilder clip;
     for (int i = 0; i < 9; ++i) {
         const double x = (i - 4) * 150;
-        clip.place(kit::balloon(palette::bright(i))).frames(2, 30).height(170).at(x, 420 + i * 53 % 140)
-            .key(30, Ease::QuadIn).at(x + 40, -480 + i * 31 % 60);
+        clip.place(kit::balloon(palette::bright(i)))
+            .frames(2, 30)
+            .height(170)
+            .at(x, 420 + i * 53 % 140)
+            .key(30, Ease::QuadIn)
+            .at(x + 40, -480 + i * 31 % 60);
     }
     return clip.lasts(31).stop();
 }
@@ -74,7 +79,13 @@ Art successAnimation(char firstLetter, const Art& pages)
     ClipBuilder clip;
     clip.place("NormalBGContainer", pages).alpha(0).key(6).alpha(1);
     clip.place(kit::glow(310, palette::white)).from(6);
-    clip.place("charInSuccessAnim", oneToAFrame(characters)).height(215).at(-295, 250).scaled(0).key(12).key(24, Ease::BackOut).scaled(1);
+    clip.place("charInSuccessAnim", oneToAFrame(characters))
+        .height(215)
+        .at(-295, 250)
+        .scaled(0)
+        .key(12)
+        .key(24, Ease::BackOut)
+        .scaled(1);
     clip.place("zoomingLetter", oneToAFrame(trophies)).at(0, -10).scaled(0).key(4).key(26, Ease::ElasticOut).scaled(1);
     clip.place(kit::confettiShower(1)).frames(8, 7 + kit::confettiFrames);
     clip.label(4, "CommonSounds/emotions/Cheerkids1.mp3").label(70, "CommonSounds/zz_Games/Amazing!_Voxa.mp3");

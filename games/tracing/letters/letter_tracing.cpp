@@ -20,7 +20,8 @@ const Location wrongSound = commonSound("xtra/Wrong3");
 
 } // namespace
 
-LetterTracing::LetterTracing(Stage& stage, std::string_view pack, std::span<const LetterLook> charMaskSelectedArr, int firstBackground)
+LetterTracing::LetterTracing(Stage& stage, std::string_view pack, std::span<const LetterLook> charMaskSelectedArr,
+                             int firstBackground)
     : Tracing(stage, pack), look(charMaskSelectedArr[random.randomRange(0, int(charMaskSelectedArr.size()) - 1)]),
       act_bg_startAt(firstBackground)
 {
@@ -99,9 +100,8 @@ int LetterTracing::select_bg()
 {
     std::vector<int> frames(std::max(0, movie["NormalBGContainer"].frameCount() - act_bg_startAt + 1));
     std::iota(frames.begin(), frames.end(), act_bg_startAt);
-    const auto drawn = drawWhere(random, frames, [this](int frame) {
-        return frame != _bg && std::ranges::count(look.NegateBG, frame) == 0;
-    });
+    const auto drawn = drawWhere(
+        random, frames, [this](int frame) { return frame != _bg && std::ranges::count(look.NegateBG, frame) == 0; });
     return drawn ? _bg = *drawn : 1;
 }
 
@@ -260,7 +260,8 @@ void LetterTracing::playTracingSound()
 
 void LetterTracing::sayLetter()
 {
-    sounds.play(commonVoice(contentNumber == zed ? "ZED_voxa" : std::string(1, char('A' + contentNumber - 1)) + " Kesti"));
+    sounds.play(
+        commonVoice(contentNumber == zed ? "ZED_voxa" : std::string(1, char('A' + contentNumber - 1)) + " Kesti"));
 }
 
 void LetterTracing::succeed()

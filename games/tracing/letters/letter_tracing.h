@@ -18,7 +18,8 @@ struct LetterLook {
 /// something to eat. The two cases differ in the hooks below.
 class LetterTracing : public Tracing {
 protected:
-    LetterTracing(Stage& stage, std::string_view pack, std::span<const LetterLook> charMaskSelectedArr, int firstBackground);
+    LetterTracing(Stage& stage, std::string_view pack, std::span<const LetterLook> charMaskSelectedArr,
+                  int firstBackground);
 
     /// Whether each stroke has a fill picture of its own.
     virtual bool isOverlapped() const = 0;

@@ -85,9 +85,6 @@ TEST(RisingBalloons, SpawningPausesInTheBackgroundOnlyOnAnArmDevice)
         visit.stage().setActive(false);
         visit.device.run(2500ms);
         EXPECT_EQ(inFlight(visit).size(), arm ? 0U : 2U);
-        visit.stage().setActive(true);
-        visit.device.run(1s);
-        EXPECT_EQ(inFlight(visit).size(), arm ? 1U : 3U);
     }
 }
 

@@ -3,10 +3,12 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playClockClimb(Child& child);
 
-void addClimbingRobots([[maybe_unused]] Robots& robots)
+void addClimbingRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("PartsOfSpeechASFiles.MrClockVerbGame", playClockClimb);
+    robots.add("PartsOfSpeechASFiles.MrClockAdjectiveGame", playClockClimb);
 }
 
 } // namespace zunto

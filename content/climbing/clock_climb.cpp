@@ -1,0 +1,181 @@
+#include "content/climbing/mr_clock.h"
+#include "content/kit/celebration.h"
+#include "content/kit/effects.h"
+#include "content/kit/hints.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/landscape.h"
+#include "content/kit/motions.h"
+#include "content/kit/palette.h"
+#include "content/kit/plants.h"
+#include "content/kit/props.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/lettering/lettering.h"
+#include "content/pack/pack.h"
+#include "content/pictures/pictures.h"
+#include "games/kit/words/parts_of_speech.h"
+
+namespace zunto::content {
+namespace {
+
+using kit::Scenery;
+
+constexpr double panelWidth = 1280;
+/// The game scrolls the scenery by a share of its height, so it is far taller than the part that is ever seen.
+constexpr double panelHeight = 12000;
+constexpr double seenHeight = 2000;
+
+/// A beanstalk that climbs the left edge of a panel, with a leaf to perch on at each of `perches`.
+Drawing beanstalk(const std::vector<double>& perches)
+{
+    const Colour green = palette::lighter(kit::leafGreen, 0.1);
+    std::vector<Point> stem;
+    for (int turn = 0; turn * 170 < seenHeight + 170; ++turn)
+        stem.push_back({turn % 2 ? 66.0 : 26.0, -20.0 - turn * 170});
+    Drawing stalk;
+    for (int k = 0; 260 + k * 150 < seenHeight; ++k)
+        stalk.add(kit::leaf(green).scaled(0.95).rotated(k % 2 ? 52 : -55).moved(46, -260 - k * 150));
+    for (const double y : perches)
+        stalk.add(kit::leaf(palette::darker(green, 0.12)).scaled(0.8, 1.9).rotated(86).moved(40, y + 16));
+    stalk.stroke(curve(stem), palette::darker(green, 0.25), 40).stroke(curve(stem), green, 30);
+    return stalk.add(Drawing{}.stroke(curve(stem), palette::lighter(green), 7).moved(-7, 0))
+        .add(kit::bush(green).moved(50, -10));
+}
+
+/// A landscape under a very high sky, between two beanstalks. Its origin is its bottom left corner.
+Art panel(Scenery place)
+{
+    const Drawing land = kit::scenery(place, panelWidth);
+    const Colour zenith = land.figures().front().fill.stops.front().colour;
+    Drawing view;
+    view.fill(rectangle({0, -seenHeight, panelWidth, seenHeight}),
+              linear(palette::lighter(palette::purple, 0.5), zenith, {0.5, 0}, {0.5, 0.65}));
+    view.add(land.moved(panelWidth / 2, -kit::sceneHeight / 2));
+    view.add(kit::rainbow().scaled(1.7).faded(0.55).moved(panelWidth / 2, -1180));
+    for (const double x : {270, 1010})
+        view.add(kit::cloud(1).scaled(1.5).moved(x, -1180));
+    for (int k = 0; k < 9; ++k)
+        view.add(kit::cloud(k % 3).faded(0.6).scaled(0.6 + k % 3 * 0.2).moved(150 + k * 430 % 1000, -720 - k * 135));
+    const std::vector<double> left{-330, -820, -1330};
+    const std::vector<double> right{-420, -1020, -1560};
+    view.add(beanstalk(left)).add(beanstalk(right).mirrored().moved(panelWidth, 0));
+
+    const Rect whole{0, -panelHeight, panelWidth, panelHeight};
+    ClipBuilder clip;
+    clip.clipTo(rectangle(whole));
+    clip.place(view);
+    constexpr std::string_view birds[] = {"bird", "parrot", "dove"};
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        const auto perched = [](const Drawing& animal) { return kit::hop(animal.moved(0, -56), 60); };
+        clip.place(fmt::format("bird{}", k + 1), perched(picture(birds[k], 116, Facing::Right))).at(160, left[k]);
+        clip.place(fmt::format("owl{}", k + 1), perched(picture("owl", 116))).at(panelWidth - 160, right[k]);
+    }
+    return clip;
+}
+
+/// A word on a board that a cloud carries. The origin is where the clock's feet land.
+Art platform(Colour colour)
+{
+    const auto board = [](Colour border) {
+        return kit::cloud(0).scaled(1.02, 0.8).moved(0, 76).add(kit::card({196, 84}, border).moved(0, 40));
+    };
+    ClipBuilder word;
+    word.place("txt1", textField(Rect::centred({}, 168, 64), 50, palette::ink));
+
+    ClipBuilder clip;
+    clip.place(board(colour)).frames(1, 26).key(14).at(0, 4).key(26).at(0, 0);
+    clip.place(board(palette::green)).onFrame(27);
+    clip.place("txt", word).at(0, 37).key(14).at(0, 41).key(26).at(0, 37);
+    return clip.goToAndPlay(27, 1);
+}
+
+/// Three platforms. The origin is the bottom left corner.
+Art row()
+{
+    ClipBuilder clip;
+    clip.frame({0, -116, 680, 116}).passThrough();
+    for (int k = 0; k < 3; ++k)
+        clip.place(fmt::format("o{}", k + 1), platform(palette::bright(4 + k)))
+            .at(112 + k * 228, -114)
+            .startFrame(1 + 8 * k);
+    return clip;
+}
+
+/// The game sizes these by their first frame, so a small frame there lets a large burst follow.
+Art burstFrom(double firstHeight, int firstFrame)
+{
+    ClipBuilder clip;
+    clip.frame(Rect::centred({}, firstHeight, firstHeight));
+    clip.place(kit::starBurst()).frames(firstFrame, firstFrame + 15);
+    return clip;
+}
+
+Art victory(Colour colour)
+{
+    const Rect screen = Rect::centred({}, 1100, 840);
+    ClipBuilder clip;
+    clip.clipTo(rectangle(screen));
+    clip.place(kit::dimmer().scaled(1.4));
+    clip.place(kit::rays(330, palette::yellow)).scaled(0).key(10, Ease::QuadOut).scaled(1);
+    clip.place(kit::bouncing(mrClock(kit::Mood::Laughing, colour, true), 30))
+        .at(0, 150)
+        .scaled(0)
+        .key(12, Ease::BackOut)
+        .scaled(1.2);
+    clip.place(kit::confettiShower(3)).scaled(1.2);
+    return clip.lasts(kit::confettiFrames);
+}
+
+Pack clockClimb(const std::string& name, WordList words, Scenery place, Colour colour, std::string_view sample)
+{
+    Pack pack{name};
+    auto& scene = pack.movie();
+    const Art scenery = panel(place);
+    scene.place("bg2", scenery);
+    scene.place("bg1", scenery);
+    Drawing ground = Drawing{}.frame({-640, -90, 1280, 90});
+    for (int k = 0; k < 16; ++k)
+        if (k < 6 || k > 9)
+            ground.add(
+                (k % 2 ? kit::flower(palette::bright(k)) : kit::grassTuft().scaled(1.4)).moved(-600 + k * 80, -4));
+    scene.place("ground", ground).passThrough();
+    scene.place("level11", row());
+    scene.place("level12", row());
+    scene.place("player", mrClockPlayer(colour)).passThrough();
+
+    ClipBuilder hand;
+    hand.place(kit::pulsing(kit::hand(), 0.15)).at(10, -118);
+    scene.place("tapHand", hand).passThrough();
+    scene.place("wrongAnim", kit::shake(kit::wrongMark(), 18)).passThrough();
+    scene.place("_star", burstFrom(40, 2)).passThrough();
+    scene.place("NumChangeStar", burstFrom(6, 3)).passThrough();
+    scene.place("victoryAnimation", victory(colour)).passThrough();
+    scene.place("scorePanel", Drawing{}.frame({0, 0, 120, 60})).hidden();
+
+    pack.music("mrClockBG", "skipping");
+    for (const std::string_view word : words)
+        pack.voice(fmt::format("{}_Voxa", word), word);
+    Drawing motif =
+        kit::card({230, 90}, palette::purple).add(lettering(sample, 62, palette::ink).moved(0, -3)).moved(0, 42);
+    pack.item(kit::icon(motif.add(mrClock(kit::Mood::Laughing, colour, true)), Scenery::Sky));
+    return pack;
+}
+
+} // namespace
+
+Pack mrClockVerbGame()
+{
+    Pack pack = clockClimb("MrClockVerbGame", verbWordList, Scenery::Meadow, palette::red, "jump");
+    pack.sound("jump on the verbs_Voxa", Sound::instruction("Jump on the verbs!"));
+    pack.sound("tap on the correct answer_Voxa", Sound::instruction("Tap on the correct answer."));
+    return pack;
+}
+
+Pack mrClockAdjectiveGame()
+{
+    Pack pack = clockClimb("MrClockAdjectiveGame", adjectiveWordList, Scenery::Farm, palette::blue, "happy");
+    pack.sound("tap on the adjectives_Voxa", Sound::instruction("Tap on the adjectives!"));
+    return pack;
+}
+
+} // namespace zunto::content

@@ -1,0 +1,81 @@
+#include "content/climbing/mr_clock.h"
+
+#include "content/kit/motions.h"
+#include "content/kit/palette.h"
+#include "content/kit/shading.h"
+#include "content/movie/clip_builder.h"
+
+namespace zunto::content {
+namespace {
+
+constexpr Point dial{0, -122};
+/// From one row of platforms to the next, on every shape of screen.
+constexpr double jumpRise = 1.75 * mrClockHeight;
+
+Drawing body(Colour colour, bool armsUp)
+{
+    const Colour limb = palette::darker(colour, 0.55);
+    const Point hand = armsUp ? Point{112, -176} : Point{104, -72};
+    Drawing side;
+    side.stroke(line({{30, -56}, {36, -16}}), limb, 13);
+    side.add(kit::glossy(svgPath("M20-4C16-30 44-34 58-22C76-20 78-2 66-2H24Z"), palette::yellow));
+    side.stroke(curve({{74, -116}, mix({74, -116}, hand, 0.5) + Point{12, 0}, hand}), limb, 11);
+    side.add(kit::glossy(circle(hand, 15), palette::white));
+    Drawing bell = Drawing{}.stroke(line({{0, -70}, {0, -122}}), limb, 9);
+    side.add(bell.add(kit::glossy(svgPath("M-36-86C-36-128 36-128 36-86Q0-80-36-86Z"), palette::yellow))
+                 .rotated(33)
+                 .moved(dial));
+
+    Drawing clock = Drawing{side}.add(side.mirrored());
+    clock.stroke(line({{0, -200}, {0, -220}}), limb, 7).stroke(line({{-10, -222}, {10, -222}}), limb, 11);
+    clock.add(kit::glossy(circle(dial, 82), colour));
+    clock.fill(circle(dial, 65), radial(palette::white, palette::cream), palette::darker(colour, 0.3), 3);
+    for (int hour = 0; hour < 12; ++hour)
+        clock.stroke(line({polar(dial, hour % 3 ? 57 : 52, hour * 30), polar(dial, 59, hour * 30)}),
+                     palette::lighter(colour), 4);
+    // His hands stand at ten to two, like a moustache.
+    const Point nose = dial + Point{0, 8};
+    clock.stroke(line({polar(nose, 13, 200), nose, polar(nose, 18, -15)}), palette::darker(colour, 0.3), 3.5);
+    return clock.fill(circle(nose, 4.5), colour);
+}
+
+Art jump(Colour colour)
+{
+    ClipBuilder clip;
+    clip.place(mrClock(kit::Mood::Happy, colour)).frames(1, 6).key(6, Ease::QuadOut).scaled(1.15, 0.72);
+    clip.place(mrClock(kit::Mood::Laughing, colour, true))
+        .from(7)
+        .scaled(1.1, 0.85)
+        .key(9, Ease::Linear)
+        .at(0, -0.5 * jumpRise)
+        .scaled(0.88, 1.15)
+        .key(15, Ease::QuadOut)
+        .at(0, -jumpRise - 50)
+        .scaled(1)
+        .key(20, Ease::QuadIn)
+        .at(0, -jumpRise)
+        .key(22, Ease::QuadOut)
+        .scaled(1.12, 0.85)
+        .key(26)
+        .scaled(1);
+    return clip;
+}
+
+} // namespace
+
+Drawing mrClock(kit::Mood mood, Colour colour, bool armsUp)
+{
+    return body(colour, armsUp).add(kit::stillFace(mood).scaled(1.1).moved(dial + Point{0, 4}));
+}
+
+Art mrClockPlayer(Colour colour)
+{
+    ClipBuilder player;
+    player.frame({-130, -mrClockHeight, 260, mrClockHeight});
+    player.state("", kit::withFace(body(colour, false), dial + Point{0, 4}, 110)).scaled(0.98);
+    player.state("", jump(colour), "clock1").scaled(0.98);
+    player.state("", kit::shake(mrClock(kit::Mood::Sorry, colour), 20), "clock").scaled(0.98);
+    return player;
+}
+
+} // namespace zunto::content

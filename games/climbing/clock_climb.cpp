@@ -1,0 +1,198 @@
+#include "games/climbing/clock_climb.h"
+
+#include "games/kit/names.h"
+#include "games/kit/words/parts_of_speech.h"
+
+namespace zunto {
+namespace {
+
+constexpr int landingsToWin = 3;
+constexpr int chosenFrame = 27;
+enum PlayerFrame { standing = 1, jumping, mistaken };
+
+TextField wordOn(const Clip& platform)
+{
+    return platform["txt"].field("txt1");
+}
+
+} // namespace
+
+const ClimbRules verbClimb{
+    "MrClockVerbGame", verbWordList, {"jump on the verbs_Voxa", "tap on the correct answer_Voxa"}, true};
+const ClimbRules adjectiveClimb{"MrClockAdjectiveGame", adjectiveWordList, {"tap on the adjectives_Voxa"}};
+
+void ClockClimb::start()
+{
+    silenceAllAtTearDown();
+    music.loopOnceLoaded(packSound("mrClockBG"));
+    scope.after(500ms, [this] { playInstr(0); });
+    setPosition();
+    if (rules.slidesBackButton) {
+        placing(scalingheight(backButton, 0.12), 0.02 * H, 0.02 * H).show();
+        const double above = movie["scorePanel"].height() + 0.01 * H + backButton.height() / 2;
+        scope.tween(backButton, 1s, {.from = {.y = -above}});
+    }
+    wakeScenery();
+    startActivity();
+}
+
+void ClockClimb::setPosition()
+{
+    movie.gotoAndStop(1);
+    placing(scalingwidth(movie["ground"], 1.01), W / 2, H).show();
+    placing(scalingwidth(movie["bg1"], 1.02), 0, H);
+    placing(scalingwidth(movie["bg2"], 1.02), 0, H - movie["bg1"].height());
+    placing(scalingwidth(movie["victoryAnimation"].gotoAndStop(1), 1.1), W / 2, H).hide();
+    player = placing(scalingheight(movie["player"].gotoAndStop(standing), 0.3), W / 2, H).raise();
+    for (const auto& [mark, height] :
+         {std::pair{"wrongAnim", 0.09}, {"tapHand", 0.09}, {"_star", 0.04}, {"NumChangeStar", 0.01}})
+        scalingheight(movie[mark].gotoAndStop(1), height).hide().raise();
+
+    for (const Clip& level : {row(), otherRow()})
+        scalingwidth(level, 0.6).setX(0.2 * W).hide();
+    row().setY(H - (squarish() ? 1.3 : 1.15) * player.height()).show();
+}
+
+void ClockClimb::playInstr(std::size_t sentence)
+{
+    if (sentence < rules.instructions.size())
+        instruction.play(packSound(rules.instructions[sentence])).onEnd([this, sentence] { playInstr(sentence + 1); });
+}
+
+void ClockClimb::wakeScenery()
+{
+    for (const Clip& panel : {movie["bg1"], movie["bg2"]}) {
+        for (const Clip& animal : panel.children()) {
+            const bool bird = animal.name().contains("bird");
+            if (!bird && !animal.name().contains("owl"))
+                continue;
+            scope.onTap(animal.gotoAndStop(1), [this, animal, bird] {
+                const char* chirp = random.randomRange(1, 2) == 1 ? "birds/BirdChirp1" : "birds/BirdChirp12";
+                sounds.play(commonSound(bird ? chirp : "birds/Owl4"));
+                animal.play();
+            });
+            scope.atFrame(animal, animal.frameCount(), [animal] { animal.gotoAndStop(1); });
+        }
+    }
+    scope.eachFrame([this] { onBirdEnterFrame(); });
+}
+
+void ClockClimb::onBirdEnterFrame() const
+{
+    const auto belowScreen = [this](const Clip& clip) { return clip.y() - clip.height() > H; };
+    if (const Clip ground = movie["ground"]; belowScreen(ground))
+        ground.hide().setX(-1.5 * ground.width());
+    if (const Clip burst = movie["NumChangeStar"]; burst.atLastFrame())
+        burst.gotoAndStop(1).hide();
+    for (const Clip& panel : {movie["bg1"], movie["bg2"]})
+        if (belowScreen(panel))
+            panel.setY(H - 1.955 * panel.height());
+}
+
+void ClockClimb::startActivity()
+{
+    const std::string_view rightAns = random.pick(rules.optionsArr);
+    std::array YoArray{rightAns, random.pick(shortNounWordList), random.pick(shortNounWordList)};
+    random.ShuffleArray(YoArray);
+
+    for (int number = 1; const std::string_view word : YoArray) {
+        const Clip platform = row().child("o", number++).show().play();
+        wordOn(platform).setText(std::string{word});
+        scope.onTap(platform, [this, platform, right = word == rightAns] { handleClick(platform, right); });
+        if (word == rightAns)
+            placeHand(platform);
+    }
+}
+
+void ClockClimb::placeHand(const Clip& platform)
+{
+    const Clip hand = movie["tapHand"].gotoAndStop(1);
+    const Point P = platform.toRoot();
+    const double firstY = squarish() ? P.y + 0.6 * hand.height() : H / 2 + 1.2 * hand.height();
+    const Point place{P.x + hand.width(), _currLevel == 0 ? firstY : (squarish() ? 1.6 : 1.7) * H / 3};
+    hint.after(10s, [this, hand, place] { hint.pointAt(hand.raise(), place); });
+}
+
+void ClockClimb::handleClick(const Clip& platform, bool right)
+{
+    hint.dismiss();
+    if (right)
+        return jumpOnto(platform);
+    stopWrong = timelines.burst(movie["wrongAnim"], stage.pointerIn(movie));
+    sounds.play(commonSound("xtra/Wrong3"));
+    stopWrongClock =
+        timelines.playOnce(player.gotoAndStop(mistaken)["clock"], [this] { player.gotoAndStop(standing); });
+}
+
+void ClockClimb::jumpOnto(const Clip& platform)
+{
+    for (const Clip& each : numberedChildren(row(), "o"))
+        scope.offTap(each.setVisible(each == platform));
+    platform.gotoAndStop(chosenFrame);
+    instruction.stop();
+    sounds.play(packSound(wordOn(platform).text() + "_Voxa"));
+    sounds.play(commonSound("Sfx/SfxWindChime16"));
+    timelines.burst(movie["_star"].raise(), stage.pointerIn(movie));
+
+    stopWrongClock.cancel();
+    player.gotoAndStop(jumping)["clock1"].gotoAndPlay(1);
+    const Point clickPoint = platform.toRoot();
+    jump =
+        scope.eachFrame([this, clickPoint, speedX = clickPoint.x - player.x()] { onClockEnter(clickPoint, speedX); });
+}
+
+/// The jump's timeline draws the rise. Four of its frames carry the clock across, and the last sets it down.
+void ClockClimb::onClockEnter(Point clickPoint, double speedX)
+{
+    const Clip clock1 = player["clock1"];
+    if (clock1.frame() >= 8 && clock1.frame() <= 11)
+        player.moveBy({speedX / 4, 0});
+    if (clock1.frame() == 9)
+        sounds.play(commonSound("boing/Boing1"));
+    if (!clock1.atLastFrame())
+        return;
+    jump.cancel();
+    player.gotoAndStop(standing).setY(clickPoint.y);
+    nextLevel();
+    checkTransition();
+}
+
+void ClockClimb::nextLevel()
+{
+    ++_currLevel;
+    const double headroom = !squarish() ? 1.15 : _currLevel % 2 == 1 ? 1.28 : 1.25;
+    row()
+        .setY(otherRow().y() - otherRow().height() - headroom * player.height())
+        .setVisible(_currLevel < landingsToWin);
+    movie["NumChangeStar"].moveTo(player.position() - Point{0, player.height() / 2}).show().gotoAndPlay(3);
+    if (_currLevel < landingsToWin)
+        startActivity();
+}
+
+void ClockClimb::checkTransition()
+{
+    for (const Clip& platform : numberedChildren(otherRow(), "o"))
+        wordOn(platform).setText("");
+    if (_currLevel == landingsToWin)
+        scope.after(1000ms, [this] { onGameOver(); });
+    if (player.y() >= 2 * H / 3)
+        return;
+
+    const auto scroll = [this](std::initializer_list<std::string_view> parts, double down) {
+        for (const std::string_view part : parts)
+            for (const Clip& clip : movie.childrenContaining(part))
+                scope.tween(clip, 1s, {.to = {.y = clip.y() + down}});
+    };
+    scroll({"level", "player", "NumChangeStar"}, 0.8 * (H - player.y()));
+    scroll({"bg", "ground"}, (0.3 * movie["bg1"].height() - H) / 10);
+}
+
+void ClockClimb::onGameOver()
+{
+    sounds.play(commonSound("other sounds/BalloonBurst2"));
+    sounds.play(commonSound("emotions/Cheerkids1"));
+    sounds.play(commonVoice("brilliant_Voxa"));
+    timelines.burst(movie["victoryAnimation"].raise(), centre(), [this] { finish(); });
+}
+
+} // namespace zunto
