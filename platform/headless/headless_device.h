@@ -18,6 +18,7 @@ struct HeadlessOptions {
     std::string serverFolder;
     std::string storageFolder;
     FileSystem* fileSystem = nullptr; ///< In place of the disk, for instance one that fails.
+    Network* network = nullptr; ///< In place of the scripted one. Whoever gives it also runs its event loop.
 };
 
 /// A stage on a device without a screen, whose time passes only in `run` and its kin. Files, archives, text and

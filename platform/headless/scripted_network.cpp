@@ -35,7 +35,8 @@ struct ScriptedNetwork::Transfer {
     Duration lastHeard;
     int steps = 0;
 
-    Duration pause() const { return reply.takes / stepsPerTransfer; }
+    /// The last report of progress is followed at once by the end.
+    Duration pause() const { return steps < stepsPerTransfer ? reply.takes / stepsPerTransfer : Duration{}; }
     bool timesOut() const
     {
         return pause() > timeout || (reply.stallsAt && steps + 1 > *reply.stallsAt * stepsPerTransfer);
@@ -122,7 +123,7 @@ void ScriptedNetwork::proceed(Transfer& transfer) const
     if (!online || transfer.timesOut())
         return std::exchange(transfer.completion, {})(failure(online ? "timed out" : "the network is down"));
     transfer.lastHeard = clock.now();
-    if (++transfer.steps == stepsPerTransfer)
+    if (++transfer.steps > stepsPerTransfer)
         std::exchange(transfer.completion, {})(std::move(body));
     else if (body && transfer.progress)
         transfer.progress(body->size() * transfer.steps / stepsPerTransfer, body->size());

@@ -129,8 +129,10 @@ private:
 
     void receive()
     {
-        if (statusOf(*reply) / 100 != 2)
-            return fail(fmt::format("status {}", statusOf(*reply)));
+        if (statusOf(*reply) / 100 != 2) { // An error page has until the time-out to end.
+            reply->skip(reply->bytesAvailable());
+            return;
+        }
         const auto total = reply->header(QNetworkRequest::ContentLengthHeader).toULongLong();
         const auto block = reply->read(
             static_cast<qint64>(std::min<std::size_t>(reply->bytesAvailable(), request.maxBytes - body.size() + 1)));

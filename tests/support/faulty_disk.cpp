@@ -1,0 +1,63 @@
+#include "tests/support/faulty_disk.h"
+
+namespace zunto {
+namespace {
+
+auto broken()
+{
+    return failure("the disk has failed");
+}
+
+} // namespace
+
+void FaultyDisk::failAt(int operation, Fault kind)
+{
+    countdown = operation;
+    fault = kind;
+}
+
+bool FaultyDisk::works()
+{
+    return !countdown || --*countdown > 0 || (*countdown < 0 && fault == Fault::Once);
+}
+
+Result<std::string> FaultyDisk::read(const std::string& path, std::size_t maxBytes)
+{
+    return works() ? DiskFileSystem::read(path, maxBytes) : broken();
+}
+
+Result<std::vector<std::string>> FaultyDisk::list(const std::string& folder)
+{
+    return works() ? DiskFileSystem::list(folder) : broken();
+}
+
+Result<> FaultyDisk::write(const std::string& path, std::string_view bytes, bool)
+{
+    if (works())
+        return DiskFileSystem::write(path, bytes, false);
+    if (countdown == 0)
+        DiskFileSystem::write(path, bytes.substr(0, bytes.size() / 2), false);
+    return broken();
+}
+
+Result<> FaultyDisk::append(const std::string& path, std::string_view bytes)
+{
+    return works() ? DiskFileSystem::append(path, bytes) : broken();
+}
+
+Result<> FaultyDisk::makeFolders(const std::string& path)
+{
+    return works() ? DiskFileSystem::makeFolders(path) : broken();
+}
+
+Result<> FaultyDisk::rename(const std::string& from, const std::string& to)
+{
+    return works() ? DiskFileSystem::rename(from, to) : broken();
+}
+
+Result<> FaultyDisk::remove(const std::string& path)
+{
+    return works() ? DiskFileSystem::remove(path) : broken();
+}
+
+} // namespace zunto
