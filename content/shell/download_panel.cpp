@@ -50,7 +50,7 @@ Art downloadPanel()
     panel.place(kit::mascot(kit::MascotPose::Wave)).scaled(0.8).at(middle, -38);
     panel.place(nightCard().moved(middle, 62));
 
-    TextBox headline = whiteField({middle, -26}, 560, 90);
+    TextBox headline = whiteField({middle, -16}, 560, 90);
     headline.wrap = true;
     panel.place("downloadingText1", headline);
     panel.place("downloadingText2", whiteField({middle, lastRow}, 300));

@@ -45,7 +45,7 @@ Art ratePage()
     page.frame(Rect::centred({}, 780, 560)).passThrough();
     page.place(dialogCard({720, 450}, pink).add(kit::glow(160, pale(yellow)).moved(-190, -45)).moved(0, 35));
     page.place(kit::groundShadow(180).moved(-185, 112));
-    page.place(kit::mascot(kit::MascotPose::Wave)).scaled(0.8).at(-185, 112);
+    page.place(kit::mascot(kit::MascotPose::Wave)).scaled(-0.78, 0.78).at(-188, 112);
     for (int place = -2; place <= 2; ++place)
         page.place(kit::wobbling(goldStar(64 - 8 * std::abs(place)).rotated(12 * place), 5, 50 + 4 * place))
             .at(108 * place - 4 * place * std::abs(place), -205 + 5 * place * place);
@@ -53,7 +53,7 @@ Art ratePage()
     std::vector<Art> yes;
     std::vector<Art> no;
     for (const RateTexts& texts : rateTexts) {
-        page.state("", letteringIn(Rect::centred({130, -12}, 380, 190), texts.question, 56, ink, texts.face));
+        page.state("", letteringIn(Rect::centred({135, -12}, 370, 190), texts.question, 56, ink, texts.face));
         yes.emplace_back(captionedButton(texts.yes, green, texts.face));
         no.emplace_back(captionedButton(texts.no, blue, texts.face));
     }
@@ -80,12 +80,12 @@ Art feedbackQuestion()
     card.add(lettering("How can we do better?", 38, ink, Face::Interface).moved(105, -105));
     card.add(lettering("Grown-ups, we would love\nto hear from you.", 29, mix(ink, blue, 0.3), Face::Interface)
                  .moved(105, -25));
-    card.add(kit::groundShadow(180).moved(-205, 150));
+    card.add(kit::groundShadow(180).moved(-185, 150));
 
     ClipBuilder dialog;
     dialog.frame(Rect::centred({}, 760, 470)).passThrough();
     dialog.place(card);
-    dialog.place(kit::mascot(kit::MascotPose::Think)).scaled(0.85).at(-205, 150);
+    dialog.place(kit::mascot(kit::MascotPose::Think)).scaled(-0.8, 0.8).at(-185, 150);
     dialog.place(kit::floating(envelope().rotated(-12), 6)).at(-290, -178);
     dialog.place("okbtn", captionedButton("Write to us", green, Face::Interface, 340)).at(105, 108);
     dialog.place("cancelBtn", kit::button(Glyph::Close, red)).at(328, -183);

@@ -46,9 +46,9 @@ struct HeadlessDevice::Parts {
 HeadlessDevice::HeadlessDevice(HeadlessOptions given)
     : parts(std::make_unique<Parts>()), options(parts->completed(std::move(given))), audio(clock),
       network(clock, {parts->disk, options.serverFolder}), system(typicalDevice(options.platform, options.size)),
-      stage(parts->ports.emplace(Device{clock, audio, parts->text, parts->images, *options.fileSystem, options.network ? *options.network : network,
-                                        parts->archives, system, options.applicationFolder, options.storageFolder,
-                                        options.seed}),
+      stage(parts->ports.emplace(Device{clock, audio, parts->text, parts->images, *options.fileSystem,
+                                        options.network ? *options.network : network, parts->archives, system,
+                                        options.applicationFolder, options.storageFolder, options.seed}),
             options.size)
 {
 }

@@ -43,7 +43,8 @@ TEST_F(NetworkTest, GivesOnlyWholeAnswersFromTheWebThatAreWithinBounds)
         EXPECT_FALSE(get({.url = url, .maxBytes = body.size() - 1})) << url;
     for (const auto* path : {"absent", "downgraded", "local", "round", "dropped"})
         EXPECT_FALSE(get({.url = server.url(path)})) << path;
-    for (const auto& url : {stranger.url("file"), "file://" + server.certificate(), std::string{"data:,x"}, std::string{}})
+    for (const auto& url :
+         {stranger.url("file"), "file://" + server.certificate(), std::string{"data:,x"}, std::string{}})
         EXPECT_FALSE(get({.url = url})) << url;
     EXPECT_THAT(stranger.answered(), IsEmpty());
 }

@@ -29,9 +29,9 @@ private:
 /// The desktop's network, trusting one more certificate.
 struct LiveNetwork : private DiskFileSystem, HttpNetwork {
     explicit LiveNetwork(std::string certificate, std::string bundledFolder = "")
-        : HttpNetwork({*this, std::move(bundledFolder)}, {.trustedCertificate = std::move(certificate),
-                                                          .recheckReachable = 20ms,
-                                                          .recheckUnreachable = 20ms})
+        : HttpNetwork(
+              {*this, std::move(bundledFolder)},
+              {.trustedCertificate = std::move(certificate), .recheckReachable = 20ms, .recheckUnreachable = 20ms})
     {
     }
 };

@@ -45,8 +45,8 @@ http {{
 WebServer::WebServer(const std::string& directives) : process(std::make_unique<QProcess>())
 {
     content::runTool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                      "-days", "2", "-subj", "/CN=" + folder.path().substr(folder.path().rfind('/') + 1), "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                      folder / "key.pem", "-out", certificate()},
+                      "-days", "2", "-subj", "/CN=" + folder.path().substr(folder.path().rfind('/') + 1), "-addext",
+                      "subjectAltName=IP:127.0.0.1", "-keyout", folder / "key.pem", "-out", certificate()},
                      "openssl");
     process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     // Another test may take a port between our finding it free and the server's start.

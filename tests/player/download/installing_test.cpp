@@ -39,7 +39,8 @@ TEST(Installing, SkipsEntriesThatAreNotThePacksOwnKindOfFile)
         downloads.download(Downloads::item, zip);
         EXPECT_THAT(downloads.raised, ElementsAre("contentDownloadedNew")) << what;
         EXPECT_EQ(downloads.stored(), Downloads::itemFiles()) << what;
-        EXPECT_THAT(content::filesBelow(downloads.device.options.storageFolder + "/.."), Not(Contains(HasSubstr("up"))));
+        EXPECT_THAT(content::filesBelow(downloads.device.options.storageFolder + "/.."),
+                    Not(Contains(HasSubstr("up"))));
     }
     EXPECT_THAT(content::filesBelow(outside.path()), IsEmpty());
 }
