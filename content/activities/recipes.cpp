@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack collectActivity(int letterNumber);
 
-void addActivityRecipes([[maybe_unused]] RecipeBook& book)
+void addActivityRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("Collect", 26, collectActivity);
 }
 
 } // namespace zunto::content

@@ -1,12 +1,14 @@
 #include "games/drivers.h"
 
+#include "games/activities/collect_activity.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
 
-void addActivityDrivers([[maybe_unused]] DriverRegistry& registry)
+void addActivityDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<CollectObjects>("PhonicsASFiles.CollectObjects");
+    registry.add<CollectMovingObjects>("PhonicsASFiles.CollectMovingObjects");
 }
 
 } // namespace zunto

@@ -1,6 +1,9 @@
 #include "games/kit/game.h"
 
 #include "games/kit/activities_common.h"
+#include "games/kit/words/activity_music.h"
+
+#include <utility>
 
 namespace zunto {
 
@@ -37,6 +40,32 @@ void Activity::loadGame(Clip movieRoot, int count, std::vector<std::string> soun
     totalObjs = count;
     soundArr = std::move(soundNames);
     start();
+}
+
+void Activity::setGame(const Clip& content, double widthShare, double heightShare) const
+{
+    if (scalingwidth(content, widthShare).height() < H)
+        scalingheight(content, heightShare);
+    placing(content, (W - content.width()) / 2, H - content.height());
+    ActivitiesCommon::hide(movie);
+}
+
+void Activity::loopSound()
+{
+    music.loop(commonSound("y_activities/" + std::string{random.pick(bgWords)}));
+}
+
+void Activity::complete(Duration delay)
+{
+    if (std::exchange(completed, true))
+        return;
+    sounds.stopAll();
+    hideBackButton();
+    sounds.play(packSound(phonicsStr));
+    scope.after(delay, [this] {
+        sounds.stopAll();
+        playFinalAnimation();
+    });
 }
 
 void Activity::playFinalAnimation()

@@ -68,12 +68,21 @@ public:
 protected:
     Activity(Stage& stage, std::string word, ScreenForm form = ScreenForm::Plain);
 
+    /// Fits the content clip, whose origin is its top left corner, to cover the screen, and puts the end screen away.
+    void setGame(const Clip& content, double widthShare = 1, double heightShare = 1.01) const;
+    /// Loops one of the activities' tunes.
+    void loopSound();
+    /// The activity is done: silence, the word, and after a while the end screen. Only the first call counts.
+    void complete(Duration delay = 2400ms);
     /// Shows the end screen, which raises the end event.
     void playFinalAnimation();
 
     std::string phonicsStr; ///< The item's word.
     int totalObjs = 0; ///< What it counts is the template's own.
     std::vector<std::string> soundArr;
+
+private:
+    bool completed = false;
 };
 
 /// The tracing of a letter.

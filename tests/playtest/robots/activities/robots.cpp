@@ -3,10 +3,12 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playCollect(Child& child);
 
-void addActivityRobots([[maybe_unused]] Robots& robots)
+void addActivityRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("PhonicsASFiles.CollectObjects", playCollect);
+    robots.add("PhonicsASFiles.CollectMovingObjects", playCollect);
 }
 
 } // namespace zunto

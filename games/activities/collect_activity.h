@@ -1,0 +1,63 @@
+#pragma once
+
+#include "games/kit/dragging.h"
+#include "games/kit/game.h"
+
+namespace zunto {
+
+/// Pictures are dragged into baskets. A basket shows one frame more for each picture that it takes, and the activity
+/// is complete when all `totalObjs` baskets are full.
+class CollectActivity : public Activity {
+protected:
+    CollectActivity(Stage& stage, std::string word) : Activity(stage, std::move(word), ScreenForm::FullScreen) {}
+
+    /// Offers the pictures, now or later.
+    virtual void layOutPictures() = 0;
+    virtual void onDown(const Clip& /*picture*/) {}
+    /// The picture has been let go, and either is in its basket or is on its way back.
+    virtual void onUp(const Clip& picture, bool taken) = 0;
+
+    /// Lets the child drag the picture into that basket, and no other.
+    void offer(const Clip& picture, int basket);
+    /// What the names of a basket's pictures contain.
+    static std::string picturesOf(int basket) { return "container" + std::to_string(basket) + "t"; }
+
+    Clip content;
+
+private:
+    void start() override;
+    void take(const Clip& picture, const Clip& basket);
+    void checkGameOver();
+
+    Dragging dragging{scope};
+    Track corrSnd{scope}; ///< Loops while a picture is held.
+    Subscription acceptance;
+};
+
+/// All pictures lie ready from the start, each for one of the baskets.
+class CollectObjects : public CollectActivity {
+public:
+    CollectObjects(Stage& stage, std::string word) : CollectActivity(stage, std::move(word)) {}
+
+private:
+    void layOutPictures() override;
+    void onDown(const Clip& picture) override { picture.gotoAndStop(2); }
+    void onUp(const Clip& picture, bool /*taken*/) override { picture.gotoAndStop(1); }
+};
+
+/// A producer brings the pictures one at a time, all for the first basket.
+class CollectMovingObjects : public CollectActivity {
+public:
+    CollectMovingObjects(Stage& stage, std::string word) : CollectActivity(stage, std::move(word)) {}
+
+private:
+    void layOutPictures() override;
+    void onUp(const Clip& picture, bool taken) override;
+    void bringPicture();
+
+    int noChild = 0; ///< How many pictures there are.
+    int objDone = 1; ///< The number of the picture on offer.
+    Subscription producing;
+};
+
+} // namespace zunto
