@@ -13,6 +13,9 @@ namespace {
 
 using Eight = __m256i;
 
+/// A raster is seldom in the processor's cache, and its next rows lie right behind the present one.
+constexpr int pixelsAhead = 512;
+
 AVX2_STEP Eight lanes()
 {
     return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -68,6 +71,7 @@ AVX2_KERNEL void blend(Pixel* to, const Pixel* from, int count, int opacity)
     const Eight alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000));
     const Eight factor = _mm256_set1_epi16(static_cast<short>(opacity));
     for (; count > 0; count -= 8, to += 8, from += 8) {
+        _mm_prefetch(from + pixelsAhead, _MM_HINT_T0);
         Eight source = load(from, count);
         if (_mm256_testz_si256(source, source))
             continue;

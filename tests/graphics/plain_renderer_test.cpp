@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 namespace zunto {
 namespace {
 
@@ -88,6 +90,46 @@ TEST_F(PlainRenderer, AFigureHasGradientsStrokesAndClipsOfItsOwn)
     EXPECT_THAT(at(48, 30), IsAbout(0xFFFFFF));
     EXPECT_THAT(at(48, 65), IsAbout(0xFFFFFF));
     EXPECT_THAT(at(17, 80), IsAbout(0x0000FF)) << "the round cap";
+}
+
+TEST(VectorPainter, CoversAsMuchAsTheGeometrySays)
+{
+    using enum Stroke::Cap;
+    constexpr double pi = std::numbers::pi;
+    const Paint ink = Paint::solid({});
+    const Path corner = Path{}.moveTo({20, 20}).lineTo({60, 20}).lineTo({60, 60});
+    Path nested = Path::rectangle({10, 10, 80, 80});
+    nested.moveTo({30, 30}).lineTo({70, 30}).lineTo({70, 70}).lineTo({30, 70});
+    Path holed = nested;
+    holed.evenOdd = true;
+    const struct {
+        const char* name;
+        Figure figure;
+        double area;
+    } cases[] = {
+        {"disc", {oval({50.3, 50.6}, 80, 80), ink}, pi * 1600},
+        {"sliver", {Path{}.moveTo({0, 40}).lineTo({100, 40.5}).lineTo({100, 41.5}), ink}, 50},
+        {"over all sides", {Path{}.moveTo({-900, -900}).lineTo({1e6, 1e6}).lineTo({-900, 1e6}), ink}, 5000},
+        {"non-zero", {nested, ink}, 6400},
+        {"even-odd", {holed, ink}, 4800},
+        {"clipped", {nested, ink, {}, {oval({10, 10}, 80, 80)}}, pi * 400},
+        {"ring", {oval({50, 50}, 60, 60), {}, {ink, 10}}, pi * 600},
+        {"hairline", {oval({50, 50}, 60, 60), {}, {ink, 0.25}}, pi * 15},
+        {"ring without a hole", {oval({50, 50}, 10, 10), {}, {ink, 50}}, pi * 900},
+        {"dot", {Path{}.moveTo({50, 50}).lineTo({50, 50}), {}, {ink, 60}}, pi * 900},
+        {"mitre", {corner, {}, {ink, 20, Butt, Stroke::Join::Mitre}}, 1600},
+        {"mitre over its limit", {corner, {}, {ink, 20, Butt, Stroke::Join::Mitre, 1.4F}}, 1550},
+        {"bevel, square caps", {corner, {}, {ink, 20, Square, Stroke::Join::Bevel}}, 1950},
+        {"round", {corner, {}, {ink, 20}}, 1500 + pi * 125},
+    };
+    for (const auto& [name, figure, area] : cases) {
+        Image image = blankImage(100, 100);
+        drawShape(image, Shape{{figure}});
+        double covered = 0;
+        for (const Pixel pixel : image.pixels)
+            covered += (pixel >> 24) / 255.0;
+        EXPECT_NEAR(covered, area, area * 0.005) << name;
+    }
 }
 
 TEST(PictureDecoder, ReadsWhatWasEncodedAndRefusesTheRest)

@@ -55,7 +55,7 @@ bool Raster::prepare(const PixelBox& area)
             paintMissing(missing);
         for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right) {
             store.use(*grid[indexOf(x, y)]);
-            opaque = opaque && tileAt(x, y).opaque;
+            opaque = opaque && tileAt(x, y).opaque.contains(shareAt(x, y) & wanted);
         }
     }
     return opaque;

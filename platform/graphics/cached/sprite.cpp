@@ -45,7 +45,7 @@ void drawShifted(const Surface& target, Raster& raster, int shiftX, int shiftY, 
         for (int x = area.left; x < area.right; x = raster.shareAt(x, y).right) {
             const Tile& tile = raster.tileAt(x, y);
             const Surface part = tile.surface.within(raster.shareAt(x, y) & area);
-            if (tile.opaque && finish == Finish{})
+            if (tile.opaque.contains(part.box) && finish == Finish{})
                 copyOver(shifted, part);
             else
                 layOver(shifted, part, finish);
@@ -97,7 +97,7 @@ void resampleRow(Pixel* row, int width, const Raster& raster, Track x, Track y, 
         if (tile.surface.pixels) {
             const Walk walk{x.from(share.left, at), y.from(share.top, at), std::int32_t(x.step), std::int32_t(y.step),
                             int(ahead.y) * tile.surface.stride + int(ahead.x)};
-            const bool replaces = tile.opaque && finish == Finish{};
+            const bool replaces = tile.opaque == tile.surface.box && finish == Finish{};
             Pixel samples[stretch];
             kernels.sample(replaces ? row + at : samples, count, tile.surface.pixels, int(tile.surface.stride), walk);
             if (!replaces)

@@ -24,6 +24,20 @@ bool rowsAreAlike(const Surface& surface)
     return true;
 }
 
+PixelBox firstOpaqueRows(const Surface& surface)
+{
+    const auto opaque = [&](int y) {
+        return std::ranges::all_of(rowOf(surface, y), [](Pixel pixel) { return pixel >= 0xFF000000; });
+    };
+    PixelBox rows = surface.box;
+    while (rows.top < surface.box.bottom && !opaque(rows.top))
+        ++rows.top;
+    rows.bottom = rows.top;
+    while (rows.bottom < surface.box.bottom && opaque(rows.bottom))
+        ++rows.bottom;
+    return rows;
+}
+
 } // namespace
 
 void TileStore::keep(const Surface& painted, Tile*& slot)
@@ -36,7 +50,7 @@ void TileStore::keep(const Surface& painted, Tile*& slot)
         for (int y = box.top; y < box.top + rows; ++y)
             tile.pixels.insert(tile.pixels.end(), rowOf(painted, y).begin(), rowOf(painted, y).end());
         tile.surface = {tile.pixels.data(), rows > 1 ? box.width() : 0, box};
-        tile.opaque = std::ranges::all_of(tile.pixels, [](Pixel pixel) { return pixel >= 0xFF000000; });
+        tile.opaque = firstOpaqueRows(tile.surface);
     }
     tile.lastFrame = frame;
     tile.slot = &slot;

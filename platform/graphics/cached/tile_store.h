@@ -10,7 +10,7 @@ namespace zunto {
 struct Tile {
     /// Without pixels if all are transparent, and with a stride of 0 if all rows are alike.
     Surface surface;
-    bool opaque = false;
+    PixelBox opaque; ///< A band of rows that hide all beneath them.
 
     std::vector<Pixel> pixels;
     std::uint64_t lastFrame = 0;
