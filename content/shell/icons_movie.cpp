@@ -2,6 +2,7 @@
 #include "content/kit/icon_frame.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/shell/shared_layers.h"
 #include "content/shell/shell_movies.h"
 
 #include <fmt/core.h>
@@ -25,10 +26,11 @@ Colour deep(int index)
     return darker(hue, hue == purple || hue == blue || hue == red ? 0.25 : 0.42);
 }
 
-Art downloadable(const Art& picture, const Art& mark)
+Art downloadable(const std::vector<Drawing>& layers, const Art& mark)
 {
     ClipBuilder icon;
-    icon.place(picture).fit(iconBox);
+    for (const Drawing& layer : layers)
+        icon.place(layer);
     icon.place("downbtn", mark).fit({146, 146, 54, 54});
     return icon;
 }
@@ -106,8 +108,12 @@ MovieBuilder iconsMovie(const std::vector<NamedIcon>& icons, int headers)
 {
     MovieBuilder movie;
     const Art mark = kit::button(kit::Glyph::Download, blue);
-    for (const auto& [name, icon] : icons)
-        movie.place(name, downloadable(icon, mark));
+    std::vector<Drawing> pictures;
+    for (const NamedIcon& named : icons)
+        pictures.push_back(named.icon.still().fitted(iconBox));
+    const auto layers = shell::sharedLayers(pictures);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        movie.place(icons[i].name, downloadable(layers[i], mark));
     for (int number = 1; number <= headers; ++number)
         movie.place(fmt::format("logo{}", number), header(number));
     movie.place("emptyIcon", spacer(30));
