@@ -34,7 +34,7 @@ Drawing portrait(const Grade& grade, const Rect& window)
     view.add(
         bordered(picture(grade.animal, grade.animalSize), 5).moved(140, window.bottom() - 8 - grade.animalSize / 2));
     view.add(bordered(picture(grade.toy, 62), 4).moved(230, window.bottom() - 40));
-    return view.clipped(rectangle(window, 30));
+    return view;
 }
 
 } // namespace

@@ -38,12 +38,17 @@ private:
         stroll.waitForTitle();
         look("title");
         stroll.tap("rateus");
-        if (stroll.showing("cancelBtn")) {
-            look("rate");
-            stroll.tap("cancelBtn");
+        look("rate");
+        if (language == "en") { // The other languages go straight to the mail client.
+            stroll.tap("btnNo");
+            look("feedback");
         }
+        stroll.tap("cancelBtn");
         stroll.goToGrades();
         look("grades");
+        stroll.host->furniture.addLoadingCover(); // By itself it is gone too soon to be caught.
+        look("loading");
+        stroll.host->furniture.removeLoadingCover();
         stroll.device.stage.backKey();
         look("exit");
         stroll.tap("no");
