@@ -5,6 +5,7 @@
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/pictures/pictures.h"
 #include "content/shell/host_parts.h"
 
 #include <fmt/core.h>
@@ -57,10 +58,10 @@ Art exitPopup()
 {
     Drawing dialog = dimmer();
     dialog.add(dialogCard({600, 400}, sky));
-    dialog.add(kit::groundShadow(190).moved(-150, 150));
-    dialog.add(kit::mascot(kit::MascotPose::Wave).still().scaled(0.92).moved(-150, 150));
+    dialog.add(kit::mascot(kit::MascotPose::Wave).still().scaled(0.88).moved(-160, 140));
     Drawing bubble = kit::speechBubble({250, 110}, {-120, 85}).tinted(pale(sky));
-    dialog.add(bubble.add(lettering("Bye-bye?", 50, ink, Face::Interface)).moved(130, -95));
+    bubble.add(lettering("Bye?", 56, ink, Face::Interface).moved(38, 0)).add(picture("door", 84).moved(-70, 0));
+    dialog.add(bubble.moved(130, -95));
 
     ClipBuilder popup;
     popup.place(dialog);

@@ -31,6 +31,7 @@ Drawing portrait(const Grade& grade, const Rect& window)
     view.fill(rectangle(window), linear(lighter(grade.colour, 0.62), lighter(grade.colour, 0.85)));
     view.add(kit::rays(190, white, 14).moved(window.centre()));
     view.fill(ellipse({150, window.bottom() + 22}, 200, 62), lighter(grade.colour, 0.42));
+    view = view.clipped(rectangle(window, 30));
     view.add(
         bordered(picture(grade.animal, grade.animalSize), 5).moved(140, window.bottom() - 8 - grade.animalSize / 2));
     view.add(bordered(picture(grade.toy, 62), 4).moved(230, window.bottom() - 40));
