@@ -1,5 +1,6 @@
 #include "content/shell/shared_layers.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@ namespace {
 
 /// Each layer costs time on every frame of a scroll, so it must save at least about this many bytes.
 constexpr std::size_t worthALayer = 3000;
+constexpr std::size_t fewestSharers = 4;
 
 /// Figures that are taken for equal by mistake only make for a worse cut.
 std::size_t fingerprint(const Figure& figure)
@@ -26,7 +28,7 @@ std::size_t weight(const Figure& figure)
     return sizeof(Figure) + points * sizeof(Path::Vertex);
 }
 
-/// The drawings that a figure occurs in.
+/// The drawings that a figure occurs in, in rising order.
 using Users = std::vector<std::size_t>;
 
 std::vector<Drawing> cut(const std::vector<Figure>& figures, const std::unordered_map<std::size_t, Users>& users)
@@ -34,12 +36,18 @@ std::vector<Drawing> cut(const std::vector<Figure>& figures, const std::unordere
     std::vector<Drawing> layers;
     bool topIsShared = true;
     for (std::size_t begin = 0, end = 0; begin < figures.size(); begin = end) {
-        const Users& ofTheRun = users.at(fingerprint(figures[begin]));
-        std::size_t bytes = 0;
-        for (; end < figures.size() && users.at(fingerprint(figures[end])) == ofTheRun; ++end)
+        Users ofTheRun = users.at(fingerprint(figures[begin]));
+        std::size_t bytes = weight(figures[begin]);
+        for (end = begin + 1; end < figures.size(); ++end) {
+            Users remaining;
+            std::ranges::set_intersection(ofTheRun, users.at(fingerprint(figures[end])), std::back_inserter(remaining));
+            if (remaining.size() < fewestSharers)
+                break;
+            ofTheRun = std::move(remaining);
             bytes += weight(figures[end]);
+        }
 
-        const bool shared = ofTheRun.size() > 1 && bytes >= worthALayer;
+        const bool shared = ofTheRun.size() >= fewestSharers && bytes >= worthALayer;
         if (shared || topIsShared)
             layers.emplace_back();
         topIsShared = shared;
