@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack flashCardFruits();
 
-void addFlashCardRecipes([[maybe_unused]] RecipeBook& book)
+void addFlashCardRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("FlashCardFruits", flashCardFruits);
 }
 
 } // namespace zunto::content

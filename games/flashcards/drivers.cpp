@@ -1,12 +1,13 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/flashcards/flash_card_deck.h"
 
 namespace zunto {
 
-void addFlashCardDrivers([[maybe_unused]] DriverRegistry& registry)
+void addFlashCardDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<FlashCardDeck>("FlashCardsASFILES.FlashCardFruits", fruitDeck);
 }
 
 } // namespace zunto

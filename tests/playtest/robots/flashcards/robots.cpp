@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playFlashCards(Child& child);
 
-void addFlashCardRobots([[maybe_unused]] Robots& robots)
+void addFlashCardRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("FlashCardsASFILES.FlashCardFruits", playFlashCards);
 }
 
 } // namespace zunto

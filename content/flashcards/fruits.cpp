@@ -1,0 +1,119 @@
+#include "content/flashcards/deck.h"
+#include "content/kit/face.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/mascot.h"
+#include "content/kit/motions.h"
+#include "content/kit/props.h"
+#include "content/kit/shading.h"
+#include "content/pictures/pictures.h"
+#include "content/pictures/treatments.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace zunto::content {
+namespace {
+
+using namespace palette;
+using enum kit::Scenery;
+
+struct Fruit {
+    const char* word;
+    Colour colour;
+    kit::Scenery place;
+    Point face; ///< Where it wakes up when it is tapped, and how wide that face is.
+    double faceWidth;
+};
+
+constexpr auto fruits = std::to_array<Fruit>({
+    {"apple", red, Meadow, {0, 30}, 130},        {"banana", yellow, Jungle, {-34, -44}, 66},
+    {"orange", orange, Farm, {0, 24}, 130},      {"pear", lime, Garden, {0, 50}, 110},
+    {"grapes", purple, Kitchen, {-6, 26}, 120},  {"strawberry", pink, Garden, {-10, 24}, 120},
+    {"watermelon", green, Beach, {0, 6}, 110},   {"pineapple", teal, Beach, {0, 62}, 100},
+    {"peach", pink, Meadow, {0, 24}, 130},       {"lemon", sky, Kitchen, {0, 14}, 120},
+    {"cherries", red, Forest, {52, 72}, 80},     {"mango", orange, Jungle, {6, 20}, 120},
+    {"plum", blue, Farm, {-6, 30}, 120},         {"kiwi", lime, Forest, {-10, 0}, 110},
+});
+
+/// A string of the fruit that hangs across the sky in loops.
+Drawing garland(const Fruit& fruit)
+{
+    constexpr double loop = 384;
+    const auto sag = [](double x) { return Point{x, -304 + 50 * std::abs(std::cos(x / loop * std::numbers::pi))}; };
+    std::vector<Point> string;
+    for (double x = -764; x <= 764; x += 8)
+        string.push_back(sag(x));
+    Drawing garland;
+    garland.stroke(line(string), white, 4);
+    const Drawing charm = bordered(picture(fruit.word, 42), 3);
+    for (int k = -7; k <= 7; ++k)
+        garland.add(charm.rotated(k % 2 == 0 ? 8 : -8).moved(sag(k * loop / 4) + Point{0, 18}));
+    return garland;
+}
+
+/// Zunto has brought a basket of the fruit, and every tap drops one more into it.
+Art harvest(const Fruit& fruit, const Art& scenery)
+{
+    constexpr Point basket{-318, 138};
+    constexpr double basketScale = 0.72;
+    ClipBuilder background = cardBackground(scenery);
+    const auto arrive = [&](const Art& art, Point at) {
+        background.place(art).at(at).scaled(0).key(3).key(backgroundRestFrame, Ease::BackOut).scaled(1);
+    };
+    background.place(garland(fruit)).alpha(0).key(backgroundRestFrame).alpha(1);
+    static const Art mascot = kit::mascot(kit::MascotPose::Wave);
+    ClipBuilder helper;
+    helper.place(mascot).scaled(0.6);
+    arrive(helper, {318, 196});
+
+    const Drawing piece = picture(fruit.word, 70);
+    arrive(kit::groundShadow(220).moved(0, 66).add(kit::basketBack()).scaled(basketScale), basket);
+    ClipBuilder falling;
+    falling.place(piece).at(0, -130).key(14, Ease::BounceOut).at(0, 0);
+    int frame = backgroundRestFrame;
+    for (const Point spot : {Point{-24, -82}, {28, -80}, {0, -116}})
+        background.place(kit::once(falling)).from(++frame).at(basket + spot);
+    Drawing load;
+    for (const double x : {-46, 46, 0})
+        load.add(piece.rotated(x / 4).moved(x, x == 0 ? -40 : -48));
+    arrive(load.add(kit::basketFront(fruit.colour).scaled(basketScale)), basket);
+    return background;
+}
+
+Drawing fanOfCards()
+{
+    Drawing fan;
+    const auto add = [&](const char* word, Colour border, double angle) {
+        fan.add(kit::card({170, 210}, border).add(picture(word, 124)).rotated(angle, {0, 170}));
+    };
+    add("grapes", purple, -24);
+    add("banana", orange, 24);
+    add("apple", red, 0);
+    return fan;
+}
+
+} // namespace
+
+Pack flashCardFruits()
+{
+    std::map<kit::Scenery, Art> sceneries;
+    std::vector<FlashCard> cards;
+    for (const Fruit& fruit : fruits) {
+        if (!sceneries.contains(fruit.place))
+            sceneries[fruit.place] = kit::livelyScenery(fruit.place);
+        const Art whole = picture(fruit.word, flashCardPicture);
+        cards.push_back({.word = fruit.word,
+                         .colour = fruit.colour,
+                         .resting = whole,
+                         .tickled = kit::withFace(whole, fruit.face, fruit.faceWidth, kit::Mood::Laughing),
+                         .trick = Trick(cards.size() % 3),
+                         .background = harvest(fruit, sceneries[fruit.place])});
+    }
+    Pack pack{"FlashCardFruits"};
+    placeDeck(pack, 3, cards);
+    pack.item(kit::icon(fanOfCards(), lime));
+    return pack;
+}
+
+} // namespace zunto::content
