@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+void addDictionaries(RecipeBook& book);
 
-void addPuzzleRecipes([[maybe_unused]] RecipeBook& book)
+void addPuzzleRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    addDictionaries(book);
 }
 
 } // namespace zunto::content

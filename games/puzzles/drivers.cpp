@@ -1,12 +1,13 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/puzzles/picture_dictionary.h"
 
 namespace zunto {
 
-void addPuzzleDrivers([[maybe_unused]] DriverRegistry& registry)
+void addPuzzleDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<pictureDictionary>("pictureDictionary");
 }
 
 } // namespace zunto

@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playPictureDictionary(Child& child);
 
-void addPuzzleRobots([[maybe_unused]] Robots& robots)
+void addPuzzleRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("pictureDictionary", playPictureDictionary);
 }
 
 } // namespace zunto

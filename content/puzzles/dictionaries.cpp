@@ -1,0 +1,133 @@
+#include "content/kit/palette.h"
+#include "content/kit/shapes.h"
+#include "content/pack/recipe_book.h"
+#include "content/pictures/pictures.h"
+#include "content/puzzles/dictionary.h"
+#include "content/puzzles/dictionary_props.h"
+
+namespace zunto::content {
+namespace {
+
+using namespace palette;
+using enum kit::Scenery;
+using Footing = Spot::Footing;
+
+constexpr Spot backLeft{{-104, 130}, 164};
+constexpr Spot backRight{{104, 130}, 164};
+constexpr Spot frontLeft{{-246, 270}, 146};
+constexpr Spot front{{0, 274}, 116};
+constexpr Spot frontRight{{246, 270}, 146};
+constexpr Spot highLeft{{-160, -128}, 136, Footing::Air};
+constexpr Spot high{{0, -70}, 150, Footing::Air};
+constexpr Spot highRight{{160, -128}, 136, Footing::Air};
+
+constexpr Spot on(Footing footing, Spot spot)
+{
+    return {spot.foot, spot.size, footing};
+}
+
+constexpr Spot sized(double size, Spot spot)
+{
+    return {spot.foot, size, spot.footing};
+}
+
+/// Five things in two rows, which come up from side to side.
+std::vector<DictionaryEntry> inTwoRows(std::array<const char*, 5> words, Footing footing = Footing::Ground)
+{
+    const std::array spots{backLeft, frontRight, backRight, frontLeft, front};
+    std::vector<DictionaryEntry> entries;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        entries.push_back({words[i], on(footing, spots[i])});
+    return entries;
+}
+
+// clang-format off
+Pack animals()
+{
+    return dictionary("animalPD", picture("elephant"), orange, {
+        {Farm, {}, inTwoRows({"cow", "pig", "horse", "sheep", "hen"})},
+        {Jungle, {}, {{"elephant", sized(180, backRight)}, {"lion", frontLeft}, {"giraffe", sized(230, backLeft)},
+                      {"zebra", frontRight}, {"monkey", front}}},
+        {Forest, {}, inTwoRows({"bear", "fox", "deer", "rabbit", "squirrel"})},
+        {SeaBed, {}, {{"whale", {{-90, 10}, 190, Footing::Air}}, {"crab", frontRight}, {"dolphin", highRight},
+                      {"turtle", frontLeft}, {"octopus", {{20, 230}, 150, Footing::Air}}}}});
+}
+
+Pack constructionSite()
+{
+    return dictionary("constructionsitePD", picture("excavator"), yellow, {
+        {BuildingSite, {}, inTwoRows({"excavator", "bulldozer", "crane", "dump truck", "cone"})},
+        {BuildingSite, workbench(), {{"hammer", {{-100, -90}, 124, Footing::Air}}, {"drill", sized(130, frontRight)},
+                                     {"saw", {{100, -90}, 124, Footing::Air}}, {"hard hat", sized(140, frontLeft)},
+                                     {"wrench", {{0, 56}, 104, Footing::Air}}, {"toolbox", front}}},
+        {TownRoad, {}, inTwoRows({"cement mixer", "roller", "loader", "forklift", "wheelbarrow"})}});
+}
+
+Pack fruits()
+{
+    return dictionary("fruitPD", picture("apple"), red, {
+        {Meadow, picnicBlanket(red), inTwoRows({"apple", "pear", "watermelon", "grapes", "strawberry"})},
+        {Beach, marketStall(teal), inTwoRows({"pineapple", "coconut", "banana", "mango", "kiwi"})},
+        {Kitchen, kitchenTable(), inTwoRows({"orange", "lemon", "peach", "cherries", "plum"})}});
+}
+
+Pack insects()
+{
+    return dictionary("insectPD", picture("butterfly"), lime, {
+        {Garden, tallFlowers(), {{"butterfly", highLeft}, {"caterpillar", frontRight}, {"bee", highRight},
+                                 {"ladybug", frontLeft}, {"ant", {{0, 230}, 150}}}},
+        {Forest, tallFlowers(), {{"dragonfly", high}, {"grasshopper", frontLeft}, {"beetle", frontRight},
+                                 {"wasp", {{-110, 90}, 130, Footing::Air}}, {"mantis", {{50, 230}, 170}}}},
+        {Night, {}, {{"firefly", highLeft}, {"cricket", frontRight}, {"moth", {{60, 40}, 160, Footing::Air}},
+                     {"mosquito", on(Footing::Air, frontLeft)}, {"fly", front}}}});
+}
+
+Pack shapes()
+{
+    using enum kit::Form;
+    const auto shape = [](kit::Form form, Colour colour, Spot spot) {
+        return DictionaryEntry{kit::nameOf(form), spot, kit::shapeWithFace(form, colour, kit::Mood::Happy, int(form))};
+    };
+    return dictionary("shapePD", kit::shape(Triangle, yellow), purple, {
+        {Playroom, {}, {shape(Circle, red, frontLeft), shape(Square, blue, sized(140, frontRight)),
+                        shape(Triangle, yellow, backLeft), shape(Rectangle, green, backRight)}},
+        {Space, {}, {shape(Star, yellow, highLeft), shape(Oval, teal, on(Footing::Air, frontRight)),
+                     shape(Crescent, orange, highRight), shape(Diamond, sky, on(Footing::Air, frontLeft)),
+                     shape(Heart, pink, {{0, 110}, 170, Footing::Air})}},
+        {Snow, {}, {shape(Pentagon, purple, frontLeft), shape(Hexagon, orange, frontRight),
+                    shape(Semicircle, green, backLeft), shape(Octagon, red, sized(150, backRight))}}});
+}
+
+Pack vegetables()
+{
+    return dictionary("vegetablePD", picture("carrot"), green, {
+        {Garden, vegetableBeds(), inTwoRows({"cabbage", "carrot", "pumpkin", "potato", "radish"})},
+        {Farm, marketStall(red), inTwoRows({"corn", "eggplant", "broccoli", "peas", "tomato"})},
+        {Kitchen, kitchenTable(), inTwoRows({"celery", "cucumber", "cauliflower", "pepper", "onion"})}});
+}
+
+Pack vehicles()
+{
+    return dictionary("vehiclePD", picture("car"), sky, {
+        {TownRoad, {}, inTwoRows({"bus", "car", "fire truck", "ambulance", "bicycle"})},
+        {Sky, openWater(), {{"ship", {{0, 170}, 190, Footing::Water}}, {"airplane", highRight},
+                            {"sailboat", on(Footing::Water, frontLeft)}, {"helicopter", highLeft},
+                            {"canoe", on(Footing::Water, frontRight)}}},
+        {Farm, countryRoad(), inTwoRows({"tractor", "motorcycle", "truck", "van", "scooter"})}});
+}
+// clang-format on
+
+} // namespace
+
+void addDictionaries(RecipeBook& book)
+{
+    book.add("animalPD", animals);
+    book.add("constructionsitePD", constructionSite);
+    book.add("fruitPD", fruits);
+    book.add("insectPD", insects);
+    book.add("shapePD", shapes);
+    book.add("vegetablePD", vegetables);
+    book.add("vehiclePD", vehicles);
+}
+
+} // namespace zunto::content

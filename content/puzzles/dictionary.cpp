@@ -1,0 +1,162 @@
+#include "content/puzzles/dictionary.h"
+
+#include "content/kit/celebration.h"
+#include "content/kit/effects.h"
+#include "content/kit/hints.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/motions.h"
+#include "content/kit/shading.h"
+#include "content/lettering/lettering.h"
+#include "content/pictures/pictures.h"
+#include "content/pictures/treatments.h"
+
+#include <algorithm>
+
+namespace zunto::content {
+namespace {
+
+using namespace palette;
+using Footing = Spot::Footing;
+
+constexpr double standRadius = 88;
+constexpr double sizeOnStand = 118;
+
+/// A rosette that springs up, turns slowly while it waits, and shrinks away.
+Art stand(Colour colour)
+{
+    constexpr int entryFrames = 10;
+    Drawing petals;
+    for (int angle = 0; angle < 360; angle += 20)
+        petals.fill(circle(polar({}, standRadius - 14, angle), 14), angle % 40 == 0 ? colour : lighter(colour));
+    ClipBuilder rosette;
+    rosette.place(kit::spinning(bordered(petals, 3), 480));
+    rosette.place(Drawing{}.fill(circle({}, standRadius - 15), radial(white, pale(colour), {0.5, 0.5}, 0.8), white, 4));
+
+    ClipBuilder clip;
+    clip.place(rosette).scaled(0).key(entryFrames + 1, Ease::BackOut).scaled(1).after(8, Ease::BackIn).scaled(0);
+    clip.clipTo(rectangle(Rect::centred({}, 2 * standRadius, 2 * standRadius).grown(12)));
+    return clip.label(1, std::to_string(entryFrames));
+}
+
+Drawing nameTag(const std::string& word, Colour colour)
+{
+    const Drawing letters = lettering(word, 27, ink);
+    const Rect box = Rect::centred({}, letters.bounds().width + 26, 36);
+    return Drawing{}.fill(rectangle(box, 18), cream, colour, 3).add(letters.moved(0, -1));
+}
+
+/// The picture in its place, alive, with its word below it.
+Art finished(const DictionaryEntry& entry, const Art& art, Colour colour, int beat)
+{
+    const double foot = art.bounds().bottom();
+    const Art standing = kit::anchored(art, {0.5, 1});
+    ClipBuilder clip;
+    if (entry.spot.footing == Footing::Ground)
+        clip.place(kit::groundShadow(art.bounds().width)).at(0, foot - 3);
+    const Art alive = entry.spot.footing == Footing::Ground ? kit::breathing(standing, 54 + 5 * beat)
+                      : entry.spot.footing == Footing::Air  ? kit::floating(standing, 10, 60 + 7 * beat)
+                                                            : kit::wobbling(standing, 3, 60 + 7 * beat);
+    clip.place(kit::hop(alive, 26)).at(0, foot);
+    clip.place(kit::popIn(nameTag(entry.word, colour))).at(0, foot + 20);
+    return clip;
+}
+
+/// The picture at the size of its spot, facing the middle of the scene.
+Art artOf(const DictionaryEntry& entry)
+{
+    const Spot& spot = entry.spot;
+    if (!entry.art)
+        return bordered(picture(entry.word, spot.size - 5, spot.foot.x < 0 ? Facing::Right : Facing::Left), 2.5);
+    ClipBuilder sized;
+    sized.place(*entry.art).fit(Rect::centred({}, spot.size, spot.size));
+    return sized;
+}
+
+Art sceneClip(const DictionaryScene& scene, Colour colour)
+{
+    const bool dark = scene.place == kit::Scenery::Night || scene.place == kit::Scenery::Space;
+    const Colour shadow = dark ? pale(purple) : mix(night, colour, 0.15);
+    ClipBuilder clip;
+    clip.place(kit::livelyScenery(scene.place));
+    clip.place(scene.props);
+
+    // What stands lower is nearer, so the places go in from the top down. Twinkles mark each until it is filled.
+    std::vector<int> numbers(scene.entries.size());
+    std::ranges::generate(numbers, [next = 0]() mutable { return next++; });
+    std::ranges::stable_sort(numbers, {}, [&](int number) { return scene.entries[number].spot.foot.y; });
+    std::vector<Art> pictures(numbers.size());
+    for (const int number : numbers) {
+        const DictionaryEntry& entry = scene.entries[number];
+        const Art art = artOf(entry);
+        const Point centre = entry.spot.foot - Point{0, art.bounds().height / 2};
+        clip.place(fmt::format("light{}", number), kit::twinkles(art.bounds().grown(-16), 6)).at(centre);
+        clip.place(fmt::format("o{}target", number),
+                   oneToAFrame({silhouette(art.still()), finished(entry, art, colour, number)}))
+            .at(centre);
+
+        ClipBuilder loose = holding(art);
+        loose.frame(art.bounds());
+        pictures[number] = loose.label(1, fmt::format("tint_0x{:06X}_visible_light{}_PS_-{}", shadow.toRgb(), number, entry.word));
+    }
+
+    const Art rosette = stand(colour);
+    clip.place("lbs", rosette).passThrough();
+    clip.place("rbs", rosette).passThrough();
+    ClipBuilder stars;
+    stars.place(kit::starBurst()).frames(2, 17);
+    clip.place("stars", stars.lasts(18)).passThrough();
+    for (const int number : numbers)
+        clip.place(fmt::format("o{}", number), pictures[number]).scaled(sizeOnStand / scene.entries[number].spot.size);
+    clip.place("dragHand", holding(kit::hand().scaled(0.75).centred())).passThrough();
+    return clip;
+}
+
+/// A light veil, so that the finished scene can still be admired, and confetti.
+Art cover(int layout)
+{
+    ClipBuilder clip;
+    clip.place(Drawing{}.fill(rectangle(kit::sceneBox()), radial(white.withAlpha(0.7), pale(yellow).withAlpha(0.15))))
+        .alpha(0)
+        .key(10)
+        .alpha(1);
+    clip.place(kit::confettiShower(layout));
+    return clip.lasts(kit::confettiFrames);
+}
+
+/// The game makes it 54 units high by its first frame; from there the medal grows and rises.
+Art badge()
+{
+    const Art medal = kit::wellDone();
+    ClipBuilder clip;
+    clip.place(medal).height(54).key(12, Ease::BackOut).at(0, -120).scaled(6);
+    return clip.lasts(kit::confettiFrames);
+}
+
+Drawing matchingMotif(const Drawing& motif)
+{
+    const Drawing small = motif.fitted(100);
+    return silhouette(small, night.withAlpha(0.75)).moved(-26, -24).add(bordered(small, 4).moved(18, 16));
+}
+
+} // namespace
+
+Pack dictionary(const std::string& name, const Drawing& motif, Colour colour, const std::vector<DictionaryScene>& scenes)
+{
+    Pack pack{"pictureDictionary", name};
+    MovieBuilder& movie = pack.movie();
+    int frame = 1;
+    for (const DictionaryScene& scene : scenes) {
+        ++frame;
+        movie.place("ccontent", sceneClip(scene, colour)).onFrame(frame);
+        movie.place("cover", cover(frame % kit::confettiLayouts + 1)).onFrame(frame);
+        movie.place("bgameover", badge()).onFrame(frame);
+        for (const DictionaryEntry& entry : scene.entries)
+            pack.voice(entry.word, entry.word);
+    }
+    movie.stop();
+    pack.music("Rhyme 7 BG", "skipping");
+    pack.item(kit::icon(matchingMotif(motif), colour));
+    return pack;
+}
+
+} // namespace zunto::content

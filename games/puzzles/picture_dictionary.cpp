@@ -1,0 +1,196 @@
+#include "games/puzzles/picture_dictionary.h"
+
+namespace zunto {
+namespace {
+
+constexpr double standMargin = 50;
+constexpr Duration handlingTime = 300ms;
+constexpr Duration pulseTime = 500ms;
+constexpr double pulseGrowth = 0.07;
+constexpr Tint pulseGold{Colour::rgb(0xCCB70B), 1};
+constexpr Tint pulseBlack{Colour{}, 1};
+
+Look scaleOf(const Clip& clip)
+{
+    return {.scaleX = clip.scaleX(), .scaleY = clip.scaleY()};
+}
+
+} // namespace
+
+void pictureDictionary::start()
+{
+    silenceAllAtTearDown();
+    movie.gotoAndStop(2);
+    music.loop(packSound("Rhyme 7 BG"));
+    nextPro();
+}
+
+void pictureDictionary::nextPro()
+{
+    ccontent = fitCentred(movie["ccontent"], 1.01);
+    movie["cover"].hide().stop();
+    movie["bgameover"].hide().stop();
+    const Clip stars = ccontent["stars"].stop();
+    sparkleStop = scope.atFrame(stars, stars.frameCount(), [stars] { stars.stop(); });
+    placeStands();
+
+    order.clear();
+    index = 0;
+    const int limit = ccontent.childCount();
+    for (int i = 0; i < limit; ++i) {
+        addEntry(ccontent.find("o", i));
+        for (int k = 0; k < limit; ++k)
+            addEntry(ccontent.find("o" + std::to_string(i) + '_', k));
+    }
+    screenlocal();
+    dragHand = ccontent.find("dragHand");
+    doTween();
+}
+
+void pictureDictionary::placeStands()
+{
+    lbs = {scope, ccontent["lbs"]};
+    rbs = {scope, ccontent["rbs"]};
+    lbs.clip().moveTo(ccontent.fromRoot({0, H / 2})).moveBy({lbs.clip().width() / 2 + standMargin, 0});
+    rbs.clip().moveTo(ccontent.fromRoot({W, H / 2})).moveBy({-rbs.clip().width() / 2 - standMargin, 0});
+}
+
+/// Puts a picture, if there is one, in line: out of sight, on the stand across from its silhouette.
+void pictureDictionary::addEntry(const Clip& picture)
+{
+    if (!picture)
+        return;
+    const Clip silhouette = ccontent[picture.name() + "target"];
+    const auto label = PictureLabel::read(picture.gotoAndStop(1).label());
+    silhouette.gotoAndStop(1).setColour(label.silhouette).hide();
+    picture.moveTo((silhouette.x() < 0 ? rbs : lbs).clip().position()).hide();
+    order.push_back({picture, silhouette, label, scaleOf(picture), scaleOf(silhouette)});
+}
+
+/// Brings the current picture up, with its stand and its silhouette.
+void pictureDictionary::screenlocal()
+{
+    const Clip picture = current().picture.show().raise();
+    current().silhouette.show();
+    scope.tween(picture, 500ms, {.from = {.scale = 0}, .ease = Ease::SineOut});
+    const bool onTheLeft = picture.x() < 0;
+    (onTheLeft ? lbs : rbs).comeIn();
+    (onTheLeft ? rbs : lbs).goAway();
+    armPicture();
+}
+
+void pictureDictionary::armPicture()
+{
+    const auto judge = [this](const Clip&) {
+        onUp();
+        return Drop::Taken; // Also after a miss: it is offered anew once it is back.
+    };
+    dragging.offer(current().picture,
+                   {.onPickUp = [this](const Clip&) { onDown(); }, .judge = judge, .raised = false, .centred = true});
+}
+
+void pictureDictionary::onDown()
+{
+    if (!current().label.word.empty())
+        sounds.play(packSound(current().label.word));
+    scope.tween(current().picture, handlingTime, {.to = current().restScale, .ease = Ease::SineOut});
+}
+
+void pictureDictionary::onUp()
+{
+    if (current().picture.overlaps(current().silhouette))
+        acceptPicture();
+    else
+        returnPicture();
+}
+
+void pictureDictionary::acceptPicture()
+{
+    const Entry& placed = current();
+    pulse.kill();
+    if (dragHand)
+        scope.killTweens(dragHand.hide());
+    placed.silhouette.gotoAndStop(2).setTint({}).setScale(*placed.restScale.scaleX, *placed.restScale.scaleY);
+    placed.picture.hide();
+    if (const Clip decoration = ccontent.find(placed.label.hides))
+        decoration.hide();
+    ccontent["stars"].moveTo(placed.silhouette.position()).play();
+    const Channel right = sounds.play(commonSound("y_activities/Right"));
+
+    if (++index < order.size()) {
+        screenlocal();
+    } else {
+        lbs.goAway();
+        rbs.goAway();
+        right.onEnd([this] { bgameOverCover(); });
+    }
+    lbs.clip().show();
+    rbs.clip().show();
+}
+
+void pictureDictionary::returnPicture()
+{
+    sounds.play(commonSound("y_activities/SfxComputerError24"));
+    Look onItsStand = current().ownScale;
+    onItsStand.position = dragging.home();
+    const auto showTheWay = [this] {
+        doHighlight();
+        doTween();
+        armPicture();
+    };
+    scope.tween(current().picture, handlingTime, {.to = onItsStand, .ease = Ease::SineOut, .onEnd = showTheWay});
+}
+
+void pictureDictionary::doHighlight()
+{
+    const Look& rest = current().restScale;
+    const Look swollen{.scaleX = *rest.scaleX + pulseGrowth, .scaleY = *rest.scaleY + pulseGrowth, .tint = pulseGold};
+    pulse = scope.tween(current().silhouette, pulseTime,
+                        {.to = swollen, .ease = Ease::SineInOut, .onEnd = [this] { doHighlightReverse(); }});
+}
+
+void pictureDictionary::doHighlightReverse()
+{
+    Look rest = current().restScale;
+    rest.tint = pulseBlack;
+    pulse = scope.tween(current().silhouette, pulseTime,
+                        {.to = rest, .ease = Ease::SineInOut, .onEnd = [this] { doHighlight(); }});
+}
+
+/// The hand glides from wherever the picture is to its silhouette, over and over.
+void pictureDictionary::doTween()
+{
+    if (!dragHand)
+        return;
+    const Point below{0, dragHand.height() / 2};
+    scope.tween(dragHand.show().raise(), 1500ms,
+                {.from = {.position = current().picture.position() + below},
+                 .to = {.position = current().silhouette.position() + below},
+                 .ease = Ease::SineInOut,
+                 .onEnd = [this] { doTween(); }});
+}
+
+void pictureDictionary::bgameOverCover()
+{
+    const Clip cover = movie["cover"].setWidth(ccontent.width()).setHeight(ccontent.height());
+    const Clip badge = scalingheight(movie["bgameover"], 0.085);
+    for (const Clip& clip : {cover, badge})
+        clip.moveTo(ccontent.position()).show().gotoAndPlay(1);
+    sounds.play(commonSound("Sfx/Sfx46"));
+    scope.after(2700ms, [this] { endOfSound(); });
+}
+
+void pictureDictionary::endOfSound()
+{
+    if (movie.atLastFrame()) {
+        movie.gotoAndStop(1);
+        sounds.stopAll();
+        finish();
+        return;
+    }
+    ccontent.remove();
+    movie.gotoAndStop(movie.frame() + 1);
+    nextPro();
+}
+
+} // namespace zunto
