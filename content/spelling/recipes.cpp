@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack spellingTrain();
 
-void addSpellingRecipes([[maybe_unused]] RecipeBook& book)
+void addSpellingRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("spellingtrain", spellingTrain);
 }
 
 } // namespace zunto::content

@@ -1,12 +1,13 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/spelling/spelling_train.h"
 
 namespace zunto {
 
-void addSpellingDrivers([[maybe_unused]] DriverRegistry& registry)
+void addSpellingDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<spellingtrain>("SpellingASFiles.spellingtrain");
 }
 
 } // namespace zunto

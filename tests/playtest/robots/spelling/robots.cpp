@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playSpellingTrain(Child& child);
 
-void addSpellingRobots([[maybe_unused]] Robots& robots)
+void addSpellingRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("SpellingASFiles.spellingtrain", playSpellingTrain);
 }
 
 } // namespace zunto

@@ -1,0 +1,263 @@
+#include "games/spelling/spelling_train.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/words/praise.h"
+#include "games/kit/words/train_words.h"
+
+#include <fmt/core.h>
+
+namespace zunto {
+namespace {
+
+constexpr std::size_t wordsToWin = 3;
+constexpr Duration beat = 1000ms; // Of the spelling out.
+constexpr double rowRisen = 173;
+constexpr double rowTouched = 180;
+
+TextField letterOf(const Clip& tile)
+{
+    return tile["text1"]["text2"].field("val");
+}
+
+} // namespace
+
+void spellingtrain::start()
+{
+    silenceAllAtTearDown();
+    music.loop(packSound("spellingtrainbgmusic"));
+    words = contentNumber == 1 ? shuffled(random, word3Arr1) : shuffled(random, word4Arr1);
+    movie.gotoAndStop(1);
+    sounds.play(packSound(trainInstruction), [this] { instrnSound(); });
+    newStart();
+}
+
+void spellingtrain::newStart()
+{
+    mainScene = fitCentred(movie["mainScene"], 1.01);
+    mainScene["starAnim"].gotoAndStop(1);
+    tempBg = fitCentred(movie["tempBg"], 1.01);
+    sceneWidth = mainScene.width();
+    sceneryDistance = 0.49 * sceneWidth + tempBg.width() / 2;
+    tempBg.setX(mainScene.x() + sceneryDistance);
+    anscontainer = mainScene["anscontainer"];
+
+    const Clip container = mainScene["container"];
+    bridge = LetterBridge{container};
+    const Point home = mainScene.toRoot(container.position() - Point{container.width(), container.height()} / 2);
+    trainX = home.x;
+    train = placing(scalingheight(movie["train"], 0.2), -W / 2, home.y);
+    scope.tween(train, 1s, {.to = {.x = trainX}});
+
+    const Clip header = scalingheight(movie["header_bg"], 0.06).hide();
+    placing(header, W / 2, header.height() / 2);
+    scope.onMove(movie, [this](const PointerEvent& event) { movie["dumy"].moveTo(event.position); });
+    scope.on(movie, Pointer::Leave, [this] { dragging.drop(); });
+    startWord();
+}
+
+void spellingtrain::instrnSound()
+{
+    sounds.play(packSound(word));
+    armTiles();
+}
+
+void spellingtrain::startWord()
+{
+    fitCentred(movie["Popup"], 1.01).hide();
+    for (const char* celebration : {"ani2", "confety1"})
+        fitCentred(movie[celebration].gotoAndStop(1), 1.1).hide();
+    getSingleLetter();
+    mainScene["star"].show();
+    if (level > 0) {
+        armTiles();
+        scope.after(1900ms, [this] { sounds.play(packSound(word)); });
+    }
+    bridge.placingUp(word);
+    placingAns();
+}
+
+void spellingtrain::getSingleLetter()
+{
+    word = words.at(level);
+    mainScene["objects1"].gotoAndPlay(1)["objects"].gotoAndStop(word);
+
+    const int difficulty = word.size() == 3 ? 1 : 3;
+    movie["header_bg"]["levels"].field("levelPut").setText(fmt::format("level {}", difficulty));
+    movie["header_bg"]["question"].field("point").setText(fmt::format("words : {}/10 ", level + 1));
+    for (const std::string& news : {fmt::format("Level {} Opened", difficulty), std::string{"Level 0 Completed"}}) {
+        FlurryEvent = news;
+        stage.raise("FluryEvent");
+    }
+}
+
+void spellingtrain::placingAns()
+{
+    std::vector<Clip> tiles = slotsOf(anscontainer);
+    for (const Clip& tile : tiles)
+        tile.gotoAndStop(1).hide();
+    tiles.resize(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i)
+        letterOf(tiles[i]).setText({word[i]});
+
+    // The row never begins with the right letter.
+    const Clip first = tiles.front();
+    const auto misleads = [&](const Clip& tile) { return !letterOf(tile).text().starts_with(word.front()); };
+    const Clip leftmost = drawWhere(random, tiles, misleads).value_or(first);
+    std::erase(tiles, leftmost);
+    random.ShuffleArray(tiles);
+    tiles.insert(tiles.begin(), leftmost);
+
+    const double n = double(word.size());
+    double x = -(80 * n + 20 * (n - 1)) / 2;
+    for (const Clip& tile : tiles)
+        x += tile.moveTo({x, 0}).show().width();
+
+    hintStart = first.position() + Point{0, rowRisen};
+    mainScene["dragArrow"].moveTo(hintStart).hide().setInput(Input::None);
+    scope.tween(anscontainer.moveTo({0, H / 2}), 4s, {.to = {.y = rowRisen}, .onEnd = [this] { handTween(); }});
+}
+
+void spellingtrain::handTween()
+{
+    if (hintNeeded)
+        hint.glide(mainScene["dragArrow"], hintStart, mainScene.fromRoot(bridge.plank(0).toRoot()), 1s);
+}
+
+void spellingtrain::armTiles()
+{
+    for (const Clip& tile : slotsOf(anscontainer)) {
+        const auto judge = [this, tilt = tile.rotation()](const Clip& held) {
+            const Drop drop = onUp(held);
+            held.setRotation(tilt);
+            return drop;
+        };
+        dragging.offer(tile, {.onPickUp = [this](const Clip& held) { onDown(held); }, .judge = judge, .raised = false});
+    }
+}
+
+/// The tile is dragged unseen, and a look-alike above the train and the scene shows in its place.
+void spellingtrain::onDown(const Clip& tile)
+{
+    hint.dismiss();
+    tileSound = sounds.play(packSound("blockstap"));
+    const Clip dumy = scalingheight(movie["dumy"], 0.183).moveTo(tile.toRoot()).show();
+    dumy["dumytext1"]["text2"].field("val").setText(letterOf(tile).text());
+    tile.hide().setRotation(0).gotoAndStop(1);
+    scope.killTweens(anscontainer.setY(rowTouched));
+}
+
+Drop spellingtrain::onUp(const Clip& tile)
+{
+    tileSound.stop();
+    movie["dumy"].hide();
+    if (!bridge.take(letterOf(tile))) {
+        sounds.play(packSound("wrongblockplacing"));
+        tile.show();
+        handTween();
+        return Drop::Returned;
+    }
+    hintNeeded = false;
+    sounds.play(letterVoice(letterOf(tile).text().front()));
+    if (bridge.whole())
+        scope.after(beat, [this] { allLetters(0); });
+    return Drop::Taken;
+}
+
+void spellingtrain::allLetters(std::size_t u)
+{
+    bridge.plank(u)["mov"].field("val").setTextColour(Colour::rgb(0xFFFFFF));
+    sounds.play(letterVoice(word[u]));
+    scope.after(beat, [this, next = u + 1] { next < word.size() ? allLetters(next) : letterComplete(); });
+}
+
+void spellingtrain::letterComplete()
+{
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const Clip mov = bridge.plank(i)["mov"];
+        const auto shrink = [this, mov] { scope.tween(mov, 100ms, {.to = {.scale = 1}}); };
+        scope.tween(mov, 100ms, {.to = {.scale = 1.5}, .onEnd = shrink});
+    }
+    sounds.play(packSound(word));
+    scope.after(beat, [this] { trainComplete(); });
+}
+
+void spellingtrain::trainComplete()
+{
+    const Clip picture = mainScene["objects1"];
+    pictureSize = picture.bounds().size();
+    scope.tween(picture, 1s, {.to = {.scale = 0}});
+    bridge.clearLetters();
+
+    trainSound = sounds.play(packSound("TrainMoving1"));
+    train.gotoAndPlay(1);
+    ++level;
+    setScore();
+}
+
+/// The crossing.
+void spellingtrain::setScore()
+{
+    const bool last = level == wordsToWin;
+    if (last)
+        celebrate();
+    const auto arrive = [this, last] {
+        mainScene["star"].hide();
+        last ? levelFinish() : starAnimation();
+    };
+    scope.tween(train, 3s, {.to = {.x = mainScene["star"].toRoot().x}, .ease = Ease::Linear, .onEnd = arrive});
+}
+
+void spellingtrain::starAnimation()
+{
+    const Clip starAnim = mainScene["starAnim"];
+    timelines.playOnce(starAnim, [starAnim, chime = sounds.play(packSound("stareffect"))] {
+        chime.stop();
+        starAnim.gotoAndStop(1);
+    });
+    chk = false;
+    pan = scope.eachFrame([this] { panBg(); });
+}
+
+void spellingtrain::panBg()
+{
+    const double s = 0.014 * H;
+    train.setX(train.x() > trainX ? train.x() - s / 1.5 : trainX);
+    mainScene.moveBy({-2 * s, 0});
+    tempBg.moveBy({-2 * s, 0});
+
+    if (mainScene.x() < -sceneWidth / 2) {
+        chk = true;
+        mainScene["objects1"].setWidth(pictureSize.width).setHeight(pictureSize.height);
+        mainScene["starAnim"].gotoAndStop(1);
+        mainScene.setX(tempBg.x() + sceneryDistance);
+        startWord();
+    }
+    if (chk && mainScene.x() < W / 2) {
+        mainScene.setX(W / 2);
+        tempBg.setX(mainScene.x() + sceneryDistance);
+        pan.cancel();
+    }
+}
+
+void spellingtrain::celebrate()
+{
+    const Clip confetti = movie[random.pick(std::array{"ani2", "confety1"})];
+    sounds.play(packSound("Cheerkids1"));
+    timelines.playAndHide(confetti, [this] { trainSound.stop(); });
+}
+
+void spellingtrain::levelFinish()
+{
+    train.hide();
+    const std::string praise{random.pick(spellingPraiseWords)};
+    movie["Popup"].field("txt").setText(praise);
+    sounds.play(packSound(praise));
+    finish();
+}
+
+Location spellingtrain::letterVoice(char letter) const
+{
+    return packSound(std::string{char(letter - 'a' + 'A')});
+}
+
+} // namespace zunto
