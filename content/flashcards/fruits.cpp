@@ -27,13 +27,20 @@ struct Fruit {
 };
 
 constexpr auto fruits = std::to_array<Fruit>({
-    {"apple", red, Meadow, {0, 30}, 130},        {"banana", yellow, Jungle, {-34, -44}, 66},
-    {"orange", orange, Farm, {0, 24}, 130},      {"pear", lime, Garden, {0, 50}, 110},
-    {"grapes", purple, Kitchen, {-6, 26}, 120},  {"strawberry", pink, Garden, {-10, 24}, 120},
-    {"watermelon", green, Beach, {0, 6}, 110},   {"pineapple", teal, Beach, {0, 62}, 100},
-    {"peach", pink, Meadow, {0, 24}, 130},       {"lemon", sky, Kitchen, {0, 14}, 120},
-    {"cherries", red, Forest, {52, 72}, 80},     {"mango", orange, Jungle, {6, 20}, 120},
-    {"plum", blue, Farm, {-6, 30}, 120},         {"kiwi", lime, Forest, {-10, 0}, 110},
+    {"apple", red, Meadow, {0, 30}, 130},
+    {"banana", yellow, Jungle, {-34, -44}, 66},
+    {"orange", orange, Farm, {0, 24}, 130},
+    {"pear", lime, Garden, {0, 50}, 110},
+    {"grapes", purple, Kitchen, {-6, 26}, 120},
+    {"strawberry", pink, Garden, {-10, 24}, 120},
+    {"watermelon", green, Beach, {0, 6}, 110},
+    {"pineapple", teal, Beach, {0, 62}, 100},
+    {"peach", pink, Meadow, {0, 24}, 130},
+    {"lemon", sky, Kitchen, {0, 14}, 120},
+    {"cherries", red, Forest, {52, 72}, 80},
+    {"mango", orange, Jungle, {6, 20}, 120},
+    {"plum", blue, Farm, {-6, 30}, 120},
+    {"kiwi", lime, Forest, {-10, 0}, 110},
 });
 
 /// A string of the fruit that hangs across the sky in loops.

@@ -96,7 +96,8 @@ Art sceneClip(const DictionaryScene& scene, Colour colour)
 
         ClipBuilder loose = holding(art);
         loose.frame(art.bounds());
-        pictures[number] = loose.label(1, fmt::format("tint_0x{:06X}_visible_light{}_PS_-{}", shadow.toRgb(), number, entry.word));
+        pictures[number] =
+            loose.label(1, fmt::format("tint_0x{:06X}_visible_light{}_PS_-{}", shadow.toRgb(), number, entry.word));
     }
 
     const Art rosette = stand(colour);
@@ -140,7 +141,8 @@ Drawing matchingMotif(const Drawing& motif)
 
 } // namespace
 
-Pack dictionary(const std::string& name, const Drawing& motif, Colour colour, const std::vector<DictionaryScene>& scenes)
+Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
+                const std::vector<DictionaryScene>& scenes)
 {
     Pack pack{"pictureDictionary", name};
     MovieBuilder& movie = pack.movie();

@@ -28,6 +28,7 @@ struct DictionaryScene {
 };
 
 /// The picture dictionary of that name. Its icon shows `motif` beside its silhouette.
-Pack dictionary(const std::string& name, const Drawing& motif, Colour colour, const std::vector<DictionaryScene>& scenes);
+Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
+                const std::vector<DictionaryScene>& scenes);
 
 } // namespace zunto::content

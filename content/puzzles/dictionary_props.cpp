@@ -28,7 +28,8 @@ Drawing marketStall(Colour awning)
     stall.fill(rectangle({-222, -170, 444, 280}), linear(cream.withAlpha(0.85), cream.withAlpha(0.55)));
     for (const double x : {-236, 218})
         stall.add(kit::shaded(rectangle({x, -180, 18, 400}, 6), wood));
-    stall.add(kit::signboard({470, 104}).moved(0, 170)).add(kit::shaded(rectangle({-250, 104, 500, 26}, 10), lighter(wood)));
+    stall.add(kit::signboard({470, 104}).moved(0, 170))
+        .add(kit::shaded(rectangle({-250, 104, 500, 26}, 10), lighter(wood)));
     for (int stripe = 0; stripe < 9; ++stripe) {
         const double x = -270 + 60 * stripe;
         const Colour colour = stripe % 2 == 0 ? lighter(awning, 0.15) : white;
@@ -71,7 +72,8 @@ Drawing vegetableBeds()
 Drawing kitchenTable()
 {
     Drawing table;
-    table.fill(polygon({{-400, 100}, {400, 100}, {540, 350}, {-540, 350}}, 30), linear(pale(sky), lighter(sky, 0.4)), white, 8);
+    table.fill(polygon({{-400, 100}, {400, 100}, {540, 350}, {-540, 350}}, 30), linear(pale(sky), lighter(sky, 0.4)),
+               white, 8);
     for (int row = 0; row < 5; ++row)
         for (double x = -360 - 30 * (row % 2); x <= 390; x += 60)
             table.fill(ellipse({x * (1 + 0.06 * row), 124.0 + 44 * row}, 7 + row, 4 + row / 2.0), white.withAlpha(0.7));
@@ -82,7 +84,8 @@ Drawing openWater()
 {
     Drawing sea;
     for (int row = 0; row < 4; ++row)
-        sea.add(kit::wave(kit::wideScene + 192, 120, mix(lighter(sky), blue, 0.16 * row)).moved(48 * (row % 2), 60 + 62 * row));
+        sea.add(kit::wave(kit::wideScene + 192, 120, mix(lighter(sky), blue, 0.16 * row))
+                    .moved(48 * (row % 2), 60 + 62 * row));
     return withinScene(sea);
 }
 

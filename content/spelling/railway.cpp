@@ -33,7 +33,8 @@ Drawing masonry(double from, double to)
     const double middle = (from + to) / 2;
     const Rect box{from - 0.5, top, to - from + 1, waterLevel + 40 - top};
     const bool arched = to - from >= span;
-    const Path opening = svgPath(fmt::format("M{} {}V120a62 62 0 0 1 124 0V{}z", middle - 62, box.bottom(), box.bottom()));
+    const Path opening =
+        svgPath(fmt::format("M{} {}V120a62 62 0 0 1 124 0V{}z", middle - 62, box.bottom(), box.bottom()));
     const Path wall = arched ? holed(rectangle(box), opening) : rectangle(box);
 
     Drawing stones;
@@ -49,7 +50,8 @@ Drawing masonry(double from, double to)
     Drawing piece;
     piece.fill(wall, linear(stone, darker(stone, 0.25))).add(stones.clipped(wall));
     piece.fill(rectangle({box.x, top + 16, box.width, 6}), darker(stone, 0.4).withAlpha(0.5));
-    return piece.fill(rectangle({box.x, top, box.width, 16}), linear(cream, sand)).add(rail(box.x, box.right(), railLevel));
+    return piece.fill(rectangle({box.x, top, box.width, 16}), linear(cream, sand))
+        .add(rail(box.x, box.right(), railLevel));
 }
 
 Drawing viaductAndRiver(Viaduct viaduct)
@@ -62,7 +64,12 @@ Drawing viaductAndRiver(Viaduct viaduct)
     if (viaduct == Viaduct::WithGap) {
         view.add(masonry(-2 * span, -gapEdge)).add(masonry(gapEdge, 2 * span));
         for (const double side : {-1, 1})
-            view.add(kit::shaded(polygon({{side * gapEdge, 150}, {side * gapEdge, 128}, {side * (gapEdge - 50), 78}, {side * (gapEdge - 72), 78}}, 3), wood));
+            view.add(kit::shaded(polygon({{side * gapEdge, 150},
+                                          {side * gapEdge, 128},
+                                          {side * (gapEdge - 50), 78},
+                                          {side * (gapEdge - 72), 78}},
+                                         3),
+                                 wood));
     }
     view.add(kit::wave(kit::wideScene + 192, 140, sky).moved(0, waterLevel + 14));
     view.add(kit::wave(kit::wideScene + 192, 140, mix(sky, blue, 0.35)).moved(48, waterLevel + 78));
@@ -100,7 +107,8 @@ Drawing plank(Colour colour)
     const Rect timber{box.x, box.y + railHeight, box.width, box.height - railHeight};
     Drawing block;
     block.fill(rectangle(timber, 7), darker(colour, 0.55));
-    block.fill(rectangle({timber.x + 2, timber.y, timber.width - 4, timber.height - 6}, 6), linear(lighter(colour), colour));
+    block.fill(rectangle({timber.x + 2, timber.y, timber.width - 4, timber.height - 6}, 6),
+               linear(lighter(colour), colour));
     for (const double y : {-14, 10})
         block.stroke(curve({{-38, y}, {-12, y + 2}, {14, y - 2}, {38, y}}), darker(colour).withAlpha(0.3), 2);
     for (const Point bolt : {Point{-35, -26}, {35, -26}, {-35, 29}, {35, 29}})
@@ -113,8 +121,9 @@ Drawing brokenPlank()
     const Rect box = Rect::centred({}, plankSize.width, plankSize.height);
     Drawing hollow;
     hollow.fill(rectangle(box.grown(-5), 14), night.withAlpha(0.3)).add(kit::slot(box.grown(-3).size()));
-    const Drawing stump = kit::shaded(polygon({{-45, -35}, {-28, -35}, {-36, -26}, {-30, -19}, {-39, -14}, {-37, -4}, {-45, 0}}), wood)
-                              .add(rail(-45, -31, box.y));
+    const Drawing stump =
+        kit::shaded(polygon({{-45, -35}, {-28, -35}, {-36, -26}, {-30, -19}, {-39, -14}, {-37, -4}, {-45, 0}}), wood)
+            .add(rail(-45, -31, box.y));
     return hollow.add(stump).add(stump.mirrored()).frame(box);
 }
 

@@ -17,7 +17,9 @@ constexpr Point funnelTop{-6, -178};
 Drawing wheel(double radius)
 {
     Drawing wheel;
-    wheel.fill(circle({}, radius), ink).fill(circle({}, 0.8 * radius), red).fill(circle({}, 0.64 * radius), darker(red, 0.6));
+    wheel.fill(circle({}, radius), ink)
+        .fill(circle({}, 0.8 * radius), red)
+        .fill(circle({}, 0.64 * radius), darker(red, 0.6));
     for (int angle = 0; angle < 360; angle += 60)
         wheel.stroke(line({{}, polar({}, 0.66 * radius, angle)}), yellow, radius / 7);
     return wheel.fill(circle({}, radius / 4), yellow, orange, 2);
@@ -27,7 +29,8 @@ Drawing engine()
 {
     Drawing engine;
     engine.add(kit::glossy(polygon({{-20, -120}, {-32, -170}, {20, -170}, {8, -120}}, 4), blue));
-    engine.add(kit::glossy(rectangle({-38, -182, 64, 20}, 9), yellow)).add(kit::glossy(circle({-72, -128}, 19), yellow));
+    engine.add(kit::glossy(rectangle({-38, -182, 64, 20}, 9), yellow))
+        .add(kit::glossy(circle({-72, -128}, 19), yellow));
     engine.add(kit::glossy(circle({48, -90}, 14), yellow)).add(kit::glossy(rectangle({-130, -130, 178, 84}, 36), red));
     for (const double x : {-90, -46})
         engine.fill(rectangle({x, -130, 10, 84}), linear(lighter(yellow), orange));
@@ -46,7 +49,8 @@ Drawing wagon(Colour colour, const char* behind, const char* ahead)
 {
     Drawing wagon;
     wagon.stroke(line({{80, -44}, {122, -44}}), ink, 9);
-    wagon.add(picture(behind, 124, Facing::Right).moved(-42, -122)).add(picture(ahead, 124, Facing::Right).moved(42, -122));
+    wagon.add(picture(behind, 124, Facing::Right).moved(-42, -122))
+        .add(picture(ahead, 124, Facing::Right).moved(42, -122));
     wagon.add(kit::glossy(rectangle({-92, -98, 184, 66}, 14), colour));
     wagon.add(kit::glossy(rectangle({-100, -104, 200, 16}, 8), lighter(colour)));
     for (const double x : {-52, 0, 52})
@@ -57,7 +61,16 @@ Drawing wagon(Colour colour, const char* behind, const char* ahead)
 Art smoke()
 {
     ClipBuilder puff;
-    puff.place(kit::cloud(1)).width(110).scaled(0.15).key(8, Ease::QuadOut).at(-30, -52).scaled(0.7).key(24, Ease::Linear).at(-190, -96).scaled(1.2).alpha(0);
+    puff.place(kit::cloud(1))
+        .width(110)
+        .scaled(0.15)
+        .key(8, Ease::QuadOut)
+        .at(-30, -52)
+        .scaled(0.7)
+        .key(24, Ease::Linear)
+        .at(-190, -96)
+        .scaled(1.2)
+        .alpha(0);
     ClipBuilder trail;
     for (const int frame : {1, 9, 17})
         trail.place(puff).startFrame(frame);

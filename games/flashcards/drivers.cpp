@@ -1,7 +1,7 @@
 #include "games/drivers.h"
 
-#include "games/kit/driver_registry.h"
 #include "games/flashcards/flash_card_deck.h"
+#include "games/kit/driver_registry.h"
 
 namespace zunto {
 

@@ -146,7 +146,8 @@ void FlashCardDeck::changeBg(Direction direction)
     bgCounter = stepped(bgCounter, int(direction), bgArray);
     if (currBgMc() != outgoing)
         movie.addAt(currBgMc(), 1);
-    backgroundWatch = timelines.atLabel(currBgMc().show().gotoAndPlay(1), std::string{restLabel}, [this] { onEnter(); });
+    backgroundWatch =
+        timelines.atLabel(currBgMc().show().gotoAndPlay(1), std::string{restLabel}, [this] { onEnter(); });
 }
 
 /// The incoming background has arrived.
