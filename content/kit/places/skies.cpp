@@ -53,7 +53,7 @@ void openSky(Panorama& scene)
 {
     scene.wash(linear({{0, zenith}, {0.6F, lighter(zenith, 0.62)}, {1, Colour::rgb(0xFDEFF3)}}));
     scene.put(sun(), 300, -200, 0.85);
-    scene.put(rainbow().faded(0.7), -250, 290, 1.25);
+    scene.put(rainbow().faded(0.7), -250, 322, 1.3);
     scene.put(hazy(hotAirBalloon(pink), 0.3), -350, -110, 0.62);
     scene.put(hazy(hotAirBalloon(orange), 0.35), 590, 20, 0.75);
     scene.scatter({cloud(0).faded(0.55), cloud(1).faded(0.45), cloud(2).faded(0.55)}, 8, -270, 120, 0.55);
