@@ -38,7 +38,7 @@ void RisingBalloons::recall(const Clip& balloon)
 
 void FloatingBalloons::startRising()
 {
-    placing(scalingheight(backButton, 0.12), 0.01 * H, 0.01 * H);
+    cornerBackButton();
     fitCentred(movie["bg"], 1);
     walk = scope.eachFrame([this] { checkBub(); });
     startSpawning();

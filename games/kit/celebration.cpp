@@ -35,11 +35,15 @@ void GameDriver::confetitycode(const Clip& confity, Celebration options)
     const Clip victory = confity["victory"].gotoAndStop(1);
     arrange(confity, options.confetti);
     confity.show();
-    if (options.cheer) {
-        sounds.play(commonSound("other sounds/BalloonBurst2"));
-        sounds.play(commonSound("emotions/Cheerkids1"));
-    }
+    if (options.cheer)
+ cheer();
     timelines.playOnce(victory, [this, confity, options = std::move(options)] { confetEnter(confity, options); });
+}
+
+void GameDriver::cheer()
+{
+    sounds.play(commonSound("other sounds/BalloonBurst2"));
+    sounds.play(commonSound("emotions/Cheerkids1"));
 }
 
 void GameDriver::confetEnter(const Clip& confity, const Celebration& options)

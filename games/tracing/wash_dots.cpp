@@ -1,10 +1,10 @@
 #include "games/tracing/wash_dots.h"
 
+#include "games/kit/bearing.h"
 #include "games/kit/names.h"
 #include "runtime/movie_error.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zunto {
 
@@ -35,7 +35,7 @@ void WashDots::showHand()
 {
     const Point from = dot(1).toRoot();
     const Point to = dot(2).toRoot();
-    const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+    const double degrees = bearing(from, to);
     hint.glide(movie["hand_exp"].setRotation(degrees), from, to, 2s, Ease::QuadInOut);
 }
 
