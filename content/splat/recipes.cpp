@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack splatTheShapes();
 
-void addSplatRecipes([[maybe_unused]] RecipeBook& book)
+void addSplatRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("SplatTheShapes", splatTheShapes);
 }
 
 } // namespace zunto::content

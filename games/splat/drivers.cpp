@@ -1,12 +1,13 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/splat/splat_the_shapes.h"
 
 namespace zunto {
 
-void addSplatDrivers([[maybe_unused]] DriverRegistry& registry)
+void addSplatDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<SplatTheShapes>("ShapesGamesASFiles.SplatTheShapes");
 }
 
 } // namespace zunto

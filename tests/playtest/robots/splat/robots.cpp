@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playSplat(Child& child);
 
-void addSplatRobots([[maybe_unused]] Robots& robots)
+void addSplatRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("ShapesGamesASFiles.SplatTheShapes", playSplat);
 }
 
 } // namespace zunto

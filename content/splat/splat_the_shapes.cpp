@@ -1,0 +1,97 @@
+#include "content/kit/celebration.h"
+#include "content/kit/effects.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/motions.h"
+#include "content/kit/shading.h"
+#include "content/kit/shapes.h"
+#include "content/pack/pack.h"
+#include "games/kit/words/splat_kinds.h"
+
+namespace zunto::content {
+namespace {
+
+using namespace kit;
+using namespace palette;
+
+struct Jumper {
+    Form form;
+    Colour colour; ///< Close to that of its blot.
+};
+
+constexpr std::array<Jumper, shapeSplatTints.size()> jumpers{{
+    {Form::Circle, Colour::rgb(0xFF6A33)},
+    {Form::Square, red},
+    {Form::Rectangle, orange},
+    {Form::Hexagon, purple},
+    {Form::Heart, Colour::rgb(0xFF58C4)},
+    {Form::Oval, Colour::rgb(0x62D63C)},
+    {Form::Triangle, Colour::rgb(0xD760F2)},
+    {Form::Star, Colour::rgb(0xFF5C93)},
+    {Form::Pentagon, Colour::rgb(0x1FBDEB)},
+    {Form::Diamond, Colour::rgb(0x2FD06A)},
+}};
+
+constexpr int ofEachShape = 6; ///< One more than are ever in the air.
+constexpr int splashes = 13;
+
+/// A striped canopy whose cords meet behind whatever hangs at the origin.
+Drawing parachute(Colour colour)
+{
+    Drawing chute;
+    chute.stroke(svgPath("M-90-152 0-30-30-152M90-152 0-30 30-152"), white, 2.5);
+    const Path canopy = svgPath("M-90-152C-84-246 84-246 90-152Q60-172 30-152Q0-172-30-152Q-60-172-90-152Z");
+    chute.fill(canopy, painted(lighter(colour, 0.1)));
+    chute.fill(svgPath("M0-222Q28-206 30-152Q0-172-30-152Q-28-206 0-222Z"), white);
+    return chute.stroke(canopy, darker(colour, 0.2), 2.5);
+}
+
+/// The lanes lean to the left, so the jumper hangs to the right of its origin.
+Art skydiver(const Jumper& jumper, int k)
+{
+    constexpr std::array canopies{yellow, teal, blue};
+    constexpr std::array moods{Mood::Happy, Mood::Laughing, Mood::Happy, Mood::Surprised};
+    constexpr Point pivot{0, -150};
+
+    ClipBuilder hanging;
+    // The white rim keeps the shape clear of the blots, which have its colour.
+    hanging.place(parachute(canopies[k % canopies.size()]).stroke(outlineOf(jumper.form), white, 16)).at(pivot * -1);
+    hanging.place(shapeWithFace(jumper.form, jumper.colour, moods[k % moods.size()], k)).at(pivot * -1);
+
+    ClipBuilder item;
+    item.frame({-75, -135, 240, 345}).passThrough();
+    item.place(wobbling(hanging, 4, 44 + 4 * k)).at(45, -52);
+    return item;
+}
+
+Drawing splatIcon(const Jumper& jumper)
+{
+    Drawing motif = blot(lighter(yellow, 0.1), int(jumper.form)).scaled(1.45);
+    motif.add(shapeWithFace(jumper.form, jumper.colour).still());
+    return iconFrame(sky).add(motif.scaled(0.54).moved(iconFace.centre()));
+}
+
+} // namespace
+
+Pack splatTheShapes()
+{
+    Pack pack{"SplatTheShapes"};
+    MovieBuilder& scene = pack.movie();
+    scene.place("bg", livelyScenery(Scenery::Sky));
+    scene.place("back", Art{}).hidden();
+    for (int k = 1; k <= splashes; ++k)
+        scene.place(fmt::format("anima{}", k), splash(white.withAlpha(0.75), k % 5)).hidden().stopped().passThrough();
+
+    for (int number = 1; const Jumper& jumper : jumpers) {
+        for (int k = 0; k < ofEachShape; ++k)
+            scene.place(fmt::format("jelly{}", number), skydiver(jumper, k)).hidden();
+        pack.voice(shapeSplatTints[number - 1].voice, nameOf(jumper.form));
+        pack.item(number++, splatIcon(jumper));
+    }
+    scene.place("confity", confetti()).hidden();
+
+    pack.music("Bg7", "playful");
+    pack.sound("splat the shapes_Voxa", Sound::instruction("Splat the shapes!"));
+    return pack;
+}
+
+} // namespace zunto::content

@@ -1,0 +1,53 @@
+#include "games/splat/splat_the_shapes.h"
+
+#include "games/kit/names.h"
+#include "games/kit/words/splat_kinds.h"
+
+namespace zunto {
+namespace {
+
+constexpr int splatsToWin = 10;
+constexpr double third = 1.0 / 3;
+constexpr SplatRules fallingShapes{
+    .itemHeight = 0.55,
+    .splashes = 13,
+    .dropInterval = 1200ms,
+    .bands = {{{1 / 1.8, third}, {third, third}, {third, third}, {third, 1.0 / 15}}},
+    .fall = 1.0 / 60,
+};
+
+} // namespace
+
+SplatTheShapes::SplatTheShapes(Stage& stage) : SplatEngine(stage, "SplatTheShapes", ScreenForm::Plain, fallingShapes) {}
+
+void SplatTheShapes::start()
+{
+ silenceAllAtTearDown();
+    movie["back"].hide();
+    cornerBackButton();
+    fitCentred(movie["bg"], 1.01);
+    hideConfetti(fitCentred(movie["confity"], 1.01));
+    if (!contentWithin(shapeSplatTints.size()))
+        return;
+
+    std::vector<Clip> shapes = movie.childrenContaining("jelly");
+    std::erase_if(shapes, [this](const Clip& item) { return numberOf(item) != contentNumber; });
+    pauseWhenAway();
+    startFalling(std::move(shapes));
+    music.loop(packSound("Bg7"));
+    sounds.play(packSound("splat the shapes_Voxa"));
+}
+
+void SplatTheShapes::splatted(const Clip& item, Point at)
+{
+    const SplatKind& shape = shapeSplatTints[numberOf(item) - 1];
+    sounds.play(packSound(shape.voice));
+    sounds.play(commonSound("other sounds/Splat1"));
+    anim(at, shape.tint);
+    if (++ShapeCount == splatsToWin) {
+        stopFalling();
+        confetitycode(movie["confity"]);
+    }
+}
+
+} // namespace zunto

@@ -1,0 +1,15 @@
+#include "tests/playtest/kit/child.h"
+
+namespace zunto {
+
+void playSplat(Child& child)
+{
+    while (child.playing()) {
+        // Things are let fall well into view first.
+        std::vector<Clip> items = child.seen("*jelly*");
+        std::erase_if(items, [&](const Clip& item) { return item.y() < child.screen().height / 3; });
+        child.tapAny(items);
+    }
+}
+
+} // namespace zunto
