@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack rocketAstroidVerbGame();
 
-void addShootingRecipes([[maybe_unused]] RecipeBook& book)
+void addShootingRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("RocketAstroidVerbGame", rocketAstroidVerbGame);
 }
 
 } // namespace zunto::content

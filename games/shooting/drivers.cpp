@@ -1,12 +1,13 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/shooting/rocket_astroid_verb_game.h"
 
 namespace zunto {
 
-void addShootingDrivers([[maybe_unused]] DriverRegistry& registry)
+void addShootingDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<RocketAstroidVerbGame>("PartsOfSpeechASFiles.RocketAstroidVerbGame");
 }
 
 } // namespace zunto

@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playVerbAsteroids(Child& child);
 
-void addShootingRobots([[maybe_unused]] Robots& robots)
+void addShootingRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("PartsOfSpeechASFiles.RocketAstroidVerbGame", playVerbAsteroids);
 }
 
 } // namespace zunto

@@ -1,0 +1,167 @@
+#include "content/shooting/asteroid_field.h"
+
+#include "content/kit/celebration.h"
+#include "content/kit/effects.h"
+#include "content/kit/mascot.h"
+#include "content/kit/motions.h"
+#include "content/kit/props.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/kit/shapes.h"
+#include "content/lettering/lettering.h"
+#include "runtime/base/random.h"
+
+namespace zunto::content {
+namespace {
+
+using namespace kit;
+using namespace palette;
+
+constexpr Rect asteroidBox = Rect::centred({}, 224, 128);
+
+/// It burns to the left of its origin.
+Art flame()
+{
+    const Path tongue = svgPath("M0-21C-26-30-52-12-84 0C-52 12-26 30 0 21Z");
+    Drawing fire;
+    fire.fill(tongue, linear(red, orange, {0, 0}, {0.7, 0}));
+    fire.add(Drawing{}.fill(tongue, linear(yellow, cream, {0.3, 0}, {1, 0})).scaled(0.62));
+    ClipBuilder clip;
+    clip.place(fire).key(3).scaled(0.78, 1.08).key(5).scaled(1.08, 0.92).key(8).scaled(1);
+    return clip;
+}
+
+/// Thin on its first frame, by which the game sizes it; then it flares and dies away.
+Art laserBeam()
+{
+    const Fill hot = linear({{0, pink.withAlpha(0)}, {0.25F, pink}, {0.42F, white}, {0.58F, white}, {0.75F, pink}, {1, pink.withAlpha(0)}});
+    ClipBuilder lig;
+    lig.place(Drawing{}.fill(rectangle({0, -3.2, 400, 6.4}), hot)).key(3, Ease::QuadOut).scaled(1, 5).key(8, Ease::QuadIn).scaled(1, 0.3);
+    ClipBuilder light;
+    light.place("lig", lig).stopped();
+    return light;
+}
+
+/// The mascot floats in a ring of stars. The game shows this loop wherever it has got to.
+Art spaceDance()
+{
+    constexpr int frames = 48;
+    constexpr int stars = 8;
+    Drawing halo = glow(270, lighter(purple, 0.5).withAlpha(0.8));
+    halo.add(rays(280, cream.withAlpha(0.3)));
+
+    ClipBuilder dance;
+    dance.frame(sceneBox());
+    dance.place(halo);
+    for (int i = 0; i < stars; ++i) {
+        Placing& orbiting = dance.place(shapeWithFace(Form::Star, bright(i), Mood::Laughing).still().scaled(0.36));
+        for (int step = 0; step <= 4; ++step)
+            orbiting.key(1 + step * (frames - 1) / 4, Ease::Linear).at(polar({0, 15}, 215, (i + step / 4.0) * 360 / stars));
+    }
+    dance.place(mascot(MascotPose::Cheer)).at(-8, 165).scaled(0.88);
+    return dance;
+}
+
+} // namespace
+
+Drawing asteroid(Colour colour, int form)
+{
+    constexpr int corners = 11;
+ Random random{std::uint64_t(form) + 3};
+    std::vector<Point> edge;
+    for (int i = 0; i < corners; ++i) {
+        const Point unit = polar({}, random.between(0.9, 1.04), (i + random.between(-0.22, 0.22)) * 360 / corners + form * 13);
+        const double squareness = 1 + 0.2 * std::abs(unit.x * unit.y);
+        edge.push_back({unit.x * 112 * squareness, unit.y * 64 * squareness});
+    }
+    const Path rough = polygon(edge, 12);
+    const Rect reach = rough.bounds();
+    const Path outline = rough.transformed(Matrix::scaling(220 / reach.width, 124 / reach.height) * Matrix::translation(reach.centre() * -1));
+
+    // A flat top, with a facet down to each side of the outline.
+    std::vector<Point> top;
+    for (const Point corner : edge)
+        top.push_back({corner.x * 0.82 - 2, corner.y * 0.7 - 5});
+    Drawing surface;
+    for (int i = 0, before = corners - 1; i < corners; before = i++) {
+        const double light = -(edge[i].y / 64 + edge[i].x / 200);
+        const Colour facet = light > 0 ? lighter(colour, 0.22 * light) : darker(colour, -0.2 * light);
+        surface.fill(polygon({top[before], top[i], edge[i] * 1.3, edge[before] * 1.3}), facet);
+    }
+    surface.fill(polygon(top, 8), linear(lighter(colour, 0.66), lighter(colour, 0.42)), lighter(colour, 0.42), 4);
+    for (int i = 0; i < 6; ++i) {
+        const Point way = polar({}, 1, i * 60 + 28 + random.between(-14, 14));
+        const Point at{way.x * 96, way.y * 50};
+        const double radius = i % 2 ? 7 : 12;
+        surface.fill(ellipse(at + Point{1, 2}, radius + 2, radius * 0.72 + 2), lighter(colour, 0.5));
+        surface.fill(ellipse(at, radius, radius * 0.72), linear(darker(colour, 0.35), darker(colour, 0.1)));
+    }
+    return Drawing{}.fill(outline, colour).add(surface.clipped(outline)).stroke(outline, darker(colour, 0.35), 4);
+}
+
+Art asteroidOfEachLook()
+{
+    constexpr std::array<Colour, asteroidLooks> minerals{wood, sky, pink, lime, purple, orange, teal, grey};
+    std::vector<Art> looks;
+    for (int form = 0; form < asteroidLooks; ++form)
+        looks.emplace_back(asteroid(mix(minerals[form], grey, 0.2), form).fitted(asteroidBox));
+    return oneToAFrame(looks);
+}
+
+Art rocket()
+{
+    const Path hull = svgPath("M-150-26C-110-58-26-52 24 0C-26 52-110 58-150 26Z");
+    const Drawing fin = shaded(svgPath("M-100-38C-118-60-150-66-178-60C-164-48-156-36-150-20Z"), red);
+    const Path porthole = circle({-74, 0}, 33);
+
+    Drawing paint;
+    paint.fill(svgPath("M-20-50Q-34 0-20 50H30V-50Z"), painted(red)).stroke(svgPath("M-128-50Q-138 0-128 50"), teal, 10);
+    Drawing ship = fin.scaled(1, -1).add(fin).fill(rectangle({-164, -21, 20, 42}, 6), painted(grey));
+    ship.add(shaded(hull, Colour::rgb(0xEEF2FF))).add(paint.clipped(hull));
+    ship.stroke(svgPath("M-14-20Q0-13 8-6"), white.withAlpha(0.6), 4);
+    ship.fill(porthole, painted(lighter(sky))).add(mascotHead().scaled(0.3).moved(-74, 2).clipped(porthole));
+    ship.stroke(porthole, painted(yellow), 6);
+
+    ClipBuilder flying;
+    flying.place(flame()).at(-120, 0);
+    flying.place(ship).at(40, 0);
+    return floating(flying, 7, 48);
+}
+
+void placeSpace(ClipBuilder& movie)
+{
+    // The strips stand one width of the first apart. The others are a little wider, so that no seam can show.
+    movie.place("bg1", scenery(Scenery::Space));
+    const Art overlapping = scenery(Scenery::Space, wideScene + 6);
+    movie.place("bg2", overlapping);
+    movie.place("bg3", overlapping);
+    movie.place("light", laserBeam()).hidden().passThrough();
+    movie.place("rocket", rocket()).passThrough();
+}
+
+Art asteroidBlast(const Art& rock, const Art& prize)
+{
+    // The game makes the first frame three quarters as high as an asteroid: the rock is crushed before it bursts.
+    ClipBuilder blast;
+    blast.place("num", rock).scaled(0.75).key(3, Ease::QuadOut).scaled(1.15).tint(white, 0.8).key(6).scaled(1.3).alpha(0);
+    blast.place(puff(lighter(purple, 0.6))).frames(2, 13).scaled(1.2, 0.9);
+    blast.place(starBurst()).frames(2, 17).scaled(1.2);
+    Placing& word = blast.place("startxt", prize).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
+    word.key(26).at(0, -14).key(32, Ease::BackIn).scaled(0);
+    return blast;
+}
+
+void placeBannerAndVictory(ClipBuilder& movie)
+{
+    ClipBuilder que;
+    que.place(banner({560, 96}, pink));
+    que.place("q_text", textField(Rect::centred({0, -6}, 420, 70), 48, ink));
+    ClipBuilder question;
+    question.place("que", que).at(0, 48);
+
+    movie.place("question", question).passThrough();
+    movie.place("wrong", dimmer()).hidden();
+    movie.place("victoryAnimation", spaceDance()).hidden().passThrough();
+}
+
+} // namespace zunto::content

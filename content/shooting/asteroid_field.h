@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/movie/clip_builder.h"
+
+/// What the movies of the asteroid games have in common.
+namespace zunto::content {
+
+inline constexpr int asteroidLooks = 8;
+/// The smooth, pale middle of an asteroid, on which a text reads well.
+inline constexpr Rect asteroidFace = Rect::centred({0, -2}, 176, 76);
+
+/// 224 by 128 about the origin.
+Drawing asteroid(Colour colour, int form);
+/// One frame for each look.
+Art asteroidOfEachLook();
+/// The mascot in his rocket, which points right and has the origin within its hull.
+Art rocket();
+
+/// `bg1` to `bg3`, `light` and `rocket`. They go beneath the asteroids.
+void placeSpace(ClipBuilder& movie);
+/// The burst of the rock `num`, out of which the prize `startxt` grows.
+Art asteroidBlast(const Art& rock, const Art& prize);
+/// `question`, `wrong` and `victoryAnimation`. They go above the asteroids.
+void placeBannerAndVictory(ClipBuilder& movie);
+
+} // namespace zunto::content

@@ -1,0 +1,68 @@
+#include "content/kit/celebration.h"
+#include "content/kit/hints.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/motions.h"
+#include "content/kit/props.h"
+#include "content/lettering/lettering.h"
+#include "content/pack/pack.h"
+#include "content/shooting/asteroid_field.h"
+#include "games/kit/words/parts_of_speech.h"
+
+namespace zunto::content {
+namespace {
+
+using namespace kit;
+using namespace palette;
+
+Art wordAsteroid(const Art& looks)
+{
+    ClipBuilder star;
+    star.place("num", looks);
+    star.place("txt", textField(asteroidFace, 56, ink));
+    star.place("wrongAnim", pulsing(wrongMark().scaled(0.95), 0.1, 8)).hidden().passThrough();
+    return star;
+}
+
+Art wordCard()
+{
+    ClipBuilder prize;
+    prize.place(card({250, 116}, yellow));
+    prize.place("txt", textField(Rect::centred({0, -4}, 214, 90), 70, ink));
+    return prize;
+}
+
+Drawing rocketIcon()
+{
+    Drawing rock = asteroid(lighter(lime, 0.15), 3).add(letteringIn(asteroidFace, "run", 76, ink));
+    Drawing tile = iconFrame(Scenery::Space);
+    tile.add(rocket().still().rotated(-24).fitted({-84, -82, 156, 100}));
+    return tile.add(rock.fitted({-34, 12, 112, 66}));
+}
+
+} // namespace
+
+Pack rocketAstroidVerbGame()
+{
+    Pack pack{"RocketAstroidVerbGame"};
+    pack.title = "Shoot the Verbs";
+    MovieBuilder& scene = pack.movie();
+    const Art looks = asteroidOfEachLook();
+    const Art star = wordAsteroid(looks);
+
+    placeSpace(scene);
+    for (int k = 1; k <= 10; ++k)
+        scene.place(fmt::format("star{}", k), star).hidden();
+    scene.place("blast", asteroidBlast(looks, wordCard())).hidden().stopped().passThrough();
+    placeBannerAndVictory(scene);
+    scene.place("victoryPopup", Art{}).hidden();
+    scene.place("confity", confettiShower(3)).hidden().stopped().passThrough();
+
+    pack.music("Bg1", "space");
+    pack.sound("shoot the verbs_Voxa", Sound::instruction("Shoot the verbs!"));
+    for (const std::string_view verb : verbWordList)
+        pack.voice(fmt::format("{}_Voxa", verb), verb);
+    pack.item(rocketIcon());
+    return pack;
+}
+
+} // namespace zunto::content

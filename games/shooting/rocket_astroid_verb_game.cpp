@@ -1,0 +1,105 @@
+#include "games/shooting/rocket_astroid_verb_game.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/names.h"
+#include "games/kit/words/parts_of_speech.h"
+
+namespace zunto {
+namespace {
+
+constexpr int hitsToWin = 10;
+constexpr int looks = 8;
+
+bool carriesVerb(const Clip& asteroid)
+{
+    return numberOf(asteroid) <= 5;
+}
+
+} // namespace
+
+void RocketAstroidVerbGame::start()
+{
+ silenceAllAtTearDown();
+    music.loop(packSound("Bg1"));
+    const double belowBanner = H - movie["question"].height(); // As authored, so before the layout.
+    lane_arr = {belowBanner / 2.8, H - belowBanner / 5};
+
+    scalingObject(0.2);
+    fitCentred(movie["confity"], 1.01).hide();
+    scalingheight(movie["victoryPopup"], 1.01);
+    for (const Clip& asteroid : obj_arr) {
+        const WordList words = carriesVerb(asteroid) ? WordList{verbWordList} : WordList{nounWordList};
+        asteroid.field("txt").setText(std::string{random.pick(words)});
+    }
+    playGame();
+}
+
+void RocketAstroidVerbGame::playGame()
+{
+    getQuestion();
+    onStnTimer();
+    stn_timer = scope.every(3500ms, [this] { onStnTimer(); });
+}
+
+void RocketAstroidVerbGame::getQuestion()
+{
+    movie["question"]["que"].field("q_text").setText("Shoot the verbs");
+    sounds.play(packSound("shoot the verbs_Voxa"));
+}
+
+/// One launch. After the first lone verb, each noun is followed by a verb in the other lane.
+void RocketAstroidVerbGame::onStnTimer()
+{
+    const bool verb = ++tmp_count % 2 == 1;
+    t = verb ? 1 - t : random.randomRange(0, 1);
+    if (!verb)
+        secondOfPair = scope.after(700ms, [this] { onStnTimer(); });
+
+    const auto asteroid = drawWhere(random, obj_arr, [&](const Clip& it) { return carriesVerb(it) == verb && isFree(it); });
+    if (!asteroid)
+        return;
+    launch(*asteroid, {1.5 * W, lane_arr[t]});
+    (*asteroid)["num"].gotoAndStop(random.randomRange(1, looks));
+    (*asteroid)["wrongAnim"].hide();
+}
+
+void RocketAstroidVerbGame::onClick(const Clip& asteroid)
+{
+    if (!carriesVerb(asteroid)) {
+        WrongAnim(asteroid);
+        return;
+    }
+    const std::string verb = asteroid.field("txt").text();
+    sounds.play(commonSound("Sfx/Sfx8"));
+    shoot(asteroid);
+    movie["blast"]["startxt"].field("txt").setText(verb);
+    movie["blast"]["num"].gotoAndStop(asteroid["num"].frame());
+    sounds.play(packSound(verb + "_Voxa"));
+    sounds.play(commonSound("Sfx/SfxWindChime4"));
+
+    if (++c != hitsToWin)
+        return;
+    stn_timer.cancel();
+    secondOfPair.cancel();
+    win([this] {
+        sounds.play(commonVoice("wonderful_Voxa"));
+        cheer();
+        timelines.playOnce(movie["confity"], [this] { restart(); });
+    });
+}
+
+/// Marks a noun for a moment. It flies on.
+void RocketAstroidVerbGame::WrongAnim(const Clip& asteroid)
+{
+    sounds.play(commonSound("Sfx/SfxComputerError3"));
+    scope.after(500ms, [mark = asteroid["wrongAnim"].show()] { mark.hide(); });
+}
+
+/// Puts the confetti away and ends the game.
+void RocketAstroidVerbGame::restart()
+{
+    movie["confity"].gotoAndStop(1).hide();
+    finish();
+}
+
+} // namespace zunto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/shooting/asteroid_shooter.h"
+
+#include <array>
+
+namespace zunto {
+
+/// Asteroids come in pairs, one with a noun and one with a verb. The child shoots ten verbs.
+class RocketAstroidVerbGame : public AsteroidShooter {
+public:
+    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, "RocketAstroidVerbGame") {}
+
+private:
+    void start() override;
+    void playGame();
+    void getQuestion();
+    void onStnTimer();
+    void onClick(const Clip& asteroid) override;
+    void WrongAnim(const Clip& asteroid);
+    void restart();
+
+    std::array<double, 2> lane_arr{};
+    int t = 1; ///< The lane of the last launch.
+    int tmp_count = 0; ///< Launches so far.
+    int c = 0; ///< Verbs shot.
+    Subscription stn_timer;
+    Subscription secondOfPair;
+};
+
+} // namespace zunto
