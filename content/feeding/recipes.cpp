@@ -5,10 +5,11 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack munchyVegetables();
 
-void addFeedingRecipes([[maybe_unused]] RecipeBook& book)
+void addFeedingRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("MunchyVegetables", munchyVegetables);
 }
 
 } // namespace zunto::content

@@ -34,9 +34,14 @@ Art flame()
 /// Thin on its first frame, by which the game sizes it; then it flares and dies away.
 Art laserBeam()
 {
-    const Fill hot = linear({{0, pink.withAlpha(0)}, {0.25F, pink}, {0.42F, white}, {0.58F, white}, {0.75F, pink}, {1, pink.withAlpha(0)}});
+    const Fill hot = linear(
+        {{0, pink.withAlpha(0)}, {0.25F, pink}, {0.42F, white}, {0.58F, white}, {0.75F, pink}, {1, pink.withAlpha(0)}});
     ClipBuilder lig;
-    lig.place(Drawing{}.fill(rectangle({0, -3.2, 400, 6.4}), hot)).key(3, Ease::QuadOut).scaled(1, 5).key(8, Ease::QuadIn).scaled(1, 0.3);
+    lig.place(Drawing{}.fill(rectangle({0, -3.2, 400, 6.4}), hot))
+        .key(3, Ease::QuadOut)
+        .scaled(1, 5)
+        .key(8, Ease::QuadIn)
+        .scaled(1, 0.3);
     ClipBuilder light;
     light.place("lig", lig).stopped();
     return light;
@@ -56,7 +61,8 @@ Art spaceDance()
     for (int i = 0; i < stars; ++i) {
         Placing& orbiting = dance.place(shapeWithFace(Form::Star, bright(i), Mood::Laughing).still().scaled(0.36));
         for (int step = 0; step <= 4; ++step)
-            orbiting.key(1 + step * (frames - 1) / 4, Ease::Linear).at(polar({0, 15}, 215, (i + step / 4.0) * 360 / stars));
+            orbiting.key(1 + step * (frames - 1) / 4, Ease::Linear)
+                .at(polar({0, 15}, 215, (i + step / 4.0) * 360 / stars));
     }
     dance.place(mascot(MascotPose::Cheer)).at(-8, 165).scaled(0.88);
     return dance;
@@ -67,16 +73,18 @@ Art spaceDance()
 Drawing asteroid(Colour colour, int form)
 {
     constexpr int corners = 11;
- Random random{std::uint64_t(form) + 3};
+    Random random{std::uint64_t(form) + 3};
     std::vector<Point> edge;
     for (int i = 0; i < corners; ++i) {
-        const Point unit = polar({}, random.between(0.9, 1.04), (i + random.between(-0.22, 0.22)) * 360 / corners + form * 13);
+        const Point unit =
+            polar({}, random.between(0.9, 1.04), (i + random.between(-0.22, 0.22)) * 360 / corners + form * 13);
         const double squareness = 1 + 0.2 * std::abs(unit.x * unit.y);
         edge.push_back({unit.x * 112 * squareness, unit.y * 64 * squareness});
     }
     const Path rough = polygon(edge, 12);
     const Rect reach = rough.bounds();
-    const Path outline = rough.transformed(Matrix::scaling(220 / reach.width, 124 / reach.height) * Matrix::translation(reach.centre() * -1));
+    const Path outline = rough.transformed(Matrix::scaling(220 / reach.width, 124 / reach.height) *
+                                           Matrix::translation(reach.centre() * -1));
 
     // A flat top, with a facet down to each side of the outline.
     std::vector<Point> top;
@@ -115,7 +123,8 @@ Art rocket()
     const Path porthole = circle({-74, 0}, 33);
 
     Drawing paint;
-    paint.fill(svgPath("M-20-50Q-34 0-20 50H30V-50Z"), painted(red)).stroke(svgPath("M-128-50Q-138 0-128 50"), teal, 10);
+    paint.fill(svgPath("M-20-50Q-34 0-20 50H30V-50Z"), painted(red))
+        .stroke(svgPath("M-128-50Q-138 0-128 50"), teal, 10);
     Drawing ship = fin.scaled(1, -1).add(fin).fill(rectangle({-164, -21, 20, 42}, 6), painted(grey));
     ship.add(shaded(hull, Colour::rgb(0xEEF2FF))).add(paint.clipped(hull));
     ship.stroke(svgPath("M-14-20Q0-13 8-6"), white.withAlpha(0.6), 4);
@@ -143,7 +152,14 @@ Art asteroidBlast(const Art& rock, const Art& prize)
 {
     // The game makes the first frame three quarters as high as an asteroid: the rock is crushed before it bursts.
     ClipBuilder blast;
-    blast.place("num", rock).scaled(0.75).key(3, Ease::QuadOut).scaled(1.15).tint(white, 0.8).key(6).scaled(1.3).alpha(0);
+    blast.place("num", rock)
+        .scaled(0.75)
+        .key(3, Ease::QuadOut)
+        .scaled(1.15)
+        .tint(white, 0.8)
+        .key(6)
+        .scaled(1.3)
+        .alpha(0);
     blast.place(puff(lighter(purple, 0.6))).frames(2, 13).scaled(1.2, 0.9);
     blast.place(starBurst()).frames(2, 17).scaled(1.2);
     Placing& word = blast.place("startxt", prize).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);

@@ -1,12 +1,13 @@
 #include "games/drivers.h"
 
+#include "games/feeding/munchy_vegetables.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
 
-void addFeedingDrivers([[maybe_unused]] DriverRegistry& registry)
+void addFeedingDrivers(DriverRegistry& registry)
 {
-    // One line for each driver.
+    registry.add<MunchyVegetables>("FruitsVegetablesASFILES.MunchyVegetables");
 }
 
 } // namespace zunto

@@ -36,7 +36,7 @@ void GameDriver::confetitycode(const Clip& confity, Celebration options)
     arrange(confity, options.confetti);
     confity.show();
     if (options.cheer)
- cheer();
+        cheer();
     timelines.playOnce(victory, [this, confity, options = std::move(options)] { confetEnter(confity, options); });
 }
 

@@ -30,8 +30,8 @@ protected:
     /// The celebration that ends most games: a burst of confetti with a cheer, and the end event at its last frame.
     /// `confity` has a layout on each frame, and in each the timeline `victory`.
     void confetitycode(const Clip& confity, Celebration options = {});
- /// The burst and the cheer that go with confetti.
- void cheer();
+    /// The burst and the cheer that go with confetti.
+    void cheer();
 
     Clip movie; ///< The root of the item's movie.
     Sounds sounds{scope};
@@ -58,9 +58,9 @@ protected:
     bool contentWithin(std::size_t count) const { return contentNumber >= 1 && std::size_t(contentNumber) <= count; }
 
     /// Makes the host's back button 0.12 H high, and puts it 0.01 H from the top left corner.
- void cornerBackButton() const { placing(scalingheight(backButton, 0.12), 0.01 * H, 0.01 * H); }
+    void cornerBackButton() const { placing(scalingheight(backButton, 0.12), 0.01 * H, 0.01 * H); }
 
- Clip backButton;
+    Clip backButton;
     int contentNumber = 0; ///< What follows the "_" in the item's name; 0 without one.
 };
 

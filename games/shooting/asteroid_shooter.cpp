@@ -83,7 +83,8 @@ void AsteroidShooter::win(Action then)
 {
     flight.cancel();
     for (const Clip& asteroid : obj_arr)
-        scope.tween(asteroid, 1500ms, {.to = {.scale = 0}, .onEnd = [this, asteroid] { retire(asteroid.setX(1.5 * W)); }});
+        scope.tween(asteroid, 1500ms,
+                    {.to = {.scale = 0}, .onEnd = [this, asteroid] { retire(asteroid.setX(1.5 * W)); }});
 
     const Clip victoryAnimation = movie["victoryAnimation"].show();
     timelines.atEnd(victoryAnimation, [victoryAnimation, then = std::move(then)] {

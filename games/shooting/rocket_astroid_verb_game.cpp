@@ -19,7 +19,7 @@ bool carriesVerb(const Clip& asteroid)
 
 void RocketAstroidVerbGame::start()
 {
- silenceAllAtTearDown();
+    silenceAllAtTearDown();
     music.loop(packSound("Bg1"));
     const double belowBanner = H - movie["question"].height(); // As authored, so before the layout.
     lane_arr = {belowBanner / 2.8, H - belowBanner / 5};
@@ -55,7 +55,8 @@ void RocketAstroidVerbGame::onStnTimer()
     if (!verb)
         secondOfPair = scope.after(700ms, [this] { onStnTimer(); });
 
-    const auto asteroid = drawWhere(random, obj_arr, [&](const Clip& it) { return carriesVerb(it) == verb && isFree(it); });
+    const auto asteroid =
+        drawWhere(random, obj_arr, [&](const Clip& it) { return carriesVerb(it) == verb && isFree(it); });
     if (!asteroid)
         return;
     launch(*asteroid, {1.5 * W, lane_arr[t]});

@@ -22,7 +22,7 @@ SplatTheShapes::SplatTheShapes(Stage& stage) : SplatEngine(stage, "SplatTheShape
 
 void SplatTheShapes::start()
 {
- silenceAllAtTearDown();
+    silenceAllAtTearDown();
     movie["back"].hide();
     cornerBackButton();
     fitCentred(movie["bg"], 1.01);

@@ -98,7 +98,8 @@ TEST(VerbAsteroids, SpaceNeverRunsOut)
     for (int second = 0; second < 80; ++second) {
         visit.child.wait(1s);
         for (const double x : {0, 800, 1600})
-            ASSERT_TRUE(std::ranges::any_of(strips, [&](const Clip& strip) { return strip.hitsBox({x, 1}); })) << second;
+            ASSERT_TRUE(std::ranges::any_of(strips, [&](const Clip& strip) { return strip.hitsBox({x, 1}); }))
+                << second;
     }
 }
 

@@ -3,10 +3,11 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playChomp(Child& child);
 
-void addFeedingRobots([[maybe_unused]] Robots& robots)
+void addFeedingRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("FruitsVegetablesASFILES.MunchyVegetables", playChomp);
 }
 
 } // namespace zunto

@@ -1,0 +1,115 @@
+#include "content/feeding/chomp_scene.h"
+#include "content/kit/celebration.h"
+#include "content/kit/effects.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/monsters.h"
+#include "content/pictures/treatments.h"
+
+#include <fmt/core.h>
+
+namespace zunto::content {
+namespace {
+
+using namespace kit;
+
+/// The game hides two pupils at the start, so these are the monsters with two eyes.
+constexpr std::array kinds{0, 1, 4, 5};
+constexpr Point stand{196, 160};
+constexpr double hidingDepth = 420;
+constexpr Point gullet{0, 48}; ///< From the upper lip.
+
+Art popping(const Monster& who)
+{
+    ClipBuilder clip;
+    Placing& rising = clip.place(acting(who, MonsterMood::Hungry).still()).at(0, hidingDepth).scaled(0.85, 1.1);
+    rising.key(9, Ease::QuadOut).at(0, -30).key(14).at(0, 0).scaled(1.06, 0.94).key(18).scaled(1);
+    return clip;
+}
+
+/// The game holds the first frame while the food is held, and lays the following eyes over it. So that one is still.
+Art hungry(const Monster& who)
+{
+    const Art begging = acting(who, MonsterMood::Hungry);
+    ClipBuilder clip;
+    clip.place(begging.still()).onFrame(1);
+    clip.place(begging).onFrame(2);
+    return clip.stop(2);
+}
+
+Art eating(const Monster& who, const Art& foods, Colour juice)
+{
+    constexpr int swallowed = 9;
+    constexpr int chewed = swallowed + 4 * chewFrames;
+    constexpr int last = chewed + 24;
+
+    ClipBuilder splashes;
+    for (int bite = 0; bite < 3; ++bite)
+        splashes.place(spray(juice)).frames(swallowed + 14 * bite, swallowed + 14 * bite + 13).scaled(1.3);
+
+    ClipBuilder clip;
+    clip.place(acting(who, MonsterMood::Hungry)).frames(1, swallowed);
+    clip.place(acting(who, MonsterMood::Eating)).frames(swallowed + 1, chewed);
+    clip.place(acting(who, MonsterMood::Pleased)).frames(chewed + 1, last);
+    clip.place("eatingfruit", foods)
+        .at(who.mouth + gullet)
+        .scaled(0.62)
+        .key(swallowed, Ease::QuadIn)
+        .scaled(0)
+        .rotated(50);
+    clip.place("Juice2", splashes.stop(splashes.frames())).at(who.mouth + gullet).stopped();
+    Placing& burp =
+        clip.place(puff(palette::pale(juice))).frames(chewed + 5, chewed + 16).at(who.mouth + gullet).scaled(0.3);
+    burp.after(11, Ease::QuadOut).moved(-170, -60).scaled(0.8);
+    return clip.label(swallowed, "Sound").label(swallowed + 2 * chewFrames, "Sound").label(chewed + 5, "Sound1");
+}
+
+/// It outlasts the confetti, so that it never cuts that short.
+Art retreating(const Monster& who)
+{
+    constexpr int leaving = 46;
+    ClipBuilder clip;
+    clip.place(acting(who, MonsterMood::Pleased)).key(leaving).after(16, Ease::BackIn).at(0, hidingDepth + 40);
+    return clip.label(20, "Sound1").label(leaving + 4, "Sound").lasts(confettiFrames + 2);
+}
+
+Art slurpingMouth()
+{
+    ClipBuilder clip;
+    clip.place(gapingMouth()).key(10).scaled(1.08, 1.12).key(20).scaled(1).key(30).scaled(1.05).key(40).scaled(1);
+    return clip.label(4, "Sound").lasts(56);
+}
+
+Art rig(const Monster& who, const Art& foods, Colour juice)
+{
+    ClipBuilder clip;
+    clip.place("hitArea", Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
+    clip.place("poppingAnimation", popping(who)).hidden().stopped();
+    clip.place("hungryAnimation", hungry(who)).hidden().stopped();
+    clip.place("eatingAnimation", eating(who, foods, juice)).hidden().stopped();
+    clip.place("retreatAnimation", retreating(who)).hidden().stopped();
+    clip.place("staticEyes", eyeWhites(who)).hidden();
+    clip.place("mouth", slurpingMouth()).at(who.mouth).hidden().stopped();
+    for (int k = 1; const Monster::Eye& eye : who.eyes)
+        clip.place(fmt::format("eye{}", k++), pupil(eye)).at(eye.centre).hidden();
+    return clip;
+}
+
+} // namespace
+
+Art chompMonsters(const std::vector<Drawing>& foods, Colour juice)
+{
+    const Art mouthfuls = oneToAFrame({foods.begin(), foods.end()});
+    ClipBuilder clip;
+    for (int number = 0; const int kind : kinds)
+        clip.place(fmt::format("Monster{}", number++), rig(monster(kind), mouthfuls, juice)).at(stand).hidden();
+    return clip.clipTo(rectangle(sceneBox()));
+}
+
+Drawing chompIcon(int monsterNumber, const Drawing& food, Colour backdrop)
+{
+    const Drawing eater = acting(monster(kinds[monsterNumber]), MonsterMood::Hungry).still();
+    Drawing tile = iconFrame(backdrop).add(eater.fitted({-42, -84, 128, 124}));
+    return tile.add(bordered(food, 9).fitted({-80, -36, 108, 114}));
+}
+
+} // namespace zunto::content

@@ -1,0 +1,120 @@
+#include "content/feeding/chomp_scene.h"
+#include "content/kit/effects.h"
+#include "content/kit/motions.h"
+#include "content/kit/props.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/lettering/lettering.h"
+#include "content/pictures/cutter.h"
+#include "content/pictures/treatments.h"
+
+#include <fmt/core.h>
+
+namespace zunto::content {
+namespace {
+
+using namespace kit;
+using namespace palette;
+
+constexpr Rect containerBox = Rect::centred({}, narrowScene, 448);
+constexpr Point picturePlace{-212, -14};
+constexpr Rect pieceArea{-6, -208, 356, 378};
+
+Drawing choppingBoard()
+{
+    const Rect top{-408, -222, 816, 414};
+    const Colour timber = lighter(wood, 0.3);
+    Drawing board;
+    board.fill(rectangle({top.x - 4, top.y + 20, top.width + 8, top.height + 2}, 60), ink.withAlpha(0.14));
+    board.fill(rectangle({top.x, top.y + 13, top.width, top.height}, 56), darker(wood, 0.2));
+    board.fill(rectangle(top, 56), painted(timber)).stroke(rectangle(top.grown(-15), 43), darker(timber, 0.1), 4);
+    for (int i = 0; i < 6; ++i) {
+        const Point from{-20.0 + i * 47 % 90, -168.0 + i * 61};
+        board.stroke(curve({from, from + Point{110, -6}, from + Point{200, 3}, from + Point{290, -2}}),
+                     brown.withAlpha(0.1), 3);
+    }
+    board.fill(circle(picturePlace + Point{0, 7}, 180), brown.withAlpha(0.22));
+    board.fill(circle(picturePlace, 180), linear(white, lighter(sky, 0.86)));
+    return board.stroke(circle(picturePlace, 168), lighter(sky, 0.45), 5);
+}
+
+/// The pieces wait in the same grid as they are cut in, spread out and each in the next one's place.
+Point homeOf(int index, const ChompPuzzle& puzzle)
+{
+    const int cell = (index + 1) % (puzzle.columns * puzzle.rows);
+    const double stagger = puzzle.columns > 1 ? 0 : cell % 2 ? 70 : -60;
+    return {pieceArea.x + pieceArea.width * (cell % puzzle.columns + 0.5) / puzzle.columns + stagger,
+            pieceArea.y + pieceArea.height * (cell / puzzle.columns + 0.5) / puzzle.rows};
+}
+
+/// At rest it glitters above its name; held, it is small enough to leave the monster's face in view.
+Art realPicture(const ChompPuzzle& puzzle)
+{
+    const Drawing sticker = bordered(puzzle.picture, 6);
+    const Point onPlate{0, puzzleSide / 2 - puzzle.picture.bounds().bottom()};
+    ClipBuilder resting;
+    resting.place(groundShadow(240)).at(0, puzzleSide / 2).passThrough();
+    resting.place(pulsing(sticker, 0.03, 40)).at(onPlate);
+    resting.place(twinkles(Rect::centred({}, 330, 300), 6, lighter(yellow, 0.3))).passThrough();
+    Drawing label = card({270, 72}, green).add(letteringIn(Rect::centred({0, -3}, 236, 60), puzzle.caption, 48, ink));
+    resting.place(label).at(0, 196).passThrough();
+    return oneToAFrame({resting, sticker.scaled(0.7).moved(onPlate)});
+}
+
+void placePuzzle(ClipBuilder& container, int number, const ChompPuzzle& puzzle, const Art& board)
+{
+    ClipBuilder incomplete;
+    incomplete.place(board);
+    incomplete.place(puzzle.picture.tinted(white, 0.68)).at(picturePlace);
+    container.place(fmt::format("incompletePiece{}", number), incomplete).hidden();
+
+    const std::vector<Piece> pieces = cut(puzzle.picture, puzzle.picture.bounds(), puzzle.columns, puzzle.rows);
+    for (int k = 1; const Piece& piece : pieces) {
+        const Drawing target = outline(piece.art, darker(grey, 0.1), 3);
+        container.place(fmt::format("o{}_{}Target", number, k++), target).at(picturePlace + piece.place).hidden();
+    }
+    for (int k = 0; const Piece& piece : pieces) {
+        const Rect extent = contour(piece.art).bounds();
+        const Drawing handy = bordered(piece.art, 3).frame(extent.grown(6)); // Even a thin piece is easy to take.
+        const Point home = homeOf(k, puzzle) - extent.centre();
+        container.place(fmt::format("o{}_{}", number, ++k), handy).at(home).hidden();
+    }
+    container.place(fmt::format("real{}", number), realPicture(puzzle)).at(picturePlace).hidden();
+}
+
+} // namespace
+
+Drawing chompTable()
+{
+    // Checks that widen towards the child.
+    const Rect cloth = Rect::centred({}, wideScene, 208);
+    const Colour check = lighter(red, 0.2).withAlpha(0.26);
+    Drawing weave;
+    for (double x = -wideScene / 2 - 26; x < wideScene / 2; x += 104)
+        weave.fill(
+            polygon({{x, cloth.y}, {x + 52, cloth.y}, {(x + 52) * 1.45, cloth.bottom()}, {x * 1.45, cloth.bottom()}}),
+            check);
+    for (const auto& [y, depth] : {std::pair{-90.0, 20.0}, {-44, 32}, {28, 46}})
+        weave.fill(rectangle({cloth.x, y, cloth.width, depth}), check);
+    weave.fill(rectangle({cloth.x, cloth.y, cloth.width, 30}), linear(brown.withAlpha(0.22), brown.withAlpha(0)));
+
+    const Point plate{picturePlace.x, -14};
+    Drawing table;
+    table.fill(rectangle(cloth), cream)
+        .add(weave.clipped(rectangle(cloth)))
+        .add(groundShadow(420).moved(plate + Point{0, 30}));
+    table.fill(ellipse(plate + Point{0, 7}, 180, 50), lighter(sky, 0.4)).fill(ellipse(plate, 182, 48), white);
+    return table.fill(ellipse(plate, 132, 31), linear(lighter(sky, 0.72), lighter(sky, 0.9)));
+}
+
+Art pieceContainer(const std::vector<ChompPuzzle>& puzzles)
+{
+    const Art board = choppingBoard();
+    ClipBuilder container;
+    container.frame(containerBox).passThrough();
+    for (int number = 1; const ChompPuzzle& puzzle : puzzles)
+        placePuzzle(container, number++, puzzle, board);
+    return container;
+}
+
+} // namespace zunto::content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/kit/dragging.h"
+#include "games/kit/timelines.h"
+
+namespace zunto {
+
+/// The monster of a chomp game: it pops up, waits to be fed with its eyes on the finger, eats and retreats. Each of
+/// these is a clip of the monster's own, and each step runs its action when it is over.
+class MonsterRig {
+public:
+    explicit MonsterRig(Scope& scope) : scope(scope) {}
+
+    /// Hides and rewinds all the parts of a monster.
+    static void reset(const Clip& monster);
+
+    /// Shows the monster that the later steps work on.
+    void popUp(const Clip& monster, Action then);
+    /// The food can be dragged until it is dropped on the mouth, where it vanishes. While it is held, it shows its
+    /// frame 2 and as many as `pupils` eyes follow the finger.
+    void awaitFood(const Clip& food, int pupils, Action then);
+    /// Chews on that frame of `eatingfruit`, with that child as the splash.
+    void eat(int foodFrame, std::string_view juice, std::vector<Cue> cues, Action then);
+    void retreat(std::vector<Cue> cues, Action then);
+
+private:
+    void onDownFeed(const Clip& food);
+    void rotateEyes() const;
+    Drop onUpFeed(const Clip& food, const Action& fed);
+    void showStare(bool shown) const;
+    void perform(std::string_view animation, std::vector<Cue> cues, Action then);
+
+    Scope& scope;
+    Dragging dragging{scope};
+    Timelines timelines{scope};
+    Clip curMcMonster;
+    int eyesThatFollow = 0;
+    Subscription stare;
+    Subscription slurping;
+};
+
+} // namespace zunto

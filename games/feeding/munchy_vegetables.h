@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/feeding/monster_rig.h"
+#include "games/feeding/piece_puzzle.h"
+#include "games/kit/game.h"
+
+namespace zunto {
+
+/// The child puts one vegetable together, hears its name, and feeds it to a monster.
+class MunchyVegetables : public Game {
+public:
+    explicit MunchyVegetables(Stage& stage) : Game(stage, "VegetableGames") {}
+
+private:
+    void start() override;
+    void startGame();
+    void showVegetable();
+    void fn_delay();
+    void checkPoppingAnimationComplete();
+    void eat();
+    void checkEatingAnimationComplete();
+
+    int monsterNumber() const { return contentNumber / 5; }
+
+    PiecePuzzle puzzle{scope};
+    MonsterRig rig{scope};
+    Clip realfruit;
+    int objNum = 0; ///< How many pieces the vegetable has.
+};
+
+} // namespace zunto
