@@ -95,13 +95,13 @@ Art feedbackQuestion()
 /// A strip of quilt along one edge of the screen. It is the same all round, as it may also show from a corner.
 Art moreAppsBackdrop()
 {
-    const Rect strip = Rect::centred({}, 170, 640);
+    const Rect strip = Rect::centred({}, 132, 640);
     Drawing quilt;
     quilt.fill(rectangle(strip, 44), linear(lighter(purple, 0.25), purple));
     quilt.fill(rectangle(strip.grown(-9), 36), linear(lighter(purple, 0.85), lighter(pink, 0.8)));
     for (int row = 0; row < 11; ++row)
         for (const double side : {-1, 1})
-            quilt.fill(star({side * (row % 2 == 0 ? 52 : 22), (row - 5) * 54.0}, 11, 6, 5, 2), pale(bright(row)));
+            quilt.fill(star({side * (row % 2 == 0 ? 34 : 14), (row - 5) * 54.0}, 11, 6, 5, 2), pale(bright(row)));
     return holding(quilt);
 }
 

@@ -4,13 +4,9 @@
 #include "platform/window/stage_window.h"
 #include "runtime/ports/device.h"
 #include "runtime/scope.h"
+#include "tests/window/desk.h"
 
-#include <QGuiApplication>
-#include <QPixmap>
 #include <QPointingDevice>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTouchEvent>
 #include <gmock/gmock.h>
 #include <lame/lame.h>
@@ -38,75 +34,6 @@ QByteArray toneMp3()
     return mp3.first(size + lame_encode_flush(lame.get(), bytes + size, 0));
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file{path};
-    ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
-/// An X server of the test's own, at two pixels to a unit, and a sound device that writes into a file.
-class Desk {
-public:
-    Desk()
-    {
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1000x600x24", "-nolisten", "tcp"});
-        if (!server.waitForReadyRead())
-            throw std::runtime_error{"Xvfb did not start"};
-        qputenv("DISPLAY", ":" + server.readLine().trimmed());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-        qputenv("QT_SCALE_FACTOR", "2");
-        qputenv("ALSOFT_DRIVERS", "wave");
-        qputenv("ALSOFT_CONF", folder.filePath("sound.conf").toUtf8());
-        writeFile(folder.filePath("sound.conf"),
-                  "[general]\nsample-type=int16\n[wave]\nfile=" + folder.filePath("heard.wav").toUtf8() + "\n");
-        application.emplace(argumentCount, arguments);
-    }
-
-    ~Desk()
-    {
-        application.reset();
-        server.terminate();
-        server.waitForFinished();
-    }
-
-    /// In the screen's own pixels, as the X server has them.
-    static QRgb colourAt(int x, int y) { return QGuiApplication::primaryScreen()->grabWindow().toImage().pixel(x, y); }
-    static void act(const QString& command) { ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0); }
-
-    int loudestSample() const
-    {
-        QFile file{folder.filePath("heard.wav")};
-        constexpr int header = 68;
-        const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll().mid(header) : QByteArray{};
-        const std::span samples{reinterpret_cast<const short*>(bytes.data()), std::size_t(bytes.size()) / 2};
-        return samples.empty() ? 0 : std::ranges::max(samples);
-    }
-
-    static void wait(std::chrono::milliseconds span)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(span, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
-    static bool eventually(const std::function<bool()>& condition)
-    {
-        for (int i = 0; i < 600 && !condition(); ++i)
-            wait(30ms);
-        return condition();
-    }
-
-    QTemporaryDir folder;
-
-private:
-    char name[5] = "test";
-    char* arguments[2] = {name, nullptr};
-    int argumentCount = 1;
-    QProcess server;
-    std::optional<QGuiApplication> application;
-};
-
 void touch(QWindow& window, QEvent::Type type, const QList<QEventPoint>& points)
 {
     QTouchEvent event{type, QPointingDevice::primaryPointingDevice(), {}, points};
@@ -116,7 +43,7 @@ void touch(QWindow& window, QEvent::Type type, const QList<QEventPoint>& points)
 TEST(StageWindow, ShowsTheStageAndPassesOnWhatTheUserDoes)
 {
     Desk desk;
-    writeFile(desk.folder.filePath("tone.mp3"), toneMp3());
+    content::writeFile(desk.folder.filePath("tone.mp3").toStdString(), toneMp3().toStdString());
     const HeadlessDevice lender{{.applicationFolder = desk.folder.path().toStdString()}};
     const Device& others = lender.stage.device();
     RealClock clock;

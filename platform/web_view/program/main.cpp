@@ -49,6 +49,9 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     else
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    // Drawing in software works wherever the application does, and keeps outside pages away from the graphics driver.
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     int nameOnly = 1; // Neither Qt nor the engine may take an address for an option.
     QApplication application{nameOnly, argv};
