@@ -42,9 +42,10 @@ Drawing choppingBoard()
 Point homeOf(int index, const ChompPuzzle& puzzle)
 {
     const int cell = (index + 1) % (puzzle.columns * puzzle.rows);
-    const double stagger = puzzle.columns > 1 ? 0 : cell % 2 ? 70 : -60;
-    return {pieceArea.x + pieceArea.width * (cell % puzzle.columns + 0.5) / puzzle.columns + stagger,
-            pieceArea.y + pieceArea.height * (cell / puzzle.columns + 0.5) / puzzle.rows};
+    const double zigzag = cell % 2 ? 70 : -60; // Spreads a single column or row over the board.
+    const Point inGrid{pieceArea.width * (cell % puzzle.columns + 0.5) / puzzle.columns,
+                       pieceArea.height * (cell / puzzle.columns + 0.5) / puzzle.rows};
+    return pieceArea.origin() + inGrid + Point{puzzle.columns == 1 ? zigzag : 0, puzzle.rows == 1 ? zigzag : 0};
 }
 
 /// At rest it glitters above its name; held, it is small enough to leave the monster's face in view.
