@@ -44,7 +44,7 @@ Art eating(const Monster& who, const Art& foods, Colour juice)
 
     ClipBuilder splashes;
     for (int bite = 0; bite < 3; ++bite)
-        splashes.place(spray(juice)).frames(swallowed + 14 * bite, swallowed + 14 * bite + 13).scaled(1.3);
+        splashes.place(spray(juice)).frames(swallowed + 14 * bite, swallowed + 14 * bite + 13).at(0, 44).scaled(0.7);
 
     ClipBuilder clip;
     clip.place(acting(who, MonsterMood::Hungry)).frames(1, swallowed);
