@@ -63,13 +63,17 @@ void HeadlessDevice::step(Duration latest)
     const Duration earliest = parts->turnsAtThisMoment < turnsThatTakeNoTime ? before : before + 1ms;
     clock.moveTo(std::max(earliest, std::min({stage.nextWake(), network.nextWake(), latest})));
     parts->turnsAtThisMoment = clock.now() == before ? parts->turnsAtThisMoment + 1 : 0;
-    network.deliver();
-    stage.advance();
-    endTurn();
+    turn([this] {
+        network.deliver();
+        stage.advance();
+    });
 }
 
-void HeadlessDevice::endTurn() const
+void HeadlessDevice::turn(const std::function<void()>& action) const
 {
+    if (beforeTurn)
+        beforeTurn();
+    action();
     if (afterTurn)
         afterTurn();
 }
@@ -99,20 +103,18 @@ bool HeadlessDevice::runUntil(const std::function<bool()>& done, Duration limit)
 
 void HeadlessDevice::press(Point position)
 {
-    stage.press(position);
-    endTurn();
+    turn([&] { stage.press(position); });
 }
 
 void HeadlessDevice::move(Point position)
 {
-    stage.move(position);
+    turn([&] { stage.move(position); });
     run(17ms);
 }
 
 void HeadlessDevice::release(Point position)
 {
-    stage.release(position);
-    endTurn();
+    turn([&] { stage.release(position); });
 }
 
 void HeadlessDevice::tap(Point position)

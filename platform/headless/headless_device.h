@@ -45,6 +45,8 @@ public:
     void tap(Point position);
     /// Presses, moves in a straight line and releases.
     void drag(Point from, Point to, int moves = 8);
+    /// Gives the stage any other input, between the two hooks.
+    void turn(const std::function<void()>& action) const;
 
     /// The stage from its outlines, at `scale` pixels to a unit.
     Image snapshot(double scale = 1) const;
@@ -59,10 +61,10 @@ public:
     Stage stage;
     /// Runs after each turn of the loop and each input: the moments at which a window would repaint.
     std::function<void()> afterTurn;
+    std::function<void()> beforeTurn;
 
 private:
     void step(Duration latest);
-    void endTurn() const;
 };
 
 } // namespace zunto

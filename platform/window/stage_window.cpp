@@ -1,5 +1,6 @@
 #include "platform/window/stage_window.h"
 
+#include "platform/window/pacing.h"
 #include "runtime/stage.h"
 
 #include <QAbstractEventDispatcher>
@@ -11,8 +12,6 @@ namespace zunto {
 namespace {
 
 constexpr Pixel marginColour = 0xFF000000;
-/// Longer than a movie's frame, so that an animated screen needs no frames just for sharpening.
-constexpr Duration sharpeningPeriod = 50ms;
 constexpr double wheelNotchOfHeight = 0.15;
 
 QRect scaled(const PixelBox& box, double factor)
@@ -115,10 +114,8 @@ Duration StageWindow::nextPaint() const
 {
     if (!isExposed())
         return Duration::max();
-    // A little under the display's period, or a movie that runs at that rate would lose every other frame.
-    if (wholeWindowDue || stage.revision() != paintedRevision)
-        return paintedAt + fromSeconds(0.7 / std::max(screen()->refreshRate(), 30.0));
-    return renderer.unsettled() ? paintedAt + sharpeningPeriod : Duration::max();
+    const bool changed = wholeWindowDue || stage.revision() != paintedRevision;
+    return nextFrameDue(paintedAt, changed, renderer.unsettled(), screen()->refreshRate());
 }
 
 void StageWindow::setAlarm()

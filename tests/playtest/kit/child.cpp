@@ -203,7 +203,7 @@ void Child::pressAt(Point point)
 {
     release();
     finger = screen().clamp(point);
-    stage().press(finger);
+    world.input([this] { stage().press(finger); });
     wait(moveInterval);
 }
 
@@ -213,7 +213,7 @@ bool Child::stepTowards(Point point)
     const double stride = speed * screen().height * toSeconds(moveInterval);
     const double left = distance(finger, point);
     finger = left <= stride ? point : mix(finger, point, stride / left);
-    stage().move(finger);
+    world.input([this] { stage().move(finger); });
     wait(moveInterval);
     return left <= stride;
 }
@@ -241,7 +241,7 @@ void Child::carry(const Clip& held, Point middle)
 void Child::release()
 {
     if (stage().pointerDown())
-        stage().release(finger);
+        world.input([this] { stage().release(finger); });
 }
 
 void Child::wait(Duration time)

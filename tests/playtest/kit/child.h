@@ -20,6 +20,8 @@ public:
 
         virtual Stage& stage() = 0;
         virtual void pass(Duration time) = 0;
+        /// Each press, move and release reaches the stage through this.
+        virtual void input(const std::function<void()>& act) { act(); }
         /// The root of the item's movie. It stays readable when the item is over.
         virtual Clip movie() const = 0;
         virtual bool over() const = 0;

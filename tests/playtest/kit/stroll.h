@@ -46,6 +46,7 @@ public:
 private:
     Stage& stage() override { return device.stage; }
     void pass(Duration time) override { device.run(time); }
+    void input(const std::function<void()>& act) override { device.turn(act); }
     Clip movie() const override { return device.stage.root(); }
     bool over() const override { return false; }
     std::vector<std::string> heard() const override { return {}; }

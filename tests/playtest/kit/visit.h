@@ -61,6 +61,7 @@ public:
 
 private:
     void pass(Duration time) override;
+    void input(const std::function<void()>& act) override { device.turn(act); }
 
     struct State;
     std::unique_ptr<State> state;

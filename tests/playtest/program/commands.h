@@ -11,7 +11,7 @@ namespace zunto {
 /// The options of zunto-playtest. Each command reads those that concern it.
 struct PlaytestOptions {
     std::string items = "*";
-    Size size{1024, 768};
+    Size size;
     std::uint64_t seed = 1;
     std::string shots; ///< A folder. Without one nothing is drawn.
     int film = 0;
@@ -19,11 +19,12 @@ struct PlaytestOptions {
 };
 
 /// Throws `std::invalid_argument` for an unknown option or a bad value.
-PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments);
+PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments, Size usualSize);
 
 /// Each command prints one JSON object a line, and tells whether all went well.
 bool listCommand(const PlaytestOptions& options);
 bool playCommand(const PlaytestOptions& options);
 bool screensCommand(const PlaytestOptions& options);
+bool benchCommand(const PlaytestOptions& options);
 
 } // namespace zunto

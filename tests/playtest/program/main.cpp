@@ -13,12 +13,14 @@ struct Command {
     std::string_view name;
     std::string_view options;
     bool (*run)(const PlaytestOptions&);
+    Size usualSize{1024, 768};
 };
 
 constexpr Command commands[] = {
     {"list", "[--item GLOB]", listCommand},
     {"play", "[--item GLOB] [--size WxH] [--seed N] [--shots DIR [--film N]] [--jobs N]", playCommand},
     {"screens", "[--shots DIR] [--size WxH]", screensCommand},
+    {"bench", "[--item GLOB] [--per-driver N] [--size WxH] [--shots DIR] [--jobs N]", benchCommand, {1920, 1080}},
 };
 
 int usage()
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
     if (command == std::end(commands))
         return usage();
     try {
-        return command->run(parsePlaytestOptions({argv + 2, argv + argc})) ? 0 : 1;
+        return command->run(parsePlaytestOptions({argv + 2, argv + argc}, command->usualSize)) ? 0 : 1;
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "zunto-playtest: {}\n", error.what());
         return usage();

@@ -26,9 +26,9 @@ Size sizeIn(std::string_view text)
 
 } // namespace
 
-PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments)
+PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments, Size usualSize)
 {
-    PlaytestOptions options;
+    PlaytestOptions options{.size = usualSize};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string name = arguments[i];
         if (i + 1 == arguments.size())
