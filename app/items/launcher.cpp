@@ -2,6 +2,7 @@
 
 #include "app/host.h"
 #include "app/items/driver_lookup.h"
+#include "player/songs/song_driver.h"
 #include "runtime/base/log.h"
 #include "runtime/files/packs.h"
 #include "runtime/files/store.h"
@@ -13,6 +14,7 @@ namespace zunto {
 namespace {
 
 constexpr int backPressesBeforeRatePage = 5;
+constexpr Duration timeForMusicToStart = 5000ms;
 
 /// Where a name is listed twice, its last element says what kind of item it is.
 CatalogItem itemToLaunch(const Category& category, std::size_t position)
@@ -104,9 +106,35 @@ void Launcher::startTracing(RunningItem run)
     }
 }
 
-void Launcher::startSong(RunningItem)
+void Launcher::startSong(RunningItem run)
 {
-    giveUp("there is no song player");
+    const auto song = adopt(std::make_unique<GeneralDocClass>(host.stage));
+    if (run.item.name.contains('_'))
+        startSection(*song, run);
+    else
+        startWholeSong(*song, run);
+    addBackButton();
+    addSkipButton();
+}
+
+void Launcher::startSection(GeneralDocClass& song, const RunningItem& run)
+{
+    const auto line = std::make_shared<GeneralLyricsDocClassScene>(host.stage);
+    scope.onClose([line, &stage = host.stage] {
+        stage.retire(line);
+        line->removeLyrics();
+    });
+    song.loadRhyme(run.movie.gotoAndStop(contentNumber(run.item.name)), true);
+    line->addLyrics(run.item.lyricsName, run.item.lyricsData, run.item.songPos, run.item.endPos);
+}
+
+void Launcher::startWholeSong(GeneralDocClass& song, const RunningItem& run)
+{
+    song._lyricsClass.addLyrics(run.item.lyricsName, run.item.lyricsData, run.item.numTimes, run.item.type);
+    song.loadRhyme(run.movie);
+    const auto addEvent = [this, &song] { song._lyricsClass._lyricsSoundChannel.onEnd([this] { playNextObject(); }); };
+    scope.after(timeForMusicToStart, addEvent);
+    scope.on(events::addSoundChannel, addEvent);
 }
 
 Clip Launcher::addBackButton()

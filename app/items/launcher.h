@@ -5,6 +5,7 @@
 
 namespace zunto {
 
+class GeneralDocClass;
 class stories_MainDoc;
 
 /// An item from its dispatch to its tear-down.
@@ -40,6 +41,8 @@ private:
     void startActivity(RunningItem run);
     void startTracing(RunningItem run);
     void startSong(RunningItem run);
+    void startSection(GeneralDocClass& song, const RunningItem& run);
+    void startWholeSong(GeneralDocClass& song, const RunningItem& run);
     template <typename Kind>
     std::shared_ptr<Kind> adopt(std::unique_ptr<Kind> driver);
 

@@ -4,11 +4,31 @@
 
 namespace zunto::content {
 
-// The recipes of this folder.
+Pack letterSong(int number);
+Pack abcSong();
+Pack pictureAbcSong();
+Pack colorsSong();
+Pack shapesSong();
+Pack countingSong();
+Pack weekdaysSong();
+Pack farmSong();
+Pack bodySong();
+Pack vehiclesSong();
+Pack goodNightSong();
 
-void addSongRecipes([[maybe_unused]] RecipeBook& book)
+void addSongRecipes(RecipeBook& book)
 {
-    // One line for each recipe.
+    book.add("letterSong", 26, letterSong);
+    book.add("abcSong", abcSong);
+    book.add("pictureAbcSong", pictureAbcSong);
+    book.add("colorsSong", colorsSong);
+    book.add("shapesSong", shapesSong);
+    book.add("countingSong", countingSong);
+    book.add("weekdaysSong", weekdaysSong);
+    book.add("farmSong", farmSong);
+    book.add("bodySong", bodySong);
+    book.add("vehiclesSong", vehiclesSong);
+    book.add("goodNightSong", goodNightSong);
 }
 
 } // namespace zunto::content

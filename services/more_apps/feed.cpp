@@ -1,6 +1,6 @@
 #include "services/more_apps/feed.h"
 
-#include "services/pieces.h"
+#include "runtime/base/pieces.h"
 
 #include <pugixml.hpp>
 

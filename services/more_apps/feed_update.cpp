@@ -1,11 +1,11 @@
 #include "services/more_apps/feed_update.h"
 
 #include "runtime/base/log.h"
+#include "runtime/base/pieces.h"
 #include "runtime/base/url.h"
 #include "runtime/ports/network.h"
 #include "services/more_apps/feed.h"
 #include "services/more_apps/more_apps_storage.h"
-#include "services/pieces.h"
 
 namespace zunto {
 

@@ -1,11 +1,11 @@
 #include "services/more_apps/icon_data.h"
 
 #include "runtime/base/log.h"
+#include "runtime/base/pieces.h"
 #include "runtime/base/url.h"
 #include "runtime/files/store.h"
 #include "runtime/ports/network.h"
 #include "services/more_apps/more_apps_storage.h"
-#include "services/pieces.h"
 
 #include <nlohmann/json.hpp>
 

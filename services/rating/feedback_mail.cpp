@@ -1,8 +1,8 @@
 #include "services/rating/feedback_mail.h"
 
+#include "runtime/base/pieces.h"
 #include "runtime/base/url.h"
 #include "runtime/files/files.h"
-#include "services/pieces.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>

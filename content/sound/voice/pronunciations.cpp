@@ -64,6 +64,7 @@ constexpr Pronunciation table[] = {
     {"baa", "b aa1"},
     {"bow", "b ow1"},
     {"brr", "b er1"},
+    {"bumblebee", "b ah1 m b ax0 l b iy1"},
     {"close", "k l ow1 z"},
     {"dove", "d ah1 v"},
     {"grandma", "g r ae1 n d m aa0"},

@@ -2,11 +2,11 @@
 
 namespace zunto {
 
-// The robots, each defined in a file of its own.
+void playSong(Child& child);
 
-void addSongRobots([[maybe_unused]] Robots& robots)
+void addSongRobots(Robots& robots)
 {
-    // One line for each driver.
+    robots.add("GeneralDocClass", playSong);
 }
 
 } // namespace zunto

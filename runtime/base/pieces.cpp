@@ -1,4 +1,4 @@
-#include "services/pieces.h"
+#include "runtime/base/pieces.h"
 
 #include <charconv>
 #include <cmath>
