@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zunto {
 namespace {
@@ -56,6 +57,44 @@ double distanceToSegment(Point p, Point a, Point b)
     const double lengthSquared = along.x * along.x + along.y * along.y;
     const double t = lengthSquared > 0 ? ((p.x - a.x) * along.x + (p.y - a.y) * along.y) / lengthSquared : 0;
     return distance(p, mix(a, b, std::clamp(t, 0.0, 1.0)));
+}
+
+/// Whether the box around the corners comes within `reach` of the point.
+bool boxIsNear(Point point, double reach, std::same_as<Point> auto... corners)
+{
+    return !(((corners.x < point.x - reach) && ...) || ((corners.x > point.x + reach) && ...) ||
+             ((corners.y < point.y - reach) && ...) || ((corners.y > point.y + reach) && ...));
+}
+
+enum class OpenEnds { Left, Joined };
+
+/// Offers the path's edges until one is taken. A curve that stays further than `reach` from the point is offered as
+/// its chord, which lies on the same side of it.
+bool anyEdge(const Path& path, Point point, double reach, OpenEnds ends, auto takes)
+{
+    constexpr int stepsPerCurve = 12;
+    const Path::Vertex* next = path.points.data();
+    Point start = path.empty() ? Point{} : Point(*next);
+    Point at = start;
+    const auto lineTo = [&](Point to) { return takes(std::exchange(at, to), to); };
+    const auto endRun = [&] { return ends == OpenEnds::Joined && !path.empty() && lineTo(start); };
+    for (const Path::Verb verb : path.verbs) {
+        if (verb == Path::Verb::Move) {
+            if (endRun())
+                return true;
+            at = start = *next++;
+        } else if (verb == Path::Verb::Cubic) {
+            const Point from = at, first = next[0], second = next[1], to = next[2];
+            next += 3;
+            const int steps = boxIsNear(point, reach, from, first, second, to) ? stepsPerCurve : 1;
+            for (int step = 1; step <= steps; ++step)
+                if (lineTo(step == steps ? to : cubicAt(from, first, second, to, double(step) / steps)))
+                    return true;
+        } else if (lineTo(verb == Path::Verb::Close ? start : Point(*next++))) {
+            return true;
+        }
+    }
+    return endRun();
 }
 
 } // namespace
@@ -157,29 +196,22 @@ std::vector<std::vector<Point>> Path::flattened(int stepsPerCurve) const
 bool Path::contains(Point point) const
 {
     int winding = 0;
-    for (const auto& run : flattened()) {
-        Point a = run.back();
-        for (const Point b : run) {
-            const double side = (b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y);
-            if (side == 0 && distanceToSegment(point, a, b) < 1e-9)
-                return true;
-            if (a.y <= point.y && b.y > point.y && side > 0)
-                ++winding;
-            else if (a.y > point.y && b.y <= point.y && side < 0)
-                --winding;
-            a = b;
-        }
-    }
-    return evenOdd ? winding % 2 != 0 : winding != 0;
+    const bool onOutline = anyEdge(*this, point, 0, OpenEnds::Joined, [&](Point a, Point b) {
+        const double side = (b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y);
+        if (a.y <= point.y && b.y > point.y && side > 0)
+            ++winding;
+        else if (a.y > point.y && b.y <= point.y && side < 0)
+            --winding;
+        return side == 0 && boxIsNear(point, 1e-9, a, b);
+    });
+    return onOutline || (evenOdd ? winding % 2 != 0 : winding != 0);
 }
 
 bool Path::passesNear(Point point, double reach) const
 {
-    for (const auto& run : flattened())
-        for (std::size_t i = 1; i < run.size(); ++i)
-            if (distanceToSegment(point, run[i - 1], run[i]) <= reach)
-                return true;
-    return false;
+    return anyEdge(*this, point, reach, OpenEnds::Left, [&](Point a, Point b) {
+        return boxIsNear(point, reach, a, b) && distanceToSegment(point, a, b) <= reach;
+    });
 }
 
 Rect Figure::bounds() const
