@@ -35,7 +35,7 @@ void LetterTracing::start()
         return;
 
     // It lies over the host's own, so that an unfinished letter ends through the end event.
-    ownBackButton = scope.addToRoot(stage.makeSymbol(movie.parent(), "btnBack"));
+    ownBackButton = scope.addToRoot(stage.makeSymbol(movie.parent(), "btnBack").setName("actHome"));
     placing(scalingheight(ownBackButton, 0.12), 20, 17);
     scope.onTap(ownBackButton, [this] { finish(); });
     startGame();

@@ -1,7 +1,9 @@
 #include "tests/playtest/kit/visit.h"
 
 #include "app/host.h"
+#include "tests/playtest/kit/inspection.h"
 #include "tests/playtest/kit/listing.h"
+#include "tests/playtest/kit/robot_reins.h"
 #include "tests/playtest/robots/all_robots.h"
 
 #include <fmt/format.h>
@@ -13,9 +15,6 @@
 namespace zunto {
 namespace {
 
-/// Unwinds a robot. It is no `std::exception`, so that nothing on the way takes it for a fault.
-struct Interruption {};
-
 Listing listingOf(std::string_view itemName)
 {
     const auto items = distinctItems(itemName);
@@ -24,34 +23,22 @@ Listing listingOf(std::string_view itemName)
     return items.front();
 }
 
-/// What can outlive a driver: scopes, children of the display root and sounds that never end.
-std::set<std::string> lastingThings(HeadlessDevice& device)
-{
-    std::set<std::string> things;
-    for (const std::string& line : device.stage.census())
-        things.insert("the scope " + line.substr(0, line.find(':')));
-    for (const Clip& child : device.stage.root().children())
-        things.insert("the display root's child " + (child.name().starts_with("instance") ? "" : child.name()));
-    for (const PlayedSound& sound : device.audio.played()) {
-        if (sound.playback.loop && !sound.stoppedAt)
-            things.insert("the looping sound " + sound.name);
-    }
-    return things;
-}
-
 } // namespace
 
 struct Visit::State {
-    explicit State(Stage& stage, const Listing& listing) : listing(listing), scope(stage, "visit") {}
+    State(HeadlessDevice& device, const Listing& listing)
+        : listing(listing), scope(device.stage, "visit"), reins(device)
+    {
+    }
 
     const RunningItem* running() const { return host->launcher.running(); }
 
     Listing listing;
     Scope scope;
+    RobotReins reins;
     std::optional<stories_MainDoc> host;
     std::set<std::string> ofTheCatalog; ///< The lasting things that the catalog screen has.
     std::vector<std::string> problems;
-    std::function<bool()> interrupts;
 
     Clip movie;
     int launch = 0;
@@ -69,7 +56,7 @@ Visit::Visit(const Listing& listing, VisitOptions options)
               .seed = options.seed,
               .applicationFolder = builtApplicationFolder(),
               .serverFolder = builtServerFolder()}),
-      child(*this, options.seed), state(std::make_unique<State>(device.stage, listing))
+      child(*this, options.seed), state(std::make_unique<State>(device, listing))
 {
     device.system.deviceInfo.armProcessor = options.armProcessor;
     state->scope.on(events::goBackToMainSongPage, [this] {
@@ -168,10 +155,7 @@ bool Visit::sounding(std::string_view pattern)
 
 void Visit::pass(Duration time)
 {
-    if (!state->interrupts)
-        return device.run(time);
-    if (device.runUntil(state->interrupts, time))
-        throw Interruption{};
+    state->reins.pass(time);
 }
 
 bool Visit::playUntil(const std::function<bool()>& condition, Duration limit)
@@ -182,16 +166,7 @@ bool Visit::playUntil(const std::function<bool()>& condition, Duration limit)
 
     bool held = false;
     const Duration deadline = stage().now() + limit;
-    state->interrupts = [&] { return (held = condition()) || over() || stage().now() >= deadline; };
-    try {
-        if (!state->interrupts())
-            robot->play(child);
-    } catch (const Interruption&) {
-    } catch (...) {
-        state->interrupts = nullptr;
-        throw;
-    }
-    state->interrupts = nullptr;
+    state->reins.play(*robot, child, [&] { return (held = condition()) || over() || stage().now() >= deadline; });
     return held;
 }
 
@@ -218,8 +193,7 @@ void Visit::leave()
 std::vector<std::string> Visit::problems()
 {
     for (const Problem& problem : stage().takeProblems()) {
-        const bool sound = problem.kind == Problem::Kind::MissingSound;
-        const std::string line = (sound ? "missing sound: " : "broken movie: ") + problem.detail;
+        const std::string line = describe(problem);
         if (std::ranges::find(state->problems, line) == state->problems.end())
             state->problems.push_back(line);
     }

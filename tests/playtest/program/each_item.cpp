@@ -1,16 +1,34 @@
 #include "tests/playtest/program/each_item.h"
 
+#include "runtime/base/random.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace zunto {
+namespace {
+
+std::vector<Listing> chosenItems(const PlaytestOptions& options)
+{
+    std::vector<Listing> items = distinctItems(options.items);
+    if (options.perDriver == 0)
+        return items;
+    std::map<std::string, int> taken;
+    std::erase_if(Random{options.seed}.ShuffleArray(items),
+                  [&](const Listing& item) { return ++taken[item.driver] > options.perDriver; });
+    std::ranges::stable_sort(items, {}, &Listing::driver);
+    return items;
+}
+
+} // namespace
 
 bool reportEachItem(const PlaytestOptions& options, const std::function<ItemReport(const Listing&)>& trial)
 {
-    const std::vector<Listing> items = distinctItems(options.items);
+    const std::vector<Listing> items = chosenItems(options);
     if (items.empty())
         throw std::runtime_error{"no item of the catalogs is called " + options.items};
 

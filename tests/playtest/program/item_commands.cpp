@@ -1,4 +1,5 @@
 #include "tests/playtest/program/each_item.h"
+#include "tests/playtest/program/meddling.h"
 #include "tests/playtest/program/playthrough.h"
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,15 @@ bool playCommand(const PlaytestOptions& options)
                         {"problems", played.problems},
                         {"seconds", std::lround(toSeconds(played.length))}};
         return ItemReport{lineOf(line), played.outcome != Outcome::Failed};
+    });
+}
+
+bool meddleCommand(const PlaytestOptions& options)
+{
+    return reportEachItem(options, [&](const Listing& listing) {
+        const std::vector<std::string> problems = meddleWith(listing, {.size = options.size, .seed = options.seed});
+        const Json line{{"item", listing.item.name}, {"driver", listing.driver}, {"problems", problems}};
+        return ItemReport{lineOf(line), problems.empty()};
     });
 }
 

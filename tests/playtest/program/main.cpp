@@ -18,7 +18,9 @@ struct Command {
 
 constexpr Command commands[] = {
     {"list", "[--item GLOB]", listCommand},
-    {"play", "[--item GLOB] [--size WxH] [--seed N] [--shots DIR [--film N]] [--jobs N]", playCommand},
+    {"play", "[--item GLOB] [--per-driver N] [--size WxH] [--seed N] [--shots DIR [--film N]] [--jobs N]", playCommand},
+    {"meddle", "[--item GLOB] [--per-driver N] [--size WxH] [--seed N] [--jobs N]", meddleCommand},
+    {"monkey", "[--events N] [--size WxH] [--seed N]", monkeyCommand},
     {"screens", "[--shots DIR] [--size WxH]", screensCommand},
     {"bench", "[--item GLOB] [--per-driver N] [--size WxH] [--shots DIR] [--jobs N]", benchCommand, {1920, 1080}},
 };

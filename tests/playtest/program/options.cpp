@@ -44,6 +44,10 @@ PlaytestOptions parsePlaytestOptions(std::span<char* const> arguments, Size usua
             options.shots = value;
         else if (name == "--film")
             options.film = numberIn(value, 0);
+        else if (name == "--per-driver")
+            options.perDriver = numberIn(value, 1);
+        else if (name == "--events")
+            options.events = numberIn<std::uint64_t>(value, 1);
         else if (name == "--jobs")
             options.jobs = numberIn(value, 1);
         else

@@ -1,9 +1,10 @@
 #include "tests/playtest/program/playthrough.h"
 
 #include "app/items/driver_lookup.h"
+#include "tests/playtest/kit/inspection.h"
 #include "tests/playtest/robots/all_robots.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -14,6 +15,16 @@ namespace {
 constexpr Duration firstLook = 1s;
 /// How long a game may take to end by itself once its robot has nothing more to do.
 constexpr Duration longestEnding = 60s;
+constexpr Duration edgeCheckPeriod = 7s;
+
+bool coversTheScreen(Visit& visit, Playthrough& result)
+{
+    const std::vector<std::string> edges = bareEdges(visit.stage());
+    if (!edges.empty())
+        result.problems.push_back(fmt::format("after {:.0f} s the background leaves the screen bare at the {}",
+                                              toSeconds(visit.elapsed()), fmt::join(edges, ", ")));
+    return edges.empty();
+}
 
 void playToTheEnd(Visit& visit, const Robot& robot)
 {
@@ -49,7 +60,7 @@ void judge(Visit& visit, const Listing& listing, const Robot& robot, Playthrough
 
 } // namespace
 
-Playthrough playThrough(const Listing& listing, const VisitOptions& options)
+Playthrough playThrough(const Listing& listing, const VisitOptions& options, const std::function<void(Visit&)>& prelude)
 {
     Playthrough result;
     const Robot* robot = allRobots().find(listing.driver);
@@ -59,12 +70,17 @@ Playthrough playThrough(const Listing& listing, const VisitOptions& options)
     }
     try {
         Visit visit{listing, options};
+        Duration nextEdgeCheck = firstLook;
         visit.onTurn = [&] {
             result.length = visit.elapsed();
+            if (result.length >= nextEdgeCheck)
+                nextEdgeCheck = coversTheScreen(visit, result) ? result.length + edgeCheckPeriod : Duration::max();
             if (visit.stage().pointerDown())
                 result.touches.push_back(result.length);
         };
         try {
+            if (prelude)
+                prelude(visit);
             playToTheEnd(visit, *robot);
             visit.onTurn = nullptr;
             judge(visit, listing, *robot, result);

@@ -15,8 +15,9 @@ struct Playthrough {
     std::vector<Duration> touches;
 };
 
-/// Lets the item's robot play it from start to end. Nothing is drawn.
-Playthrough playThrough(const Listing& listing, const VisitOptions& options);
+/// Lets the item's robot play it from start to end, after the `prelude` if there is one.
+Playthrough playThrough(const Listing& listing, const VisitOptions& options,
+                        const std::function<void(Visit&)>& prelude = {});
 
 /// Plays it again, which goes as it did before, and saves "<item>-start.png", "-middle.png" and "-end.png" in the
 /// folder. `film` adds that many pictures, evenly spread over the time: "<item>-01.png" and so on.
