@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace zunto {
 namespace {
@@ -16,7 +17,7 @@ constexpr double starsScale = 0.32933;
 /// Clips that are played once end this many frames before their last.
 constexpr int spareFrames = 20;
 
-const Location wrongSound = commonSound("xtra/Wrong3");
+constexpr std::string_view wrongSound = "xtra/Wrong3";
 
 } // namespace
 
@@ -71,8 +72,10 @@ void LetterTracing::hideParts()
         const std::string& name = part.name();
         if (name.contains("cs") || name.contains("path"))
             part.setAlpha(0);
-        else if (name.contains("anim") || name.contains("line"))
+        else if (name.contains("anim"))
             part.gotoAndStop(1).hide();
+        else if (name.contains("line"))
+            part.hide();
         else if (name.contains("maskingBG"))
             part.gotoAndStop(look.fill).hide();
         else if (name.contains("arrowAnim") || name.contains("isHidden"))
@@ -137,7 +140,7 @@ void LetterTracing::loop()
     playTracingSoundFlag = stroke().nearestSpan(stage.pointerIn(letter)) >= onSubsegnum;
     if (!playTracingSoundFlag && !holdsCreature(stage.pointer())) {
         down = false;
-        sounds.play(wrongSound);
+        sounds.play(commonSound(wrongSound));
         showArrows();
         return;
     }
@@ -247,7 +250,7 @@ void LetterTracing::mousedownStage()
     if (const Clip animation = creature["actual_iObject"]; animation.frame() != puzzled) {
         setMood(puzzled);
         playonce_expression1 = timelines.atEnd(animation["expression1"], [this] { setMood(idle); });
-        sounds.play(wrongSound);
+        sounds.play(commonSound(wrongSound));
     }
 }
 

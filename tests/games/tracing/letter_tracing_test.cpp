@@ -1,4 +1,7 @@
+#include "games/drivers.h"
+#include "games/kit/driver_registry.h"
 #include "games/kit/names.h"
+#include "runtime/movie/movie.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +183,58 @@ TEST(LetterTracing, TheLetterIsSpokenTwiceAndOnlyAFinishedOneLeadsOn)
     left.visit.device.run(1s);
     EXPECT_TRUE(left.visit.finished());
     EXPECT_FALSE(left.visit.wentOn());
+}
+
+/// A driver on a fresh copy of a visit's movie, with a number that no catalog lists.
+struct UnlistedLetter {
+    UnlistedLetter(const std::string& name, int number) : visit(name + "ABC_1")
+    {
+        DriverRegistry registry;
+        addTracingDrivers(registry);
+        Stage& stage = visit.stage();
+        movie = visit.movie().parent().add(stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie()))));
+        visit.takeHeard();
+        driver = registry.makeTracing(name, stage);
+        driver->setHome(movie, number);
+    }
+
+    Visit visit;
+    Clip movie;
+    std::unique_ptr<Tracing> driver;
+};
+
+TEST(LetterTracing, TheLetterAfterZIsZAgainSpokenZed)
+{
+    for (const char* name : {"UppercaseLetters", "LowercaseLetters"}) {
+        SCOPED_TRACE(name);
+        UnlistedLetter zed{name, 27};
+        const Clip letter = zed.movie["letter"];
+        EXPECT_EQ(zed.movie.frame(), 33);
+        for (int stroke = 1; stroke <= 3; ++stroke) {
+            std::vector<Point> way;
+            for (const Clip& point : numberedChildren(letter, "cs" + std::to_string(stroke) + "_"))
+                way.push_back(point.toRoot());
+            zed.visit.child.speed = 0.5;
+            zed.visit.child.follow({way.begin() + 1, way.end() - 1});
+            zed.visit.child.wait(2s);
+        }
+        EXPECT_TRUE(letter["successAnim"].visible());
+        EXPECT_EQ(letter["successAnim"]["zoomingLetter"].frame(), 1);
+        EXPECT_TRUE(zed.visit.device.runUntil([&] { return zed.driver->_gameOver; }));
+        EXPECT_EQ(zed.visit.timesHeard("ZED_voxa"), 2);
+        EXPECT_THAT(zed.visit.problems(), testing::IsEmpty());
+    }
+}
+
+TEST(LetterTracing, ANumberThatIsNoLetterStartsNothing)
+{
+    for (const int number : {0, -1, 28}) {
+        UnlistedLetter none{"LowercaseLetters", number};
+        none.visit.child.wait(1s);
+        EXPECT_FALSE(none.movie.find("letter")) << number;
+        EXPECT_THAT(none.visit.takeHeard(), testing::IsEmpty()) << number;
+        EXPECT_THAT(none.visit.problems(), testing::IsEmpty()) << number;
+    }
 }
 
 } // namespace
