@@ -108,7 +108,7 @@ Art soapLayer(const Vehicle& vehicle)
     int number = 0;
     for (const Point spot : spotsOn(vehicle, 72, 5)) {
         ++number;
-        const bool overTheEyes = distance(spot, vehicle.face) < 62;
+        const bool overTheEyes = distance(spot, vehicle.face) < 84;
         if (!overTheEyes)
             patches.place(fmt::format("soap{}", number), holding(foam(number))).at(spot);
     }
@@ -199,7 +199,8 @@ Pack vehicleWash()
         scene.place(fmt::format("mc_{}", code), vehicleClip(vehicle));
         pack.item(++code, iconOf(vehicle));
     }
-    scene.place("hand_exp", holding(kit::hand().rotated(90).moved(-16, 0))).passThrough();
+    // It reaches in from the side, so that it hides neither the first dot nor the way to the second.
+    scene.place("hand_exp", holding(kit::hand().rotated(25).moved(-6, 14))).passThrough();
     scene.place("src", sponge());
     scene.place("pipe", hose());
     scene.place("cloth", cloth());

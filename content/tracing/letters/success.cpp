@@ -80,8 +80,8 @@ Art successAnimation(char firstLetter, const Art& pages)
     clip.place("NormalBGContainer", pages).alpha(0).key(6).alpha(1);
     clip.place(kit::glow(310, palette::white)).from(6);
     clip.place("charInSuccessAnim", oneToAFrame(characters))
-        .height(215)
-        .at(-295, 250)
+        .height(205)
+        .at(-285, 255)
         .scaled(0)
         .key(12)
         .key(24, Ease::BackOut)
