@@ -1,6 +1,7 @@
 #include "content/stories/page.h"
 
 #include "content/kit/motions.h"
+#include "content/kit/palette.h"
 #include "content/kit/props.h"
 #include "content/kit/shading.h"
 
@@ -48,7 +49,9 @@ Drawing standing(std::string_view word, double size, Facing facing)
 
 Drawing place(kit::Scenery scenery)
 {
-    return kit::scenery(scenery, pageWidth);
+    const Drawing scene = kit::scenery(scenery, pageWidth);
+    const bool highSun = scenery == kit::Scenery::Meadow || scenery == kit::Scenery::Farm;
+    return highSun ? Drawing{}.fill(rectangle(kit::sceneBox(pageWidth)), palette::sky).add(scene.moved(0, 70)) : scene;
 }
 
 Drawing trail(const std::vector<Point>& points, Colour colour)

@@ -37,7 +37,7 @@ private:
 Drawing standing(const Drawing& drawing);
 /// A word's picture, standing, with its longer side `size` long.
 Drawing standing(std::string_view word, double size, Facing facing = Facing::Left);
-/// A scenery as wide as a page.
+/// A scenery as wide as a page, and low enough for its sun to show below the text.
 Drawing place(kit::Scenery scenery);
 /// A dotted line through the points: the way that something has come.
 Drawing trail(const std::vector<Point>& points, Colour colour = Colour::rgb(0xFFFFFF));

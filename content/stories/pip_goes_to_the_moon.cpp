@@ -50,7 +50,7 @@ Art flying(const Drawing& passenger, double lean, double scale = 1)
     const Path flame = svgPath("M-30 0Q-44 50 0 105Q44 50 30 0z");
     ClipBuilder ship;
     ship.place(kit::jiggling(Drawing{}.fill(flame, linear(palette::yellow, palette::red)), 0.14, 6)).at(0, 112);
-    ship.place(rocket(passenger)).at(0, 135);
+    ship.place(rocket(passenger.rotated(-lean))).at(0, 135);
     ClipBuilder leaning;
     leaning.place(ship).rotated(lean).scaled(scale);
     return leaning;
@@ -102,10 +102,10 @@ Pack pipGoesToTheMoon()
     book.page("So Pip got her hammer and worked all day. She built a shiny little rocket.", Garden)
         .actor(rocket().scaled(1.1), {120, 292}, "clink")
         .actor(pip(), {-190, 290}, "mouse")
-        .thing(kit::wobbling(standing("hammer", 110), 22, 12), {-60, 250}, "hammer")
+        .thing(kit::wobbling(picture("hammer", 105).mirrored().moved(40, -40), 18, 12), {-100, 245}, "hammer")
         .thing(standing("toolbox", 100), {300, 270}, "saw");
 
-    book.page("Three, two, one, blast off! Up she went, high above the trees.", meadowAtNight())
+    book.page("Three, two, one, blast off! Up she went into the starry sky.", meadowAtNight())
         .thing(kit::pulsing(kit::cloud(0).add(kit::cloud(2).moved(130, 15)).add(kit::cloud(1).moved(-130, 20))),
                {-70, 270}, "poof", Reaction::Swell)
         .floater(flying(face, 24, 0.8), {20, 75}, "rocket")
@@ -125,7 +125,7 @@ Pack pipGoesToTheMoon()
         .thing(kit::rock(palette::darker(dust, 0.3)).scaled(2), {150, 290}, "bonk")
         .thing(saying(ouch), {50, 125}, "mouse", Reaction::Swell);
 
-    book.page("A green moon monster heard her cry. \"What is cheese?\" he asked. \"All I have is rocks.\"", onTheMoon())
+    book.page("A green moon monster heard her cry. \"What is cheese?\" he asked. \"I only have rocks.\"", onTheMoon())
         .actor(pip(170), {-220, 290}, "mouse")
         .actor(moonMan(MonsterMood::Rest), {130, 292}, "monster")
         .thing(kit::rock(palette::darker(dust, 0.3)), {295, 275}, "bonk", Reaction::Hop)

@@ -67,11 +67,11 @@ Page& shelter(StoryBook& book, std::string text, int guests)
     Page& page = book.page(std::move(text), rainyMeadow());
     page.prop(rain()).prop(rainyMeadow().clipped(rectangle({umbrellaX - 245, 40, 490, 280}))); // It is dry here.
     page.thing(umbrella(), {umbrellaX, 288}, "rain");
-    page.actor(zunto(Wave), {umbrellaX + (guests > 0 ? 25 : 60), 292}, "hello");
     if (guests > 0)
-        page.actor(standing("cat", 135, Facing::Right), {umbrellaX - 145, 284}, "cat");
+        page.actor(standing("cat", 125), {umbrellaX + 200, 268}, "cat");
     if (guests > 1)
-        page.actor(standing("pig", 150, Facing::Right), {umbrellaX + 165, 296}, "pig");
+        page.actor(standing("pig", 150, Facing::Right), {umbrellaX - 125, 290}, "pig");
+    page.actor(zunto(Wave), {umbrellaX + 60, 296}, "hello");
     return page;
 }
 

@@ -25,6 +25,13 @@ Drawing soil()
     return heap;
 }
 
+Drawing seed()
+{
+    return kit::glossy(svgPath("M0-27C12-12 17 0 15 10A15 14 0 0 1-15 10C-17 0-12-12 0-27z"), palette::brown)
+        .stroke(svgPath("M-5-6Q-8 6-5 16M5-6Q8 6 5 16"), palette::wood, 2.5)
+        .rotated(20);
+}
+
 Drawing greens(double scale)
 {
     Drawing tuft;
@@ -98,8 +105,7 @@ Pack theLittleSeed()
         .actor(standing("rabbit", 240, Facing::Right), {-150, 290}, "spring")
         .prop(soil().fill(ellipse({0, -12}, 38, 11), palette::darker(palette::brown, 0.6)), middle)
         .prop(trail({{-30, 170}, {30, 140}, {75, 165}}))
-        .floater(kit::glow(55, palette::yellow).add(kit::glossy(ellipse({}, 15, 23, 20), palette::wood)), {90, 212},
-                 "plop")
+        .floater(kit::glow(55, palette::yellow).add(seed()), {90, 212}, "plop")
         .thing(standing("shovel", 150), {270, 280}, "thud");
 
     book.page("The rain falls. The sun shines. Up comes a sprout!", vegetablePatch())
@@ -111,7 +117,7 @@ Pack theLittleSeed()
 
     book.page("It grows and grows. What can it be?", vegetablePatch())
         .actor(rabbit(Facing::Right), {-200, 290}, "spring")
-        .thing(kit::wobbling(greens(2.9), 2), middle + Point{0, -20}, "whistle up", Reaction::Swell)
+        .thing(kit::wobbling(greens(2.1), 2), middle + Point{0, -20}, "whistle up", Reaction::Swell)
         .prop(soil(), middle)
         .floater(picture("bee", 80), {310, 70}, "bee");
 

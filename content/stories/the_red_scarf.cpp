@@ -13,24 +13,46 @@ namespace {
 using kit::Reaction;
 constexpr Colour pineGreen = Colour::rgb(0x55B585);
 
-/// A length of knitted scarf that lies along a line.
-Drawing knit(const std::vector<Point>& course, Colour wool, double width)
+/// A length of knitted scarf that lies along a line: a striped band, with square ends and a fringe on each loose one.
+Drawing knit(const std::vector<Point>& course, Colour wool, double width, int looseEnds = 0)
 {
-    const Path way = curve(course);
-    const std::vector<Point> points = way.flattened(4).front();
+    const std::vector<Point> points = curve(course).flattened(4).front();
+    const std::size_t last = points.size() - 1;
+    const auto along = [&](std::size_t i) {
+        const Point way = points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0];
+        return way / distance(way, {});
+    };
+    const auto across = [&](std::size_t i, double share) {
+        return points[i] + Point{-along(i).y, along(i).x} * (share * width / 2);
+    };
+    const auto band = [&](std::size_t from, std::size_t to) {
+        std::vector<Point> edge;
+        for (std::size_t i = from; i <= to; ++i) {
+            edge.push_back(across(i, 1));
+            edge.insert(edge.begin(), across(i, -1));
+        }
+        return polygon(edge);
+    };
+    const Colour seam = palette::darker(wool, 0.3);
     Drawing scarf;
-    scarf.stroke(way, palette::darker(wool, 0.3), width + 4).stroke(way, wool, width);
-    for (std::size_t i = 1; i + 1 < points.size(); i += 2) {
-        const Point along = (points[i + 1] - points[i - 1]) / distance(points[i + 1], points[i - 1]);
-        const Point across = Point{-along.y, along.x} * (width * 0.36);
-        scarf.stroke(line({points[i] - across, points[i] + across}), palette::cream, width / 6);
-    }
-    return scarf;
+    const auto addFringe = [&](std::size_t end, double outwards) {
+        for (const double share : {-0.8, -0.4, 0.0, 0.4, 0.8})
+            scarf.stroke(line({across(end, share), across(end, share * 1.3) + along(end) * (outwards * width * 0.6)}),
+                         wool, width / 8);
+    };
+    if (looseEnds > 0)
+        addFringe(last, 1);
+    if (looseEnds > 1)
+        addFringe(0, -1);
+    scarf.fill(band(0, last), wool);
+    for (std::size_t i = 1; i + 1 < last; i += 3)
+        scarf.fill(band(i, i + 1), palette::lighter(wool, 0.7));
+    return scarf.stroke(band(0, last), seam, 2.5);
 }
 
 Drawing looseScarf()
 {
-    return knit({{-130, 20}, {-65, -16}, {0, 12}, {65, -22}, {130, -8}}, palette::red, 32);
+    return knit({{-130, 20}, {-65, -16}, {0, 12}, {65, -22}, {130, -8}}, palette::red, 40, 2);
 }
 
 Drawing penny(Facing facing = Facing::Right)
@@ -41,7 +63,7 @@ Drawing penny(Facing facing = Facing::Right)
 Drawing pennyIn(Colour wool)
 {
     return penny()
-        .add(knit({{-30, -150}, {-72, -132}, {-112, -140}, {-150, -118}}, wool, 24))
+        .add(knit({{-30, -150}, {-72, -132}, {-112, -140}, {-145, -122}}, wool, 28, 1))
         .add(knit({{-42, -156}, {4, -142}, {50, -154}}, wool, 26));
 }
 
@@ -102,10 +124,10 @@ Pack theRedScarf()
         .actor(standing("seal", 250), {170, 290}, "seal");
 
     book.page("Fox let Penny borrow his sled. Down the hill she zoomed, as fast as the wind.", slope())
+        .prop(wind())
         .actor(standing("fox", 130, Facing::Right), {-310, 75}, "fox")
         .prop(trail({{-220, 90}, {-130, 140}, {-60, 190}}, palette::sky))
-        .floater(penny().scaled(0.8).moved(0, -40).add(sled()).rotated(20), {70, 250}, "whee")
-        .prop(wind());
+        .floater(penny().scaled(0.8).moved(0, -40).add(sled()).rotated(20), {70, 250}, "whee");
 
     book.page("At last she found it under a pine tree. Three cold little chicks were snuggled inside.", snowField())
         .thing(snowyPine(1.25), {240, 262}, "swish")
