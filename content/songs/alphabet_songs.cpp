@@ -87,7 +87,7 @@ Pack abcSong()
 Pack pictureAbcSong()
 {
     Air air = airs::marching();
-    air.tempo = 120;
+    air.tempo = 122;
     SongBook book{Pack{"ABC", "pictureAbcSong"}, air, palette::green};
 
     struct Stop {

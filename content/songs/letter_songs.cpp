@@ -128,7 +128,7 @@ private:
     {
         const Noise noise = Noise::word(word(index));
         scene.actor(onFeet(word(index), 200, x < 0 ? Facing::Right : Facing::Left), {x, 182}, noise, word(index))
-            .sign(wordCard(word(index), second, small[0]), {x, 222}, noise);
+            .sign(wordCard(word(index), second, small[0], 200), {x, 222}, noise);
     }
 
     void greet()
@@ -158,8 +158,8 @@ private:
             .floater(kit::speechBubble({220, 200}, {-130, 125}).add(letter), {-20, 25}, Noise::letterSound(small[0]),
                      small)
             .toy("_INNER", riser(kit::bubble().scaled(0.5).add(letter.scaled(0.36)), 300, 130, scene.cue("bubble")),
-                 {125, 225});
-        showWord(scene, 0, 280);
+                 {105, 225});
+        showWord(scene, 0, 255);
     }
 
     void showWords()
@@ -168,9 +168,9 @@ private:
             wordLine(0), wordLine(1), wordLine(2),
             line(big == "X" ? "They all end with let-ter {B}!" : "They all start with let-ter {B}!")};
         SongScene& scene = book.section(row.first, lines, pictureIcon(0, small, palette::bright(number + 2)));
-        scene.floater(toyLetters(big + small, 84, colour).centred(), {135, -52}, Noise::letterName(big[0]), big);
+        scene.floater(toyLetters(big + small, 84, colour).centred(), {125, -52}, Noise::letterName(big[0]), big);
         for (std::size_t index = 0; index < 3; ++index)
-            showWord(scene, index, 270 * (static_cast<double>(index) - 1));
+            showWord(scene, index, 250 * (static_cast<double>(index) - 1));
     }
 
     void celebrate()
@@ -180,14 +180,14 @@ private:
         SongScene& scene = book.section(row.second, lines, pictureIcon(3, big, palette::bright(number + 3)));
         const auto balloon = [](const std::string& letter, Colour skin) {
             return kit::balloon(skin)
-                .add(toyLetters(letter, 110, palette::ink).fitted(kit::balloonFace).scaled(0.85))
+                .add(toyLetters(letter, 104, palette::ink).centred(kit::balloonFace.centre()))
                 .scaled(0.68);
         };
         scene.floater(balloon(big, colour), {-105, -20}, Noise::letterName(big[0]), big)
             .floater(balloon(small, second), {105, -20}, Noise::letterSound(small[0]), small)
             .actor(singer(MascotPose::Cheer, 190), {0, songFloor}, "yay", "hooray");
-        showWord(scene, 3, -280);
-        showWord(scene, 4, 280);
+        showWord(scene, 3, -255);
+        showWord(scene, 4, 255);
     }
 
     int number;

@@ -7,6 +7,7 @@
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
 #include "content/songs/airs.h"
+#include "content/songs/backdrops.h"
 #include "content/songs/letters.h"
 #include "content/songs/toys.h"
 
@@ -32,10 +33,9 @@ SongScene& wake(SongBook& book, const char* animal, const char* call, const std:
 }
 
 /// A part of the body on a round card, with its name.
-void addPart(SongScene& scene, const char* picturedAs, const char* name, double x = -240)
+void addPart(SongScene& scene, const Drawing& part, const char* name, double x = -240)
 {
-    const Drawing disc =
-        Drawing{}.fill(circle({}, 118), palette::cream, palette::purple, 8).add(picture(picturedAs, 165));
+    const Drawing disc = Drawing{}.fill(circle({}, 118), palette::cream, palette::purple, 8).add(part.fitted(170));
     scene.floater(disc, {x, 55}, Noise::word(name), name)
         .sign(wordCard(name, palette::purple), {x, 222}, Noise::word(name));
 }
@@ -57,8 +57,7 @@ Pack farmSong()
     SongBook book{Pack{"Rhymes", "farmSong"}, airs::barnDance(), palette::red};
 
     SongScene& dawn = book.scene(Farm, {"Wake up, farm! The day is new.", "Roost-er: Cock a doo-dle doo!"});
-    dawn.toy("_LOOP", twirler(picture("smiling sun", 130)), {-320, -20})
-        .actor(onFeet("rooster", 270, Facing::Right), {-130, songFloor}, "rooster", "rooster")
+    dawn.actor(onFeet("rooster", 270, Facing::Right), {-130, songFloor}, "rooster", "rooster")
         .floater(calling("Cock-a-doodle-doo!", 380), {205, -15}, "rooster", "doo")
         .actor(onFeet("hen", 150), {200, songFloor}, "hen", "farm");
 
@@ -94,37 +93,37 @@ Pack bodySong()
     SongBook book{Pack{"Rhymes", "bodySong"}, airs::swinging(), palette::purple};
 
     SongScene& seeing = book.scene(Garden, {"Here are my two eyes to see.", "Look! A lit-tle bum-ble-bee."});
-    addPart(seeing, "eyes", "eyes");
+    addPart(seeing, picture("eyes"), "eyes");
     seeing.actor(onFeet("sunflower", 170), {290, songFloor}, "twinkle")
         .toy("_INNER", wanderer(picture("bee", 140), {{130, -70}, {220, -10}, {90, 70}}, 160, seeing.cue("bee")),
              {50, 40});
 
     SongScene& hearing = book.scene(Playroom, {"Here are my two ears to hear", "Bells and drums, so loud and clear."});
-    addPart(hearing, "ear", "ears");
+    addPart(hearing, kit::bothSides(picture("ear", 128).moved(56, 0)), "ears");
     hearing.toy("_SYNC_D",
                 duet({onFeet("bell", 150), {-110, 0}, hearing.cue("bell")},
                      {onFeet("drum", 170), {110, 0}, hearing.cue("drum")}, picture("music", 70)),
                 {170, songFloor});
 
     SongScene& smelling = book.scene(Garden, {"Here's my nose, and it can smell", "Flow-ers, and a cake as well."});
-    addPart(smelling, "nose", "nose");
+    addPart(smelling, picture("nose"), "nose");
     smelling.actor(onFeet("bouquet", 200), {60, songFloor}, "sneeze", "flowers")
         .actor(onFeet("cake", 170), {290, songFloor}, "yum", "cake");
 
     SongScene& eating = book.scene(Kitchen, {"Here's my mouth, to sing and eat.", "Straw-ber-ries are such a treat!"});
-    addPart(eating, "mouth", "mouth");
+    addPart(eating, picture("mouth"), "mouth");
     eating.actor(onFeet("strawberry", 180), {70, songFloor}, "chomp", "strawberries")
         .actor(onFeet("strawberry", 140), {270, songFloor}, "yum", "treat");
 
     SongScene& moving = book.scene(Playroom, {"With my hands I clap, clap, clap.", "With my feet I tap, tap, tap."});
-    addPart(moving, "clap", "hands", -270);
-    addPart(moving, "foot", "feet", 270);
+    addPart(moving, picture("clap"), "hands", -270);
+    addPart(moving, picture("foot", 128).add(picture("foot", 128).moved(56, 22)), "feet", 270);
     moving.actor(singer(MascotPose::Cheer, 230), {0, songFloor}, "applause", "clap");
 
     book.scene(Meadow, {"From my head down to my toe,", "I am me, and watch me grow!"})
-        .actor(onFeet("baby", 120), {-270, songFloor}, "giggle", "head")
-        .actor(onFeet("walk", 220, Facing::Right), {-30, songFloor}, "hello", "toe")
-        .actor(onFeet("stand", 310), {230, songFloor}, "whistle up", "grow");
+        .actor(singer(MascotPose::Think, 130), {-300, songFloor}, "giggle", "head")
+        .actor(singer(MascotPose::Wave, 210), {-90, songFloor}, "hello", "toe")
+        .actor(singer(MascotPose::Cheer, 290), {210, songFloor}, "whistle up", "grow");
     return book.wholeSong(songIcon(picture("clap"), palette::purple));
 }
 
@@ -159,10 +158,10 @@ Pack vehiclesSong()
              {50, 232})
         .toy("_INNER", riser(kit::cloud().scaled(0.55), 90, 50, railway.cue("poof")), {-205, 10});
 
-    book.scene(Beach, {"Toot, toot, toot! A ship at sea.", "Lit-tle boat, come sail with me."})
+    book.scene(openSea(), {"Toot, toot, toot! A ship at sea.", "Lit-tle boat, come sail with me."})
         .floater(picture("ship", 300), {-170, 60}, "ship", "toot")
         .floater(picture("sailboat", 180), {220, 105}, "waves", "boat")
-        .prop(kit::floating(kit::wave(songWidth + 96, 170, palette::sky), 5, 50), {0, 175});
+        .prop(nearWave(), {0, 172});
 
     book.scene(Sky, {"Zoom! A plane is fly-ing high,", "Hel-i-cop-ter in the sky."})
         .floater(picture("airplane", 250), {-190, 50}, "jet", "zoom")
@@ -185,30 +184,28 @@ Pack goodNightSong()
     SongBook book{Pack{"Rhymes", "goodNightSong"}, airs::rocking(), palette::purple};
     book.whiteLyrics = true;
 
-    const Drawing dusk = kit::scenery(Meadow, songWidth).tinted(Colour::rgb(0xE0709A), 0.35);
-    book.scene(dusk, {"Sun goes down, the day is done.", "Sleep now, sleep now, gold-en sun."})
+    book.scene(bareHills(Hour::Dusk), {"Sun goes down, the day is done.", "Sleep now, sleep now, gold-en sun."})
         .floater(kit::withFace(kit::sun().scaled(1.8), {0, 10}, 120, kit::Mood::Sleepy), {130, 90}, "snore", "sun")
         .prop(kit::hill(760, 130, mix(kit::leafGreen, palette::purple, 0.3)), {150, 290})
         .actor(singer(MascotPose::Wave, 230), {-250, songFloor}, "chime");
 
     book.scene(Night, {"Birds are sleep-ing in the nest.", "Lit-tle bun-ny needs a rest."})
-        .actor(snoozing(onFeet(picture("bird", 110)
-                                   .moved(-42, -52)
-                                   .add(picture("bird", 110).mirrored().moved(42, -52))
-                                   .add(picture("empty nest", 230)))),
+        .actor(snoozing(onFeet(picture("empty nest", 230).add(kit::bothSides(picture("bird", 105).moved(46, -62))))),
                {-190, songFloor}, "chick", "birds")
         .actor(snoozing(onFeet("rabbit", 190)), {190, songFloor}, "snore", "bunny");
 
-    SongScene& sky = book.scene(Night, {"Moon is up, and stars are bright.", "Owl is watch-ing through the night."});
+    SongScene& sky = book.scene(bareHills(Hour::Night),
+                                {"Moon is up, and stars are bright.", "Owl is watch-ing through the night."});
     sky.floater(picture("smiling moon", 190), {-240, 20}, "twinkle", "moon")
         .toy("_LOOP", twirler(picture("star", 90)), {-50, -35})
         .floater(picture("glowing star", 110), {50, 60}, "sparkle", "stars")
         .actor(onFeet("log", 200), {250, songFloor}, "knock")
         .thing(kit::breathing(onFeet("owl", 170)), {250, 165}, "owl", "owl");
 
-    book.scene(Bedroom, {"Ted-dy bear is in your bed.", "Good night, lit-tle sleep-y head."})
-        .actor(onFeet("bed", 330), {130, songFloor}, "spring", "bed")
-        .thing(snoozing(onFeet("teddy bear", 130)), {90, 160}, "squeak", "teddy")
+    book.scene(kit::scenery(Bedroom).moved(-280, 0).scaled(1.3).moved(-60, -20),
+               {"Ted-dy bear is in your bed.", "Good night, lit-tle sleep-y head."})
+
+        .thing(snoozing(onFeet("teddy bear", 150)), {150, 105}, "squeak", "teddy")
         .actor(singer(MascotPose::Read, 220), {-250, songFloor}, "snore", "sleepy");
     return book.wholeSong(songIcon(picture("smiling moon"), palette::night));
 }

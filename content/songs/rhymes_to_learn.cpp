@@ -1,5 +1,6 @@
 #include "content/kit/balloon.h"
 #include "content/kit/effects.h"
+#include "content/kit/face.h"
 #include "content/kit/landscape.h"
 #include "content/kit/motions.h"
 #include "content/kit/plants.h"
@@ -9,6 +10,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pictures/treatments.h"
 #include "content/songs/airs.h"
+#include "content/songs/backdrops.h"
 #include "content/songs/letters.h"
 #include "content/songs/toys.h"
 
@@ -53,7 +55,12 @@ void addFish(SongScene& scene, int count, int firstSung)
     const double size = across == 3 ? (count == 3 ? 220 : 170) : 146;
     for (int i = 0; i < count; ++i) {
         const char* const name = names[static_cast<std::size_t>(i)];
-        Drawing fish = recoloured(picture("fish", size), palette::bright(i));
+        Drawing fish = recoloured(picture("fish", size), palette::bright(i + 2));
+        fish.add(Drawing{}
+                     .fill(circle({}, 8.5), palette::white)
+                     .add(kit::glossyEye(6))
+                     .scaled(size / 130)
+                     .moved(-0.3 * size, -0.01 * size));
         fish.add(toyLetters(std::to_string(i + 1), size * 0.42, palette::ink).centred({size * 0.05, size * 0.36}));
         const Point at{(i % across - (across - 1) / 2.0) * (across == 3 ? 260 : 162),
                        count == 3 ? 70.0 : -15.0 + 165 * (i / across)};
@@ -82,21 +89,22 @@ Pack colorsSong()
         .actor(onFeet("pumpkin", 180), {130, songFloor}, "bonk", "pumpkins")
         .actor(onFeet("pumpkin", 125), {305, songFloor}, "thud", "ground");
 
-    SongScene& pond = book.scene(Meadow, {"Yel-low chick and yel-low sun,", "Green frogs hop-ping, oh what fun!"});
+    SongScene& pond =
+        book.scene(bareHills(Hour::Day), {"Yel-low chick and yel-low sun,", "Green frogs hop-ping, oh what fun!"});
     addSwatch(pond, "yellow", palette::yellow, {-290, -30});
     addSwatch(pond, "green", palette::green, {290, -30});
-    pond.toy("_LOOP", twirler(picture("smiling sun", 170)), {-70, -10})
+    pond.toy("_LOOP", twirler(kit::withFace(kit::sun(), {0, 5}, 70)), {-40, -15})
         .actor(onFeet("chick", 170, Facing::Right), {-250, songFloor}, "chick", "chick")
         .thing(kit::bouncing(onFeet("frog", 150), 50, 26), {90, songFloor}, "frog", "frogs")
         .thing(kit::bouncing(onFeet("frog", 120), 40, 22), {270, songFloor}, "boing", "hopping");
 
-    SongScene& sea = book.scene(Beach, {"Blue, blue whale is swim-ming by,", "Blue birds sing-ing in the sky."});
-    const Drawing bluebird =
-        recoloured(picture("dove", 130), [](Colour c) { return mix(c, palette::blue, c.blue > 150 ? 0.65 : 0); });
-    sea.toy("_INNER", wanderer(picture("whale", 250), {{-130, 10}}, 200, sea.cue("whale")), {-50, 90})
-        .prop(kit::wave(songWidth + 96, 160, palette::sky), {0, 165})
-        .floater(bluebird, {170, -20}, "bird", "birds")
-        .floater(bluebird.scaled(0.8), {310, 50}, "blackbird", "singing");
+    SongScene& sea = book.scene(openSea(), {"Blue, blue whale is swim-ming by,", "Blue birds sing-ing in the sky."});
+    const Drawing bluebird = picture("bird", 120);
+    sea.toy("_INNER", wanderer(recoloured(picture("whale", 270), palette::blue), {{-130, 10}}, 200, sea.cue("whale")),
+            {-50, 120})
+        .prop(nearWave(), {0, 190})
+        .floater(bluebird, {170, -35}, "bird", "birds")
+        .floater(bluebird.scaled(0.8), {310, -10}, "blackbird", "singing");
     addSwatch(sea, "blue", palette::blue, {-290, -40});
 
     SongScene& party = book.scene(Garden, {"Pur-ple grapes for you and me,", "Pink pigs danc-ing, one, two, three!"});
@@ -114,7 +122,7 @@ Pack colorsSong()
         .actor(onFeet("snowman", 180), {0, songFloor}, "chimes", "snow")
         .toy("_INNER", wanderer(onFeet("black cat", 170), {{-90, 0}}, 190, winter.cue("cat")), {310, songFloor});
 
-    SongScene& sky = book.scene(Beach, {"All the col-ors, up so high,", "Make a rain-bow in the sky!"});
+    SongScene& sky = book.scene(bareHills(Hour::Day), {"All the col-ors, up so high,", "Make a rain-bow in the sky!"});
     sky.layer.place("rainbow_TAP_ASYNC", leader(kit::rainbow().scaled(1.05), sky.cue("magic"), "PLAYANOTHER"))
         .at(0, 170);
     sky.cuedProp(kit::twinkles({-260, -90, 520, 200}, 9), {}, "rainbow");
@@ -149,9 +157,9 @@ Pack shapesSong()
     camp.actor(onFeet("tent", 230), {30, songFloor}, "zip", "tent")
         .actor(kit::pine().scaled(1.15), {290, songFloor}, "swish", "tree");
 
-    SongScene& hall = book.scene(Playroom, {"Rec-tan-gle is long and tall,", "Like a door that's in the wall."});
+    SongScene& hall = book.scene(Playroom, {"Rec-tan-gle is long or tall,", "Like a door that's in the wall."});
     addShape(hall, Form::Rectangle, palette::green, -230);
-    hall.thing(onFeet("door", 240), {190, 160}, "doorbell", "door");
+    hall.thing(onFeet("door", 250), {110, 150}, "doorbell", "door");
 
     SongScene& night = book.scene(Night, {"Here's a heart, and here's a star,", "Shin-ing, shin-ing, there you are."});
     night.cuedProp(kit::glow(200, palette::yellow), {200, 70}, "shining")
@@ -181,12 +189,13 @@ Pack countingSong()
 {
     SongBook book{Pack{"Rhymes", "countingSong"}, airs::tropical(), palette::blue};
 
-    SongScene& three = book.scene(SeaBed, {"One and two and three, I see", "Three small fish-es in the sea."});
+    const Drawing deep = kit::scenery(SeaBed, songWidth).scaled(1.25).moved(0, 80);
+    SongScene& three = book.scene(deep, {"One and two and three, I see", "Three small fish-es in the sea."});
     three.toy("_INNER", riser(kit::bubble().scaled(0.5), 320, 120, three.cue("bubble")), {135, 230});
     addFish(three, 3, 1);
-    addFish(book.scene(SeaBed, {"Four and five and six swim by,", "Six small fish-es, my, oh my!"}), 6, 4);
-    addFish(book.scene(SeaBed, {"Sev-en, eight and nine, and then", "One more fish, and that makes ten!"}), 10, 7);
-    addFish(book.scene(SeaBed, {"One, two, three,~ four,~ five,", "Six, sev+en, eight,~ nine,~ ten!"}), 10, 1);
+    addFish(book.scene(deep, {"Four and five and six swim by,", "Six small fish-es, my, oh my!"}), 6, 4);
+    addFish(book.scene(deep, {"Sev-en, eight and nine, and then", "One more fish, and that makes ten!"}), 10, 7);
+    addFish(book.scene(deep, {"One, two, three,~ four,~ five,", "Six, sev+en, eight,~ nine,~ ten!"}), 10, 1);
 
     const Drawing motif = picture("tropical fish", 120).add(toyLetters("123", 66, palette::red).centred({0, 62}));
     return book.wholeSong(songIcon(motif, palette::blue), 2);

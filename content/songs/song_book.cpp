@@ -157,7 +157,7 @@ Pack SongBook::sections(int letterNumber)
 
 Drawing songIcon(const Drawing& motif, Colour colour)
 {
-    return kit::icon(motif, colour).add(kit::button(kit::Glyph::Music, palette::purple).scaled(0.54).moved(-64, -66));
+    return kit::icon(motif, colour).add(kit::button(kit::Glyph::Music, palette::purple).scaled(0.48).moved(-72, -72));
 }
 
 } // namespace zunto::content

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace zunto::content {
@@ -107,13 +109,52 @@ std::string phonesOf(const Phrase& phrase, const Cache& cache)
     return phones;
 }
 
+/// Phones in small letters, with the weak vowels as one: dictionaries differ on those without being wrong.
+std::string roughly(const std::string& phones)
+{
+    std::string rough;
+    for (const std::string_view written : splitAtBlanks(phones)) {
+        std::string phone{written};
+        std::ranges::transform(phone, phone.begin(),
+                               [](char letter) { return static_cast<char>(std::tolower(letter)); });
+        rough += phone == "ah" || phone == "ih" ? " ax" : phone == "ao" ? " aa" : " " + phone;
+    }
+    return rough;
+}
+
+/// Every word, also of sentences and songs, that the recogniser's dictionary lacks or gives other phones.
+std::string doubtfulWords(std::span<const Sound> sounds, const Dictionary& dictionary, const Cache& cache)
+{
+    std::set<std::string> lines;
+    std::mutex adding;
+    parallelFor(sounds.size(), [&](std::size_t index) {
+        for (const Phrase& phrase : sounds[index].source().phrases()) {
+            std::map<std::size_t, std::string> phonesByWord;
+            for (const Phone& phone : SpeechEngine{cache}.say(phrase, 1).phones)
+                phonesByWord[phone.word] += " " + phone.name;
+            for (const auto& [word, phones] : phonesByWord) {
+                const auto [first, last] = dictionary.equal_range(phrase[word].spelling);
+                const auto agrees = [said = roughly(phones)](const auto& entry) {
+                    return roughly(entry.second) == said;
+                };
+                if (std::any_of(first, last, agrees))
+                    continue;
+                const std::scoped_lock lock{adding};
+                lines.insert(fmt::format("{}:{}, in the dictionary{}\n", phrase[word].spelling, phones,
+                                         first == last ? " absent" : first->second));
+            }
+        }
+    });
+    return fmt::format("{}", fmt::join(lines, ""));
+}
+
 } // namespace
 
 std::string auditWords(std::span<const Sound> sounds, const Cache& cache)
 {
     const Dictionary dictionary = readDictionary();
     std::map<std::string, Candidate> byText;
-    std::map<std::string, Phrase> unknown;
+
     for (const Sound& sound : sounds) {
         const std::vector<Phrase> phrases = sound.source().phrases();
         const bool named = sound.title().starts_with("word \"") || sound.title().starts_with("letter \"");
@@ -125,8 +166,6 @@ std::string auditWords(std::span<const Sound> sounds, const Cache& cache)
         const std::string text = fmt::format("{}", fmt::join(words, " "));
         if (std::ranges::all_of(words, [&](const std::string& word) { return dictionary.contains(word); }))
             byText.emplace(text, Candidate{&sound, phrases.front(), text});
-        else
-            unknown.emplace(text, phrases.front());
     }
 
     std::vector<Candidate> candidates;
@@ -152,8 +191,7 @@ std::string auditWords(std::span<const Sound> sounds, const Cache& cache)
         else
             report += fmt::format("{}:{}, heard as \"{}\"\n", text, phonesOf(phrase, cache), heard);
     }
-    for (const auto& [text, phrase] : unknown)
-        report += fmt::format("{}:{}, unknown to the recogniser\n", text, phonesOf(phrase, cache));
+    report += doubtfulWords(sounds, dictionary, cache);
     return report + fmt::format("{} of {} words were recognised.\n", hits, candidates.size());
 }
 

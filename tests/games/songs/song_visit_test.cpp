@@ -1,0 +1,77 @@
+#include "tests/playtest/kit/visit.h"
+
+#include <gmock/gmock.h>
+
+namespace zunto {
+namespace {
+
+using testing::Contains;
+
+TEST(Songs, AWholeSongGoesOnToTheNextItemWhenItsLastPlayEnds)
+{
+    for (const auto& [name, plays] : {std::pair{"farmSong", 1}, {"countingSong", 2}}) {
+        Visit visit{name};
+        ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie().atLastFrame(); }, 60s)) << name;
+        visit.device.runUntil([&] { return visit.over(); }, 90s);
+        EXPECT_TRUE(visit.wentOn()) << name;
+        EXPECT_EQ(visit.timesHeard(name), plays) << name;
+        EXPECT_GT(visit.elapsed(), plays * 30s) << name;
+    }
+}
+
+TEST(Songs, LeavingASectionTakesItsMusicAndItsLineAlong)
+{
+    Visit visit{"letterB_3"};
+    visit.child.wait(4s);
+    EXPECT_EQ(visit.movie().frame(), 3);
+    EXPECT_TRUE(visit.sounding("letterB"));
+    visit.leave();
+    EXPECT_FALSE(visit.sounding("letterB"));
+    EXPECT_FALSE(visit.stage().root().find("lyricsText"));
+    EXPECT_THAT(visit.problems(), testing::IsEmpty());
+}
+
+TEST(Songs, EachKindOfToyAnswersATapAndIsReadyForAnother)
+{
+    struct Case {
+        const char* item;
+        int scene;
+        const char* toy;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"colorsSong", 1, "*_TAP_ONLYR", "say red"}, {"colorsSong", 3, "wanderer_TAP", "tap whale"},
+        {"colorsSong", 6, "rainbow*", "tap magic"},  {"shapesSong", 3, "*_OS", "say triangle"},
+        {"shapesSong", 6, "singer_TAP", "tap yay"},  {"farmSong", 6, "ONRIGHT", "tap dog"},
+        {"bodySong", 2, "ONLEFT", "tap bell"},       {"vehiclesSong", 1, "*_RUNN", "tap car horn"},
+        {"vehiclesSong", 2, "*_TAP_M", "tap train"}, {"abcSong", 5, "drum_SYNC", "tap drum"},
+        {"letterB_2", 2, "riser_TAP", "tap bubble"},
+    };
+    for (const auto& [item, scene, toy, heard] : cases) {
+        SCOPED_TRACE(toy);
+        Visit visit{item};
+        ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie().frame() == scene; }, 60s));
+        for (int round = 0; round < 2; ++round) {
+            visit.child.wait(700ms);
+            ASSERT_TRUE(visit.child.waitUntil([&] { return !visit.child.seen(toy).empty(); }, 2s));
+            visit.child.tap(visit.child.seen(toy).front());
+            visit.child.wait(1500ms);
+            EXPECT_THAT(visit.takeHeard(), Contains(heard).Times(1));
+        }
+    }
+}
+
+TEST(Songs, TheDrumSetsEveryLetterHopping)
+{
+    Visit visit{"abcSong"};
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie().atLastFrame(); }, 60s));
+    const std::vector<Clip> letters = visit.child.showing("thing*");
+    ASSERT_EQ(letters.size(), 26U);
+    visit.child.tap(visit.child.seen("drum_SYNC").at(0));
+    EXPECT_EQ(std::ranges::count_if(letters, &Clip::playing), 26);
+    visit.child.wait(3s);
+    EXPECT_EQ(std::ranges::count_if(letters, &Clip::playing), 0);
+}
+
+} // namespace
+} // namespace zunto
