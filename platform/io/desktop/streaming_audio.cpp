@@ -1,6 +1,6 @@
 #include "platform/io/desktop/streaming_audio.h"
 
-#include "platform/io/desktop/mixer.h"
+#include "platform/io/desktop/sound_output.h"
 #include "platform/io/local/mp3_file.h"
 
 #include <utility>
@@ -25,27 +25,27 @@ Result<Duration> StreamingAudio::measure(const std::string& file)
 Audio::Voice StreamingAudio::start(const Playback& playback)
 {
     using std::chrono::steady_clock;
-    send([voice = ++lastVoice, playback = playback, asked = steady_clock::now()](Mixer& mixer) mutable {
+    send([voice = ++lastVoice, playback = playback, asked = steady_clock::now()](SoundOutput& output) mutable {
         if (const auto delay = steady_clock::now() - asked; delay > tolerableDelay)
             playback.from += std::chrono::duration_cast<Duration>(delay);
-        mixer.start(voice, playback);
+        output.start(voice, playback);
     });
     return lastVoice;
 }
 
 void StreamingAudio::stop(Voice voice)
 {
-    send([voice](Mixer& mixer) { mixer.stop(voice); });
+    send([voice](SoundOutput& output) { output.stop(voice); });
 }
 
 void StreamingAudio::setVolume(Voice voice, double volume)
 {
-    send([voice, volume](Mixer& mixer) { mixer.setVolume(voice, volume); });
+    send([voice, volume](SoundOutput& output) { output.setVolume(voice, volume); });
 }
 
 void StreamingAudio::setMuted(bool muted)
 {
-    send([muted](Mixer& mixer) { mixer.setMuted(muted); });
+    send([muted](SoundOutput& output) { output.setMuted(muted); });
 }
 
 void StreamingAudio::send(Order order)
@@ -59,7 +59,7 @@ void StreamingAudio::send(Order order)
 
 void StreamingAudio::serve(const std::stop_token& end)
 {
-    Mixer mixer;
+    SoundOutput output;
     const auto takeOrders = [&](Duration patience) {
         std::unique_lock lock{mutex};
         ordered.wait_for(lock, end, patience, [this] { return !orders.empty(); });
@@ -67,12 +67,12 @@ void StreamingAudio::serve(const std::stop_token& end)
     };
 
     while (!end.stop_requested()) {
-        auto taken = takeOrders(mixer.silent() ? silenceBeforeRest : Mixer::feedPeriod);
-        if (taken.empty() && mixer.silent())
-            mixer.rest();
+        auto taken = takeOrders(output.silent() ? silenceBeforeRest : SoundOutput::feedPeriod);
+        if (taken.empty() && output.silent())
+            output.rest();
         for (auto& order : taken)
-            order(mixer);
-        mixer.feed();
+            order(output);
+        output.feed();
     }
 }
 

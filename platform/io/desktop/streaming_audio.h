@@ -10,7 +10,7 @@
 
 namespace zunto {
 
-class Mixer;
+class SoundOutput;
 
 /// Plays on the sound device from a thread of its own, so that neither opening the device nor decoding holds up a
 /// frame. Without a device it stays silent.
@@ -25,7 +25,7 @@ public:
     void setMuted(bool muted) override;
 
 private:
-    using Order = std::function<void(Mixer&)>;
+    using Order = std::function<void(SoundOutput&)>;
 
     void send(Order order);
     void serve(const std::stop_token& end);

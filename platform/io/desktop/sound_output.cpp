@@ -1,4 +1,4 @@
-#include "platform/io/desktop/mixer.h"
+#include "platform/io/desktop/sound_output.h"
 
 #include "platform/io/local/mp3_file.h"
 #include "runtime/base/log.h"
@@ -14,24 +14,24 @@
 
 namespace zunto {
 
-struct Mixer::Output {
-    Output() : device(alcOpenDevice(nullptr), alcCloseDevice)
+struct SoundOutput::OpenDevice {
+    OpenDevice() : device(alcOpenDevice(nullptr), alcCloseDevice)
     {
         constexpr ALCint attributes[] = {ALC_STEREO_SOURCES, 128, ALC_MONO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE, 0};
         if (device)
             context.reset(alcCreateContext(device.get(), attributes));
         alcMakeContextCurrent(context.get());
     }
-    ~Output() { alcMakeContextCurrent(nullptr); }
+    ~OpenDevice() { alcMakeContextCurrent(nullptr); }
 
     std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> device;
     std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context{nullptr, alcDestroyContext};
 };
 
 /// One voice: a file, and about a second of it queued in a ring of buffers.
-class Mixer::Stream {
+class SoundOutput::Stream {
 public:
-    Stream(Mp3File opened, bool loop) : file(std::move(opened)), loop(loop)
+    Stream(Mp3File mp3, bool loop) : file(std::move(mp3)), loop(loop)
     {
         constexpr ALint sincResampler = 3; // The default, a linear one, makes speech harsh.
         alGenSources(1, &source);
@@ -102,59 +102,59 @@ private:
     std::vector<ALuint> spare;
 };
 
-Mixer::Mixer() : output(std::make_unique<Output>())
+SoundOutput::SoundOutput() : opened(std::make_unique<OpenDevice>())
 {
-    if (!output->context) {
+    if (!opened->context) {
         log::warn("there is no sound device: running silently");
-        output.reset();
+        opened.reset();
     }
 }
 
-Mixer::~Mixer() = default;
+SoundOutput::~SoundOutput() = default;
 
-void Mixer::start(Audio::Voice voice, const Audio::Playback& playback)
+void SoundOutput::start(Audio::Voice voice, const Audio::Playback& playback)
 {
-    if (!output)
+    if (!opened)
         return;
     auto file = Mp3File::open(playback.file);
     if (!file)
         return log::trace("{}", file.error());
     if (playback.from > Duration::zero() && !file->seek(playback.from))
         return;
-    alcDeviceResumeSOFT(output->device.get());
+    alcDeviceResumeSOFT(opened->device.get());
     auto stream = std::make_unique<Stream>(std::move(*file), playback.loop);
     stream->setVolume(playback.volume);
     if (stream->feed())
         streams.emplace(voice, std::move(stream));
 }
 
-void Mixer::stop(Audio::Voice voice)
+void SoundOutput::stop(Audio::Voice voice)
 {
     streams.erase(voice);
 }
 
-void Mixer::setVolume(Audio::Voice voice, double volume)
+void SoundOutput::setVolume(Audio::Voice voice, double volume)
 {
     if (const auto found = streams.find(voice); found != streams.end())
         found->second->setVolume(volume);
 }
 
-void Mixer::setMuted(bool muted)
+void SoundOutput::setMuted(bool muted)
 {
-    if (output)
+    if (opened)
         alListenerf(AL_GAIN, muted ? 0 : 1);
 }
 
-void Mixer::feed()
+void SoundOutput::feed()
 {
     for (auto stream = streams.begin(); stream != streams.end();)
         stream = stream->second->feed() ? std::next(stream) : streams.erase(stream);
 }
 
-void Mixer::rest()
+void SoundOutput::rest()
 {
-    if (output)
-        alcDevicePauseSOFT(output->device.get());
+    if (opened)
+        alcDevicePauseSOFT(opened->device.get());
 }
 
 } // namespace zunto

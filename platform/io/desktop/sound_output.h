@@ -9,13 +9,13 @@ namespace zunto {
 
 /// The sound device and the voices that are streamed to it. One thread makes it, uses it and destroys it.
 /// Without a device it takes every order and does nothing.
-class Mixer {
+class SoundOutput {
 public:
     /// How often `feed` must be called while there are voices.
     static constexpr Duration feedPeriod = 100ms;
 
-    Mixer();
-    ~Mixer();
+    SoundOutput();
+    ~SoundOutput();
 
     void start(Audio::Voice voice, const Audio::Playback& playback);
     void stop(Audio::Voice voice);
@@ -29,10 +29,10 @@ public:
     void rest();
 
 private:
-    struct Output;
+    struct OpenDevice;
     class Stream;
 
-    std::unique_ptr<Output> output;
+    std::unique_ptr<OpenDevice> opened;
     std::map<Audio::Voice, std::unique_ptr<Stream>> streams;
 };
 
