@@ -5,6 +5,7 @@
 #include "runtime/engine/engine.h"
 #include "runtime/input/listeners.h"
 #include "runtime/movie/movie_file.h"
+#include "runtime/movie_error.h"
 #include "runtime/ports/image_decoder.h"
 #include "runtime/ports/network.h"
 
@@ -316,7 +317,14 @@ Subscription Scope::monitor(const std::string& url, std::function<void(bool)> re
 
 Subscription Scope::onClose(Action action)
 {
-    return Subscription{owner->make<Finaliser>("closing action", std::move(action))};
+    // An error must not cut the closing short, nor leave a destructor.
+    return Subscription{owner->make<Finaliser>("closing action", [&loop = host.engine().loop, action = std::move(action)] {
+        try {
+            action();
+        } catch (const MovieError& error) {
+            loop.report({Problem::Kind::BrokenMovie, error.what()});
+        }
+    })};
 }
 
 } // namespace zunto

@@ -41,6 +41,24 @@ void spread(const Node& changed, int throughMasks = 4)
     }
 }
 
+void spreadFromMasksIn(const Node& node)
+{
+    for (const NodePtr& child : node.children) {
+        if (child->masked)
+            spread(*child);
+        spreadFromMasksIn(*child);
+    }
+}
+
+/// The same for a node that has changed its place. A hidden one may carry masks of things that show.
+void spreadMove(const Node& moved)
+{
+    spread(moved);
+    for (const Node* node = &moved; node; node = node->parent)
+        if (!node->visible)
+            return spreadFromMasksIn(moved);
+}
+
 } // namespace
 
 Node::Node() : id(nextId()), name("instance" + std::to_string(id)) {}
@@ -49,8 +67,10 @@ Node::~Node()
 {
     for (const NodePtr& child : children)
         child->parent = nullptr;
-    if (mask)
+    if (mask) {
         mask->masked = nullptr;
+        spread(*mask); // From now on it is drawn.
+    }
 }
 
 Matrix Node::toRoot() const
@@ -112,7 +132,7 @@ void Node::setPose(const Pose& next)
         return;
     pose = next;
     matrix = pose.matrix();
-    spread(*this);
+    spreadMove(*this);
 }
 
 void Node::setVisible(bool shown)
@@ -147,14 +167,14 @@ void Node::insert(NodePtr child, std::size_t index)
     child->detach();
     child->parent = this;
     const auto place = children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size()));
-    spread(**children.insert(place, std::move(child)));
+    spreadMove(**children.insert(place, std::move(child)));
 }
 
 void Node::detach()
 {
     if (!parent)
         return;
-    spread(*this);
+    spreadMove(*this);
     const NodePtr self = shared_from_this();
     std::erase(std::exchange(parent, nullptr)->children, self);
 }

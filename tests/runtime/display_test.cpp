@@ -103,6 +103,21 @@ TEST_F(Display, OnlyWhatCanBeSeenChangesTheRevision)
     EXPECT_NE(stage.revision(), shown);
 }
 
+TEST_F(Display, AMaskChangesTheRevisionFromInsideAHiddenClipAndWhenItIsSetFree)
+{
+    const Clip carrier = box(root, "carrier").hide();
+    Clip masked = box(root, "masked").setMask(box(carrier, "mask"));
+    auto before = stage.revision();
+    carrier.moveBy({10, 0});
+    EXPECT_NE(stage.revision(), before);
+
+    carrier.show();
+    masked.remove();
+    before = stage.revision();
+    masked = {};
+    EXPECT_NE(stage.revision(), before);
+}
+
 TEST_F(Display, TextFieldsSizeWrapShrinkAndFormatByCharacter)
 {
     const auto font = DiskFileSystem{}.read("/usr/share/fonts/truetype/andika/Andika-Regular.ttf", 4 << 20);

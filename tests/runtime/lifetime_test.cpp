@@ -72,6 +72,16 @@ TEST_F(Lifetime, AClosedScopeEndsEverythingAndStartsNothing)
     EXPECT_THAT(noted(), IsEmpty());
 }
 
+TEST_F(Lifetime, AClosingActionThatMissesAChildDoesNotStopTheClosing)
+{
+    {
+        Scope doomed{stage, "doomed"};
+        doomed.onClose([movie = movieIn(doomed)] { movie["absent"]; });
+    }
+    EXPECT_EQ(root.childCount(), 0);
+    EXPECT_THAT(stage.takeProblems(), testing::SizeIs(1));
+}
+
 TEST_F(Lifetime, ADispatchSkipsTheRemovedAndDefersTheAdded)
 {
     Subscription second;
