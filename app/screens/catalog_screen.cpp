@@ -42,8 +42,6 @@ const Category& CatalogScreen::selectedCategory() const
 
 void CatalogScreen::startAct()
 {
-    // A child that the icons movie lacks must not leave a cover up that even the back key respects.
-    scope.on(events::movieBroken, [this] { host.furniture.removeLoadingCover(); });
     host.services->loadInterstitialAd();
     host.sounds.background_Music();
     column.setAllBtn(categories, temp_Point, [this](std::string_view key) {
@@ -73,8 +71,8 @@ void CatalogScreen::loadIcons()
 void CatalogScreen::beforeAddContent()
 {
     panel.open(Cat_clip);
+    built = true; // Before the panel is filled: an icon that is missing from one category must not lock the others.
     addContent();
-    built = true;
     host.services->categoryOpened(selectedCategory().key);
     if (host.launcher.takeRateUsPopUp())
         host.services->openRatePage();
