@@ -59,7 +59,6 @@ void ProgressPanel::showUnpacking()
 void ProgressPanel::showNotice()
 {
     write("downloadingText1", text(Text::NoConnection));
-    write("downloadingText2", text(Text::Waiting));
     for (const auto* name :
          {"procBar", "procBg", "proBorder", "mainProcBar", "star", "pertext", "sizetext", "cancelBtn"})
         panel[name].hide();
