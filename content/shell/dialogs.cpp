@@ -60,7 +60,8 @@ Art exitPopup()
     dialog.add(dialogCard({600, 400}, sky));
     dialog.add(kit::mascot(kit::MascotPose::Wave).still().scaled(0.88).moved(-160, 140));
     Drawing bubble = kit::speechBubble({250, 110}, {-120, 85}).tinted(pale(sky));
-    bubble.add(lettering("Bye?", 56, ink, Face::Interface).moved(38, 0)).add(picture("door", 84).moved(-70, 0));
+    bubble.add(kit::glyph(Glyph::Next, green).fitted(46).moved(-76, 0)).add(picture("door", 90).moved(-2, 0));
+    bubble.add(lettering("?", 92, ink, Face::Interface).centred({72, 0}));
     dialog.add(bubble.moved(130, -95));
 
     ClipBuilder popup;
