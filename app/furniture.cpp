@@ -66,6 +66,11 @@ void Furniture::addQVHomeButton(Action onTap)
         addButton(homebtn, "btnhome", "homebtn", std::move(onTap)).moveTo({inset, inset});
 }
 
+double Furniture::cornerDepth() const
+{
+    return margin.y + buttonHeight * host.screen.height;
+}
+
 void Furniture::addSkipButton(Action onTap)
 {
     const Clip button = addButton(skipbtn, "btnSkip", "actSkip", std::move(onTap)).hide();

@@ -22,6 +22,8 @@ public:
     /// The home button of the stories screens. Does nothing while the corner is taken.
     void addQVHomeButton(Action onTap);
     void removeHomeButton() { homebtn.remove(); }
+    /// How far down the screen the buttons of the top corners reach.
+    double cornerDepth() const;
 
     /// Hidden for its first second, so that a tap which was meant for the item before cannot skip this one.
     void addSkipButton(Action onTap);

@@ -318,13 +318,14 @@ Subscription Scope::monitor(const std::string& url, std::function<void(bool)> re
 Subscription Scope::onClose(Action action)
 {
     // An error must not cut the closing short, nor leave a destructor.
-    return Subscription{owner->make<Finaliser>("closing action", [&loop = host.engine().loop, action = std::move(action)] {
-        try {
-            action();
-        } catch (const MovieError& error) {
-            loop.report({Problem::Kind::BrokenMovie, error.what()});
-        }
-    })};
+    return Subscription{
+        owner->make<Finaliser>("closing action", [&loop = host.engine().loop, action = std::move(action)] {
+            try {
+                action();
+            } catch (const MovieError& error) {
+                loop.report({Problem::Kind::BrokenMovie, error.what()});
+            }
+        })};
 }
 
 } // namespace zunto

@@ -39,6 +39,10 @@ void CategoryColumn::setAllBtn(const std::vector<Category>& categories, Point sc
 
     const Clip Cat_container = scope.addToRoot(host.stage.makeClip().setName("Cat_container"));
     Cat_container.drawRect({0, 0, 0.3 * W, H}, Colour{}.withAlpha(0)).add(Cat_content);
+    // Scrolled tabs pass behind it, and not under the back button, where a tap could mean either.
+    Cat_container.add(host.symbol("awning").setName("awning"))
+        .setScale(bgMC.scaleX())
+        .setY(host.furniture.cornerDepth());
     Cat_scroll = scope.scroll(Cat_content, Cat_container, {0.25 * W, H}, Axis::Vertical);
     Cat_scroll.scrollTo(scrolledTo);
 }

@@ -58,6 +58,24 @@ Art categoryBackground()
     return background;
 }
 
+/// A striped shade over the head of the column. It hangs down to its origin, and its scallops a little further.
+Art awning()
+{
+    constexpr int stripes = 7;
+    constexpr double stripe = (columnWidth + 10) / stripes;
+    constexpr double radius = stripe / 2;
+    Drawing cloth;
+    for (int k = 0; k < stripes; ++k)
+        cloth.fill(circle({k * stripe + radius, 0}, radius), night.withAlpha(0.18));
+    for (int k = 0; k < stripes; ++k) {
+        const Colour colour = k % 2 == 0 ? lighter(teal, 0.2) : white;
+        // Each stripe but the last reaches under the next, so that no seam shows between them.
+        cloth.fill(rectangle({k * stripe, -200, k + 1 < stripes ? stripe + 1 : stripe, 195}), colour);
+        cloth.fill(circle({k * stripe + radius, -5}, radius), colour);
+    }
+    return holding(cloth);
+}
+
 /// The main picture, with a smaller one on each side.
 Drawing trio(std::string_view left, std::string_view middle, std::string_view right)
 {
@@ -145,8 +163,9 @@ Art tab(const Drawing& motif, Colour colour)
 void exportCatalog(MovieBuilder& movie)
 {
     movie.exportSymbol("Categorybg", categoryBackground());
-    // Its upper half keeps the first tab clear of the back button.
-    movie.exportSymbol("EMPTYLOGO", holding(Drawing{}.frame(Rect::centred({}, tabSize.width, 212))));
+    movie.exportSymbol("awning", awning());
+    // Its upper half keeps the first tab clear of the awning.
+    movie.exportSymbol("EMPTYLOGO", holding(Drawing{}.frame(Rect::centred({}, tabSize.width, 236))));
 
     const std::pair<std::string, Drawing> motifs[]{
         {"WHATSNEW", trio("sparkles", "gift", "balloon")},

@@ -50,6 +50,15 @@ TEST_F(Catalog, IconsStandFourToARowAndTheLastRowScrollsIntoView)
     EXPECT_THAT(icons["Toy_24"].rootBounds().bottom(), AllOf(Lt(720), Gt(540)));
 }
 
+TEST_F(Catalog, NoTabCanBeTappedBesideTheBackButton)
+{
+    goToCategory("NOUNS_8");
+    const Rect button = onScreen("actHome").rootBounds();
+    ASSERT_LT(onScreen("Cat_content").y(), -button.bottom());
+    device().tap({button.right() + 5, button.bottom() - 5});
+    EXPECT_EQ(onScreen("NOUNS_8").frame(), 2);
+}
+
 TEST_F(Catalog, EveryPanelButTheFirstSoundsAndPointersClearThemselvesAway)
 {
     stroll->goToCatalog("preK");
