@@ -74,6 +74,7 @@ constexpr Pronunciation table[] = {
     {"lead", "l iy1 d"},
     {"live", "l ih1 v"},
     {"lives", "l ih1 v z"},
+    {"mantis", "m ae1 n t ih0 s"},
     {"oink", "oy1 ng k"},
     {"paperclip", "p ey1 p er0 k l ih1 p"},
     {"pinata", "p ih0 n y aa1 t ax0"},

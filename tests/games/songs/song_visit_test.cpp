@@ -12,9 +12,11 @@ TEST(Songs, AWholeSongGoesOnToTheNextItemWhenItsLastPlayEnds)
     for (const auto& [name, plays] : {std::pair{"farmSong", 1}, {"countingSong", 2}}) {
         Visit visit{name};
         ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie().atLastFrame(); }, 60s)) << name;
-        visit.device.runUntil([&] { return visit.over(); }, 90s);
+        int heard = 0; // Counted while it runs: the next item is this one again, as no other is on the device.
+        for (; !visit.over() && visit.elapsed() < 100s; visit.device.run(500ms))
+            heard = visit.timesHeard(name);
         EXPECT_TRUE(visit.wentOn()) << name;
-        EXPECT_EQ(visit.timesHeard(name), plays) << name;
+        EXPECT_EQ(heard, plays) << name;
         EXPECT_GT(visit.elapsed(), plays * 30s) << name;
     }
 }
