@@ -114,10 +114,12 @@ void saveShots(const Listing& listing, const VisitOptions& options, const Playth
     for (int k = 1; k <= film; ++k)
         shots.emplace(before.length * k / (film + 1), fmt::format("{:02}", k));
 
+    const std::string stem =
+        fmt::format("{}/{}-{}x{}", folder, listing.item.name, options.size.width, options.size.height);
     Visit visit{listing, options};
     visit.onTurn = [&] {
         for (; !shots.empty() && shots.begin()->first <= visit.elapsed(); shots.erase(shots.begin()))
-            visit.device.savePng(fmt::format("{}/{}-{}.png", folder, listing.item.name, shots.begin()->second));
+            visit.device.savePng(fmt::format("{}-{}.png", stem, shots.begin()->second));
     };
     playToTheEnd(visit, *robot);
 }
