@@ -44,6 +44,17 @@ TEST_F(GrownUps, ACancelledEntryStopsThePromptAndDoesNotSpoilTheNext)
     EXPECT_THAT(asked, ElementsAre("settings", "rate box"));
 }
 
+TEST_F(GrownUps, ATapOnTheLanguageBadgeOpensTheSettingsOnEveryShapeOfScreen)
+{
+    for (const Size size : {Size{1024, 768}, {1280, 720}, {1600, 720}, {1920, 1080}}) {
+        restart(size);
+        stroll->goToGrades();
+        stroll->child.tapAt(onScreen("setLanguage").rootBounds().centre());
+        stroll->type("1985");
+        EXPECT_EQ(host().scene(), Scene::SettingPanel) << size.width;
+    }
+}
+
 TEST_F(GrownUps, ThePagesOpenOnlyThroughTheGate)
 {
     stroll->goToSettings();
@@ -65,6 +76,19 @@ TEST_F(GrownUps, TheLanguageIsTheDevicesIfThereIsSuchAnInterface)
         restart({1024, 768}, device);
         EXPECT_EQ(host().language.code(), code) << device;
     }
+}
+
+TEST_F(GrownUps, TheFontOfTheStoriesServesWhateverTheLanguage)
+{
+    const auto widthIn = [this](const char* language) {
+        restart({1024, 768}, language);
+        stroll->waitForTitle();
+        return device().stage.makeText({.text = "Once upon a time", .format = {"Andika", 40}}).textSize().width;
+    };
+    const double english = widthIn("en");
+    EXPECT_GT(english, 0);
+    EXPECT_EQ(widthIn("ko"), english);
+    EXPECT_EQ(widthIn("zh"), english);
 }
 
 TEST_F(GrownUps, AChosenLanguageShowsAtOnceAndSurvivesARestart)
