@@ -12,7 +12,7 @@ namespace {
 const Clip& addFigure(const Clip& clip, Figure figure)
 {
     Node& node = clip.node();
-    std::vector<Figure> figures = node.shape ? node.shape->figures() : std::vector<Figure>{};
+    std::vector<Figure> figures = node.shape ? node.shape->figures().list() : std::vector<Figure>{};
     figures.push_back(std::move(figure));
     node.shape = std::make_shared<const Shape>(std::move(figures));
     node.touch();

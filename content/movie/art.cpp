@@ -48,7 +48,7 @@ int frameAfter(const Placement& child, int ticks)
 Drawing stillOf(const Symbol& symbol, int frame, int age)
 {
     if (const auto* shape = std::get_if<ShapePtr>(&symbol.body))
-        return Drawing{(*shape)->figures()};
+        return Drawing{(*shape)->figures().list()};
     Drawing picture;
     const auto* timeline = std::get_if<Timeline>(&symbol.body);
     if (!timeline)

@@ -11,11 +11,11 @@
 namespace zunto::content {
 namespace {
 
-/// None for an icon that is a clip.
+/// None for an icon that is a clip. A shape that was drawn, not read, holds its figures for as long as it lives.
 std::span<const Figure> figuresOf(const Art& icon)
 {
     const auto* shape = std::get_if<ShapePtr>(&icon.symbol()->body);
-    return shape ? (*shape)->figures() : std::span<const Figure>{};
+    return shape ? (*shape)->figures().list() : std::span<const Figure>{};
 }
 
 /// Of all the runs of figures that the icon and others begin with, the length of the one whose sharing saves most.

@@ -32,7 +32,7 @@ public:
     {
     }
 
-    void paint(const std::vector<Figure>& figures)
+    void paint(const Figures& figures)
     {
         for (const Figure& figure : figures)
             if (toShape && mayShow(figure))
@@ -144,7 +144,7 @@ void paintSilhouette(const Surface& target, const Shape& shape, const Matrix& ma
 
 void paintSilhouette(const Surface& target, const Path& path, const Matrix& matrix)
 {
-    FigurePainter{target, matrix}.paint({{.path = path, .fill = Paint::solid({})}});
+    FigurePainter{target, matrix}.paint(Figures{{{.path = path, .fill = Paint::solid({})}}});
 }
 
 } // namespace zunto

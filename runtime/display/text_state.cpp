@@ -121,7 +121,7 @@ void TextState::layOut(Node& node)
     }
     std::ranges::move(layout.figures, std::back_inserter(figures));
 
-    if (node.shape ? node.shape->figures() == figures : figures.empty())
+    if (node.shape ? node.shape->figures().list() == figures : figures.empty())
         return;
     node.shape = figures.empty() ? nullptr : std::make_shared<const Shape>(std::move(figures));
     node.touch();

@@ -1,13 +1,14 @@
 #include "runtime/movie/movie_file.h"
 
-#include <movie_generated.h>
+#include "runtime/movie/shape_store.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace zunto {
 namespace {
+
+using namespace reading;
 
 constexpr int maxDepth = 48;
 constexpr int maxFrames = 20'000;
@@ -15,45 +16,6 @@ constexpr std::int64_t maxObjects = 50'000;
 constexpr std::int64_t maxPoints = 8'000'000;
 constexpr std::size_t maxTextBytes = 4096;
 constexpr std::size_t maxNameBytes = 256;
-constexpr double maxMagnitude = 1e6;
-/// Tables may point at one list many times, so the memory that a file unfolds to needs a bound of its own.
-constexpr std::size_t maxUnfoldedBytes = 96 << 20;
-
-struct Refusal {
-    const char* reason;
-};
-
-void require(bool condition, const char* reason)
-{
-    if (!condition)
-        throw Refusal{reason};
-}
-
-float sane(float value)
-{
-    require(std::abs(value) <= maxMagnitude, "a number is too large, or not a number");
-    return value;
-}
-
-float between(float value, float low, float high)
-{
-    require(value >= low && value <= high, "a number is out of range");
-    return value;
-}
-
-template <typename Enum>
-Enum enumerator(std::uint8_t value, Enum last)
-{
-    require(value <= static_cast<std::uint8_t>(last), "an enumeration has an unknown value");
-    return static_cast<Enum>(value);
-}
-
-Colour colour(std::uint32_t argb)
-{
-    Colour result = Colour::rgb(argb);
-    result.alpha = static_cast<std::uint8_t>(argb >> 24);
-    return result;
-}
 
 /// The most that one instance of a symbol can hold at a time.
 struct Weight {
@@ -62,8 +24,10 @@ struct Weight {
     int depth = 0;
 };
 
-class Reader {
+class Reader : Unfolding {
 public:
+    explicit Reader(ShapeStore& shapes) : shapes(shapes) {}
+
     Movie read(const format::Movie& file)
     {
         for (const format::Symbol* stored : *file.symbols())
@@ -83,26 +47,6 @@ public:
     }
 
 private:
-    void spend(std::size_t bytes)
-    {
-        unfolded += bytes;
-        require(unfolded <= maxUnfoldedBytes, "it unfolds to too much memory");
-    }
-
-    template <typename Stored, typename Convert>
-    auto list(const flatbuffers::Vector<Stored>* stored, Convert convert)
-        -> std::vector<decltype(convert(stored->Get(0)))>
-    {
-        std::vector<decltype(convert(stored->Get(0)))> items;
-        if (!stored)
-            return items;
-        spend(stored->size() * sizeof(items[0]));
-        items.reserve(stored->size());
-        for (const auto item : *stored)
-            items.push_back(convert(item));
-        return items;
-    }
-
     std::string text(const flatbuffers::String* stored, std::size_t maxBytes)
     {
         if (!stored)
@@ -124,7 +68,7 @@ private:
         spend(sizeof(Symbol) + sizeof(Shape));
         Symbol made;
         Weight weight;
-        pointsRead = 0;
+        const std::int64_t elementsBefore = pathElements();
         if (stored.timeline()) {
             made.body = timeline(*stored.timeline());
             weight = heaviestFrame(*stored.timeline());
@@ -132,10 +76,9 @@ private:
             const TextBox& box = made.body.emplace<TextBox>(textBox(*stored.text()));
             weight.points = 100 * std::ssize(box.text);
         } else {
-            auto figures = list(stored.shape()->figures(), [&](const format::Figure* one) { return figure(*one); });
-            made.body = std::make_shared<const Shape>(std::move(figures));
+            made.body = shapes.shape(*stored.shape(), *this);
         }
-        weight = {weight.objects + 1, weight.points + pointsRead, weight.depth + 1};
+        weight = {weight.objects + 1, weight.points + pathElements() - elementsBefore, weight.depth + 1};
         require(weight.depth <= maxDepth, "symbols nest too deeply");
         require(weight.objects <= maxObjects && weight.points <= maxPoints, "a symbol holds too much at once");
         symbols.push_back(std::make_shared<const Symbol>(std::move(made)));
@@ -165,53 +108,6 @@ private:
             most.points = std::max(most.points, now.points += change.points);
         }
         return most;
-    }
-
-    Path path(const format::Path& stored)
-    {
-        Path made{.evenOdd = stored.even_odd()};
-        std::size_t needed = 0;
-        made.verbs = list(stored.verbs(), [&](std::uint8_t value) {
-            const Path::Verb verb = enumerator(value, Path::Verb::Close);
-            needed += verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Close ? 0 : 1;
-            return verb;
-        });
-        made.points =
-            list(stored.points(), [](const format::Vertex* v) { return Path::Vertex{sane(v->x()), sane(v->y())}; });
-        require(needed == made.points.size() && (made.empty() || made.verbs.front() == Path::Verb::Move),
-                "a path is malformed");
-        pointsRead += std::ssize(made.verbs) + std::ssize(made.points) + 1;
-        return made;
-    }
-
-    Paint paint(const format::Paint* stored)
-    {
-        if (!stored)
-            return {};
-        Paint made{.kind = enumerator(stored->kind(), Paint::Kind::Radial), .colour = colour(stored->colour())};
-        if (made.kind != Paint::Kind::Linear && made.kind != Paint::Kind::Radial)
-            return made;
-        made.colour = {};
-        made.stops = list(stored->stops(), [](const format::Stop* stop) {
-            return Paint::Stop{between(stop->offset(), 0, 1), colour(stop->colour())};
-        });
-        const format::Matrix* m = stored->matrix();
-        require(m && stored->focus() && !made.stops.empty() && made.stops.size() <= 256 &&
-                    std::ranges::is_sorted(made.stops, {}, &Paint::Stop::offset),
-                "a gradient is malformed");
-        made.matrix = {sane(m->a()), sane(m->b()), sane(m->c()), sane(m->d()), sane(m->tx()), sane(m->ty())};
-        made.focus = {sane(stored->focus()->x()), sane(stored->focus()->y())};
-        return made;
-    }
-
-    Figure figure(const format::Figure& stored)
-    {
-        return {path(*stored.path()),
-                paint(stored.fill()),
-                {paint(stored.stroke()), between(stored.stroke_width(), 0, 10'000),
-                 enumerator(stored.cap(), Stroke::Cap::Square), enumerator(stored.join(), Stroke::Join::Bevel),
-                 between(stored.mitre_limit(), 0, 1000)},
-                list(stored.clips(), [&](const format::Path* clip) { return path(*clip); })};
     }
 
     TextBox textBox(const format::TextBox& stored)
@@ -275,10 +171,9 @@ private:
         return made;
     }
 
+    ShapeStore& shapes;
     std::vector<SymbolPtr> symbols;
     std::vector<Weight> weights;
-    std::size_t unfolded = 0;
-    std::int64_t pointsRead = 0; ///< Of the symbol that is being read.
 };
 
 } // namespace
@@ -287,14 +182,12 @@ Result<MoviePtr> readMovie(std::string_view bytes)
 {
     if (bytes.size() > maxMovieBytes)
         return failure("the movie is too large");
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) != 0)
-        return readMovie(std::string{bytes});
-    flatbuffers::Verifier verifier{data, bytes.size(), 16, 2'000'000};
+    const auto shapes = std::make_shared<ShapeStore>(bytes);
+    flatbuffers::Verifier verifier{shapes->bytes(), bytes.size(), 16, 2'000'000};
     if (bytes.size() < 12 || !format::VerifyMovieBuffer(verifier))
         return failure("not a movie, or a damaged one");
     try {
-        return std::make_shared<const Movie>(Reader{}.read(*format::GetMovie(data)));
+        return std::make_shared<const Movie>(Reader{*shapes}.read(*format::GetMovie(shapes->bytes())));
     } catch (const Refusal& refusal) {
         return failure(std::string{"the movie is refused: "} + refusal.reason);
     }

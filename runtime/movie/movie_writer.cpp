@@ -1,7 +1,10 @@
 #include "runtime/movie/movie_file.h"
 
+#include "runtime/movie/packed_points.h"
+
 #include <movie_generated.h>
 
+#include <map>
 #include <unordered_map>
 
 namespace zunto {
@@ -46,13 +49,6 @@ auto packStructs(Builder& out, const std::vector<Item>& items, auto convert)
     return out.CreateVectorOfStructs(packed);
 }
 
-Offset<format::Path> pack(Builder& out, const Path& path)
-{
-    const auto verbs = out.CreateVectorScalarCast<std::uint8_t>(path.verbs.data(), path.verbs.size());
-    const auto points = packStructs(out, path.points, [](Path::Vertex v) { return format::Vertex{v.x, v.y}; });
-    return format::CreatePath(out, verbs, points, path.evenOdd);
-}
-
 Offset<format::Paint> pack(Builder& out, const Paint& paint)
 {
     if (!paint)
@@ -67,18 +63,50 @@ Offset<format::Paint> pack(Builder& out, const Paint& paint)
     return format::CreatePaint(out, number(paint.kind), 0, stops, &matrix, &focus);
 }
 
-Offset<format::Figure> pack(Builder& out, const Figure& figure)
-{
-    const auto path = pack(out, figure.path);
-    const auto fill = pack(out, figure.fill);
-    const Stroke& line = figure.stroke;
-    const auto stroke = pack(out, line.paint);
-    Offset<flatbuffers::Vector<Offset<format::Path>>> clips;
-    if (!figure.clips.empty())
-        clips = packTables(out, figure.clips, [&](const Path& clip) { return pack(out, clip); });
-    return format::CreateFigure(out, path, fill, stroke, line.width, number(line.cap), number(line.join),
-                                line.mitreLimit, clips);
-}
+/// Packs the paths and figures of one file. Equal paths, and equal plain colours, are stored once.
+class FigurePacker {
+public:
+    explicit FigurePacker(Builder& out) : out(out) {}
+
+    Offset<format::Path> path(const Path& path, int precision)
+    {
+        const auto [entry, isNew] =
+            paths.try_emplace({path.verbs, packPoints(path.points, precision), path.evenOdd, precision});
+        if (isNew) {
+            const auto verbs = out.CreateVectorScalarCast<std::uint8_t>(path.verbs.data(), path.verbs.size());
+            entry->second =
+                format::CreatePath(out, verbs, out.CreateVector(std::get<1>(entry->first)), path.evenOdd, precision);
+        }
+        return entry->second;
+    }
+
+    Offset<format::Figure> figure(const Figure& figure, int precision)
+    {
+        const auto outline = path(figure.path, precision);
+        const auto fill = paint(figure.fill);
+        const Stroke& line = figure.stroke;
+        const auto stroke = paint(line.paint);
+        Offset<flatbuffers::Vector<Offset<format::Path>>> clips;
+        if (!figure.clips.empty())
+            clips = packTables(out, figure.clips, [&](const Path& clip) { return path(clip, precision); });
+        return format::CreateFigure(out, outline, fill, stroke, line.width, number(line.cap), number(line.join),
+                                    line.mitreLimit, clips);
+    }
+
+    Builder& out;
+
+private:
+    Offset<format::Paint> paint(const Paint& paint)
+    {
+        if (paint.kind != Paint::Kind::Solid)
+            return pack(out, paint);
+        Offset<format::Paint>& known = colours[pack(paint.colour)];
+        return known.IsNull() ? known = pack(out, paint) : known;
+    }
+
+    std::map<std::tuple<std::vector<Path::Verb>, std::vector<std::uint8_t>, bool, int>, Offset<format::Path>> paths;
+    std::unordered_map<std::uint32_t, Offset<format::Paint>> colours;
+};
 
 Offset<format::TextBox> pack(Builder& out, const TextBox& box)
 {
@@ -132,26 +160,31 @@ private:
                 indexOf(*placement.symbol);
 
         Builder alone;
-        alone.Finish(packSymbol(alone, symbol));
+        FigurePacker intoAlone{alone};
+        alone.Finish(packSymbol(intoAlone, symbol));
         const auto [entry, isNew] = byContent.try_emplace(bytesOf(alone), symbols.size());
         if (isNew)
-            symbols.push_back(packSymbol(file, symbol));
+            symbols.push_back(packSymbol(intoFile, symbol));
         return byAddress[&symbol] = entry->second;
     }
 
-    Offset<format::Symbol> packSymbol(Builder& out, const Symbol& symbol)
+    Offset<format::Symbol> packSymbol(FigurePacker& packer, const Symbol& symbol)
     {
+        Builder& out = packer.out;
         if (const auto* timeline = std::get_if<Timeline>(&symbol.body))
-            return format::CreateSymbol(out, {}, packTimeline(out, *timeline));
+            return format::CreateSymbol(out, {}, packTimeline(packer, *timeline));
         if (const auto* box = std::get_if<TextBox>(&symbol.body))
             return format::CreateSymbol(out, {}, {}, pack(out, *box));
-        const auto& figures = std::get<ShapePtr>(symbol.body)->figures();
-        const auto packed = packTables(out, figures, [&](const Figure& figure) { return pack(out, figure); });
+        const Figures figures = std::get<ShapePtr>(symbol.body)->figures();
+        const int precision = precisionFor(figures.bounds());
+        const auto packed =
+            packTables(out, figures.list(), [&](const Figure& figure) { return packer.figure(figure, precision); });
         return format::CreateSymbol(out, format::CreateShape(out, packed));
     }
 
-    Offset<format::Timeline> packTimeline(Builder& out, const Timeline& timeline)
+    Offset<format::Timeline> packTimeline(FigurePacker& packer, const Timeline& timeline)
     {
+        Builder& out = packer.out;
         const auto placements = packTables(out, timeline.placements, [&](const Placement& p) {
             const auto name = pack(out, p.name);
             const auto keys = packStructs(out, p.keys, convert);
@@ -164,11 +197,13 @@ private:
         const auto actions = packStructs(out, timeline.actions, [](const FrameAction& action) {
             return format::Action(action.frame, action.target, number(action.kind));
         });
-        const auto clip = timeline.clip.empty() ? Offset<format::Path>{} : pack(out, timeline.clip);
+        const Path& window = timeline.clip;
+        const auto clip = window.empty() ? Offset<format::Path>{} : packer.path(window, precisionFor(window.bounds()));
         return format::CreateTimeline(out, timeline.frames, placements, labels, actions, clip);
     }
 
     Builder file;
+    FigurePacker intoFile{file};
     std::vector<Offset<format::Symbol>> symbols;
     std::unordered_map<const Symbol*, std::uint32_t> byAddress;
     std::unordered_map<std::string, std::uint32_t> byContent;

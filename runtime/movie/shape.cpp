@@ -1,7 +1,6 @@
 #include "runtime/movie/shape.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -224,22 +223,28 @@ Rect Figure::bounds() const
     return box;
 }
 
-Shape::Shape(std::vector<Figure> figures) : parts(std::move(figures))
+Figures::Figures(std::vector<Figure> figures)
 {
-    static std::atomic<std::uint64_t> made{0};
-    serial = ++made;
-    partBoxes.reserve(parts.size());
-    for (const Figure& figure : parts)
-        box = box.united(partBoxes.emplace_back(figure.bounds()));
+    Held made{std::move(figures)};
+    made.boxes.reserve(made.list.size());
+    for (const Figure& figure : made.list)
+        made.bounds = made.bounds.united(made.boxes.emplace_back(figure.bounds()));
+    held = std::make_shared<const Held>(std::move(made));
+}
+
+Shape::Shape(std::vector<Figure> figures)
+    : fetch([held = Figures{std::move(figures)}] { return held; }), box(fetch().bounds())
+{
 }
 
 bool Shape::covers(Point point) const
 {
     if (!box.contains(point))
         return false;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Figure& figure = parts[i];
-        if (!partBoxes[i].contains(point))
+    const Figures parts = figures();
+    for (std::size_t i = 0; i < parts.list().size(); ++i) {
+        const Figure& figure = parts.list()[i];
+        if (!parts.boxes()[i].contains(point))
             continue;
         const bool painted = (figure.fill && figure.path.contains(point)) ||
                              (figure.stroke.paint && figure.path.passesNear(point, figure.stroke.width / 2));

@@ -3,6 +3,7 @@
 #include "runtime/base/colour.h"
 #include "runtime/base/geometry.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,23 +93,43 @@ struct Figure {
     friend bool operator==(const Figure&, const Figure&) = default;
 };
 
-/// A still picture: figures painted in order. It never changes, so its id can key a cache.
+/// A shared hold on a list of figures that never changes.
+class Figures {
+public:
+    explicit Figures(std::vector<Figure> figures);
+
+    const std::vector<Figure>& list() const { return held->list; }
+    auto begin() const { return list().begin(); }
+    auto end() const { return list().end(); }
+    /// Of each figure, and of all.
+    const std::vector<Rect>& boxes() const { return held->boxes; }
+    const Rect& bounds() const { return held->bounds; }
+
+private:
+    struct Held {
+        std::vector<Figure> list;
+        std::vector<Rect> boxes;
+        Rect bounds;
+    };
+
+    std::shared_ptr<const Held> held;
+};
+
+/// A still picture: figures painted in order. It never changes.
 class Shape {
 public:
     explicit Shape(std::vector<Figure> figures);
+    /// One that does not hold its figures, but fetches them whenever they are wanted.
+    Shape(const Rect& bounds, std::function<Figures()> fetch) : fetch(std::move(fetch)), box(bounds) {}
 
-    const std::vector<Figure>& figures() const { return parts; }
+    Figures figures() const { return fetch(); }
     const Rect& bounds() const { return box; }
-    /// Different for every shape made in this run.
-    std::uint64_t id() const { return serial; }
     /// Whether a fill or a stroke lies at the point, however transparent its paint.
     bool covers(Point point) const;
 
 private:
-    std::vector<Figure> parts;
-    std::vector<Rect> partBoxes;
+    std::function<Figures()> fetch;
     Rect box;
-    std::uint64_t serial;
 };
 
 using ShapePtr = std::shared_ptr<const Shape>;

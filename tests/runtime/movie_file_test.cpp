@@ -52,7 +52,7 @@ std::string unfolding()
 {
     flatbuffers::FlatBufferBuilder out;
     const std::vector<std::uint8_t> verbs(5000);
-    const std::vector<format::Vertex> points(5000);
+    const std::vector<std::uint8_t> points(2 * verbs.size());
     const std::vector figures(500, format::CreateFigure(out, format::CreatePathDirect(out, &verbs, &points)));
     const std::vector symbols(100, format::CreateSymbol(out, format::CreateShapeDirect(out, &figures)));
     format::FinishMovieBuffer(out, format::CreateMovieDirect(out, &symbols));
@@ -64,14 +64,34 @@ TEST_F(MovieFiles, AMovieComesBackAsItWasWritten)
     const Movie written = sample();
     const MoviePtr read = readMovie(writeMovie(written)).value();
     EXPECT_EQ(writeMovie(*read), writeMovie(written));
-    EXPECT_EQ(std::get<ShapePtr>(read->find("Leaf")->body)->figures(),
-              std::get<ShapePtr>(written.find("Leaf")->body)->figures());
+    EXPECT_EQ(std::get<ShapePtr>(read->find("Leaf")->body)->figures().list(),
+              std::get<ShapePtr>(written.find("Leaf")->body)->figures().list());
 
     const Clip first = stage.instantiate(read).gotoAndStop("middle");
     EXPECT_EQ(first.field("txt").text(), "cat");
     EXPECT_EQ(first.gotoAndStop(4)["leaf"].rotation(), 90);
     EXPECT_EQ(stage.instantiate(read).frame(), 1);
     EXPECT_GT(stage.makeSymbol(first, "Leaf").width(), 0);
+}
+
+TEST_F(MovieFiles, EveryShapeOfALargeMovieComesBackTrueToItsOwnScale)
+{
+    Movie written{symbolOf(Timeline{})};
+    for (double side = 0.01; side < 1e5; side *= 1.4) {
+        Figure scribble;
+        for (int i = 0; i < 9000; ++i)
+            scribble.path.lineTo({stage.random().between(-side, 0), stage.random().between(0, side)});
+        written.exports.push_back({"", symbolOf(std::make_shared<const Shape>(std::vector{scribble}))});
+    }
+    const std::vector<Movie::Export> read = readMovie(writeMovie(written)).value()->exports;
+    for (std::size_t i = 0; i < written.exports.size(); ++i) {
+        const Figures before = std::get<ShapePtr>(written.exports[i].symbol->body)->figures();
+        const Figures after = std::get<ShapePtr>(read.at(i).symbol->body)->figures();
+        const double allowed = std::min(1 / 32.0, before.bounds().width / 4096);
+        EXPECT_TRUE(std::ranges::equal(before.begin()->path.points, after.begin()->path.points,
+                                       [&](Point a, Point b) { return distance(a, b) < allowed; }))
+            << "a picture of width " << before.bounds().width;
+    }
 }
 
 TEST_F(MovieFiles, EqualSymbolsAreStoredOnce)

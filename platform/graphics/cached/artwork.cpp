@@ -22,7 +22,7 @@ Artwork::Artwork(Kind kind, const std::shared_ptr<const void>& subject) : kind(k
         box = PixelBox{0, 0, as<Image>(subject).width, as<Image>(subject).height}.rect();
     } else {
         box = (kind == Kind::Shape ? inkBounds : silhouetteBounds)(as<Shape>(subject));
-        figures = as<Shape>(subject).figures().size();
+        figures = as<Shape>(subject).figures().list().size();
     }
 }
 
