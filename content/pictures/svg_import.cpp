@@ -113,15 +113,6 @@ public:
         }
     }
 
-private:
-    Element find(std::string_view link) const
-    {
-        const auto found = byId.find(svg::reference(link));
-        if (found == byId.end())
-            throw ContentError{"nothing has the id in \"{}\"", link};
-        return found->second;
-    }
-
     void enter(Element element, Context& context) const
     {
         if (context.ancestry.size() > deepestNesting)
@@ -134,6 +125,15 @@ private:
         context.opacity *= svg::number(property(element, "opacity"), 1);
         if (const auto link = property(element, "clip-path"); !link.empty())
             context.clips.push_back(clipOf(find(link), context));
+    }
+
+private:
+    Element find(std::string_view link) const
+    {
+        const auto found = byId.find(svg::reference(link));
+        if (found == byId.end())
+            throw ContentError{"nothing has the id in \"{}\"", link};
+        return found->second;
     }
 
     Path clipOf(Element clip, const Context& user) const
@@ -257,7 +257,7 @@ void cutTo(const Rect& view, std::vector<Figure>& figures)
 
 } // namespace
 
-Drawing importSvg(std::string_view document)
+std::vector<SvgPart> importSvgParts(std::string_view document)
 {
     pugi::xml_document xml;
     if (const auto parsed = xml.load_buffer(document.data(), document.size()); !parsed)
@@ -267,10 +267,26 @@ Drawing importSvg(std::string_view document)
     if (view.size() != 4)
         throw ContentError{"there is no <svg> with a viewBox"};
 
-    std::vector<Figure> figures;
-    Importer{root}.draw(root, {}, figures);
-    cutTo({view[0], view[1], view[2], view[3]}, figures);
-    return Drawing{std::move(figures)};
+    const Importer importer{root};
+    Context context;
+    importer.enter(root, context);
+    std::vector<SvgPart> parts;
+    for (const Element element : root.children()) {
+        std::vector<Figure> figures;
+        importer.draw(element, context, figures);
+        cutTo({view[0], view[1], view[2], view[3]}, figures);
+        if (!figures.empty())
+            parts.push_back({element.attribute("id").value(), Drawing{std::move(figures)}});
+    }
+    return parts;
+}
+
+Drawing importSvg(std::string_view document)
+{
+    Drawing whole;
+    for (const SvgPart& part : importSvgParts(document))
+        whole.add(part.drawing);
+    return whole;
 }
 
 } // namespace zunto::content

@@ -2,6 +2,7 @@
 
 #include "content/movie/drawing.h"
 
+#include <string>
 #include <string_view>
 
 namespace zunto::content {
@@ -11,5 +12,13 @@ namespace zunto::content {
 /// each of its figures.
 /// Throws ContentError for anything that it would draw wrongly, such as text, filters, masks and dashes.
 Drawing importSvg(std::string_view document);
+
+struct SvgPart {
+    std::string id; ///< Empty if the element has none.
+    Drawing drawing;
+};
+
+/// The same, with each of the document's top elements as a drawing of its own, from the bottom up.
+std::vector<SvgPart> importSvgParts(std::string_view document);
 
 } // namespace zunto::content
