@@ -8,6 +8,7 @@
 #include "content/kit/props.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
+#include "content/kit/spelled.h"
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
@@ -64,18 +65,6 @@ Drawing sticker(std::string_view word, double size)
     return bordered(picture(word, size), size / 22);
 }
 
-/// The word, with the letter that is being learnt in red.
-Drawing spelled(std::string_view word, char letter, const Rect& box)
-{
-    const Drawing text = letteringIn(box, word, 44, palette::ink);
-    const Rect all = text.bounds().grown(2);
-    const double share =
-        lettering({&letter, 1}, 44, palette::ink).bounds().width / lettering(word, 44, palette::ink).bounds().width;
-    const double width = text.bounds().width * share + 3;
-    const Rect mark{word.front() == letter ? all.x : all.right() - width, all.y, width, all.height};
-    return Drawing{text}.add(text.tinted(palette::darker(palette::red, 0.3)).clipped(rectangle(mark)));
-}
-
 /// A labelled basket that fills frame by frame. It always has two children more than it takes pictures.
 Art basket(std::string_view word, char letter, int count, Colour colour)
 {
@@ -83,7 +72,7 @@ Art basket(std::string_view word, char letter, int count, Colour colour)
     const Rect below{-200, -75, 400, 200}; // Without the handle, which would hide what is in it.
     Drawing front = kit::basketFront(colour).clipped(rectangle(below)).transformed(into);
     front.add(kit::card({236, 76}, colour).moved(145, 204)).add(picture(word, 54).moved(68, 201));
-    front.add(spelled(word, letter, {100, 174, 148, 52}));
+    front.add(kit::spelled(word, letter, {100, 174, 148, 52}, 44));
 
     ClipBuilder clip;
     clip.place(Drawing{}.frame(basketBox).add(kit::basketBack().clipped(rectangle(below)), into));
