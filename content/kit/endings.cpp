@@ -15,7 +15,7 @@ Drawing cover()
     Drawing light = rays(700, palette::white.withAlpha(0.35), 16);
     light.add(glow(260, palette::cream));
     return Drawing{}
-        .fill(sheet, radial(palette::sky.withAlpha(0.94), palette::purple.withAlpha(0.9), {0.5, 0.5}, 0.7))
+        .fill(sheet, radial(palette::sky, palette::purple, {0.5, 0.5}, 0.7))
         .add(light.moved(box.centre()).clipped(sheet));
 }
 
