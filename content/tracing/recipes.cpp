@@ -10,6 +10,8 @@ Pack dotToDotAnimals();
 Pack vehicleWash();
 Pack uppercaseLetters();
 Pack lowercaseLetters();
+Pack colouringPage(int letterNumber);
+Pack firstWordsColoring();
 
 void addTracingRecipes(RecipeBook& book)
 {
@@ -18,6 +20,8 @@ void addTracingRecipes(RecipeBook& book)
     book.add("VehicleWash", vehicleWash);
     book.add("UppercaseLetters", uppercaseLetters);
     book.add("LowercaseLetters", lowercaseLetters);
+    book.add("ColouringPage", 26, colouringPage);
+    book.add("FirstWordsColoring", firstWordsColoring);
 }
 
 } // namespace zunto::content

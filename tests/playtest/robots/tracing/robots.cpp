@@ -6,6 +6,8 @@ namespace zunto {
 void playDotToDot(Child& child);
 void playVehicleWash(Child& child);
 void playLetterTracing(Child& child);
+void playColouring(Child& child);
+void playFirstWordsColoring(Child& child);
 
 void addTracingRobots(Robots& robots)
 {
@@ -14,6 +16,8 @@ void addTracingRobots(Robots& robots)
     robots.add("VehicleGamesASFiles.VehicleWash", playVehicleWash);
     robots.add("UppercaseLetters", playLetterTracing);
     robots.add("LowercaseLetters", playLetterTracing);
+    robots.add("PhonicsASFiles.Colouring", playColouring);
+    robots.add("VehicleGamesASFiles.FirstWordsColoring", playFirstWordsColoring);
 }
 
 } // namespace zunto

@@ -1,0 +1,133 @@
+#include "games/tracing/colouring/first_words_coloring.h"
+
+#include "games/kit/names.h"
+#include "games/kit/words/first_words.h"
+
+#include <algorithm>
+
+namespace zunto {
+namespace {
+
+/// For each picture, the digits of the backgrounds that do not suit it.
+constexpr std::array<std::string_view, firstWords.size()> bgNegation{"*", "3", "152"};
+constexpr std::string_view firstSwatch = "x23CB00";
+constexpr double backgroundX = -0.05;
+constexpr auto slideTime = 1500ms;
+
+} // namespace
+
+FirstWordsColoring::FirstWordsColoring(Stage& stage) : Game(stage, "FirstWordsColoring", ScreenForm::Plain)
+{
+    silenceAllAtTearDown();
+}
+
+void FirstWordsColoring::start()
+{
+    if (!contentWithin(firstWords.size()))
+        return;
+    music.loop(packSound("FirstWordsColoringBG"));
+    cornerBackButton();
+    movie.gotoAndStop(contentNumber);
+    layOut();
+    scope.after(1500ms, [this] { sounds.play(packSound(std::string{firstWords[contentNumber - 1]} + "_Voxa")); });
+    scope.after(3000ms, [this] { slideIn(); });
+}
+
+void FirstWordsColoring::layOut()
+{
+    bgHolder = numberedChildren(movie, "bg");
+    for (const Clip& background : bgHolder)
+        placing(scalingheight(background, 1.01), backgroundX, H);
+    if (const Clip background = select_bg(bgNegation[contentNumber - 1]))
+        background.setY(0);
+
+    pallet = placing(scalingheight(movie["pallet"], 1.01), W, 0).hide();
+    stars = placing(scalingheight(movie["stars"].gotoAndStop(1), 0.02), 1.5 * W, 1.5 * H).hide();
+
+    const std::string game = "game" + std::to_string(contentNumber);
+    txt = scalingheight(movie[game + "Txt"], 0.09);
+    placing(txt, W / 2, H - 0.8 * txt.height());
+    _curGame = placing(scalingheight(movie[game], 0.8), besidePalette(), 0.45 * H).hide();
+    preview = fitCentred(movie[game + "final"].gotoAndStop(1), 0.7).show();
+}
+
+Clip FirstWordsColoring::select_bg(std::string_view entry)
+{
+    random.ShuffleArray(bgHolder);
+    const auto found = std::ranges::find_if(bgHolder, [entry](const Clip& background) {
+        const int number = numberOf(background);
+        return number != 1 && !entry.contains(std::to_string(number));
+    });
+    return found == bgHolder.end() ? Clip{} : *found;
+}
+
+void FirstWordsColoring::slideIn()
+{
+    sounds.play(commonSound("other sounds/SlowSwipe2"));
+    slide(preview, W + preview.width(), 3s);
+    slide(_curGame.setX(-_curGame.width()).show(), besidePalette(), slideTime);
+    slide(pallet.setX(W + pallet.width()).show(), W, slideTime);
+    slide(txt, besidePalette(), slideTime);
+    setGame();
+}
+
+void FirstWordsColoring::setGame()
+{
+    for (const Clip& swatch : swatchesOf(pallet)) {
+        scope.onTap(swatch.gotoAndStop(1), [this, swatch] {
+            select(swatch);
+            sounds.play(commonSound("other sounds/ToungueClickUp"));
+        });
+    }
+    if (const Clip swatch = pallet.find(firstSwatch))
+        select(swatch);
+
+    backButton.show();
+    regions = numberedChildren(_curGame.gotoAndStop(1)["colorItem"], "o");
+    for (const Clip& region : regions) {
+        scope.onTap(region.setColour(noColour),
+                    [this](const PointerEvent& event) { colour(event.listener, event.position); });
+    }
+}
+
+void FirstWordsColoring::select(const Clip& swatch)
+{
+    selectedColor = colourOfSwatch(swatch.name());
+    markChosenSwatch(pallet, swatch.name());
+}
+
+void FirstWordsColoring::colour(const Clip& region, Point touch)
+{
+    if (region.colour() != selectedColor) {
+        region.setColour(selectedColor);
+        sounds.play(commonSound("other sounds/ToungueClickDown"));
+        sparkle.cancel();
+        sparkle = timelines.burst(stars, movie.fromRoot(touch));
+    }
+    if (std::ranges::all_of(regions, isColoured))
+        onComplete();
+}
+
+void FirstWordsColoring::onComplete()
+{
+    for (const Clip& swatch : swatchesOf(pallet))
+        scope.offTap(swatch);
+    for (const Clip& region : regions)
+        scope.offTap(region);
+
+    slide(pallet, W + pallet.width(), 750ms);
+    scope.tween(_curGame, slideTime, {.to = {.x = W / 2, .y = 0.45 * H, .scale = 1.05 * _curGame.scaleX()}});
+    slide(txt, W / 2, slideTime);
+    timelines.playOnce(_curGame, [this] { celebrate(); });
+    chime = sounds.play(commonSound("Sfx/SfxWindChime1"));
+}
+
+void FirstWordsColoring::celebrate()
+{
+    if (chime.playing())
+        chime.onEnd([this] { sounds.play(commonSound("other sounds/SlowSwipe1")); });
+    _curGame.gotoAndStop(1);
+    confetitycode(movie["confity"], {.dimmer = {.sized = true}, .confetti = {.sized = true}});
+}
+
+} // namespace zunto
