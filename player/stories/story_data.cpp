@@ -1,11 +1,13 @@
 #include "player/stories/story_data.h"
 
+#include "runtime/base/pieces.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace zunto {
 namespace {
@@ -26,17 +28,19 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 }
 
 /// Decimal, or hexadecimal after "0x". Nothing reads as 0, and anything else as not a number.
-double numberIn(const std::string& text)
+double valueOf(std::string_view field)
 {
-    static const locale_t neutral = newlocale(LC_ALL_MASK, "C", nullptr);
-    char* end = nullptr;
-    const double value = strtod_l(text.c_str(), &end, neutral);
-    return text.find_first_not_of(' ', end - text.c_str()) == text.npos ? value : std::nan("");
+    const std::string_view text = trimmed(field);
+    if (!text.starts_with("0x"))
+        return text.empty() ? 0 : numberIn(text).value_or(std::nan(""));
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.begin() + 2, text.end(), value, 16);
+    return error == std::errc{} && end == text.end() ? value : std::nan("");
 }
 
 double within(const std::string& text, double low, double high)
 {
-    const double value = numberIn(text);
+    const double value = valueOf(text);
     return std::isnan(value) ? 0 : std::clamp(value, low, high);
 }
 
@@ -87,7 +91,7 @@ StoryScene sceneOf(std::string_view storyData, int frame)
                      .fonthighlight = colourIn(field("fonthighlight"))};
     std::erase(scene.text, '@');
     for (const std::string& time : split(field("lyrics"), "#"))
-        scene.wordTimes.push_back(numberIn(time));
+        scene.wordTimes.push_back(valueOf(time));
     return scene;
 }
 
