@@ -13,7 +13,7 @@ using enum kit::Scenery;
 Drawing block(char letter, double side)
 {
     const Drawing face = lettering({&letter, 1}, side * 0.7, palette::ink).centred({0, -side * 0.04});
-    return onFeet(kit::tile({side, side}, palette::bright(std::toupper(letter) - 'A')).add(face));
+    return standing(kit::tile({side, side}, palette::bright(std::toupper(letter) - 'A')).add(face));
 }
 
 /// Blocks side by side, in the middle of the scene. Each dances when it is sung.
@@ -61,23 +61,25 @@ Pack abcSong()
     SongScene& third = book.scene(Beach, {"Q R S, T U V,"});
     addRow(third, "QRS", 146, 86);
     addRow(third, "TUV", 146, songFloor);
-    third.actor(onFeet("crab", 130), {330, songFloor}, "scissors")
-        .actor(onFeet("turtle", 150, Facing::Right), {-325, songFloor}, "boop");
+    third.actor(standing("crab", 130), {330, songFloor}, "scissors")
+        .actor(standing("turtle", 150, Facing::Right), {-325, songFloor}, "boop");
 
     // The name of W has three notes of its own.
     SongScene& fourth = book.scene(Snow, {"W-- X, Y and Z."});
     addRow(fourth, "WXYZ", 170, songFloor);
     fourth.toy("_LOOP", twirler(picture("snowflake", 110)), {0, -20});
 
-    SongScene& last = book.scene(Garden, {"Twen-ty six, I know them all,", "Let-ters big and let-ters small!"});
-    last.layer.place("drum_SYNC", leader(onFeet("drum", 100), last.cue("drum"), "SYNCPLAY")).at(350, songFloor + 12);
+    SongScene& last = book.scene(Garden, {"Now I know them, one and all,", "Let-ters big and let-ters small!"});
+    // The drum has the first place: next to the skip button, a child who beat it would leave the song.
+    const auto placeOf = [](int place) { return Point{88.0 * (place % 9 - 4), 2.0 + 106 * (place / 9)}; };
+    last.layer.place("drum_SYNC", leader(standing("drum", 88), last.cue("drum"), "SYNCPLAY")).at(placeOf(0));
     for (int index = 0; index < 26; ++index) {
         const char letter = static_cast<char>('A' + index);
         const Drawing pair = lettering(std::string{letter, static_cast<char>(letter + 'a' - 'A')}, 44, palette::ink);
-        const Drawing tile = kit::tile({84, 100}, palette::bright(index))
+        const Drawing tile = kit::tile({82, 96}, palette::bright(index))
                                  .add(pair.scaled(std::min(1.0, 62 / pair.bounds().width)).moved(0, -4));
-        const Point at{90.0 * (index % 9 - 4), 26.0 + 112 * (index / 9)};
-        last.toy("_TAP", follower(onFeet(tile), last.cue(Noise::letterName(letter)), "drum_SYNC", index), at);
+        const Point at = placeOf(index + 1);
+        last.toy("_TAP", follower(standing(tile), last.cue(Noise::letterName(letter)), "drum_SYNC", index), at);
     }
 
     Drawing blocks = block('A', 80).moved(0, -82).add(block('B', 80).moved(-42, 0)).add(block('C', 80).moved(42, 0));
@@ -94,9 +96,9 @@ Pack pictureAbcSong()
         kit::Scenery scenery;
         std::vector<std::string> words;
     };
-    const Stop stops[] = {{Garden, {"ant", "bee", "cat", "dog"}},    {Farm, {"egg", "frog", "goat", "hen"}},
-                          {Playroom, {"ink", "jam", "kite", "log"}}, {Forest, {"mouse", "nest", "ox", "pig"}},
-                          {Beach, {"queen", "rose", "sun", "tent"}}, {Meadow, {"up", "van", "web", "box"}}};
+    const Stop stops[] = {{Garden, {"ant", "bee", "cat", "dog"}},     {Farm, {"egg", "frog", "goat", "hen"}},
+                          {Playroom, {"ink", "jam", "kite", "log"}},  {Forest, {"mouse", "nest", "ox", "pig"}},
+                          {Garden, {"queen", "rose", "sun", "tent"}}, {Meadow, {"up", "van", "web", "box"}}};
     char next = 'A';
     const auto half = [](char letter, const std::string& word) {
         return fmt::format("{}{} {} {}", letter, letter == 'W' ? "++" : "", letter == 'X' ? "in" : "for", word);
@@ -106,7 +108,7 @@ Pack pictureAbcSong()
     };
     const auto show = [&](SongScene& scene, const std::string& word, double x) {
         const char letter = next++;
-        scene.actor(onFeet(word, 165), {x, songFloor}, Noise::word(word), word)
+        scene.actor(standing(word, 165), {x, songFloor}, Noise::word(word), word)
             .floater(toyLetters({&letter, 1}, 150, palette::bright(letter - 'A')).centred(), {x, -8},
                      Noise::letterName(letter), {&letter, 1});
     };

@@ -16,6 +16,9 @@ namespace {
 using enum kit::Scenery;
 using kit::MascotPose;
 
+/// Between the words of a scene. The rightmost card must stay clear of the skip button of a 4:3 screen.
+constexpr double wordPitch = 228;
+
 /// Words that begin with the letter's sound, or for x end with it, with their syllables marked.
 struct LetterWords {
     kit::Scenery first; ///< Where the first three are seen.
@@ -32,19 +35,19 @@ constexpr LetterWords alphabet[] = {
     {Beach, Forest, {"fish", "flag", "feath-er", "fox", "frog"}},
     {Farm, Playroom, {"goat", "goose", "girl", "gift", "grapes"}},
     {Farm, Meadow, {"hat", "hen", "horse", "house", "hip-po"}},
-    {Snow, Jungle, {"ig-loo", "ink", "in-sect", "i-gua-na", "in-sect"}},
+    {Snow, Jungle, {"ig-loo", "ink", "in-sect", "i-gua-na", "inch-worm"}},
     {Kitchen, TownRoad, {"jam", "jug", "juice", "jeep", "jet"}},
     {Garden, Meadow, {"kite", "king", "key", "kit-ten", "kan-ga-roo"}},
     {Jungle, Garden, {"li-on", "leaf", "log", "lem-on", "la-dy-bug"}},
-    {Night, Kitchen, {"moon", "mouse", "mon-key", "milk", "mel-on"}},
-    {Forest, Playroom, {"nest", "nut", "net", "nose", "nurse"}},
+    {Forest, Bedroom, {"mouse", "mon-key", "mush-room", "moon", "milk"}},
+    {Forest, Playroom, {"nest", "nut", "net", "nose", "noo-dles"}},
     {Beach, Farm, {"oc-to-pus", "ot-ter", "ol-ive", "ox", "os-trich"}},
     {Farm, Snow, {"pig", "pump-kin", "pear", "pen-guin", "pan-da"}},
     {Garden, Bedroom, {"queen", "quail", "quilt", "ques-tion", "qui-et"}},
     {Garden, Night, {"rab-bit", "rose", "ring", "ro-bot", "rock-et"}},
-    {Beach, Kitchen, {"sun", "seal", "socks", "soup", "sand-wich"}},
+    {Snow, Kitchen, {"sun", "seal", "socks", "soup", "sand-wich"}},
     {Jungle, Forest, {"ti-ger", "tur-tle", "tree", "tent", "tur-key"}},
-    {Garden, Meadow, {"um-brel-la", "up", "un-der-wear", "up", "um-brel-la"}},
+    {Garden, Playroom, {"um-brel-la", "up", "un-der-wear", "un-der", "un-lock"}},
     {Playroom, Beach, {"van", "vase", "vi-o-lin", "vest", "vol-ley-ball"}},
     {Forest, Beach, {"web", "wolf", "worm", "wave", "whale"}},
     {Meadow, Farm, {"box", "fox", "six", "ox", "mail-box"}},
@@ -127,8 +130,8 @@ private:
     void showWord(SongScene& scene, std::size_t index, double x) const
     {
         const Noise noise = Noise::word(word(index));
-        scene.actor(onFeet(word(index), 200, x < 0 ? Facing::Right : Facing::Left), {x, 182}, noise, word(index))
-            .sign(wordCard(word(index), second, small[0], 200), {x, 222}, noise);
+        scene.actor(standing(word(index), 185, x < 0 ? Facing::Right : Facing::Left), {x, 182}, noise, word(index))
+            .sign(wordCard(word(index), second, small[0], 196), {x, 222}, noise);
     }
 
     void greet()
@@ -141,8 +144,8 @@ private:
                      songIcon(toyLetters(big + small, 120, colour), second))
             .prop(kit::twinkles({-190, -90, 560, 230}))
             .actor(singer(MascotPose::Wave), {-300, songFloor}, "hello")
-            .actor(toyLetters(big, big == "W" ? 290 : 350, colour), {0, baseline}, Noise::letterName(big[0]), big)
-            .actor(toyLetters(small, 270, second), {275, baseline}, Noise::letterName(big[0]), small);
+            .actor(toyLetters(big, big == "W" ? 290 : 350, colour), {-20, baseline}, Noise::letterName(big[0]), big)
+            .actor(toyLetters(small, 270, second), {255, baseline}, Noise::letterName(big[0]), small);
     }
 
     void soundOut()
@@ -154,12 +157,12 @@ private:
         const Drawing speaker = kit::button(kit::Glyph::Speaker, palette::orange).scaled(0.7).moved(80, 30);
         SongScene& scene =
             book.section(row.first, lines, songIcon(Drawing{letter}.add(speaker), palette::bright(number + 1)));
-        scene.actor(singer(MascotPose::Sing), {-290, songFloor}, Noise::letterSound(small[0]))
-            .floater(kit::speechBubble({220, 200}, {-130, 125}).add(letter), {-20, 25}, Noise::letterSound(small[0]),
+        scene.actor(singer(MascotPose::Sing), {-305, songFloor}, Noise::letterSound(small[0]))
+            .floater(kit::speechBubble({220, 200}, {-130, 125}).add(letter), {-50, 25}, Noise::letterSound(small[0]),
                      small)
             .toy("_INNER", riser(kit::bubble().scaled(0.5).add(letter.scaled(0.36)), 300, 130, scene.cue("bubble")),
-                 {105, 225});
-        showWord(scene, 0, 255);
+                 {85, 225});
+        showWord(scene, 0, wordPitch);
     }
 
     void showWords()
@@ -168,9 +171,9 @@ private:
             wordLine(0), wordLine(1), wordLine(2),
             line(big == "X" ? "They all end with let-ter {B}!" : "They all start with let-ter {B}!")};
         SongScene& scene = book.section(row.first, lines, pictureIcon(0, small, palette::bright(number + 2)));
-        scene.floater(toyLetters(big + small, 84, colour).centred(), {125, -52}, Noise::letterName(big[0]), big);
+        scene.floater(toyLetters(big + small, 84, colour).centred(), {0, -58}, Noise::letterName(big[0]), big);
         for (std::size_t index = 0; index < 3; ++index)
-            showWord(scene, index, 250 * (static_cast<double>(index) - 1));
+            showWord(scene, index, wordPitch * (static_cast<double>(index) - 1));
     }
 
     void celebrate()
@@ -183,11 +186,11 @@ private:
                 .add(toyLetters(letter, 104, palette::ink).centred(kit::balloonFace.centre()))
                 .scaled(0.68);
         };
-        scene.floater(balloon(big, colour), {-105, -20}, Noise::letterName(big[0]), big)
-            .floater(balloon(small, second), {105, -20}, Noise::letterSound(small[0]), small)
+        scene.floater(balloon(big, colour), {-88, -24}, Noise::letterName(big[0]), big)
+            .floater(balloon(small, second), {88, -24}, Noise::letterSound(small[0]), small)
             .actor(singer(MascotPose::Cheer, 190), {0, songFloor}, "yay", "hooray");
-        showWord(scene, 3, -255);
-        showWord(scene, 4, 255);
+        showWord(scene, 3, -wordPitch);
+        showWord(scene, 4, wordPitch);
     }
 
     int number;

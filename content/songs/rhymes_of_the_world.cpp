@@ -28,7 +28,7 @@ Drawing calling(std::string_view call, double width = 260)
 SongScene& wake(SongBook& book, const char* animal, const char* call, const std::vector<std::string>& lines)
 {
     return book.scene(Farm, lines)
-        .actor(onFeet(animal, 290, Facing::Right), {-170, songFloor}, animal, animal)
+        .actor(standing(animal, 290, Facing::Right), {-170, songFloor}, animal, animal)
         .floater(calling(fmt::format("{}!", call)), {160, -15}, animal, call);
 }
 
@@ -38,6 +38,13 @@ void addPart(SongScene& scene, const Drawing& part, const char* name, double x =
     const Drawing disc = Drawing{}.fill(circle({}, 118), palette::cream, palette::purple, 8).add(part.fitted(170));
     scene.floater(disc, {x, 55}, Noise::word(name), name)
         .sign(wordCard(name, palette::purple), {x, 222}, Noise::word(name));
+}
+
+/// An animal that is seen from the side, with a lid of its coat's colour over its eye.
+Drawing asleep(std::string_view animal, Point eye, Colour coat)
+{
+    const Drawing lid = Drawing{}.fill(circle({}, 5.6), coat).stroke(svgPath("M-5-1Q0 5 5-1"), palette::ink, 2.2);
+    return Drawing{picture(animal)}.add(lid.moved(eye));
 }
 
 Art snoozing(const Drawing& sleeper)
@@ -56,34 +63,33 @@ Pack farmSong()
 {
     SongBook book{Pack{"Rhymes", "farmSong"}, airs::barnDance(), palette::red};
 
-    SongScene& dawn = book.scene(Farm, {"Wake up, farm! The day is new.", "Roost-er: Cock a doo-dle doo!"});
-    dawn.actor(onFeet("rooster", 270, Facing::Right), {-130, songFloor}, "rooster", "rooster")
-        .floater(calling("Cock-a-doodle-doo!", 380), {205, -15}, "rooster", "doo")
-        .actor(onFeet("hen", 150), {200, songFloor}, "hen", "farm");
+    SongScene& dawn = book.scene(Farm, {"Wake up, farm! The day is new.", "Roost-er's crow-ing, just for you!"});
+    dawn.actor(standing("rooster", 270, Facing::Right), {-130, songFloor}, "rooster", "Rooster's")
+        .floater(calling("Cock-a-doodle-doo!", 380), {205, -15}, "rooster", "crowing")
+        .actor(standing("hen", 150), {200, songFloor}, "hen", "farm");
 
     wake(book, "cow", "moo", {"Wake up, cow! How do you do?", "Cow says moo,~ moo,~ moo!"})
-        .actor(onFeet("milk", 120), {210, songFloor}, "gulp");
+        .actor(standing("milk", 120), {210, songFloor}, "gulp");
 
     SongScene& ducks =
         wake(book, "duck", "quack", {"Wake up, duck, and get a snack.", "Duck says quack,~ quack,~ quack!"});
-    ducks.actor(onFeet("corn", 110), {90, songFloor}, "chew", "snack")
-        .toy("_INNER", wanderer(onFeet("chick", 95), {{-90, 0}}, 90, ducks.cue("chick")), {330, songFloor});
+    ducks.actor(standing("corn", 110), {90, songFloor}, "chew", "snack")
+        .toy("_INNER", wanderer(standing("chick", 95), {{-90, 0}}, 90, ducks.cue("chick")), {330, songFloor});
 
     book.scene(Farm, {"Wake up, lamb, and find your ma.", "Lamb says baa,~ baa,~ baa!"})
-        .actor(onFeet("sheep", 150, Facing::Right), {-230, songFloor}, "lamb", "lamb")
+        .actor(standing("sheep", 150, Facing::Right), {-230, songFloor}, "lamb", "lamb")
         .floater(calling("baa!"), {-50, -5}, "lamb", "baa")
-        .actor(onFeet("sheep", 260), {230, songFloor}, "sheep", "ma");
+        .actor(standing("sheep", 260), {230, songFloor}, "sheep", "ma");
 
     wake(book, "horse", "neigh", {"Wake up, horse, and eat your hay.", "Horse says neigh,~ neigh,~ neigh!"})
-        .actor(onFeet(picture("wheat", 130).add(picture("wheat", 130).mirrored().moved(-60, 0))), {170, songFloor},
-               "chew", "hay");
+        .actor(standing("hay", 160), {170, songFloor}, "chew", "hay");
 
     SongScene& play = book.scene(Farm, {"Ev-ery-one is up to play.", "What a noi-sy farm to-day!"});
-    play.actor(onFeet("cow", 200, Facing::Right), {-305, 215}, "cow", "everyone")
-        .actor(onFeet("horse", 200), {305, 215}, "horse", "noisy")
+    play.actor(standing("cow", 200, Facing::Right), {-305, 215}, "cow", "everyone")
+        .actor(standing("horse", 200), {305, 215}, "horse", "noisy")
         .toy("_SYNC_D",
-             duet({onFeet("pig", 150, Facing::Right), {-110, 0}, play.cue("pig")},
-                  {onFeet("dog", 150), {110, 0}, play.cue("dog")}, picture("beach ball", 70)),
+             duet({standing("pig", 150, Facing::Right), {-110, 0}, play.cue("pig")},
+                  {standing("dog", 150), {110, 0}, play.cue("dog")}, picture("beach ball", 70)),
              {0, songFloor + 8});
     return book.wholeSong(songIcon(picture("cow"), palette::green));
 }
@@ -94,31 +100,31 @@ Pack bodySong()
 
     SongScene& seeing = book.scene(Garden, {"Here are my two eyes to see.", "Look! A lit-tle bum-ble-bee."});
     addPart(seeing, picture("eyes"), "eyes");
-    seeing.actor(onFeet("sunflower", 170), {290, songFloor}, "twinkle")
+    seeing.actor(standing("sunflower", 170), {290, songFloor}, "twinkle")
         .toy("_INNER", wanderer(picture("bee", 140), {{130, -70}, {220, -10}, {90, 70}}, 160, seeing.cue("bee")),
              {50, 40});
 
     SongScene& hearing = book.scene(Playroom, {"Here are my two ears to hear", "Bells and drums, so loud and clear."});
     addPart(hearing, kit::bothSides(picture("ear", 128).moved(56, 0)), "ears");
     hearing.toy("_SYNC_D",
-                duet({onFeet("bell", 150), {-110, 0}, hearing.cue("bell")},
-                     {onFeet("drum", 170), {110, 0}, hearing.cue("drum")}, picture("music", 70)),
+                duet({standing("bell", 150), {-110, 0}, hearing.cue("bell")},
+                     {standing("drum", 170), {110, 0}, hearing.cue("drum")}, picture("music", 70)),
                 {170, songFloor});
 
     SongScene& smelling = book.scene(Garden, {"Here's my nose, and it can smell", "Flow-ers, and a cake as well."});
     addPart(smelling, picture("nose"), "nose");
-    smelling.actor(onFeet("bouquet", 200), {60, songFloor}, "sneeze", "flowers")
-        .actor(onFeet("cake", 170), {290, songFloor}, "yum", "cake");
+    smelling.actor(standing("bouquet", 200), {60, songFloor}, "sneeze", "flowers")
+        .actor(standing("cake", 170), {290, songFloor}, "yum", "cake");
 
     SongScene& eating = book.scene(Kitchen, {"Here's my mouth, to sing and eat.", "Straw-ber-ries are such a treat!"});
     addPart(eating, picture("mouth"), "mouth");
-    eating.actor(onFeet("strawberry", 180), {70, songFloor}, "chomp", "strawberries")
-        .actor(onFeet("strawberry", 140), {270, songFloor}, "yum", "treat");
+    eating.actor(standing("strawberry", 180), {70, songFloor}, "chomp", "strawberries")
+        .actor(standing("strawberry", 140), {270, songFloor}, "yum", "treat");
 
     SongScene& moving = book.scene(Playroom, {"With my hands I clap, clap, clap.", "With my feet I tap, tap, tap."});
-    addPart(moving, picture("clap"), "hands", -270);
-    addPart(moving, picture("foot", 128).add(picture("foot", 128).moved(56, 22)), "feet", 270);
-    moving.actor(singer(MascotPose::Cheer, 230), {0, songFloor}, "applause", "clap");
+    addPart(moving, picture("clap"), "hands", -265);
+    addPart(moving, picture("foot", 128).add(picture("foot", 128).moved(56, 22)), "feet", 225);
+    moving.actor(singer(MascotPose::Cheer, 230), {-25, songFloor}, "applause", "clap");
 
     book.scene(Meadow, {"From my head down to my toe,", "I am me, and watch me grow!"})
         .actor(singer(MascotPose::Think, 130), {-300, songFloor}, "giggle", "head")
@@ -131,16 +137,17 @@ Pack vehiclesSong()
 {
     SongBook book{Pack{"Rhymes", "vehiclesSong"}, airs::rolling(), palette::green};
     const auto rumbling = [](std::string_view word, double size, Facing facing = Facing::Left) {
-        return kit::floating(onFeet(word, size, facing), 3, 8);
+        return kit::floating(standing(word, size, facing), 3, 8);
     };
 
     SongScene& road = book.scene(TownRoad, {"Beep, beep, beep! A lit-tle car.", "Big bus, big bus, go-ing far."});
-    road.toy("_INNER",
-             trafficToTheLeft({{rumbling("car", 230), {1060, 0}, road.cue("car horn")},
+    road.prop(Drawing{}.stroke(line({{330, 130}, {330, 30}}), palette::grey, 12))
+        .thing(standing("traffic light", 130), {330, 50}, "beep", "beep")
+        .actor(singer(MascotPose::Wave, 170), {-300, 125}, "hello")
+        .toy("_INNER",
+             trafficToTheLeft({{rumbling("car", 230), {1180, 0}, road.cue("car horn")},
                                {rumbling("bus", 340), {1850, 0}, road.cue("bus")}}),
              {-songWidth / 2, 215})
-        .thing(onFeet("traffic light", 150), {330, 140}, "beep", "beep")
-        .actor(singer(MascotPose::Wave, 150), {-300, 140}, "hello")
         .toy("_TAP_RUNP",
              kit::tappable(rumbling("motorcycle", 130, Facing::Right), kit::Reaction::Hop, road.cue("motorbike")),
              {-440, 262});
@@ -189,23 +196,24 @@ Pack goodNightSong()
         .prop(kit::hill(760, 130, mix(kit::leafGreen, palette::purple, 0.3)), {150, 290})
         .actor(singer(MascotPose::Wave, 230), {-250, songFloor}, "chime");
 
+    const Drawing bird = asleep("bird", {-31.8, -20.4}, Colour::rgb(0x36B4E1)).scaled(0.82);
     book.scene(Night, {"Birds are sleep-ing in the nest.", "Lit-tle bun-ny needs a rest."})
-        .actor(snoozing(onFeet(picture("empty nest", 230).add(kit::bothSides(picture("bird", 105).moved(46, -62))))),
+        .actor(snoozing(standing(picture("empty nest", 230).add(bird.moved(-48, -62)).add(bird.moved(52, -56)))),
                {-190, songFloor}, "chick", "birds")
-        .actor(snoozing(onFeet("rabbit", 190)), {190, songFloor}, "snore", "bunny");
+        .actor(snoozing(standing(asleep("rabbit", {-7.2, -5.2}, Colour::rgb(0xDFDFDF)).scaled(1.5))), {190, songFloor},
+               "snore", "bunny");
 
     SongScene& sky = book.scene(bareHills(Hour::Night),
                                 {"Moon is up, and stars are bright.", "Owl is watch-ing through the night."});
     sky.floater(picture("smiling moon", 190), {-240, 20}, "twinkle", "moon")
         .toy("_LOOP", twirler(picture("star", 90)), {-50, -35})
         .floater(picture("glowing star", 110), {50, 60}, "sparkle", "stars")
-        .actor(onFeet("log", 200), {250, songFloor}, "knock")
-        .thing(kit::breathing(onFeet("owl", 170)), {250, 165}, "owl", "owl");
+        .actor(standing("log", 200), {250, songFloor}, "knock")
+        .thing(kit::breathing(standing("owl", 170)), {250, 165}, "owl", "owl");
 
     book.scene(kit::scenery(Bedroom).moved(-280, 0).scaled(1.3).moved(-60, -20),
                {"Ted-dy bear is in your bed.", "Good night, lit-tle sleep-y head."})
-
-        .thing(snoozing(onFeet("teddy bear", 150)), {150, 105}, "squeak", "teddy")
+        .thing(snoozing(standing("teddy bear", 150)), {150, 105}, "squeak", "teddy")
         .actor(singer(MascotPose::Read, 220), {-250, songFloor}, "snore", "sleepy");
     return book.wholeSong(songIcon(picture("smiling moon"), palette::night));
 }

@@ -84,19 +84,19 @@ Pack colorsSong()
     SongScene& orchard = book.scene(Meadow, {"Ap-ples, ap-ples, red and round,", "Or-ange pump-kins on the ground."});
     addSwatch(orchard, "red", palette::red, {-210, -30});
     addSwatch(orchard, "orange", palette::orange, {210, -30});
-    orchard.actor(onFeet("apple", 160), {-290, songFloor}, "chomp", "apples")
-        .actor(onFeet("apple", 125), {-130, songFloor}, "crunch", "round")
-        .actor(onFeet("pumpkin", 180), {130, songFloor}, "bonk", "pumpkins")
-        .actor(onFeet("pumpkin", 125), {305, songFloor}, "thud", "ground");
+    orchard.actor(standing("apple", 160), {-290, songFloor}, "chomp", "apples")
+        .actor(standing("apple", 125), {-130, songFloor}, "crunch", "round")
+        .actor(standing("pumpkin", 180), {130, songFloor}, "bonk", "pumpkins")
+        .actor(standing("pumpkin", 125), {305, songFloor}, "thud", "ground");
 
     SongScene& pond =
         book.scene(bareHills(Hour::Day), {"Yel-low chick and yel-low sun,", "Green frogs hop-ping, oh what fun!"});
     addSwatch(pond, "yellow", palette::yellow, {-290, -30});
     addSwatch(pond, "green", palette::green, {290, -30});
     pond.toy("_LOOP", twirler(kit::withFace(kit::sun(), {0, 5}, 70)), {-40, -15})
-        .actor(onFeet("chick", 170, Facing::Right), {-250, songFloor}, "chick", "chick")
-        .thing(kit::bouncing(onFeet("frog", 150), 50, 26), {90, songFloor}, "frog", "frogs")
-        .thing(kit::bouncing(onFeet("frog", 120), 40, 22), {270, songFloor}, "boing", "hopping");
+        .actor(standing("chick", 170, Facing::Right), {-250, songFloor}, "chick", "chick")
+        .thing(kit::bouncing(standing("frog", 150), 50, 26), {90, songFloor}, "frog", "frogs")
+        .thing(kit::bouncing(standing("frog", 120), 40, 22), {270, songFloor}, "boing", "hopping");
 
     SongScene& sea = book.scene(openSea(), {"Blue, blue whale is swim-ming by,", "Blue birds sing-ing in the sky."});
     const Drawing bluebird = picture("bird", 120);
@@ -110,17 +110,17 @@ Pack colorsSong()
     SongScene& party = book.scene(Garden, {"Pur-ple grapes for you and me,", "Pink pigs danc-ing, one, two, three!"});
     addSwatch(party, "purple", palette::purple, {-270, -30});
     addSwatch(party, "pink", palette::pink, {170, -30});
-    party.actor(onFeet("grapes", 180), {-290, songFloor}, "squish", "grapes");
+    party.actor(standing("grapes", 180), {-290, songFloor}, "squish", "grapes");
     for (double x = -50; const char* count : {"one", "two", "three"})
-        party.actor(kit::wobbling(onFeet("pig", 165), 8, 26), {std::exchange(x, x + 180), songFloor}, "pig", count);
+        party.actor(kit::wobbling(standing("pig", 165), 8, 26), {std::exchange(x, x + 180), songFloor}, "pig", count);
 
     SongScene& winter = book.scene(Snow, {"Big brown bear in white~ snow,", "Black cat walk-ing, soft and slow."});
     addSwatch(winter, "brown", palette::brown, {-270, -30});
     addSwatch(winter, "white", palette::white, {0, -30});
     addSwatch(winter, "black", Colour::rgb(0x2B2B33), {270, -30});
-    winter.actor(onFeet("bear", 230, Facing::Right), {-260, songFloor}, "bear", "bear")
-        .actor(onFeet("snowman", 180), {0, songFloor}, "chimes", "snow")
-        .toy("_INNER", wanderer(onFeet("black cat", 170), {{-90, 0}}, 190, winter.cue("cat")), {310, songFloor});
+    winter.actor(standing("bear", 230, Facing::Right), {-260, songFloor}, "bear", "bear")
+        .actor(standing("snowman", 180), {0, songFloor}, "chimes", "snow")
+        .toy("_INNER", wanderer(standing("black cat", 170), {{-90, 0}}, 190, winter.cue("cat")), {310, songFloor});
 
     SongScene& sky = book.scene(bareHills(Hour::Day), {"All the col-ors, up so high,", "Make a rain-bow in the sky!"});
     sky.layer.place("rainbow_TAP_ASYNC", leader(kit::rainbow().scaled(1.05), sky.cue("magic"), "PLAYANOTHER"))
@@ -148,18 +148,18 @@ Pack shapesSong()
         book.scene(Playroom, {"Square, you have four e-qual sides,", "Like a box where Kit-ten hides."});
     addShape(square, Form::Square, palette::blue, -230);
     square.thing(kit::floating(picture("cat face", 150), 26, 50), {190, 40}, "cat", "Kitten")
-        .actor(onFeet(kit::glossy(rectangle({0, 0, 190, 190}, 8), palette::wood)
-                          .fill(rectangle({78, 2, 34, 186}), palette::sand)),
+        .actor(standing(kit::glossy(rectangle({0, 0, 190, 190}, 8), palette::wood)
+                            .fill(rectangle({78, 2, 34, 186}), palette::sand)),
                {190, songFloor}, "knock", "box");
 
     SongScene& camp = book.scene(Forest, {"Tri-an-gle has cor-ners three,", "Like a tent or like a tree."});
     addShape(camp, Form::Triangle, palette::yellow, -270);
-    camp.actor(onFeet("tent", 230), {30, songFloor}, "zip", "tent")
+    camp.actor(standing("tent", 230), {30, songFloor}, "zip", "tent")
         .actor(kit::pine().scaled(1.15), {290, songFloor}, "swish", "tree");
 
     SongScene& hall = book.scene(Playroom, {"Rec-tan-gle is long or tall,", "Like a door that's in the wall."});
     addShape(hall, Form::Rectangle, palette::green, -230);
-    hall.thing(onFeet("door", 250), {110, 150}, "doorbell", "door");
+    hall.thing(standing("door", 250), {110, 150}, "doorbell", "door");
 
     SongScene& night = book.scene(Night, {"Here's a heart, and here's a star,", "Shin-ing, shin-ing, there you are."});
     night.cuedProp(kit::glow(200, palette::yellow), {200, 70}, "shining")
@@ -172,8 +172,7 @@ Pack shapesSong()
     for (int i = 0;
          const Form form : {Form::Circle, Form::Square, Form::Triangle, Form::Rectangle, Form::Heart, Form::Star}) {
         const double side = i < 3 ? -1 : 1;
-        const Point at =
-            std::array{Point{335 * side, songFloor}, Point{265 * side, 80}, Point{190 * side, songFloor}}[i % 3];
+        const Point at = std::array{Point{335 * side, 205}, Point{245 * side, 60}, Point{190 * side, songFloor}}[i % 3];
         const Art shape = kit::wobbling(livingShape(form, palette::bright(i), 0.62), 5, 40 + 4 * i);
         all.toy("_TAP", follower(shape, all.cue(Noise::word(kit::nameOf(form))), "singer_TAP", 3 * i), at);
         ++i;
@@ -190,10 +189,10 @@ Pack countingSong()
     SongBook book{Pack{"Rhymes", "countingSong"}, airs::tropical(), palette::blue};
 
     const Drawing deep = kit::scenery(SeaBed, songWidth).scaled(1.25).moved(0, 80);
-    SongScene& three = book.scene(deep, {"One and two and three, I see", "Three small fish-es in the sea."});
+    SongScene& three = book.scene(deep, {"One and two and three, I see", "Three small fish are in the sea."});
     three.toy("_INNER", riser(kit::bubble().scaled(0.5), 320, 120, three.cue("bubble")), {135, 230});
     addFish(three, 3, 1);
-    addFish(book.scene(deep, {"Four and five and six swim by,", "Six small fish-es, my, oh my!"}), 6, 4);
+    addFish(book.scene(deep, {"Four and five and six swim by,", "Six small fish, oh my, oh my!"}), 6, 4);
     addFish(book.scene(deep, {"Sev-en, eight and nine, and then", "One more fish, and that makes ten!"}), 10, 7);
     addFish(book.scene(deep, {"One, two, three,~ four,~ five,", "Six, sev+en, eight,~ nine,~ ten!"}), 10, 1);
 
@@ -209,8 +208,8 @@ Pack weekdaysSong()
     };
 
     withSinger(day(book, "Monday", 0, Meadow, {"Mon-day, Mon-day, kick a ball."}), MascotPose::Cheer)
-        .actor(onFeet("goal", 230), {270, 225}, "cheer")
-        .thing(kit::bouncing(onFeet("soccer ball", 110), 60, 26), {0, songFloor}, "bounce", "ball");
+        .actor(standing("goal", 230), {270, 225}, "cheer")
+        .thing(kit::bouncing(standing("soccer ball", 110), 60, 26), {0, songFloor}, "bounce", "ball");
 
     Drawing tower;
     for (int i = 0; i < 4; ++i)
@@ -218,17 +217,17 @@ Pack weekdaysSong()
     withSinger(day(book, "Tuesday", 1, Playroom, {"Tues-day, build a tow-er tall."}), MascotPose::Think)
         .actor(tower, {150, songFloor}, "xylophone", "tower");
 
-    withSinger(day(book, "Wednesday", 2, Meadow, {"Wednes-day, Wednes-day, fly a kite."}), MascotPose::Wave)
+    withSinger(day(book, "Wednesday", 2, Meadow, {"Wednes-day, go and fly a kite."}), MascotPose::Wave)
         .prop(Drawing{}.stroke(curve({{-140, 130}, {40, 150}, {250, 70}}), palette::white, 3))
         .floater(picture("kite", 190), {270, 70}, "wind", "kite");
 
     withSinger(day(book, "Thursday", 3, Playroom, {"Thurs-day, paint a pic-ture bright."}), MascotPose::Rest)
-        .actor(onFeet("paint", 130), {0, songFloor}, "squish", "paint")
-        .actor(onFeet("picture", 220), {230, songFloor}, "sparkle", "picture");
+        .actor(standing("paint", 130), {0, songFloor}, "squish", "paint")
+        .actor(standing("picture", 220), {230, songFloor}, "sparkle", "picture");
 
     withSinger(day(book, "Friday", 4, Kitchen, {"Fri-day, Fri-day, bake a cake."}), MascotPose::Cheer)
-        .actor(onFeet("egg", 90), {-10, songFloor}, "crack", "bake")
-        .actor(onFeet("birthday cake", 210), {210, songFloor}, "yum", "cake");
+        .actor(standing("egg", 90), {-10, songFloor}, "crack", "bake")
+        .actor(standing("birthday cake", 210), {210, songFloor}, "yum", "cake");
 
     day(book, "Saturday", 5, Meadow, {"Sat-ur-day, sail on the lake."})
         .prop(Drawing{}.fill(ellipse({90, 225}, 330, 76), linear(palette::lighter(palette::sky), palette::blue),
@@ -239,10 +238,10 @@ Pack weekdaysSong()
 
     day(book, "Sunday", 6, Garden, {"Sun-day, Sun-day, time to rest."})
         .actor(singer(MascotPose::Read, 230), {-130, songFloor}, "page")
-        .actor(onFeet("pillow", 170), {160, songFloor}, "snore", "rest");
+        .actor(standing("pillow", 170), {160, songFloor}, "snore", "rest");
 
     const auto addWeek = [](SongScene& scene) {
-        constexpr Point clockwise[]{{0, -55}, {270, 5}, {270, 100}, {270, 195}, {-270, 195}, {-270, 100}, {-270, 5}};
+        constexpr Point clockwise[]{{0, -55}, {270, -5}, {270, 85}, {270, 175}, {-270, 175}, {-270, 85}, {-270, -5}};
         int i = 0;
         for (const char* name : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}) {
             scene.floater(wordCard(name, palette::bright(i), 0, 240), clockwise[i], Noise::word(name));

@@ -102,14 +102,4 @@ Art singer(kit::MascotPose pose, double height)
     return clip;
 }
 
-Drawing onFeet(const Drawing& drawing)
-{
-    return drawing.centred({0, -drawing.bounds().height / 2});
-}
-
-Drawing onFeet(std::string_view word, double size, Facing facing)
-{
-    return onFeet(picture(word, size, facing));
-}
-
 } // namespace zunto::content

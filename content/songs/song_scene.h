@@ -4,7 +4,7 @@
 #include "content/kit/scenery.h"
 #include "content/kit/tappable.h"
 #include "content/pack/pack.h"
-#include "content/pictures/pictures.h"
+#include "content/pictures/standing.h"
 
 namespace zunto::content {
 
@@ -73,9 +73,6 @@ private:
     int things = 0;
 };
 
-/// A word's picture with its longer side `size` long, and the middle of its lower edge on the origin.
-Drawing onFeet(std::string_view word, double size, Facing facing = Facing::Left);
-Drawing onFeet(const Drawing& drawing);
 /// The mascot, about that high.
 Art singer(kit::MascotPose pose, double height = 250);
 

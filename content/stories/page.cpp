@@ -37,16 +37,6 @@ Page& Page::floater(const Art& art, Point at, std::string_view effect)
     return thing(kit::floating(art, 9, 60 + 9 * things), at, effect);
 }
 
-Drawing standing(const Drawing& drawing)
-{
-    return drawing.centred({0, -drawing.bounds().height / 2});
-}
-
-Drawing standing(std::string_view word, double size, Facing facing)
-{
-    return standing(picture(word, size, facing));
-}
-
 Drawing place(kit::Scenery scenery)
 {
     const Drawing scene = kit::scenery(scenery, pageWidth);

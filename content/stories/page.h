@@ -3,7 +3,7 @@
 #include "content/kit/scenery.h"
 #include "content/kit/tappable.h"
 #include "content/pack/pack.h"
-#include "content/pictures/pictures.h"
+#include "content/pictures/standing.h"
 
 namespace zunto::content {
 
@@ -33,10 +33,6 @@ private:
     int things = 0;
 };
 
-/// The drawing with the middle of its lower edge on the origin.
-Drawing standing(const Drawing& drawing);
-/// A word's picture, standing, with its longer side `size` long.
-Drawing standing(std::string_view word, double size, Facing facing = Facing::Left);
 /// A scenery as wide as a page, and low enough for its sun to show below the text.
 Drawing place(kit::Scenery scenery);
 /// A dotted line through the points: the way that something has come.

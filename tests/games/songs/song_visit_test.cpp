@@ -1,6 +1,10 @@
+#include "runtime/movie/movie.h"
+#include "tests/playtest/kit/listing.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace zunto {
 namespace {
@@ -61,6 +65,37 @@ TEST(Songs, EachKindOfToyAnswersATapAndIsReadyForAnother)
             EXPECT_THAT(visit.takeHeard(), Contains(heard).Times(1));
         }
     }
+}
+
+/// How many sounds the clips below this one make as they move after a tap. Their names and labels are noted.
+int movingSoundsIn(const Clip& parent, std::set<std::string>& marks)
+{
+    int count = 0;
+    for (const Clip& clip : parent.children()) {
+        marks.insert(clip.name());
+        const bool moves = clip.name().contains("_TAP") || clip.name().contains("_SYNC");
+        for (const Label& label : clip.labels()) {
+            marks.insert(label.name);
+            count += moves && label.name.starts_with("PS_");
+        }
+        count += movingSoundsIn(clip, marks);
+    }
+    return count;
+}
+
+TEST(Songs, EverySceneHasTwoThingsThatMoveAndSoundAndNoKindOfClipIsUnused)
+{
+    std::set<std::string> marks;
+    for (const char* pattern : {"*Song", "letter?_1"}) {
+        for (const Listing& song : distinctItems(pattern)) {
+            Visit visit{song};
+            for (int scene = 1; scene <= visit.movie().frameCount(); ++scene)
+                EXPECT_GE(movingSoundsIn(visit.movie().gotoAndStop(scene), marks), 2) << song.item.name << scene;
+        }
+    }
+    for (const char* mark : {"_INNER", "_SYNC", "_SYNC_D", "_SYNCINNER", "_LOOP", "_TAP", "_TAP_M", "_MULTI", "_OS",
+                             "_ONLYR", "_DIS", "_DISABLE", "_RUNN", "_RUNP", "_ASYNC", "tapstop", "tapplay", "both"})
+        EXPECT_TRUE(std::ranges::any_of(marks, [&](const std::string& each) { return each.ends_with(mark); })) << mark;
 }
 
 TEST(Songs, TheDrumSetsEveryLetterHopping)
