@@ -2,6 +2,7 @@
 
 #include "content/kit/props.h"
 #include "content/kit/shading.h"
+#include "content/kit/spelled.h"
 #include "content/lettering/lettering.h"
 
 namespace zunto::content {
@@ -17,16 +18,9 @@ Drawing toyLetters(std::string_view text, double size, Colour colour)
 Drawing wordCard(std::string_view word, Colour colour, char marked, double width)
 {
     constexpr double size = 42;
-    Drawing text = lettering(word, size, palette::ink);
-    if (word.front() == marked || word.back() == marked) {
-        // The letter alone has the outline that it has in the word, so its edge finds its place.
-        const Drawing letter = lettering({&marked, 1}, size, palette::darker(palette::red, 0.3));
-        const double slack = word.front() == marked ? 0 : text.bounds().width - letter.bounds().width;
-        const double shift = text.bounds().x + slack - letter.bounds().x;
-        text.add(rimmed(letter, palette::darker(palette::red, 0.3), 0.7).moved(shift, 0));
-    }
+    const Rect box = Rect::centred({0, -3}, width - 32, 66);
     return kit::card({width, 66}, colour)
-        .add(text.scaled(std::min(1.0, (width - 32) / text.bounds().width)).moved(0, -3));
+        .add(marked ? kit::spelled(word, marked, box, size) : letteringIn(box, word, size, palette::ink));
 }
 
 } // namespace zunto::content
