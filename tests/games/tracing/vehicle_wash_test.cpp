@@ -82,12 +82,14 @@ TEST(VehicleWash, EachVehicleHasItsOwnSoundAndWord)
     }
 }
 
-TEST(DotsAndWash, AContentNumberWithoutAPictureStartsNothing)
+TEST(PictureGames, AContentNumberWithoutAPictureStartsNothing)
 {
     DriverRegistry registry;
     addTracingDrivers(registry);
-    const std::pair<const char*, const char*> games[] = {{"VehicleWash_1", "VehicleGamesASFiles.VehicleWash"},
-                                                         {"DotToDotAnimals_1", "AnimalsGamesASFiles.DotToDotAnimals"}};
+    const std::pair<const char*, const char*> games[] = {
+        {"VehicleWash_1", "VehicleGamesASFiles.VehicleWash"},
+        {"FirstWordsColoring_1", "VehicleGamesASFiles.FirstWordsColoring"},
+        {"DotToDotAnimals_1", "AnimalsGamesASFiles.DotToDotAnimals"}};
     for (const auto& [item, driver] : games) {
         Visit visit{item};
         Stage& stage = visit.stage();
