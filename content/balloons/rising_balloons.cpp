@@ -12,7 +12,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
-#include "games/balloons/balloon_words.h"
+#include "games/kit/words/balloon_words.h"
 
 namespace zunto::content {
 namespace {
@@ -61,11 +61,11 @@ Drawing wordBalloon(std::string_view word, Colour colour)
 /// The animal rides in a basket under a bunch of balloons.
 Drawing balloonRide(std::string_view animal, int beat)
 {
-    const Point balloons[] = {{-62, -128}, {62, -128}, {0, -160}};
+    const Point bunch[] = {{-62, -128}, {62, -128}, {0, -160}};
     Drawing ride;
     for (const double side : {-1, 0, 1})
         ride.stroke(line({{side * 66, 70}, {side * 60, -80}}), palette::lighter(palette::brown), 3);
-    for (const Point place : balloons)
+    for (const Point place : bunch)
         ride.add(shortened(kit::balloon(palette::bright(beat++)), 110).scaled(0.62).moved(place));
     const auto basket = [](const Drawing& half) {
         return shortened(half.mirrored().scaled(1, -1), 75).scaled(0.62, -0.42).moved(0, 92);
@@ -116,7 +116,7 @@ Pack popTheShapesBalloons()
     auto& scene = pack.movie();
     scene.place("bg", kit::livelyScenery(Scenery::Meadow));
     const kit::Form forms[] = {kit::Form::Triangle, kit::Form::Diamond};
-    for (int number = 1; const std::string_view shape : balloonShapes) {
+    for (int number = 1; const std::string_view shape : balloons::soundArray) {
         const auto balloon = [&](int k) {
             return shortened(kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k)), 140);
         };
@@ -146,7 +146,7 @@ Pack popTheSightWords()
     Pack pack{"SightWords", "PopTheSightWords"};
     auto& scene = pack.movie();
     scene.place("bg", kit::livelyScenery(Scenery::Beach));
-    for (int k = 1; const std::string_view word : aryWord1) {
+    for (int k = 1; const std::string_view word : balloons::aryWord1) {
         const Colour colour = palette::bright(k);
         scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 84), k))
             .hidden();
@@ -167,7 +167,7 @@ Pack popTheSightWords()
 
     pack.music("PopTheSightWordsBG", "playful");
     pack.sound("Cheerkids1", Sound::effect("cheer"));
-    for (double pitch = -2; const std::string_view burst : balloonBursts)
+    for (double pitch = -2; const std::string_view burst : balloons::randomSound)
         pack.sound(burst, Sound::effect("pop").pitched(pitch += 2));
     pack.item(kit::icon(wordBalloon("the", palette::red), Scenery::Beach));
     return pack;
@@ -178,7 +178,7 @@ Pack popTheAnimals()
     Pack pack{"PopTheAnimals"};
     auto& scene = pack.movie();
     scene.place("bg", kit::livelyScenery(Scenery::Farm));
-    for (int number = 1; const std::string_view animal : balloonAnimals) {
+    for (int number = 1; const std::string_view animal : balloons::CharSndArr) {
         for (int k = 0; k < 6; ++k)
             scene.place(fmt::format("bub{}_{}", number, k), drifter(animal, k)).hidden().stopped();
         pack.voice(fmt::format("{}_Voxa", animal), animal);

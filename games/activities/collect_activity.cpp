@@ -17,29 +17,28 @@ void CollectActivity::start()
 
 void CollectActivity::offer(const Clip& picture, int basket)
 {
-    const auto pickUp = [this](const Clip& held) {
-        if (soundArr.size() > 1)
-            corrSnd.loop(packSound(soundArr[1]));
-        Hint::dismiss(content, "feedArrow");
-        onDown(held);
-    };
-    const auto judge = [this, own = content.child("container", basket)](const Clip& held) {
-        corrSnd.stop();
-        const bool taken = held.overlaps(own);
-        if (taken)
-            take(held, own);
-        onUp(held, taken);
-        return taken ? Drop::Taken : Drop::Returned;
-    };
-    dragging.offer(picture, {.onPickUp = pickUp, .judge = judge});
+    const Clip own = content.child("container", basket);
+    dragging.offer(picture, {.onPickUp = [this](const Clip& held) { onDown(held); },
+                             .judge = [this, own](const Clip& held) { return onUp(held, own); }});
 }
 
-void CollectActivity::take(const Clip& picture, const Clip& basket)
+void CollectActivity::onDown(const Clip& /*picture*/)
 {
+    if (soundArr.size() > 1)
+        corrSnd.loop(packSound(soundArr[1]));
+    Hint::dismiss(content, "feedArrow");
+}
+
+Drop CollectActivity::onUp(const Clip& picture, const Clip& basket)
+{
+    corrSnd.stop();
+    if (!picture.overlaps(basket))
+        return Drop::Returned;
     picture.hide();
     basket.gotoAndStop(basket.frame() + 1);
-    acceptance = timelines.burst(content["tapAnim"], basket.position() + Point{basket.width(), basket.height()} / 2);
+    timelines.burst(content["tapAnim"], basket.position() + Point{basket.width(), basket.height()} / 2);
     checkGameOver();
+    return Drop::Taken;
 }
 
 void CollectActivity::checkGameOver()
@@ -57,6 +56,16 @@ void CollectObjects::layOutPictures()
             offer(picture.gotoAndStop(1), basket);
 }
 
+void CollectObjects::onDown(const Clip& picture)
+{
+    CollectActivity::onDown(picture.gotoAndStop(2));
+}
+
+Drop CollectObjects::onUp(const Clip& picture, const Clip& basket)
+{
+    return CollectActivity::onUp(picture.gotoAndStop(1), basket);
+}
+
 void CollectMovingObjects::layOutPictures()
 {
     if (totalObjs < 1)
@@ -70,16 +79,18 @@ void CollectMovingObjects::layOutPictures()
 void CollectMovingObjects::bringPicture()
 {
     const Clip picture = content.child(picturesOf(1), objDone);
-    producing = timelines.playOnce(content["src"]);
+    timelines.playOnce(content["src"]);
     timelines.playOnce(picture, [this, picture] { offer(picture, 1); });
 }
 
-void CollectMovingObjects::onUp(const Clip& /*picture*/, bool taken)
+Drop CollectMovingObjects::onUp(const Clip& picture, const Clip& basket)
 {
-    if (taken && ++objDone <= noChild)
+    const Drop drop = CollectActivity::onUp(picture, basket);
+    if (drop == Drop::Taken && ++objDone <= noChild)
         bringPicture();
-    else if (!taken && soundArr.size() > 2)
+    if (drop == Drop::Returned && soundArr.size() > 2)
         sounds.play(inApp(soundArr[2]));
+    return drop;
 }
 
 } // namespace zunto

@@ -13,9 +13,9 @@ protected:
 
     /// Offers the pictures, now or later.
     virtual void layOutPictures() = 0;
-    virtual void onDown(const Clip& /*picture*/) {}
-    /// The picture has been let go, and either is in its basket or is on its way back.
-    virtual void onUp(const Clip& picture, bool taken) = 0;
+    virtual void onDown(const Clip& picture);
+    /// The basket takes the picture if they touch.
+    virtual Drop onUp(const Clip& picture, const Clip& basket);
 
     /// Lets the child drag the picture into that basket, and no other.
     void offer(const Clip& picture, int basket);
@@ -26,12 +26,10 @@ protected:
 
 private:
     void start() override;
-    void take(const Clip& picture, const Clip& basket);
     void checkGameOver();
 
     Dragging dragging{scope};
     Track corrSnd{scope}; ///< Loops while a picture is held.
-    Subscription acceptance;
 };
 
 /// All pictures lie ready from the start, each for one of the baskets.
@@ -41,8 +39,8 @@ public:
 
 private:
     void layOutPictures() override;
-    void onDown(const Clip& picture) override { picture.gotoAndStop(2); }
-    void onUp(const Clip& picture, bool /*taken*/) override { picture.gotoAndStop(1); }
+    void onDown(const Clip& picture) override;
+    Drop onUp(const Clip& picture, const Clip& basket) override;
 };
 
 /// A producer brings the pictures one at a time, all for the first basket.
@@ -52,12 +50,11 @@ public:
 
 private:
     void layOutPictures() override;
-    void onUp(const Clip& picture, bool taken) override;
+    Drop onUp(const Clip& picture, const Clip& basket) override;
     void bringPicture();
 
     int noChild = 0; ///< How many pictures there are.
     int objDone = 1; ///< The number of the picture on offer.
-    Subscription producing;
 };
 
 } // namespace zunto

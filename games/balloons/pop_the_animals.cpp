@@ -1,8 +1,6 @@
 #include "games/balloons/pop_the_animals.h"
 
-#include "games/balloons/balloon_words.h"
-
-#include <algorithm>
+#include "games/kit/words/balloon_words.h"
 
 namespace zunto {
 namespace {
@@ -23,7 +21,7 @@ void PopTheAnimals::start()
     silenceAllAtTearDown();
     music.loop(packSound("PopTheAnimalsBG"));
     for (const Clip& balloon : balloonsOfContent())
-        pool(madeWhole(balloon), 0.45);
+        pool.add(scalingheight(madeWhole(balloon), 0.45));
     fitCentred(movie["bg"], 1);
     walk = scope.eachFrame([this] { checkBub(); });
     setLanes();
@@ -32,9 +30,9 @@ void PopTheAnimals::start()
 
 void PopTheAnimals::checkBub()
 {
-    for (const Clip& balloon : std::vector{usedPool})
+    for (const Clip& balloon : pool.inPlay())
         if (balloon.frame() >= balloon.frameCount() - 1)
-            recall(madeWhole(balloon));
+            pool.recall(madeWhole(balloon));
 }
 
 void PopTheAnimals::popBub(const Clip& balloon)
@@ -42,15 +40,13 @@ void PopTheAnimals::popBub(const Clip& balloon)
     balloon["bub"].hide();
     timelines.playOnce(balloon["blast"], [this, balloon] { popComplete(balloon); });
     sounds.play(commonSound("other sounds/BalloonBurst2"));
-    if (contentWithin(balloonAnimals.size()))
-        sounds.play(packSound(std::string{balloonAnimals[contentNumber - 1]} + "_Voxa"));
+    if (contentWithin(balloons::CharSndArr.size()))
+        sounds.play(packVoice(balloons::CharSndArr[contentNumber - 1]));
 }
 
 void PopTheAnimals::popComplete(const Clip& balloon)
 {
-    // The balloon may have reached the top, and been freed, while it burst.
-    if (std::ranges::count(usedPool, balloon) > 0)
-        recall(madeWhole(balloon));
+    pool.recall(madeWhole(balloon));
     if (++adder != popsToWin)
         return;
     spawnTimer.cancel();

@@ -1,21 +1,26 @@
 #include "games/balloons/pop_the_shapes_balloons.h"
 
-#include "games/balloons/balloon_words.h"
+#include "games/kit/words/balloon_words.h"
 #include "games/kit/words/praise.h"
 
 namespace zunto {
+namespace {
+
+constexpr int popsToWin = 10;
+
+} // namespace
 
 void PopTheShapesBalloons::start()
 {
     silenceAllAtTearDown();
     scalingheight(movie["victoryAnimation"], 1.01).hide();
-    fitCentred(movie["confity"].gotoAndStop(1), 1.01).hide();
+    hideConfetti(fitCentred(movie["confity"], 1.01));
     movie["homeBg"].hide();
     const Clip loadingScreen = movie["loadingScreen"].hide();
     loadingScreen.gotoAndStop(loadingScreen.frameCount() - 1);
     for (const Clip& balloon : balloonsOfContent()) {
         balloon.gotoAndStop("bub")["bub"].gotoAndStop(1);
-        pool(balloon, 0.3);
+        pool.add(scalingheight(balloon, 0.3));
     }
 
     music.loopOnceLoaded(packSound("Bg5"));
@@ -26,10 +31,10 @@ void PopTheShapesBalloons::start()
 void PopTheShapesBalloons::popBub(const Clip& balloon)
 {
     burst(balloon);
-    sounds.play(commonSound("other sounds/" + std::string{random.pick(balloonBursts)}));
-    if (contentWithin(balloonShapes.size()))
-        sounds.play(packSound(std::string{balloonShapes[contentNumber - 1]} + "_Voxa"));
-    if (++count == 10)
+    sounds.play(commonSound("other sounds/" + std::string{random.pick(balloons::randomSound)}));
+    if (contentWithin(balloons::soundArray.size()))
+        sounds.play(packVoice(balloons::soundArray[contentNumber - 1]));
+    if (++count == popsToWin)
         celebrate();
 }
 

@@ -1,19 +1,25 @@
 #include "games/balloons/pop_the_sight_words.h"
 
-#include "games/balloons/balloon_words.h"
 #include "games/kit/names.h"
+#include "games/kit/words/balloon_words.h"
 
 namespace zunto {
+namespace {
+
+constexpr int pointsForAPop = 5;
+constexpr int scoreToBeat = 50;
+
+} // namespace
 
 void PopTheSightWords::start()
 {
     silenceAllAtTearDown();
     music.loop(packSound("PopTheSightWordsBG"));
     showScore();
-    for (int number = 1; number <= std::ssize(aryWord1); ++number) {
-        const Clip balloon = balloons.emplace_back(movie.child("bub", number));
+    for (int number = 1; number <= std::ssize(balloons::aryWord1); ++number) {
+        const Clip balloon = movie.child("bub", number);
         balloon.gotoAndStop(1)["bub"].gotoAndStop(1);
-        pool(balloon, 0.45);
+        pool.add(scalingheight(balloon, 0.45));
     }
     startRising();
 }
@@ -25,25 +31,33 @@ void PopTheSightWords::showScore() const
 
 void PopTheSightWords::popBub(const Clip& balloon)
 {
-    runs += 5;
+    runs += pointsForAPop;
     showScore();
-    if (runs > 50)
-        return celebrate();
+    if (runs > scoreToBeat) {
+        celebrate();
+        return;
+    }
     burst(balloon);
-    sounds.play(packSound(random.pick(balloonBursts)));
-    sounds.play(packSound(aryWord1[numberOf(balloon) - 1]));
+    sounds.play(packSound(random.pick(balloons::randomSound)));
+    sounds.play(packSound(balloons::aryWord1[numberOf(balloon) - 1]));
 }
 
 void PopTheSightWords::celebrate()
 {
     stopRising();
-    for (const Clip& balloon : balloons) {
+    for (const Clip& balloon : numberedChildren(movie, "bub")) {
         scope.offTap(balloon);
         burst(balloon);
         timelines.atEnd(balloon["blast"], [balloon] { balloon.gotoAndStop(1).hide(); });
     }
     sounds.play(packSound("Cheerkids1"));
-    timelines.playAndHide(fitCentred(movie["victoryAnimationEnd"].gotoAndStop(1), 1.01), [this] { finish(); });
+    timelines.playOnce(fitCentred(movie["victoryAnimationEnd"].gotoAndStop(1), 1.01), [this] { levelClear(); });
+}
+
+void PopTheSightWords::levelClear()
+{
+    movie["victoryAnimationEnd"].gotoAndStop(1).hide();
+    finish();
 }
 
 } // namespace zunto

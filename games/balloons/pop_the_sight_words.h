@@ -14,8 +14,8 @@ private:
     void popBub(const Clip& balloon) override;
     void showScore() const;
     void celebrate();
+    void levelClear();
 
-    std::vector<Clip> balloons;
     int runs = 0; ///< The score.
 };
 

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/pool.h"
 
 namespace zunto {
 
-/// Balloons set off below the screen in three lanes, and the child pops them. They are the movie's own clips, and go
-/// round between two pools.
+/// Balloons set off below the screen in three lanes, and the child pops them.
 class RisingBalloons : public Game {
 protected:
     using Game::Game;
 
-    /// Hides the balloon, sizes it to a fraction of the screen, and has it wait for its flight.
-    void pool(const Clip& balloon, double height);
     /// Sends a waiting balloon, if there is one, up another lane than the last.
     void setLanes();
-    /// Hides a balloon in flight, and has it wait again.
-    void recall(const Clip& balloon);
     /// The movie's balloons for the content number.
     std::vector<Clip> balloonsOfContent() const;
 
@@ -24,10 +20,9 @@ protected:
     /// A tap; there is at most one to a flight.
     virtual void popBub(const Clip& balloon) = 0;
 
-    std::vector<Clip> usedPool; ///< In the order in which they were sent.
+    Pool pool;
 
 private:
-    std::vector<Clip> freePool;
     std::optional<int> rNo; ///< The lane of the last spawn tick.
 };
 

@@ -17,9 +17,12 @@ TextField wordOn(const Clip& platform)
 
 } // namespace
 
-const ClimbRules verbClimb{
-    "MrClockVerbGame", verbWordList, {"jump on the verbs_Voxa", "tap on the correct answer_Voxa"}, true};
-const ClimbRules adjectiveClimb{"MrClockAdjectiveGame", adjectiveWordList, {"tap on the adjectives_Voxa"}};
+const ClimbRules verbClimb{.pack = "MrClockVerbGame",
+                           .optionsArr = verbWordList,
+                           .instructions = {"jump on the verbs", "tap on the correct answer"},
+                           .slidesBackButton = true};
+const ClimbRules adjectiveClimb{
+    .pack = "MrClockAdjectiveGame", .optionsArr = adjectiveWordList, .instructions = {"tap on the adjectives"}};
 
 void ClockClimb::start()
 {
@@ -27,11 +30,8 @@ void ClockClimb::start()
     music.loopOnceLoaded(packSound("mrClockBG"));
     scope.after(500ms, [this] { playInstr(0); });
     setPosition();
-    if (rules.slidesBackButton) {
-        placing(scalingheight(backButton, 0.12), 0.02 * H, 0.02 * H).show();
-        const double above = movie["scorePanel"].height() + 0.01 * H + backButton.height() / 2;
-        scope.tween(backButton, 1s, {.from = {.y = -above}});
-    }
+    if (rules.slidesBackButton)
+        slideBackButtonIn();
     wakeScenery();
     startActivity();
 }
@@ -53,28 +53,37 @@ void ClockClimb::setPosition()
     row().setY(H - (squarish() ? 1.3 : 1.15) * player.height()).show();
 }
 
+void ClockClimb::slideBackButtonIn()
+{
+    placing(scalingheight(backButton, 0.12), 0.02 * H, 0.02 * H).show();
+    const double above = movie["scorePanel"].height() + 0.01 * H + backButton.height() / 2;
+    scope.tween(backButton, 1s, {.from = {.y = -above}});
+}
+
 void ClockClimb::playInstr(std::size_t sentence)
 {
     if (sentence < rules.instructions.size())
-        instruction.play(packSound(rules.instructions[sentence])).onEnd([this, sentence] { playInstr(sentence + 1); });
+        instrSndChan.play(packVoice(rules.instructions[sentence])).onEnd([this, sentence] { playInstr(sentence + 1); });
 }
 
 void ClockClimb::wakeScenery()
 {
     for (const Clip& panel : {movie["bg1"], movie["bg2"]}) {
         for (const Clip& animal : panel.children()) {
-            const bool bird = animal.name().contains("bird");
-            if (!bird && !animal.name().contains("owl"))
+            if (!animal.name().contains("bird") && !animal.name().contains("owl"))
                 continue;
-            scope.onTap(animal.gotoAndStop(1), [this, animal, bird] {
-                const char* chirp = random.randomRange(1, 2) == 1 ? "birds/BirdChirp1" : "birds/BirdChirp12";
-                sounds.play(commonSound(bird ? chirp : "birds/Owl4"));
-                animal.play();
-            });
+            scope.onTap(animal.gotoAndStop(1), [this, animal] { onBirdFly(animal); });
             scope.atFrame(animal, animal.frameCount(), [animal] { animal.gotoAndStop(1); });
         }
     }
     scope.eachFrame([this] { onBirdEnterFrame(); });
+}
+
+void ClockClimb::onBirdFly(const Clip& animal)
+{
+    constexpr std::array chirps{"birds/BirdChirp1", "birds/BirdChirp12"};
+    sounds.play(commonSound(animal.name().contains("bird") ? random.pick(chirps) : "birds/Owl4"));
+    animal.play();
 }
 
 void ClockClimb::onBirdEnterFrame() const
@@ -100,25 +109,28 @@ void ClockClimb::startActivity()
         wordOn(platform).setText(std::string{word});
         scope.onTap(platform, [this, platform, right = word == rightAns] { handleClick(platform, right); });
         if (word == rightAns)
-            placeHand(platform);
+            giveTimer(platform);
     }
 }
 
-void ClockClimb::placeHand(const Clip& platform)
+/// The hand comes to the right platform if the child hesitates.
+void ClockClimb::giveTimer(const Clip& currRightAns)
 {
     const Clip hand = movie["tapHand"].gotoAndStop(1);
-    const Point P = platform.toRoot();
-    const double firstY = squarish() ? P.y + 0.6 * hand.height() : H / 2 + 1.2 * hand.height();
-    const Point place{P.x + hand.width(), _currLevel == 0 ? firstY : (squarish() ? 1.6 : 1.7) * H / 3};
+    const Point target = currRightAns.toRoot();
+    const double firstY = squarish() ? target.y + 0.6 * hand.height() : H / 2 + 1.2 * hand.height();
+    const Point place{target.x + hand.width(), _currLevel == 0 ? firstY : (squarish() ? 1.6 : 1.7) * H / 3};
     hint.after(10s, [this, hand, place] { hint.pointAt(hand.raise(), place); });
 }
 
 void ClockClimb::handleClick(const Clip& platform, bool right)
 {
     hint.dismiss();
-    if (right)
-        return jumpOnto(platform);
-    stopWrong = timelines.burst(movie["wrongAnim"], stage.pointerIn(movie));
+    if (right) {
+        jumpOnto(platform);
+        return;
+    }
+    timelines.burst(movie["wrongAnim"], stage.pointerIn(movie));
     sounds.play(commonSound("xtra/Wrong3"));
     stopWrongClock =
         timelines.playOnce(player.gotoAndStop(mistaken)["clock"], [this] { player.gotoAndStop(standing); });
@@ -129,8 +141,8 @@ void ClockClimb::jumpOnto(const Clip& platform)
     for (const Clip& each : numberedChildren(row(), "o"))
         scope.offTap(each.setVisible(each == platform));
     platform.gotoAndStop(chosenFrame);
-    instruction.stop();
-    sounds.play(packSound(wordOn(platform).text() + "_Voxa"));
+    instrSndChan.stop();
+    sounds.play(packVoice(wordOn(platform).text()));
     sounds.play(commonSound("Sfx/SfxWindChime16"));
     timelines.burst(movie["_star"].raise(), stage.pointerIn(movie));
 
@@ -161,9 +173,8 @@ void ClockClimb::nextLevel()
 {
     ++_currLevel;
     const double headroom = !squarish() ? 1.15 : _currLevel % 2 == 1 ? 1.28 : 1.25;
-    row()
-        .setY(otherRow().y() - otherRow().height() - headroom * player.height())
-        .setVisible(_currLevel < landingsToWin);
+    row().setY(otherRow().y() - otherRow().height() - headroom * player.height());
+    row().setVisible(_currLevel < landingsToWin);
     movie["NumChangeStar"].moveTo(player.position() - Point{0, player.height() / 2}).show().gotoAndPlay(3);
     if (_currLevel < landingsToWin)
         startActivity();
@@ -189,9 +200,8 @@ void ClockClimb::checkTransition()
 
 void ClockClimb::onGameOver()
 {
-    sounds.play(commonSound("other sounds/BalloonBurst2"));
-    sounds.play(commonSound("emotions/Cheerkids1"));
-    sounds.play(commonVoice("brilliant_Voxa"));
+    cheer();
+    instrSndChan.play(commonVoice("brilliant_Voxa"));
     timelines.burst(movie["victoryAnimation"].raise(), centre(), [this] { finish(); });
 }
 

@@ -25,12 +25,14 @@ public:
 private:
     void start() override;
     void setPosition();
+    void slideBackButtonIn();
     void playInstr(std::size_t sentence);
     void wakeScenery();
+    void onBirdFly(const Clip& animal);
     void onBirdEnterFrame() const;
 
     void startActivity();
-    void placeHand(const Clip& platform);
+    void giveTimer(const Clip& currRightAns);
     void handleClick(const Clip& platform, bool right);
     void jumpOnto(const Clip& platform);
     void onClockEnter(Point clickPoint, double speedX);
@@ -47,10 +49,9 @@ private:
     Clip player;
     int _currLevel = 0; ///< The landings so far.
     Hint hint{scope};
-    Track instruction{scope};
+    Track instrSndChan{scope};
     Subscription jump;
     Subscription stopWrongClock;
-    Subscription stopWrong;
 };
 
 } // namespace zunto

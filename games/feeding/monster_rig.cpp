@@ -19,7 +19,7 @@ void MonsterRig::reset(const Clip& monster)
 void MonsterRig::popUp(const Clip& monster, Action then)
 {
     curMcMonster = monster.show();
-    perform("poppingAnimation", {}, std::move(then));
+    timelines.playAndHide(curMcMonster["poppingAnimation"], std::move(then));
 }
 
 void MonsterRig::awaitFood(const Clip& food, int pupils, Action then)
@@ -83,21 +83,12 @@ void MonsterRig::eat(int foodFrame, std::string_view juice, std::vector<Cue> cue
     const Clip eating = curMcMonster["eatingAnimation"];
     eating["eatingfruit"].gotoAndStop(foodFrame);
     eating[juice].show().gotoAndPlay(1);
-    perform("eatingAnimation", std::move(cues), std::move(then));
+    timelines.playAndHide(eating, std::move(cues), std::move(then));
 }
 
 void MonsterRig::retreat(std::vector<Cue> cues, Action then)
 {
-    perform("retreatAnimation", std::move(cues), std::move(then));
-}
-
-void MonsterRig::perform(std::string_view animation, std::vector<Cue> cues, Action then)
-{
-    const Clip clip = curMcMonster[animation];
-    timelines.playOnce(clip, std::move(cues), [clip, then = std::move(then)] {
-        clip.gotoAndStop(1).hide();
-        then();
-    });
+    timelines.playAndHide(curMcMonster["retreatAnimation"], std::move(cues), std::move(then));
 }
 
 } // namespace zunto

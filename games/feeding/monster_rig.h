@@ -28,7 +28,6 @@ private:
     void rotateEyes() const;
     Drop onUpFeed(const Clip& food, const Action& fed);
     void showStare(bool shown) const;
-    void perform(std::string_view animation, std::vector<Cue> cues, Action then);
 
     Scope& scope;
     Dragging dragging{scope};

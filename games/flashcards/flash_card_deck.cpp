@@ -1,5 +1,6 @@
 #include "games/flashcards/flash_card_deck.h"
 
+#include "runtime/movie_error.h"
 #include "runtime/sound/sound_cues.h"
 
 namespace zunto {
@@ -47,6 +48,8 @@ void FlashCardDeck::setGame()
         if (const Clip background = movie.find("bg" + keyOf(card)))
             bgArray.push_back(background);
     }
+    if (bgArray.empty())
+        throw MovieError{"the deck has no card with a background"};
     scope.onTap(currBgMc().show(), [this] { fn_bgClicked(); });
     fruitTween();
 }
@@ -66,7 +69,12 @@ void FlashCardDeck::layOutControls()
 
 void FlashCardDeck::startTimer()
 {
-    tmrClick = scope.every(cardTime, [this] { fn_arrowClicked(Direction::Forward); });
+    tmrClick = scope.every(cardTime, [this] { tmrClicked(); });
+}
+
+void FlashCardDeck::tmrClicked()
+{
+    fn_arrowClicked(Direction::Forward);
 }
 
 void FlashCardDeck::armArrows()

@@ -29,6 +29,7 @@ private:
     void setGame();
     void layOutControls();
     void startTimer();
+    void tmrClicked();
 
     void fn_arrowClicked(Direction direction);
     void turn(Direction direction);

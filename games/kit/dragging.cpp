@@ -1,5 +1,6 @@
 #include "games/kit/dragging.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zunto {
@@ -24,15 +25,17 @@ void Dragging::putBack()
 
 void Dragging::pickUp(const Clip& thing, const DragRules& rules)
 {
+    std::erase_if(returning, [](const WayHome& way) { return !way.glide.active(); });
+    const auto way = std::ranges::find(returning, thing, &WayHome::thing);
+    const bool underWay = way != returning.end();
+    if (underWay && !way->catchable)
+        return;
+    if (underWay)
+        way->glide.kill();
+
     thingHeld = thing;
     heldBy = rules;
-    heldFrom = thing.position();
-    for (const WayHome& way : returning) {
-        if (way.thing == thing && way.glide.active()) {
-            heldFrom = way.home;
-            way.glide.kill();
-        }
-    }
+    heldFrom = underWay ? way->home : thing.position();
     if (rules.raised)
         thing.raise();
     drag = scope.drag(thing, {.centred = rules.centred, .bounds = rules.bounds, .onDrop = [this] { drop(); }});
@@ -60,14 +63,14 @@ Clip Dragging::letGo()
 
 void Dragging::sendHome(const Clip& thing)
 {
-    if (heldBy.returnTime == Duration::zero()) {
+    if (!heldBy.glide) {
         thing.moveTo(heldFrom);
         return;
     }
-    std::erase_if(returning, [](const WayHome& way) { return !way.glide.active(); });
-    const Tween glide =
-        scope.tween(thing, heldBy.returnTime, {.to = {.position = heldFrom}, .ease = heldBy.returnEase});
-    returning.push_back({thing, heldFrom, glide});
+    const Glide& glide = *heldBy.glide;
+    TweenOptions way{.to = glide.look, .ease = glide.ease, .onEnd = glide.onHome};
+    way.to.position = heldFrom;
+    returning.push_back({thing, heldFrom, scope.tween(thing, glide.time, way), glide.catchable});
 }
 
 } // namespace zunto

@@ -11,6 +11,15 @@ enum class Drop {
     Left ///< It stays as the judge left it, and can be picked up again.
 };
 
+/// How a returned thing travels home.
+struct Glide {
+    Duration time;
+    Ease ease = Ease::QuadOut;
+    Look look; ///< What else it takes on along the way, such as the size that it had.
+    bool catchable = true; ///< Otherwise it cannot be picked up until it is home.
+    Action onHome;
+};
+
 struct DragRules {
     std::function<void(const Clip&)> onPickUp;
     /// Runs at the release, wherever that falls. Without a judge the thing always returns, as a tool does.
@@ -18,8 +27,7 @@ struct DragRules {
     bool raised = true; ///< Picking it up moves it above its siblings.
     bool centred = false; ///< Its origin jumps to the finger.
     std::optional<Rect> bounds; ///< For its origin, in its parent's space.
-    Duration returnTime{}; ///< It glides home in this time; without one it is there at once.
-    Ease returnEase = Ease::QuadOut;
+    std::optional<Glide> glide; ///< Without one, a thing that is returned is at home at once.
 };
 
 /// Drag, judge and return. A thing that is caught while it glides home keeps that home.
@@ -46,6 +54,7 @@ private:
         Clip thing;
         Point home;
         Tween glide;
+        bool catchable;
     };
 
     void pickUp(const Clip& thing, const DragRules& rules);

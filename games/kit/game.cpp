@@ -2,6 +2,7 @@
 
 #include "games/kit/activities_common.h"
 #include "games/kit/words/activity_music.h"
+#include "runtime/ports/system.h"
 
 #include <utility>
 
@@ -12,6 +13,20 @@ GameDriver::GameDriver(Stage& stage, std::string_view pack, ScreenForm form) : D
 void GameDriver::silenceAllAtTearDown()
 {
     scope.onClose([&stage = stage] { stage.stopAllSounds(); });
+}
+
+void GameDriver::pauseWhileAway(Action handleDeactivate, Action handleActivate)
+{
+    if (!stage.info().armProcessor)
+        return;
+    scope.on(events::deactivate, [this, pause = std::move(handleDeactivate)] {
+        hasBeenAway = true;
+        pause();
+    });
+    scope.on(events::activate, [this, resume = std::move(handleActivate)] {
+        if (hasBeenAway)
+            resume();
+    });
 }
 
 void GameDriver::hideBackButton() const
@@ -62,10 +77,13 @@ void Activity::complete(Duration delay)
     sounds.stopAll();
     hideBackButton();
     sounds.play(packSound(phonicsStr));
-    scope.after(delay, [this] {
-        sounds.stopAll();
-        playFinalAnimation();
-    });
+    scope.after(delay, [this] { ftnGameOver(); });
+}
+
+void Activity::ftnGameOver()
+{
+    sounds.stopAll();
+    playFinalAnimation();
 }
 
 void Activity::playFinalAnimation()

@@ -18,10 +18,14 @@ protected:
     virtual void start() = 0;
 
     Location packSound(std::string_view name) const { return soundOfPack(packName, name); }
+    /// The pack's recording of a word, which is named "<word>_Voxa".
+    Location packVoice(std::string_view word) const { return packSound(std::string{word} + "_Voxa"); }
     /// One of the praise voices, drawn now.
     Location drawPraise(WordList voices) { return commonVoice(random.pick(voices)); }
     /// From now on the tear-down stops every sound of the application, not only the game's own.
     void silenceAllAtTearDown();
+    /// For what must pause while the child is away, on those devices alone that keep running in the background.
+    void pauseWhileAway(Action handleDeactivate, Action handleActivate);
     /// Hides the host's back button, if it is there.
     void hideBackButton() const;
 
@@ -42,6 +46,7 @@ private:
     void confetEnter(const Clip& confity, const Celebration& options);
 
     std::string packName;
+    bool hasBeenAway = false;
 };
 
 /// A game, a deck of flash cards or a picture dictionary.
@@ -87,6 +92,8 @@ protected:
     std::vector<std::string> soundArr;
 
 private:
+    void ftnGameOver();
+
     bool completed = false;
 };
 

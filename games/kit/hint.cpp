@@ -12,14 +12,19 @@ void Hint::pointAt(const Clip& hand, Point at)
 
 void Hint::glide(const Clip& hand, Point from, Point to, Duration length, Ease ease)
 {
-    pointAt(hand, from);
+    glide(hand, [from] { return from; }, [to] { return to; }, length, ease);
+}
+
+void Hint::glide(const Clip& hand, Spot from, Spot to, Duration length, Ease ease)
+{
+    pointAt(hand, from());
     glideOnce(from, to, length, ease);
 }
 
-void Hint::glideOnce(Point from, Point to, Duration length, Ease ease)
+void Hint::glideOnce(const Spot& from, const Spot& to, Duration length, Ease ease)
 {
     const auto again = [=, this] { glideOnce(from, to, length, ease); };
-    motion = scope.tween(shown.moveTo(from), length, {.to = {.position = to}, .ease = ease, .onEnd = again});
+    motion = scope.tween(shown.moveTo(from()), length, {.to = {.position = to()}, .ease = ease, .onEnd = again});
 }
 
 void Hint::after(Duration delay, Action show)

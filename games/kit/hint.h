@@ -8,12 +8,16 @@ namespace zunto {
 /// hand at a time: each call dismisses what the one before began.
 class Hint {
 public:
+    using Spot = std::function<Point()>;
+
     explicit Hint(Scope& scope) : scope(scope) {}
 
     /// Shows the hand at a point, playing from its first frame.
     void pointAt(const Clip& hand, Point at);
     /// Glides from one point to the other, jumps back and glides again.
     void glide(const Clip& hand, Point from, Point to, Duration length, Ease ease = Ease::QuadOut);
+    /// The same between things that move: both points are asked for anew before each glide.
+    void glide(const Clip& hand, Spot from, Spot to, Duration length, Ease ease = Ease::QuadOut);
     /// Runs the action, which shows the hint, after a while, unless the hint is dismissed first.
     void after(Duration delay, Action show);
     /// Hides and rewinds the hand, and forgets one that was still to come.
@@ -23,12 +27,12 @@ public:
     static void dismiss(const Clip& parent, std::string_view name);
 
 private:
+    void glideOnce(const Spot& from, const Spot& to, Duration length, Ease ease);
+
     Scope& scope;
     Clip shown;
     Tween motion;
     Subscription waiting;
-
-    void glideOnce(Point from, Point to, Duration length, Ease ease);
 };
 
 } // namespace zunto

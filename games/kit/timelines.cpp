@@ -20,23 +20,42 @@ Subscription Timelines::playOnce(const Clip& clip, Action then)
 
 Subscription Timelines::playOnce(const Clip& clip, std::vector<Cue> cues, Action then)
 {
-    clip.show().gotoAndPlay(1);
-    const auto over = [&scope = scope, clip, cues = std::move(cues)] {
-        if (clip.atLastFrame())
+    const auto run = beginRun(clip.show().gotoAndPlay(1));
+    const auto over = [&scope = scope, run, cues = std::move(cues)] {
+        if (!*run || run->atLastFrame())
             return true;
-        playCue(scope, clip, cues);
+        playCue(scope, *run, cues);
         return false;
     };
-    return scope.when(over, [clip, then = std::move(then)] {
-        clip.stop();
+    return scope.when(over, [run, then = std::move(then)] {
+        if (!*run)
+            return;
+        run->stop();
         if (then)
             then();
     });
 }
 
+std::shared_ptr<const Clip> Timelines::beginRun(const Clip& clip)
+{
+    std::erase_if(runs, [](const auto& run) { return run.expired(); });
+    auto newest = std::make_shared<Clip>(clip);
+    for (const auto& run : runs) {
+        if (const auto earlier = run.lock(); *earlier == clip)
+            *earlier = {};
+    }
+    runs.push_back(newest);
+    return newest;
+}
+
 Subscription Timelines::playAndHide(const Clip& clip, Action then)
 {
-    return playOnce(clip, [clip, then = std::move(then)] {
+    return playAndHide(clip, {}, std::move(then));
+}
+
+Subscription Timelines::playAndHide(const Clip& clip, std::vector<Cue> cues, Action then)
+{
+    return playOnce(clip, std::move(cues), [clip, then = std::move(then)] {
         clip.gotoAndStop(1).hide();
         if (then)
             then();

@@ -11,18 +11,20 @@ struct Cue {
     Location sound;
 };
 
-/// Waits on the timelines of clips. These are per-frame checks, so any number can watch one clip; keep the
-/// Subscription of one that may be started again before it is over. For a frame script see `Scope::atFrame`.
+/// Waits on the timelines of clips. These are per-frame checks, so any number can watch one clip. For a frame
+/// script see `Scope::atFrame`.
 class Timelines {
 public:
     explicit Timelines(Scope& scope) : scope(scope) {}
 
-    /// Shows the clip and plays it from its first frame. At its last it is held, and the action runs.
+    /// Shows the clip and plays it from its first frame. At its last it is held, and the action runs. If it is
+    /// started again before that, only the later action runs.
     Subscription playOnce(const Clip& clip, Action then = {});
     /// As `playOnce`, with the cues of every frame but the last.
     Subscription playOnce(const Clip& clip, std::vector<Cue> cues, Action then);
     /// As `playOnce`, but at the end it is hidden and rewound.
     Subscription playAndHide(const Clip& clip, Action then = {});
+    Subscription playAndHide(const Clip& clip, std::vector<Cue> cues, Action then);
     /// A star burst, a splash or a puff: `playAndHide` at a point of its parent's space.
     Subscription burst(const Clip& clip, Point at, Action then = {});
 
@@ -35,7 +37,11 @@ public:
     Subscription soundCues(const Clip& clip, std::vector<Cue> cues);
 
 private:
+    /// Empties the handle of an earlier run of the clip, and gives one for this run.
+    std::shared_ptr<const Clip> beginRun(const Clip& clip);
+
     Scope& scope;
+    std::vector<std::weak_ptr<Clip>> runs;
 };
 
 } // namespace zunto

@@ -38,12 +38,11 @@ void pictureDictionary::nextPro()
     index = 0;
     const int limit = ccontent.childCount();
     for (int i = 0; i < limit; ++i) {
-        addEntry(ccontent.find("o", i));
+        addEntry(i == 0 ? ccontent["o0"] : ccontent.find("o", i));
         for (int k = 0; k < limit; ++k)
             addEntry(ccontent.find("o" + std::to_string(i) + '_', k));
     }
     screenlocal();
-    dragHand = ccontent.find("dragHand");
     doTween();
 }
 
@@ -81,12 +80,15 @@ void pictureDictionary::screenlocal()
 
 void pictureDictionary::armPicture()
 {
-    const auto judge = [this](const Clip&) {
-        onUp();
-        return Drop::Taken; // Also after a miss: it is offered anew once it is back.
-    };
-    dragging.offer(current().picture,
-                   {.onPickUp = [this](const Clip&) { onDown(); }, .judge = judge, .raised = false, .centred = true});
+    const Glide backToItsStand{
+        .time = handlingTime, .ease = Ease::SineOut, .look = current().ownScale, .catchable = false, .onHome = [this] {
+            showTheWay();
+        }};
+    dragging.offer(current().picture, {.onPickUp = [this](const Clip&) { onDown(); },
+                                       .judge = [this](const Clip&) { return onUp(); },
+                                       .raised = false,
+                                       .centred = true,
+                                       .glide = backToItsStand});
 }
 
 void pictureDictionary::onDown()
@@ -96,20 +98,21 @@ void pictureDictionary::onDown()
     scope.tween(current().picture, handlingTime, {.to = current().restScale, .ease = Ease::SineOut});
 }
 
-void pictureDictionary::onUp()
+Drop pictureDictionary::onUp()
 {
-    if (current().picture.overlaps(current().silhouette))
-        acceptPicture();
-    else
-        returnPicture();
+    if (!current().picture.overlaps(current().silhouette)) {
+        sounds.play(commonSound("y_activities/SfxComputerError24"));
+        return Drop::Returned;
+    }
+    acceptPicture();
+    return Drop::Taken;
 }
 
 void pictureDictionary::acceptPicture()
 {
     const Entry& placed = current();
     pulse.kill();
-    if (dragHand)
-        scope.killTweens(dragHand.hide());
+    hint.dismiss();
     placed.silhouette.gotoAndStop(2).setTint({}).setScale(*placed.restScale.scaleX, *placed.restScale.scaleY);
     placed.picture.hide();
     if (const Clip decoration = ccontent.find(placed.label.hides))
@@ -128,17 +131,10 @@ void pictureDictionary::acceptPicture()
     rbs.clip().show();
 }
 
-void pictureDictionary::returnPicture()
+void pictureDictionary::showTheWay()
 {
-    sounds.play(commonSound("y_activities/SfxComputerError24"));
-    Look onItsStand = current().ownScale;
-    onItsStand.position = dragging.home();
-    const auto showTheWay = [this] {
-        doHighlight();
-        doTween();
-        armPicture();
-    };
-    scope.tween(current().picture, handlingTime, {.to = onItsStand, .ease = Ease::SineOut, .onEnd = showTheWay});
+    doHighlight();
+    doTween();
 }
 
 void pictureDictionary::doHighlight()
@@ -157,17 +153,16 @@ void pictureDictionary::doHighlightReverse()
                         {.to = rest, .ease = Ease::SineInOut, .onEnd = [this] { doHighlight(); }});
 }
 
-/// The hand glides from wherever the picture is to its silhouette, over and over.
+/// The hand, if the scene has one, glides from wherever the picture is to its silhouette, over and over.
 void pictureDictionary::doTween()
 {
+    const Clip dragHand = ccontent.find("dragHand");
     if (!dragHand)
         return;
-    const Point below{0, dragHand.height() / 2};
-    scope.tween(dragHand.show().raise(), 1500ms,
-                {.from = {.position = current().picture.position() + below},
-                 .to = {.position = current().silhouette.position() + below},
-                 .ease = Ease::SineInOut,
-                 .onEnd = [this] { doTween(); }});
+    const auto below = [dragHand](const Clip& clip) {
+        return [=] { return clip.position() + Point{0, dragHand.height() / 2}; };
+    };
+    hint.glide(dragHand.raise(), below(current().picture), below(current().silhouette), 1500ms, Ease::SineInOut);
 }
 
 void pictureDictionary::bgameOverCover()

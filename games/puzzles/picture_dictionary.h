@@ -2,6 +2,7 @@
 
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
+#include "games/kit/hint.h"
 #include "games/puzzles/picture_label.h"
 #include "games/puzzles/side_stand.h"
 
@@ -30,9 +31,9 @@ private:
 
     void armPicture();
     void onDown();
-    void onUp();
+    Drop onUp();
     void acceptPicture();
-    void returnPicture();
+    void showTheWay();
 
     void doHighlight();
     void doHighlightReverse();
@@ -44,8 +45,8 @@ private:
     const Entry& current() const { return order.at(index); }
 
     Dragging dragging{scope};
+    Hint hint{scope};
     Clip ccontent;
-    Clip dragHand; ///< A scene need not have one.
     SideStand lbs;
     SideStand rbs;
     std::vector<Entry> order;

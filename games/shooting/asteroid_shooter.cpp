@@ -74,8 +74,8 @@ void AsteroidShooter::shoot(const Clip& asteroid)
     const Point target = asteroid.position();
     const Clip light = movie["light"].moveTo(rocket).setRotation(bearing(rocket, target));
     light.setWidth(distance(rocket, target)).show();
-    beam = timelines.playOnce(light["lig"], [light] { light.hide(); });
-    burst = timelines.burst(movie["blast"], target);
+    timelines.playOnce(light["lig"], [light] { light.hide(); });
+    timelines.burst(movie["blast"], target);
     retire(asteroid);
 }
 

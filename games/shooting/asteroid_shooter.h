@@ -32,8 +32,6 @@ private:
 
     std::vector<Clip> onScreen_arr; ///< Those in flight.
     Subscription flight;
-    Subscription beam;
-    Subscription burst;
 };
 
 } // namespace zunto

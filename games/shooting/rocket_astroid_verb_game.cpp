@@ -15,6 +15,12 @@ bool carriesVerb(const Clip& asteroid)
     return numberOf(asteroid) <= 5;
 }
 
+/// Takes the mark off a noun, which flies on.
+void WrongAnim(const Clip& asteroid)
+{
+    asteroid["wrongAnim"].hide();
+}
+
 } // namespace
 
 void RocketAstroidVerbGame::start()
@@ -61,21 +67,28 @@ void RocketAstroidVerbGame::onStnTimer()
         return;
     launch(*asteroid, {1.5 * W, lane_arr[t]});
     (*asteroid)["num"].gotoAndStop(random.randomRange(1, looks));
-    (*asteroid)["wrongAnim"].hide();
+    WrongAnim(*asteroid);
 }
 
 void RocketAstroidVerbGame::onClick(const Clip& asteroid)
 {
-    if (!carriesVerb(asteroid)) {
-        WrongAnim(asteroid);
+    if (carriesVerb(asteroid)) {
+        hit(asteroid);
         return;
     }
+    asteroid["wrongAnim"].show();
+    sounds.play(commonSound("Sfx/SfxComputerError3"));
+    scope.after(500ms, [asteroid] { WrongAnim(asteroid); });
+}
+
+void RocketAstroidVerbGame::hit(const Clip& asteroid)
+{
     const std::string verb = asteroid.field("txt").text();
     sounds.play(commonSound("Sfx/Sfx8"));
     shoot(asteroid);
     movie["blast"]["startxt"].field("txt").setText(verb);
     movie["blast"]["num"].gotoAndStop(asteroid["num"].frame());
-    sounds.play(packSound(verb + "_Voxa"));
+    sounds.play(packVoice(verb));
     sounds.play(commonSound("Sfx/SfxWindChime4"));
 
     if (++c != hitsToWin)
@@ -87,13 +100,6 @@ void RocketAstroidVerbGame::onClick(const Clip& asteroid)
         cheer();
         timelines.playOnce(movie["confity"], [this] { restart(); });
     });
-}
-
-/// Marks a noun for a moment. It flies on.
-void RocketAstroidVerbGame::WrongAnim(const Clip& asteroid)
-{
-    sounds.play(commonSound("Sfx/SfxComputerError3"));
-    scope.after(500ms, [mark = asteroid["wrongAnim"].show()] { mark.hide(); });
 }
 
 /// Puts the confetti away and ends the game.

@@ -17,7 +17,7 @@ private:
     void getQuestion();
     void onStnTimer();
     void onClick(const Clip& asteroid) override;
-    void WrongAnim(const Clip& asteroid);
+    void hit(const Clip& asteroid);
     void restart();
 
     std::array<double, 2> lane_arr{};

@@ -1,5 +1,7 @@
 #include "games/spelling/letter_bridge.h"
 
+#include "runtime/movie_error.h"
+
 #include <algorithm>
 
 namespace zunto {
@@ -27,6 +29,8 @@ LetterBridge::LetterBridge(const Clip& container) : container(container), slots(
 
 void LetterBridge::placingUp(std::string_view word)
 {
+    if (slots.size() < word.size())
+        throw MovieError{container.path() + " has too few planks"};
     for (const Clip& slot : slots)
         slot.gotoAndStop(wholeFrame).show();
 

@@ -50,15 +50,21 @@ void spellingtrain::newStart()
 
     const Clip header = scalingheight(movie["header_bg"], 0.06).hide();
     placing(header, W / 2, header.height() / 2);
-    scope.onMove(movie, [this](const PointerEvent& event) { movie["dumy"].moveTo(event.position); });
+    scope.onMove(movie, [this](const PointerEvent& event) { mouseMove(event.position); });
     scope.on(movie, Pointer::Leave, [this] { dragging.drop(); });
     startWord();
 }
 
 void spellingtrain::instrnSound()
 {
-    sounds.play(packSound(word));
+    Obj();
     armTiles();
+}
+
+/// Tells the child which word to spell.
+void spellingtrain::Obj()
+{
+    sounds.play(packSound(word));
 }
 
 void spellingtrain::startWord()
@@ -70,7 +76,7 @@ void spellingtrain::startWord()
     mainScene["star"].show();
     if (level > 0) {
         armTiles();
-        scope.after(1900ms, [this] { sounds.play(packSound(word)); });
+        scope.after(1900ms, [this] { Obj(); });
     }
     bridge.placingUp(word);
     placingAns();
@@ -146,6 +152,11 @@ void spellingtrain::onDown(const Clip& tile)
     scope.killTweens(anscontainer.setY(rowTouched));
 }
 
+void spellingtrain::mouseMove(Point finger) const
+{
+    movie["dumy"].moveTo(finger);
+}
+
 Drop spellingtrain::onUp(const Clip& tile)
 {
     tileSound.stop();
@@ -187,7 +198,12 @@ void spellingtrain::trainComplete()
     pictureSize = picture.bounds().size();
     scope.tween(picture, 1s, {.to = {.scale = 0}});
     bridge.clearLetters();
+    soundTrain();
+}
 
+/// The departure.
+void spellingtrain::soundTrain()
+{
     trainSound = sounds.play(packSound("TrainMoving1"));
     train.gotoAndPlay(1);
     ++level;

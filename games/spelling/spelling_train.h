@@ -19,6 +19,7 @@ private:
     void start() override;
     void newStart();
     void instrnSound();
+    void Obj();
 
     // A word comes up
     void startWord();
@@ -29,6 +30,7 @@ private:
     // The child spells it
     void armTiles();
     void onDown(const Clip& tile);
+    void mouseMove(Point finger) const;
     Drop onUp(const Clip& tile);
 
     // It is read back
@@ -37,6 +39,7 @@ private:
 
     // The train rides on
     void trainComplete();
+    void soundTrain();
     void setScore();
     void starAnimation();
     void panBg();

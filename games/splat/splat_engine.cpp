@@ -1,8 +1,5 @@
 #include "games/splat/splat_engine.h"
 
-#include "games/kit/draws.h"
-#include "runtime/ports/system.h"
-
 namespace zunto {
 namespace {
 
@@ -11,11 +8,10 @@ constexpr double fadePerSplash = 0.02;
 
 } // namespace
 
-void SplatEngine::startFalling(std::vector<Clip> items)
+void SplatEngine::startFalling(const std::vector<Clip>& items)
 {
-    freePool = std::move(items);
-    for (const Clip& item : freePool)
-        scalingheight(item, rules.itemHeight).gotoAndStop(1).hide();
+    for (const Clip& item : items)
+        pool.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
 
     for (const Clip& splash : movie.childrenContaining("anima"))
         splash.hide();
@@ -24,16 +20,7 @@ void SplatEngine::startFalling(std::vector<Clip> items)
 
     setLanes();
     falling = scope.eachFrame([this] { t(); });
-}
-
-void SplatEngine::pauseWhenAway()
-{
-    if (!stage.info().armProcessor)
-        return;
-    scope.on(events::deactivate, [this] {
-        tmr.cancel();
-        returning = scope.on(events::activate, [this] { armDrop(); });
-    });
+    pauseWhileAway([this] { tmr.cancel(); }, [this] { armDrop(); });
 }
 
 /// Drops one item, if one is free, into another lane than the last.
@@ -41,11 +28,10 @@ void SplatEngine::setLanes()
 {
     const int lane = drawOtherThan(random, 0, 3, rNo);
     rNo = lane;
-    if (!freePool.empty()) {
-        const Clip item = usedPool.emplace_back(takeAny(random, freePool));
+    if (const Clip item = pool.sendAny(random)) {
         const Band band = rules.bands[lane];
         const double x = (lane + 1) * W / 5 + random.between(-band.left, band.right) * item.width();
-        placing(item, x, -item.height()).show();
+        placing(item, x, -item.height());
         scope.onPress(item, [this](const PointerEvent& press) { spalStart(press); });
     }
     armDrop();
@@ -60,10 +46,10 @@ void SplatEngine::armDrop()
 void SplatEngine::t()
 {
     const double screenHeight = stage.root().height();
-    for (const Clip& item : std::vector{usedPool}) {
+    for (const Clip& item : pool.inPlay()) {
         raiseToSecond(item);
         if (item.y() >= 1.5 * screenHeight)
-            leavePlay(item.setY(-2 * screenHeight));
+            pool.recall(item.setY(-2 * screenHeight));
         else
             item.moveBy({0, rules.fall * H});
     }
@@ -71,16 +57,18 @@ void SplatEngine::t()
 
 void SplatEngine::spalStart(const PointerEvent& press)
 {
-    leavePlay(press.listener);
+    pool.recall(press.listener);
     splatted(press.listener, press.position);
 }
 
-void SplatEngine::anim(Point at, Colour tint)
+void SplatEngine::anim(Point at, std::optional<Colour> tint)
 {
     const Clip splash = animaArray.front();
     animaArray.pop_front();
     animaArray.push_back(splash);
-    raiseToSecond(splash.moveTo(at).setColour(tint).setAlpha(1));
+    if (tint)
+        splash.setColour(*tint);
+    raiseToSecond(splash.moveTo(at).setAlpha(1));
     timelines.playOnce(splash, [this] { degrade(); });
 }
 
@@ -89,12 +77,6 @@ void SplatEngine::degrade()
 {
     for (const Clip& splash : animaArray)
         splash.setAlpha(splash.alpha() - fadePerSplash);
-}
-
-void SplatEngine::leavePlay(const Clip& item)
-{
-    freePool.push_back(item.hide());
-    std::erase(usedPool, item);
 }
 
 /// Above everything but the movie's topmost child.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/pool.h"
 
 #include <array>
 #include <deque>
@@ -34,13 +35,11 @@ protected:
     virtual void splatted(const Clip& item, Point at) = 0;
 
     /// Takes these items into play, prepares the splashes, and makes the first drop.
-    void startFalling(std::vector<Clip> items);
+    void startFalling(const std::vector<Clip>& items);
     /// The items stay where they are, and still answer presses.
     void stopFalling() { falling.cancel(); }
-    /// On a device that keeps running in the background, nothing is dropped while the child is away.
-    void pauseWhenAway();
-    /// Plays the splash that has lain longest, and leaves its blot.
-    void anim(Point at, Colour tint);
+    /// Plays the splash that has lain longest, and leaves its blot. Without a tint it keeps the one that it had.
+    void anim(Point at, std::optional<Colour> tint);
 
 private:
     void setLanes();
@@ -48,17 +47,14 @@ private:
     void t();
     void spalStart(const PointerEvent& press);
     void degrade();
-    void leavePlay(const Clip& item);
     void raiseToSecond(const Clip& clip) const;
 
     const SplatRules rules;
-    std::vector<Clip> freePool;
-    std::vector<Clip> usedPool; ///< In play, oldest first.
+    Pool pool;
     std::deque<Clip> animaArray; ///< The front one is used next.
     std::optional<int> rNo; ///< The lane of the last drop, from 0.
     Subscription tmr;
     Subscription falling;
-    Subscription returning; ///< Listens for the child to come back.
 };
 
 } // namespace zunto

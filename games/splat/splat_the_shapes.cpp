@@ -27,23 +27,24 @@ void SplatTheShapes::start()
     cornerBackButton();
     fitCentred(movie["bg"], 1.01);
     hideConfetti(fitCentred(movie["confity"], 1.01));
-    if (!contentWithin(shapeSplatTints.size()))
-        return;
 
     std::vector<Clip> shapes = movie.childrenContaining("jelly");
     std::erase_if(shapes, [this](const Clip& item) { return numberOf(item) != contentNumber; });
-    pauseWhenAway();
-    startFalling(std::move(shapes));
+    startFalling(shapes);
     music.loop(packSound("Bg7"));
     sounds.play(packSound("splat the shapes_Voxa"));
 }
 
-void SplatTheShapes::splatted(const Clip& item, Point at)
+void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
 {
-    const SplatKind& shape = shapeSplatTints[numberOf(item) - 1];
-    sounds.play(packSound(shape.voice));
+    std::optional<Colour> tint;
+    if (contentWithin(shapeSplatTints.size())) {
+        const SplatKind& shape = shapeSplatTints[contentNumber - 1];
+        sounds.play(packSound(shape.voice));
+        tint = shape.tint;
+    }
     sounds.play(commonSound("other sounds/Splat1"));
-    anim(at, shape.tint);
+    anim(at, tint);
     if (++ShapeCount == splatsToWin) {
         stopFalling();
         confetitycode(movie["confity"]);

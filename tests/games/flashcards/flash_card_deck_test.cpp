@@ -1,4 +1,6 @@
+#include "games/flashcards/flash_card_deck.h"
 #include "runtime/movie/movie.h"
+#include "runtime/movie_error.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +124,16 @@ TEST(FlashCardDeck, ATappedCardSoundsItsCuesOnceAndBackgroundTapsGoRound)
     }
     EXPECT_THAT(steps, ElementsAre(1, 2, 3, 0));
     EXPECT_THAT(visit.takeHeard(), AllOf(SizeIs(4), Each(wordShown(visit))));
+}
+
+TEST(FlashCardDeck, AMovieWithoutBackgroundsIsBrokenAndNoCrash)
+{
+    Visit visit{"FlashCardFruits"};
+    visit.leave();
+    for (const Clip& background : visit.movie().childrenContaining("bg"))
+        background.setName("lost");
+    FlashCardDeck deck{visit.stage(), fruitDeck};
+    EXPECT_THROW(deck.setHome(visit.movie(), {}, 0), MovieError);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(Drags, TheJudgeDecidesWhereAThingStaysAndWhetherItMovesAgain)
 
 TEST_F(Drags, AThingCaughtOnItsWayBackStillKnowsItsHome)
 {
-    dragging.offer(thing, {.returnTime = 1s});
+    dragging.offer(thing, {.glide = Glide{.time = 1s}});
     device.drag(home, away);
     device.run(300ms);
     ASSERT_NE(thing.position(), home);

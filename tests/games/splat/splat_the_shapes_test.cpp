@@ -97,5 +97,19 @@ TEST(SplatTheShapes, DropsPauseWhileAwayAndTwoActivationsArmOneChain)
     EXPECT_THAT(inPlay(visit), SizeIs(2));
 }
 
+TEST(SplatTheShapes, AShapeThatTheTableLacksSplatsWithoutAVoice)
+{
+    Visit visit{"SplatTheShapes_2"};
+    visit.leave();
+    const Clip unknown = visit["jelly3"].setName("jelly11");
+    Scope host{visit.stage(), "host"};
+    SplatTheShapes game{visit.stage()};
+    game.setHome(host.addToRoot(visit.movie()), visit["back"], 11);
+    visit.device.run(3s);
+    visit.device.audio.takeNames();
+    visit.device.tap(unknown.toRoot() + Point{50, 100});
+    EXPECT_THAT(visit.device.audio.takeNames(), ElementsAre("Splat1"));
+}
+
 } // namespace
 } // namespace zunto

@@ -4,11 +4,11 @@
 #include <string_view>
 
 /// What the rising balloons carry. The recipes read these too.
-namespace zunto {
+namespace zunto::balloons {
 
-/// By content number.
-inline constexpr std::array<std::string_view, 2> balloonShapes{"triangle", "diamond"};
-inline constexpr std::array<std::string_view, 3> balloonAnimals{"hippo", "cat", "sheep"};
+/// The shapes and the animals, by content number.
+inline constexpr std::array<std::string_view, 2> soundArray{"triangle", "diamond"};
+inline constexpr std::array<std::string_view, 3> CharSndArr{"hippo", "cat", "sheep"};
 
 /// Balloon `bub<K>` of the sight-word game carries the K-th.
 inline constexpr std::array<std::string_view, 52> aryWord1{
@@ -17,6 +17,7 @@ inline constexpr std::array<std::string_view, 52> aryWord1{
     "run", "said", "see",  "the",  "to",   "up",   "we",   "you",  "all",  "baby", "back", "ball", "bear",
     "bed", "bell", "bird", "boat", "box",  "boy",  "cake", "car",  "cat",  "coat", "corn", "cow",  "day"};
 
-inline constexpr std::array<std::string_view, 3> balloonBursts{"BalloonBurst4", "BalloonBurst5", "BalloonBurst6"};
+/// The sounds of a pop.
+inline constexpr std::array<std::string_view, 3> randomSound{"BalloonBurst4", "BalloonBurst5", "BalloonBurst6"};
 
-} // namespace zunto
+} // namespace zunto::balloons

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "games/kit/draws.h"
+#include "runtime/clip.h"
+
+namespace zunto {
+
+/// Clips of the movie that are used over and over. Each is either hidden and waiting, or in play.
+class Pool {
+public:
+    void add(const Clip& clip) { freePool.push_back(clip.hide()); }
+
+    /// Shows one of those that wait, and gives it. Tests false if all are in play.
+    Clip sendAny(Random& random)
+    {
+        return freePool.empty() ? Clip{} : usedPool.emplace_back(takeAny(random, freePool)).show();
+    }
+
+    /// Has it wait again, unless it does already.
+    void recall(const Clip& clip)
+    {
+        if (std::erase(usedPool, clip) > 0)
+            add(clip);
+    }
+
+    /// Oldest first. It is a copy, so a walk over it may recall.
+    std::vector<Clip> inPlay() const { return usedPool; }
+
+private:
+    std::vector<Clip> freePool;
+    std::vector<Clip> usedPool;
+};
+
+} // namespace zunto
