@@ -1,5 +1,7 @@
 #include "platform/io/local/zip_archives.h"
 
+#include "platform/io/local/zip_names.h"
+
 #include <fmt/core.h>
 #include <zip.h>
 
@@ -11,7 +13,7 @@ namespace {
 
 class ZipArchive : public Archive {
 public:
-    explicit ZipArchive(zip_t* opened) : zip(opened, zip_discard) {}
+    ZipArchive(zip_t* opened, std::vector<std::string> names) : zip(opened, zip_discard), names(std::move(names)) {}
 
     std::size_t count() const override { return static_cast<std::size_t>(zip_get_num_entries(zip.get(), 0)); }
 
@@ -20,7 +22,8 @@ public:
         zip_stat_t status;
         if (zip_stat_index(zip.get(), index, ZIP_FL_ENC_RAW, &status) != 0)
             return failure(zip_strerror(zip.get()));
-        const std::string name = status.name;
+        // The library gives a NUL as a blank, which would make a bad name look good.
+        const std::string name = index < names.size() && names[index].contains('\0') ? names[index] : status.name;
         return Entry{.name = name, .size = status.size, .regularFile = !name.ends_with('/') && hasPlainMode(index)};
     }
 
@@ -68,6 +71,7 @@ private:
     }
 
     std::unique_ptr<zip_t, void (*)(zip_t*)> zip;
+    std::vector<std::string> names;
 };
 
 } // namespace
@@ -76,7 +80,7 @@ Result<std::unique_ptr<Archive>> ZipArchives::open(const std::string& file)
 {
     int code = 0;
     if (auto* zip = zip_open(file.c_str(), ZIP_RDONLY, &code))
-        return std::make_unique<ZipArchive>(zip);
+        return std::make_unique<ZipArchive>(zip, storedZipNames(file));
 
     zip_error_t error;
     zip_error_init_with_code(&error, code);

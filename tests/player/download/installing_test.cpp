@@ -29,10 +29,12 @@ TEST(Installing, SkipsEntriesThatAreNotThePacksOwnKindOfFile)
              outside / "absolute.mp3", "../up.mp3", "Toy_Purchase/../../../up.mp3", "../stores/rateit.xml",
              "..\\up.mp3", "Toy_Purchase\\a.mp3", "C:/a.mp3", "a\n.mp3", "a.mp3.sh", "a.xml/run", "picture.png"})
         archives.emplace_back(name, itemWith(name));
-    auto withNul = itemWith("a.mp3#.sh");
-    for (std::size_t at = 0; (at = withNul.find("3#.sh")) != std::string::npos;)
-        withNul[at + 1] = '\0';
-    archives.emplace_back("a NUL", withNul);
+    for (const std::string name : {"a.mp3#.sh", "a.sh#.mp3"}) {
+        auto withNul = itemWith(name);
+        for (std::size_t at = 0; (at = withNul.find(name)) != std::string::npos;)
+            withNul[at + name.find('#')] = '\0';
+        archives.emplace_back("a NUL in " + name, withNul);
+    }
 
     for (const auto& [what, zip] : archives) {
         Downloads downloads;
