@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+
 namespace zunto {
 namespace {
 
@@ -31,7 +33,7 @@ Feed::Thumbnail thumbnailOf(pugi::xml_node element)
 std::optional<std::size_t> indexOf(std::string_view numeral, const Feed& feed)
 {
     const double number = numberIn(numeral).value_or(0);
-    if (number < 1 || number > static_cast<double>(feed.thumbnails.size()))
+    if (number < 1 || number > static_cast<double>(feed.thumbnails.size()) || number != std::floor(number))
         return std::nullopt;
     const auto index = static_cast<std::size_t>(number) - 1;
     const double scale = feed.thumbnails[index].scale;

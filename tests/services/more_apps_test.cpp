@@ -204,7 +204,7 @@ TEST_F(MoreAppsTest, AFeedThatListsWhatItMayNotIsNotStored)
 TEST_F(MoreAppsTest, WhatIsMalformedInAFeedIsLeftOut)
 {
     const std::tuple<const char*, const char*, int> cases[]{
-        {">1,2,3<", ">0,2,4,-1,x,,1e300,3<", 2},
+        {">1,2,3<", ">0,2,4,-1,x,,1.5,1e300,3<", 2},
         {">1,2,3<", "><", 6},
         {"<page>", "<page/><page>text", 3},
         {R"(column="1")", R"(column="-1")", 3},
