@@ -1,7 +1,9 @@
+#include "platform/web_view/client/process_web_views.h"
 #include "tests/support/sample_feed.h"
 #include "tests/support/web_server.h"
 #include "tests/window/desk.h"
 
+#include <QWindow>
 #include <fmt/core.h>
 
 #include <csignal>
@@ -111,6 +113,51 @@ TEST_F(RealWebView, LeadsHomeWhenItDiesAndDiesWithTheApplication)
     ASSERT_TRUE(QFile::exists(executable));
     stop();
     EXPECT_TRUE(Desk::eventually([&] { return !QFile::exists(executable); }));
+}
+
+/// The web view alone, in an empty window.
+class BareWebView : public testing::Test {
+protected:
+    /// Gives what the view reports first.
+    std::string visit(const std::string& address, std::string program = ZUNTO_PROGRAM "-web-view")
+    {
+        std::string report;
+        const auto note = [&](std::string kind) {
+            return [&report, kind](const std::string& at) { report = report.empty() ? kind + at : report; };
+        };
+        ProcessWebViews views{window, {.program = std::move(program), .trustedCertificate = server.certificate()}};
+        const auto view = views.open(address, {.locationChanging = note("to "), .error = note("error at ")});
+        view->show();
+        for (int patience = 0; patience < 2; ++patience) // The engine is slow to start.
+            Desk::eventually([&] { return !report.empty(); });
+        return report;
+    }
+
+    Desk desk;
+    WebServer server;
+    QWindow window;
+};
+
+TEST_F(BareWebView, FailsToLoadWithoutItsProgram)
+{
+    EXPECT_EQ(visit(server.url("a.html"), "/no/such/program"), "error at " + server.url("a.html"));
+}
+
+TEST_F(BareWebView, GivesAPageNoWindowNoPermissionNoLocalFileAndNoMemory)
+{
+    qputenv("no_proxy", "127.0.0.1");
+    server.put("prying.html", R"page(<script>
+        const got = [];
+        if (localStorage.seen || document.cookie) got.push("memory");
+        localStorage.seen = document.cookie = "seen=1; max-age=1000";
+        if (window.open("popup.html")) got.push("window");
+        Promise.allSettled([
+            fetch("file:///etc/passwd").then(() => got.push("file")),
+            Notification.requestPermission().then(answer => answer == "denied" || got.push("permission")),
+        ]).then(() => location = "https://back/?got=" + got);
+    </script>)page");
+    for (int visits = 0; visits < 2; ++visits)
+        EXPECT_EQ(visit(server.url("prying.html")), "to https://back/?got=");
 }
 
 } // namespace
