@@ -86,7 +86,9 @@ void stories_MainDoc::gotoScene(Scene scene)
     case Scene::HomeScreen: return home.show();
     case Scene::LoadButtons: return catalog.startAct();
     case Scene::SettingPanel: return settingsScreen.initsettingPanel();
-    case Scene::webView: return services->showWebView();
+    case Scene::webView:
+        fitCentred(movie["webbg"], 1.01); // It shows while the browser engine starts.
+        return services->showWebView();
     case Scene::LoadSwf:
     case Scene::Stories: return; // The launcher fills these with an item.
     }

@@ -73,13 +73,8 @@ Art exitPopup()
 
 Art loadingCover()
 {
-    Drawing backdrop;
-    backdrop.fill(rectangle(kit::sceneBox()), linear(lighter(sky, 0.55), lighter(sky, 0.85)));
-    backdrop.add(kit::cloud(0).moved(-400, -170)).add(kit::cloud(1).moved(380, -90));
-    backdrop.add(kit::mascot(kit::MascotPose::Read).still().moved(0, 100));
-
     ClipBuilder cover;
-    cover.place(backdrop);
+    cover.place(waitingScene());
     cover.place("loadTxt", interfaceField(Rect::centred({0, 170}, 700, 80), 55));
     return cover;
 }
@@ -98,6 +93,14 @@ Drawing dialogCard(Size size, Colour border)
 Drawing dimmer()
 {
     return Drawing{}.fill(rectangle(kit::sceneBox()), night.withAlpha(0.55));
+}
+
+Drawing waitingScene()
+{
+    Drawing scene;
+    scene.fill(rectangle(kit::sceneBox()), linear(lighter(sky, 0.55), lighter(sky, 0.85)));
+    scene.add(kit::cloud(0).moved(-400, -170)).add(kit::cloud(1).moved(380, -90));
+    return scene.add(kit::mascot(kit::MascotPose::Read).still().moved(0, 100));
 }
 
 void exportDialogs(MovieBuilder& movie)

@@ -29,7 +29,10 @@ MovieBuilder hostMovie()
     scene("SettingPanel");
     place("setting", shell::settingsPage());
 
-    for (const char* filledByCode : {"LoadButtons", "LoadSwf", "Stories", "webView"})
+    scene("webView");
+    place("webbg", holding(shell::waitingScene()));
+
+    for (const char* filledByCode : {"LoadButtons", "LoadSwf", "Stories"})
         scene(filledByCode);
 
     shell::exportButtons(movie);

@@ -34,5 +34,7 @@ void exportServices(MovieBuilder& movie);
 Drawing dialogCard(Size size, Colour border);
 /// What darkens the screen behind a dialog.
 Drawing dimmer();
+/// What fills the screen while something is on its way.
+Drawing waitingScene();
 
 } // namespace zunto::content::shell

@@ -92,17 +92,23 @@ Art feedbackQuestion()
     return dialog;
 }
 
-/// A strip of quilt along one edge of the screen. It is the same all round, as it may also show from a corner.
+/// A tower of cloud for a column of thumbnails at either edge, which ends above the rate button. With no such column
+/// its middle lies on the screen's top left corner, and the quarter that shows is one more cloud in the sky.
 Art moreAppsBackdrop()
 {
-    const Rect strip = Rect::centred({}, 132, 640);
-    Drawing quilt;
-    quilt.fill(rectangle(strip, 44), linear(lighter(purple, 0.25), purple));
-    quilt.fill(rectangle(strip.grown(-9), 36), linear(lighter(purple, 0.85), lighter(pink, 0.8)));
-    for (int row = 0; row < 11; ++row)
-        for (const double side : {-1, 1})
-            quilt.fill(star({side * (row % 2 == 0 ? 34 : 14), (row - 5) * 54.0}, 11, 6, 5, 2), pale(bright(row)));
-    return holding(quilt);
+    const auto puffs = [](const Fill& paint, double swelling) {
+        Drawing tower;
+        for (int row = -3; row <= 3; ++row)
+            for (const double side : {-1, 1})
+                tower.fill(circle({side * (row % 2 == 0 ? 22 : 28), row * 57.0 + 6 * side}, 38 + swelling), paint);
+        return tower.fill(circle({0, -200}, 40 + swelling), paint).fill(circle({0, 185}, 36 + swelling), paint);
+    };
+
+    ClipBuilder backdrop;
+    backdrop.frame(Rect::centred({}, 138, 640)).passThrough();
+    backdrop.place(puffs(lighter(sky, 0.45), 3).add(puffs(white, 0)));
+    backdrop.place(kit::wobbling(goldStar(26))).at(0, -222);
+    return backdrop;
 }
 
 } // namespace
