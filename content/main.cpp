@@ -7,10 +7,10 @@
 #include "content/recipes.h"
 #include "content/shell/shell_movies.h"
 #include "content/sound/audit.h"
-#include "content/sound/credits.h"
 #include "content/sound/shipped_sounds.h"
 #include "content/workshop/all_sounds.h"
 #include "content/workshop/build.h"
+#include "content/workshop/credits.h"
 #include "content/workshop/made_packs.h"
 #include "content/workshop/output_folder.h"
 #include "content/workshop/sheet.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view usage = R"(Usage:
   zunto-content [--only RECIPES] [-o FOLDER]    builds the application folder and the content server's folder
   zunto-content recipes                         lists the recipes
-  zunto-content audit                           has a speech recogniser check the spoken words
+  zunto-content audit [--only RECIPES]          has a speech recogniser check the spoken words
   zunto-content sheet KIND [WHAT] [-o PNG]      draws a contact sheet, by default into sheet.png
       kit [CAPTIONS]      the art kit           motion CAPTION    the frames of one part of the kit
       words [WORDS]       the pictured words    frames MOVIE      the frames of a movie
@@ -78,7 +78,7 @@ Sources allSources()
                     .servedFiles = filesOf("content/server"),
                     .hostMovie = hostMovie,
                     .iconsMovie = iconsMovie};
-    sources.shippedFiles["credits.txt"] = readFile(sourcePath("content/credits.txt")) + soundCredits();
+    sources.shippedFiles["credits.txt"] = credits();
     for (const auto& [path, sound] : shippedSounds())
         sources.shippedSounds.push_back({path, sound});
     return sources;
@@ -160,6 +160,8 @@ int run(const Arguments& arguments)
     const auto& words = arguments.words;
     if (words.empty()) {
         buildContent(arguments);
+    } else if (words == std::vector<std::string>{"--help"}) {
+        fmt::print("{}", usage);
     } else if (words == std::vector<std::string>{"recipes"}) {
         for (const Recipe& recipe : allRecipes().recipes)
             fmt::print("{}\n", recipe.name);
