@@ -41,6 +41,8 @@ void readLine(Curriculum& curriculum, const std::string& keyword, const std::str
     } else if (keyword == "section") {
         if (std::ranges::count(rest, ',') != 4)
             throw ContentError{"\"{}\" is not a title in five languages", rest};
+        if (std::ranges::count(sections, rest, &Curriculum::Section::titles) > 0)
+            throw ContentError{"the section \"{}\" is there twice", rest};
         sections.push_back({rest});
     } else if (sections.empty()) {
         throw ContentError{"no section has begun"};

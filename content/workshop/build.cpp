@@ -63,6 +63,10 @@ void recordAll(const Studio& studio, std::initializer_list<const SoundPlan*> pla
             for (const auto& [recipe, file] : plan->planned)
                 if (std::string_view{error.what()}.contains(file.sound.title()))
                     throw ContentError{"{}: {}", recipe, error.what()};
+        // It befell a whole batch, as a missing tool does. One by one, the first sound that needs it fails again.
+        for (const SoundPlan* plan : plans)
+            for (const auto& planned : plan->planned)
+                onBehalfOf(planned.recipe, [&] { studio.record(planned.file.sound); });
         throw;
     }
 }

@@ -14,9 +14,9 @@ std::string credits()
     const auto common = [](const std::string& licence) {
         return readPackageFile("/usr/share/common-licenses/" + licence, "base-files");
     };
-    std::string text = fmt::format("{}{}\nLICENCES\n{}\n{}\n{}", readFile(sourcePath("content/credits.txt")),
-                                   soundCredits(), common("Apache-2.0"),
-                                   fontTerms.substr(fontTerms.find("SIL OPEN FONT LICENSE")), common("GPL-2"));
+    std::string text =
+        fmt::format("{}{}\nLICENCES\n{}\n{}\n{}", readFile(sourcePath("content/credits.txt")), soundCredits(),
+                    common("Apache-2.0"), fontTerms.substr(fontTerms.find("SIL OPEN FONT LICENSE")), common("GPL-2"));
     std::erase_if(text, [](char c) { return c == '\0' || c == '\r' || c == '\f'; });
     return text;
 }

@@ -1,8 +1,8 @@
 #include "content/base/cache.h"
 #include "content/base/disk.h"
-#include "content/base/tool.h"
 #include "content/lettering/lettering.h"
 #include "content/movie/content_error.h"
+#include "content/pictures/pictures.h"
 #include "content/workshop/build.h"
 #include "content/workshop/icons.h"
 #include "content/workshop/output_folder.h"
@@ -122,6 +122,7 @@ TEST_F(Build, TrustsNothingThatWasCutShort)
 TEST_F(Build, BadInputStopsItAndNamesTheRecipeAndTheThing)
 {
     const std::pair<std::function<void(Pack&)>, const char*> cases[] = {
+        {[](Pack&) { picture("snark"); }, "\"snark\" has no picture"},
         {[](Pack& pack) { pack.music("Bg", "dirge"); }, "dirge"},
         {[](Pack& pack) { pack.sound("x", Sound::effect("kaboom")); }, "kaboom"},
         {[](Pack&) { lettering("a字", 10, Colour{}); }, "\"字\""},
@@ -132,8 +133,12 @@ TEST_F(Build, BadInputStopsItAndNamesTheRecipeAndTheThing)
         {[](Pack& pack) { pack.voice("bang", "bang"); }, "Pop_Purchase/Music/bang.mp3"},
         {[](Pack& pack) { pack.commonSound("Sfx/bang", Sound::word("bang")); }, "CommonSounds/Sfx/bang.mp3"},
         {[](Pack& pack) { pack.items.front().song("tune", ""); }, "Music/tune.mp3"},
-        {[](Pack&) { runTool({"no-such-tool"}, "its-package"); }, "its-package"},
+        {[](Pack& pack) { pack.voice("hello", "hello"); }, "install the package festival"},
+        {[](Pack& pack) { pack.music("Bg", "lullaby"); }, "install the package fluidsynth"},
     };
+    run();
+    const std::string tools = std::getenv("PATH");
+    setenv("PATH", scratch.path().c_str(), 1);
     sources.curriculum += "P-- Other*\n";
     sources.book.recipes.resize(2);
     for (const auto& [spoil, thing] : cases) {
@@ -145,6 +150,7 @@ TEST_F(Build, BadInputStopsItAndNamesTheRecipeAndTheThing)
                                    }};
         EXPECT_THAT([&] { run(); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("spoilt"), HasSubstr(thing))));
     }
+    setenv("PATH", tools.c_str(), 1);
 }
 
 TEST(Icons, ShareTheirFrameAndLookAsTheyDid)
@@ -166,6 +172,8 @@ TEST_F(Build, AFaultyCurriculumStopsIt)
         {"P-- Pop_3", "popping: the item \"Pop_3\" is twice in the category SHAPES_3"},
         {"KP1 Pop_1", "line 8: \"KP1\""},
         {"section One,Two", "line 8: \"One,Two\""},
+        {"section a,b,c,d,e", "line 8: the section \"a,b,c,d,e\" is there twice"},
+        {"category SHAPES_3", "line 8: the category SHAPES_3 is there twice"},
         {"section 字,b,c,d,e\n--1 Pop_1", "Baloo lacks \"字\""},
     };
     for (const auto& [line, message] : cases) {
