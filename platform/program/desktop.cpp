@@ -75,11 +75,9 @@ void open(StageWindow& window, const Options& options)
     window.showFullScreen();
 }
 
-Result<> run(const Options& options, const Installation& installation, FileSystem& disk)
+Result<> run(const Options& options, const Installation& installation, FileSystem& disk, Clock& clock, Audio& audio, const DesktopLoop& loop)
 {
     const Toolkit toolkit;
-    RealClock clock;
-    StreamingAudio audio;
     Typesetter text;
     PictureDecoder images;
     HttpNetwork network{{disk, installation.serverFolder},
@@ -113,13 +111,20 @@ Result<> run(const Options& options, const Installation& installation, FileSyste
     if (!started)
         return started;
     open(window, options);
-    QGuiApplication::exec();
+    loop(window, *host);
     return {};
 }
 
 } // namespace
 
 Result<> runOnDesktop(const Options& options)
+{
+    RealClock clock;
+    StreamingAudio audio;
+    return runOnDesktop(options, clock, audio, [](StageWindow&, stories_MainDoc&) { QGuiApplication::exec(); });
+}
+
+Result<> runOnDesktop(const Options& options, Clock& clock, Audio& audio, const DesktopLoop& loop)
 {
     DiskFileSystem disk;
     const std::string program = QFileInfo{"/proc/self/exe"}.canonicalFilePath().toStdString();
@@ -128,7 +133,7 @@ Result<> runOnDesktop(const Options& options)
         return failure(installation.error());
     if (!hasDisplay())
         return failure("there is no display to open a window on");
-    return run(options, *installation, disk);
+    return run(options, *installation, disk, clock, audio, loop);
 }
 
 std::string nameAndVersion()

@@ -18,6 +18,8 @@ class StageWindow final : public QWindow {
 public:
     explicit StageWindow(Stage& stage);
 
+    /// Runs and paints what is due. The window's own alarm calls this.
+    void wake();
     /// How many times new pixels have been sent to the display.
     std::uint64_t repaints() const { return flushes; }
 
@@ -31,7 +33,6 @@ private:
 
     Duration nextPaint() const;
     void setAlarm();
-    void wake();
     void paint();
     void paintInto(QImage& canvas, const QRegion& region);
 

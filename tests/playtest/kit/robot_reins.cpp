@@ -24,9 +24,7 @@ void RobotReins::play(const Robot& robot, Child& child, std::function<bool()> st
 
 void RobotReins::pass(Duration time)
 {
-    if (!interrupts)
-        return device.run(time);
-    if (device.runUntil(interrupts, time))
+    if (runUntil([this] { return interrupts && interrupts(); }, time))
         throw Interruption{};
 }
 
