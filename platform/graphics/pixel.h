@@ -34,6 +34,12 @@ constexpr Pixel over(Pixel top, Pixel bottom)
     return top + scaled(bottom, ~top >> 24);
 }
 
+/// Mixes in an opaque colour and keeps the alpha. The strength runs from 0 to 255.
+constexpr Pixel tinted(Pixel pixel, Pixel colour, Pixel strength)
+{
+    return scaled(pixel, 255 - strength) + scaled(scaled(colour, pixel >> 24), strength);
+}
+
 /// 0xAARRGGBB that is not yet premultiplied.
 constexpr std::uint32_t straight(Colour colour)
 {

@@ -29,7 +29,7 @@ void shade(Pixel* to, int count, const Ramp& ramp)
 void tint(Pixel* to, const Pixel* from, int count, Pixel colour, int strength)
 {
     for (int i = 0; i < count; ++i)
-        to[i] = scaled(from[i], 255 - strength) + scaled(scaled(colour, from[i] >> 24), strength);
+        to[i] = tinted(from[i], colour, strength);
 }
 
 void cut(Pixel* row, const Pixel* stencil, int count)

@@ -86,9 +86,14 @@ AVX2_KERNEL void blend(Pixel* to, const Pixel* from, int count, int opacity)
 AVX2_KERNEL void flood(Pixel* row, int count, Pixel colour)
 {
     const Eight source = _mm256_set1_epi32(static_cast<int>(colour));
+    if (colour >> 24 == 255 && count >= 8) {
+        for (int i = 0; i < count - 8; i += 8)
+            store(row + i, 8, source);
+        return store(row + count - 8, 8, source);
+    }
     const Eight kept = _mm256_set1_epi16(static_cast<short>(~colour >> 24));
     for (; count > 0; count -= 8, row += 8)
-        store(row, count, colour >> 24 == 255 ? source : _mm256_adds_epu8(source, scaled(load(row, count), kept)));
+        store(row, count, _mm256_adds_epu8(source, scaled(load(row, count), kept)));
 }
 
 AVX2_KERNEL void shade(Pixel* to, int count, const Ramp& given)

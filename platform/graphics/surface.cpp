@@ -1,5 +1,7 @@
 #include "platform/graphics/surface.h"
 
+#include "platform/graphics/row_kernels.h"
+
 #include <cmath>
 
 namespace zunto {
@@ -30,7 +32,7 @@ Surface Surface::within(const PixelBox& other) const
 void Surface::fill(Pixel pixel) const
 {
     for (int y = box.top; y < box.bottom; ++y)
-        std::fill_n(at(box.left, y), box.width(), pixel);
+        RowKernels::fastest().flood(at(box.left, y), box.width(), pixel);
 }
 
 } // namespace zunto

@@ -54,6 +54,7 @@ struct Surface {
     Pixel* at(int x, int y) const { return pixels + (y - box.top) * stride + (x - box.left); }
     /// The part that lies inside another box.
     Surface within(const PixelBox& other) const;
+    /// With an opaque colour.
     void fill(Pixel pixel) const;
 };
 

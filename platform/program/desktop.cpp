@@ -75,7 +75,8 @@ void open(StageWindow& window, const Options& options)
     window.showFullScreen();
 }
 
-Result<> run(const Options& options, const Installation& installation, FileSystem& disk, Clock& clock, Audio& audio, const DesktopLoop& loop)
+Result<> run(const Options& options, const Installation& installation, FileSystem& disk, Clock& clock, Audio& audio,
+             const DesktopLoop& loop)
 {
     const Toolkit toolkit;
     Typesetter text;

@@ -131,6 +131,8 @@ void StageWindow::setAlarm()
 void StageWindow::wake()
 {
     stage.advance();
+    if (stage.nextWake() <= stage.now())
+        stage.advance(); // An item that has just been asked for arrives before the empty screen would show.
     if (nextPaint() <= stage.now())
         paint();
 }

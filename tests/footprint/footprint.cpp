@@ -59,7 +59,9 @@ public:
             run.visit(listing, drivers.insert(listing.driver).second ? 10min : glance);
             note(listing.item.name);
         }
-        fmt::print(R"({{"items":{},"peak_resident_mib":{:.1f}}})" "\n", items.size(), peakResidentMib());
+        fmt::print(R"({{"items":{},"peak_resident_mib":{:.1f}}})"
+                   "\n",
+                   items.size(), peakResidentMib());
     }
 
     /// The same items twice over, so that both readings find the same things in the caches.
@@ -73,7 +75,8 @@ public:
         };
         const double before = heapAfterARound();
         const double after = heapAfterARound();
-        fmt::print(R"({{"items_opened":{},"heap_mib":{:.2f},"heap_growth_mib":{:.2f},"peak_resident_mib":{:.1f}}})" "\n",
+        fmt::print(R"({{"items_opened":{},"heap_mib":{:.2f},"heap_growth_mib":{:.2f},"peak_resident_mib":{:.1f}}})"
+                   "\n",
                    itemsInARound, after, after - before, peakResidentMib());
     }
 
@@ -98,7 +101,9 @@ private:
     void note(std::string_view place)
     {
         if (peakResidentMib() >= peak + 0.5)
-            fmt::print(R"({{"at":"{}","peak_resident_mib":{:.1f}}})" "\n", place, peak = peakResidentMib());
+            fmt::print(R"({{"at":"{}","peak_resident_mib":{:.1f}}})"
+                       "\n",
+                       place, peak = peakResidentMib());
         std::fflush(stdout);
     }
 

@@ -41,7 +41,7 @@ PixelBox Raster::shareAt(int x, int y) const
     return {left, top, std::min(left + (1 << shift), extent.right), std::min(top + (1 << shift), extent.bottom)};
 }
 
-bool Raster::prepare(const PixelBox& area)
+bool Raster::prepare(const PixelBox& area, Use use)
 {
     store.makeRoom();
     const PixelBox wanted = area & extent;
@@ -54,8 +54,11 @@ bool Raster::prepare(const PixelBox& area)
         if (!missing.empty())
             paintMissing(missing);
         for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right) {
-            store.use(*grid[indexOf(x, y)]);
-            opaque = opaque && tileAt(x, y).opaque.contains(shareAt(x, y) & wanted);
+            Tile& tile = *grid[indexOf(x, y)];
+            store.use(tile);
+            if (use == Use::Sampling)
+                store.spreadOut(tile);
+            opaque = opaque && tile.runs.opaque().contains(shareAt(x, y) & wanted);
         }
     }
     return opaque;

@@ -24,9 +24,10 @@ public:
     bool large() const { return grid.size() > 1; }
     bool holdsPixels() const;
 
+    enum class Use { Copying, Sampling };
     /// Paints the tiles of an area that are missing, and tells whether all of the area is opaque. The tiles last
     /// until any raster is next prepared.
-    bool prepare(const PixelBox& area);
+    bool prepare(const PixelBox& area, Use use);
     /// The tile of a prepared pixel, and the pixels that are its share.
     const Tile& tileAt(int x, int y) const { return *grid[indexOf(x, y)]; }
     PixelBox shareAt(int x, int y) const;

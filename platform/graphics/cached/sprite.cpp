@@ -21,34 +21,41 @@ void layRow(const RowKernels& kernels, Pixel* to, const Pixel* from, int count, 
 {
     if (finish.strength == 0)
         return kernels.blend(to, from, count, finish.opacity);
-    Pixel tinted[stretch];
+    Pixel mixed[stretch];
     for (int done = 0; done < count; done += stretch) {
         const int now = std::min(stretch, count - done);
-        kernels.tint(tinted, from + done, now, finish.tint, finish.strength);
-        kernels.blend(to + done, tinted, now, finish.opacity);
+        kernels.tint(mixed, from + done, now, finish.tint, finish.strength);
+        kernels.blend(to + done, mixed, now, finish.opacity);
     }
 }
 
-void copyOver(const Surface& target, const Surface& source)
+void layRuns(const Surface& target, const PixelRuns& runs, const Finish& finish)
 {
-    const auto& [left, top, right, bottom] = source.box;
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(target.at(left, y), source.at(left, y), std::size_t(right - left) * sizeof(Pixel));
+    const RowKernels& kernels = RowKernels::fastest();
+    const bool plain = finish == Finish{};
+    const auto& [left, top, right, bottom] = target.box;
+    for (int y = top; y < bottom; ++y) {
+        runs.forEachRun(y, left, right, [&](const PixelRuns::Run& run) {
+            Pixel* to = target.at(run.left, y);
+            if (run.even)
+                kernels.flood(to, run.count, plain ? *run.pixels : finish.appliedTo(*run.pixels));
+            else if (plain && run.opaque)
+                std::memcpy(to, run.pixels, std::size_t(run.count) * sizeof(Pixel));
+            else
+                layRow(kernels, to, run.pixels, run.count, finish);
+        });
+    }
 }
 
 void drawShifted(const Surface& target, Raster& raster, int shiftX, int shiftY, const Finish& finish)
 {
     const PixelBox area = target.box.moved(-shiftX, -shiftY) & raster.box();
-    raster.prepare(area);
+    raster.prepare(area, Raster::Use::Copying);
     const Surface shifted{target.pixels, target.stride, target.box.moved(-shiftX, -shiftY)};
     for (int y = area.top; y < area.bottom; y = raster.shareAt(area.left, y).bottom) {
         for (int x = area.left; x < area.right; x = raster.shareAt(x, y).right) {
-            const Tile& tile = raster.tileAt(x, y);
-            const Surface part = tile.surface.within(raster.shareAt(x, y) & area);
-            if (tile.opaque.contains(part.box) && finish == Finish{})
-                copyOver(shifted, part);
-            else
-                layOver(shifted, part, finish);
+            if (const PixelRuns& runs = raster.tileAt(x, y).runs; !runs.empty())
+                layRuns(shifted.within(raster.shareAt(x, y) & area), runs, finish);
         }
     }
 }
@@ -94,12 +101,12 @@ void resampleRow(Pixel* row, int width, const Raster& raster, Track x, Track y, 
         const Tile& tile = raster.tileAt(x.pixelAt(at), y.pixelAt(at));
         const PixelBox share = raster.shareAt(x.pixelAt(at), y.pixelAt(at));
         const int count = std::min((raster.large() ? stepsToLeave(share) : end) - at, stretch);
-        if (tile.surface.pixels) {
+        if (tile.spread.pixels) {
             const Walk walk{x.from(share.left, at), y.from(share.top, at), std::int32_t(x.step), std::int32_t(y.step),
-                            int(ahead.y) * tile.surface.stride + int(ahead.x)};
-            const bool replaces = tile.opaque == tile.surface.box && finish == Finish{};
+                            int(ahead.y) * tile.spread.stride + int(ahead.x)};
+            const bool replaces = tile.runs.opaque() == tile.runs.box() && finish == Finish{};
             Pixel samples[stretch];
-            kernels.sample(replaces ? row + at : samples, count, tile.surface.pixels, int(tile.surface.stride), walk);
+            kernels.sample(replaces ? row + at : samples, count, tile.spread.pixels, int(tile.spread.stride), walk);
             if (!replaces)
                 layRow(kernels, row + at, samples, count, finish);
         }
@@ -126,7 +133,7 @@ std::optional<Matrix> backToRaster(const Matrix& toScreen)
 void drawResampled(const Surface& target, Raster& raster, const Matrix& toRaster, const Finish& finish)
 {
     const PixelBox& area = target.box;
-    raster.prepare(sampledBy(area, toRaster));
+    raster.prepare(sampledBy(area, toRaster), Raster::Use::Sampling);
     for (int y = area.top; y < area.bottom; ++y) {
         constexpr Point middle{0.5, 0.5};
         const Point start = toRaster.map(Point{double(area.left), double(y)} + middle) - middle;
@@ -141,6 +148,11 @@ Finish Finish::of(double alpha, Tint tint)
 {
     const int strength = steps(tint.strength);
     return {steps(alpha), strength > 0 ? 0xFF000000 | tint.colour.toRgb() : 0, strength};
+}
+
+Pixel Finish::appliedTo(Pixel pixel) const
+{
+    return scaled(strength > 0 ? tinted(pixel, tint, strength) : pixel, opacity);
 }
 
 void layOver(const Surface& target, const Surface& source, const Finish& finish)
@@ -166,9 +178,9 @@ bool Sprite::hides(const PixelBox& area) const
     if (!raster->large())
         return false;
     if (copies())
-        return raster->prepare(area.moved(-int(toScreen.tx), -int(toScreen.ty)));
+        return raster->prepare(area.moved(-int(toScreen.tx), -int(toScreen.ty)), Raster::Use::Copying);
     const auto toRaster = backToRaster(toScreen);
-    return toRaster && raster->prepare(sampledBy(area, *toRaster));
+    return toRaster && raster->prepare(sampledBy(area, *toRaster), Raster::Use::Sampling);
 }
 
 void Sprite::draw(const Surface& target, const Finish& finish) const

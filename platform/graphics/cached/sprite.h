@@ -11,6 +11,7 @@ struct Finish {
     int strength = 0;
 
     static Finish of(double alpha, Tint tint);
+    Pixel appliedTo(Pixel pixel) const;
     friend bool operator==(const Finish&, const Finish&) = default;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/surface.h"
+#include "platform/graphics/cached/pixel_runs.h"
 
 #include <list>
 
@@ -8,9 +8,8 @@ namespace zunto {
 
 /// A painted part of a raster.
 struct Tile {
-    /// Without pixels if all are transparent, and with a stride of 0 if all rows are alike.
-    Surface surface;
-    PixelBox opaque; ///< A band of rows that hide all beneath them.
+    PixelRuns runs; ///< To copy from.
+    Surface spread; ///< To sample from. It has pixels only once that was asked for, and never if the runs are empty.
 
     std::vector<Pixel> pixels;
     std::uint64_t lastFrame = 0;
@@ -27,9 +26,11 @@ public:
     /// Copies the pixels into a new tile, and points the slot at it for as long as it lives.
     void keep(const Surface& painted, Tile*& slot);
     void use(Tile& tile);
+    /// Spreads its runs out into plain pixels, unless that has been done.
+    void spreadOut(Tile& tile);
     void drop(Tile& tile);
 
-    /// Drops what has not been in recent use. Tiles that this frame may yet need go only beyond twice the budget,
+    /// Drops what has not been in recent use. Tiles that this frame may yet need go only well beyond the budget,
     /// or a scene that is slightly too big would push out each tile just before its turn.
     void makeRoom();
     /// Brings the store within its budget.
