@@ -1,3 +1,4 @@
+#include "content/kit/balloon.h"
 #include "content/kit/effects.h"
 #include "content/kit/endings.h"
 #include "content/kit/face.h"
@@ -60,9 +61,12 @@ constexpr Point middle{kit::wideScene / 2, kit::sceneHeight / 2};
 /// Around a basket and all that it holds.
 constexpr Rect basketBox{0, 0, 290, 250};
 
-Drawing sticker(std::string_view word, double size)
+/// A picture adrift in a bubble, which is milky enough to set it off from any scenery.
+Drawing adrift(std::string_view word)
 {
-    return bordered(picture(word, size), size / 22);
+    Drawing bubble =
+        Drawing{}.fill(circle({}, 78), radial(palette::white.withAlpha(0.92), palette::white.withAlpha(0.6)));
+    return bubble.add(kit::bubble()).add(picture(word, 110));
 }
 
 /// A labelled basket that fills frame by frame. It always has two children more than it takes pictures.
@@ -87,18 +91,18 @@ Art basket(std::string_view word, char letter, int count, Colour colour)
     return clip.lasts(count + 1).stop();
 }
 
-/// At rest on frame 1, and lifted on frame 2.
+/// At rest on frame 1, and lifted out of its bubble on frame 2.
 Art loosePicture(std::string_view word, int beat)
 {
     ClipBuilder clip;
-    clip.state("", kit::floating(sticker(word, 122), 8, 60 + 9 * beat));
-    clip.state("", sticker(word, 146).rotated(-8));
+    clip.state("", kit::floating(adrift(word), 8, 60 + 9 * beat));
+    clip.state("", bordered(picture(word, 146), 6).rotated(-8));
     return clip;
 }
 
 void placeSorting(ClipBuilder& content, const Lesson& lesson, char letter)
 {
-    const Point spots[] = {{-290, -60}, {20, -205}, {150, -45}, {-85, -50}, {-175, -210}, {285, -170}};
+    const Point spots[] = {{-290, -60}, {20, -215}, {130, -55}, {-85, -55}, {-185, -215}, {280, -180}};
     const Point baskets[] = {middle + Point{-310, 50}, middle + Point{0, 50}};
     for (int i = 0; i < 2; ++i)
         content
@@ -156,7 +160,7 @@ void placeThrowing(ClipBuilder& content, const Lesson& lesson, char letter)
     for (int k = 0; k < count; ++k) {
         const Point from = box + Point{0, -170} - (middle + landings[k]);
         ClipBuilder arrival;
-        arrival.place(kit::floating(sticker(lesson.word, 140), 8))
+        arrival.place(kit::floating(adrift(lesson.word).scaled(1.1), 8))
             .at(from)
             .scaled(0)
             .rotated(-200)

@@ -1,6 +1,5 @@
 #include "content/kit/balloon.h"
 #include "content/kit/celebration.h"
-#include "content/kit/endings.h"
 #include "content/kit/face.h"
 #include "content/kit/icon_frame.h"
 #include "content/kit/motions.h"
@@ -12,6 +11,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
+#include "content/pictures/treatments.h"
 #include "games/kit/words/balloon_words.h"
 
 namespace zunto::content {
@@ -45,33 +45,29 @@ Art floater(const Art& whole, const Art& burst, int beat)
     return clip;
 }
 
-/// The game sizes a balloon by its whole height, so a short ribbon leaves more for the balloon.
-Drawing shortened(const Drawing& balloon, double bottom)
+/// The game makes it 0.45 H high and may send it up 0.11 H from the edge, so a long ribbon keeps it slim enough.
+Drawing wordBalloon(std::string_view word, Colour colour, double stringEnd = 262)
 {
-    return balloon.clipped(rectangle({-200, -200, 400, 200 + bottom}));
-}
-
-Drawing wordBalloon(std::string_view word, Colour colour)
-{
-    Drawing balloon = kit::balloon(ellipse({}, 100, 96), colour);
-    balloon.fill(ellipse({0, 4}, 82, 50), palette::cream);
-    return shortened(balloon.add(letteringIn(Rect::centred({0, 0}, 142, 84), word, 66, palette::ink)), 170);
+    Drawing balloon =
+        kit::balloon(svgPath("M0-112C56-112 90-68 90-14C90 48 44 104 0 110C-44 104-90 48-90-14C-90-68-56-112 0-112Z"),
+                     colour, stringEnd);
+    balloon.fill(rectangle(Rect::centred({0, -6}, 166, 90), 40), palette::cream);
+    return balloon.add(letteringIn(Rect::centred({0, -9}, 148, 84), word, 74, palette::ink));
 }
 
 /// The animal rides in a basket under a bunch of balloons.
 Drawing balloonRide(std::string_view animal, int beat)
 {
-    const Point bunch[] = {{-62, -128}, {62, -128}, {0, -160}};
+    const auto basket = [](const Drawing& half) {
+        return half.clipped(rectangle({-200, -75, 400, 200})).scaled(0.72, 0.5).moved(0, 76); // Without its handle.
+    };
     Drawing ride;
     for (const double side : {-1, 0, 1})
-        ride.stroke(line({{side * 66, 70}, {side * 60, -80}}), palette::lighter(palette::brown), 3);
-    for (const Point place : bunch)
-        ride.add(shortened(kit::balloon(palette::bright(beat++)), 110).scaled(0.62).moved(place));
-    const auto basket = [](const Drawing& half) {
-        return shortened(half.mirrored().scaled(1, -1), 75).scaled(0.62, -0.42).moved(0, 92);
-    };
+        ride.stroke(line({{side * 78, 50}, {side * 62, -90}}), palette::lighter(palette::brown), 3);
+    for (const Point place : {Point{-62, -128}, {62, -128}, {0, -160}})
+        ride.add(kit::balloon(ellipse({}, 82, 92), palette::bright(beat++), 112).scaled(0.62).moved(place));
     ride.add(basket(kit::basketBack()));
-    ride.add(picture(animal, 150).moved(0, 12));
+    ride.add(bordered(picture(animal, 150), 3).moved(0, 8));
     return ride.add(basket(kit::basketFront(palette::bright(beat))));
 }
 
@@ -84,9 +80,10 @@ Art drifter(std::string_view animal, int beat)
 
     // It sinks as fast as the ride goes on rising, and so seems to hang in the air.
     ClipBuilder blast;
-    blast.place(kit::balloonBurst(palette::bright(beat))).at(0, -110).scaled(0.7).frames(1, 10);
+    blast.place(picture(animal, 150).moved(0, 12)).onFrame(1);
+    blast.place(kit::balloonBurst(palette::bright(beat))).at(0, -110).scaled(0.7).frames(2, 11);
     blast.place(kit::hop(picture(animal, 150), 30))
-        .frames(1, 25)
+        .frames(2, 25)
         .at(0, 12)
         .key(8, Ease::BackOut)
         .at(0, 20)
@@ -98,9 +95,9 @@ Art drifter(std::string_view animal, int beat)
         .scaled(0);
     blast.place(poppedWord(animal, palette::bright(beat + 1), 64))
         .frames(2, 25)
-        .at(0, -130)
+        .at(0, -160)
         .key(25, Ease::Linear)
-        .at(0, -50);
+        .at(0, -80);
 
     ClipBuilder clip;
     for (const auto& [name, art] : {std::pair{"bub", kit::wobbling(ride, 4, 60)}, {"blast", Art{blast.lasts(26)}}})
@@ -118,7 +115,7 @@ Pack popTheShapesBalloons()
     const kit::Form forms[] = {kit::Form::Triangle, kit::Form::Diamond};
     for (int number = 1; const std::string_view shape : balloons::soundArray) {
         const auto balloon = [&](int k) {
-            return shortened(kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k)), 140);
+            return kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k), 155);
         };
         const Point faceAt{0, number == 1 ? 32.0 : 0};
         for (int k = 0; k < 8; ++k) {
@@ -135,7 +132,7 @@ Pack popTheShapesBalloons()
     // Covers that this game puts away unseen.
     for (const char* cover : {"victoryAnimation", "homeBg", "loadingScreen"})
         scene.place(cover, Drawing{}.frame(kit::sceneBox())).hidden();
-    scene.place("confity", kit::confetti()).hidden();
+    scene.place("confity", kit::confetti(kit::once(kit::wellDone()))).hidden();
     pack.music("Bg5", "skipping");
     pack.sound("pop the balloons_Voxa", Sound::instruction("Pop the balloons!"));
     return pack;
@@ -148,7 +145,7 @@ Pack popTheSightWords()
     scene.place("bg", kit::livelyScenery(Scenery::Beach));
     for (int k = 1; const std::string_view word : balloons::aryWord1) {
         const Colour colour = palette::bright(k);
-        scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 84), k))
+        scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 80), k))
             .hidden();
         pack.voice(word, word);
         ++k;
@@ -161,15 +158,14 @@ Pack popTheSightWords()
 
     ClipBuilder end;
     end.place(kit::dimmer());
-    end.place(kit::confettiShower(2));
-    end.place(kit::once(kit::wellDone()));
-    scene.place("victoryAnimationEnd", end.lasts(kit::confettiFrames)).hidden().stopped();
+    end.place(kit::finale(kit::once(kit::wellDone()), 2)).from(2);
+    scene.place("victoryAnimationEnd", end.lasts(kit::confettiFrames + 1)).hidden().stopped();
 
     pack.music("PopTheSightWordsBG", "playful");
     pack.sound("Cheerkids1", Sound::effect("cheer"));
     for (double pitch = -2; const std::string_view burst : balloons::randomSound)
         pack.sound(burst, Sound::effect("pop").pitched(pitch += 2));
-    pack.item(kit::icon(wordBalloon("the", palette::red), Scenery::Beach));
+    pack.item(kit::icon(wordBalloon("the", palette::red, 140), Scenery::Beach));
     return pack;
 }
 
@@ -177,7 +173,7 @@ Pack popTheAnimals()
 {
     Pack pack{"PopTheAnimals"};
     auto& scene = pack.movie();
-    scene.place("bg", kit::livelyScenery(Scenery::Farm));
+    scene.place("bg", kit::livelyScenery(Scenery::Garden));
     for (int number = 1; const std::string_view animal : balloons::CharSndArr) {
         for (int k = 0; k < 6; ++k)
             scene.place(fmt::format("bub{}_{}", number, k), drifter(animal, k)).hidden().stopped();
@@ -186,7 +182,8 @@ Pack popTheAnimals()
             kit::balloon(palette::bright(number - 1)).scaled(0.5).moved(42, -50).add(picture(animal, 128).moved(0, 30));
         pack.item(number++, kit::icon(motif, Scenery::Sky));
     }
-    kit::placeCelebration(scene);
+    scene.place("blackScreen", kit::dimmer()).hidden();
+    scene.place("confity", kit::confetti(kit::once(kit::wellDone()))).hidden();
     pack.music("PopTheAnimalsBG", "farm");
     return pack;
 }

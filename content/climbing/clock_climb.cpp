@@ -84,7 +84,7 @@ Art platform(Colour colour)
 
     ClipBuilder clip;
     clip.place(board(colour)).frames(1, 26).key(14).at(0, 4).key(26).at(0, 0);
-    clip.place(board(palette::green)).onFrame(27);
+    clip.place(board(palette::green).add(kit::rightMark().scaled(0.46).moved(88, 78))).onFrame(27);
     clip.place("txt", word).at(0, 37).key(14).at(0, 41).key(26).at(0, 37);
     return clip.goToAndPlay(27, 1);
 }
@@ -110,19 +110,27 @@ Art burstFrom(double firstHeight, int firstFrame)
     return clip;
 }
 
+/// The top of the climb: a sky of its own closes over the scene, and the clock dances on a cloud under the rainbow.
 Art victory(Colour colour)
 {
-    const Rect screen = Rect::centred({}, 1100, 840);
+    const Path screen = rectangle(Rect::centred({}, 1100, 840));
+    Drawing summit;
+    summit.fill(screen, radial(palette::cream, palette::lighter(palette::sky, 0.15), {0.5, 0.5}, 0.6));
+    summit.add(kit::rainbow().scaled(1.5).moved(0, 170));
+    for (const double side : {-1, 1})
+        summit.add(kit::cloud(1).scaled(1.5).moved(side * 310, 160)).add(kit::cloud(2).moved(side * 420, -130));
+    summit.add(kit::cloud(0).scaled(1.9, 1.2).moved(0, 160));
+
     ClipBuilder clip;
-    clip.clipTo(rectangle(screen));
-    clip.place(kit::dimmer().scaled(1.4));
-    clip.place(kit::rays(330, palette::yellow)).scaled(0).key(10, Ease::QuadOut).scaled(1);
+    clip.clipTo(screen);
+    clip.place(summit).alpha(0).key(6).alpha(1);
+    clip.place(kit::confettiShower(3)).from(2).scaled(1.2);
     clip.place(kit::bouncing(mrClock(kit::Mood::Laughing, colour, true), 30))
-        .at(0, 150)
+        .from(5)
+        .at(0, 135)
         .scaled(0)
-        .key(12, Ease::BackOut)
-        .scaled(1.2);
-    clip.place(kit::confettiShower(3)).scaled(1.2);
+        .key(15, Ease::BackOut)
+        .scaled(1.1);
     return clip.lasts(kit::confettiFrames);
 }
 

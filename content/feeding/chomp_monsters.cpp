@@ -1,6 +1,7 @@
 #include "content/feeding/chomp_scene.h"
 #include "content/kit/celebration.h"
 #include "content/kit/effects.h"
+#include "content/kit/hints.h"
 #include "content/kit/icon_frame.h"
 #include "content/kit/monsters.h"
 #include "content/pictures/treatments.h"
@@ -14,7 +15,7 @@ using namespace kit;
 
 /// The game hides two pupils at the start, so these are the monsters with two eyes.
 constexpr std::array kinds{0, 1, 4, 5};
-constexpr Point stand{196, 160};
+constexpr Point stand{184, 160};
 constexpr double hidingDepth = 420;
 constexpr Point gullet{0, 48}; ///< From the upper lip.
 
@@ -33,6 +34,7 @@ Art hungry(const Monster& who)
     ClipBuilder clip;
     clip.place(begging.still()).onFrame(1);
     clip.place(begging).onFrame(2);
+    clip.place(nudgingArrow()).onFrame(2).at(-190, who.mouth.y + gullet.y).scaled(0.8); // From the plate to the mouth.
     return clip.stop(2);
 }
 

@@ -41,14 +41,14 @@ Drawing balloon(Colour colour)
     return balloon(svgPath("M0-95C48-95 80-60 80-16C80 38 36 88 0 95C-36 88-80 38-80-16C-80-60-48-95 0-95Z"), colour);
 }
 
-Drawing balloon(const Path& outline, Colour colour)
+Drawing balloon(const Path& outline, Colour colour, double stringEnd)
 {
     const double knot = lowestInTheMiddle(outline);
-    const double length = 190 - knot;
-    const Path string = curve({{0, knot}, {-7, knot + length * 0.36}, {7, knot + length * 0.7}, {-2, 188}});
+    const double length = stringEnd - knot;
+    const Path string = curve({{0, knot}, {-7, knot + length * 0.36}, {7, knot + length * 0.7}, {-2, stringEnd - 2}});
 
     Drawing whole;
-    whole.stroke(string, ink.withAlpha(0.25), 4.5).stroke(string, white, 2.5);
+    whole.stroke(string, darker(colour, 0.3), 6).stroke(string, pale(colour), 3);
     whole.fill(polygon({{0, knot - 8}, {13, knot + 15}, {-13, knot + 15}}, 5), darker(colour, 0.25));
     return whole.add(glossy(outline, colour));
 }

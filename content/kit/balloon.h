@@ -8,7 +8,7 @@ namespace zunto::content::kit {
 /// 160 wide and 190 high about the origin, with its string down to y = 190. `balloonFace` is free to carry something.
 Drawing balloon(Colour colour);
 /// A balloon of any outline, which should be about 180 across and lie about the origin.
-Drawing balloon(const Path& outline, Colour colour);
+Drawing balloon(const Path& outline, Colour colour, double stringEnd = 190);
 inline constexpr Rect balloonFace = Rect::centred({0, -8}, 112, 112);
 
 /// Shreds and sparks that fly out to a radius of 150 in 10 frames. The last frame shows nothing. It has no stop.

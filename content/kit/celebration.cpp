@@ -151,9 +151,29 @@ Art confetti()
     return clip;
 }
 
+Art finale(const Art& hero, int layout)
+{
+    ClipBuilder clip;
+    clip.clipTo(rectangle(sceneBox()));
+    clip.place(rays(300, cream.withAlpha(0.55))).passThrough().scaled(0).key(10, Ease::QuadOut).scaled(1);
+    clip.place(confettiShower(layout)).from(2).passThrough();
+    clip.place(hero).from(2).passThrough().scaled(0).key(10, Ease::BackOut).scaled(1);
+    return clip.lasts(confettiFrames);
+}
+
+Art confetti(const Art& hero)
+{
+    ClipBuilder clip;
+    for (int layout = 1; layout <= confettiLayouts; ++layout)
+        clip.state("", finale(hero, layout), "victory").stopped().passThrough();
+    return clip;
+}
+
 Drawing dimmer()
 {
-    return Drawing{}.fill(rectangle(sceneBox()), night.withAlpha(0.5));
+    const Fill dusk =
+        radial(lighter(purple, 0.15).withAlpha(0.45), darker(purple, 0.85).withAlpha(0.78), {0.5, 0.5}, 0.55);
+    return Drawing{}.fill(rectangle(sceneBox()), dusk);
 }
 
 Art wellDone()

@@ -13,7 +13,11 @@ inline constexpr int confettiFrames = 72;
 Art confetti();
 /// One layout, from 1 to 6, as a plain timeline without a stop.
 Art confettiShower(int layout);
-/// A translucent dark layer.
+/// A layout with something that springs up in the middle of it, as long as the confetti and without a stop.
+Art finale(const Art& hero, int layout);
+/// As `confetti`, with a `finale` for each layout.
+Art confetti(const Art& hero);
+/// A translucent violet layer, deepest at the edges.
 Drawing dimmer();
 /// The mascot cheering on a medal among stars: 400 by 400 on every frame, 60 frames long, without a stop.
 Art wellDone();

@@ -34,7 +34,8 @@ void placeEndScreen(ClipBuilder& movie)
     // The game makes the clip 0.3 of the screen high by its first frame; from there the medal grows.
     ClipBuilder medal;
     const Art cheering = wellDone();
-    medal.place(cheering).key(12, Ease::BackOut).scaled(2.2);
+    medal.frame(cheering.bounds());
+    medal.place(cheering).from(2).key(12, Ease::BackOut).scaled(2.2);
     movie.place("bgameover", medal.lasts(cheering.frames())).hidden().stopped();
 }
 

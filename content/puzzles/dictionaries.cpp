@@ -12,23 +12,23 @@ using namespace palette;
 using enum kit::Scenery;
 using Footing = Spot::Footing;
 
-constexpr Spot backLeft{{-104, 130}, 164};
-constexpr Spot backRight{{104, 130}, 164};
-constexpr Spot frontLeft{{-246, 270}, 146};
-constexpr Spot front{{0, 274}, 116};
-constexpr Spot frontRight{{246, 270}, 146};
+constexpr Spot backLeft{{-104, 130}, 164, Footing::Ground, true};
+constexpr Spot backRight{{104, 130}, 164, Footing::Ground, true};
+constexpr Spot frontLeft{{-234, 258}, 138};
+constexpr Spot front{{0, 258}, 116};
+constexpr Spot frontRight{{234, 258}, 138};
 constexpr Spot highLeft{{-160, -128}, 136, Footing::Air};
 constexpr Spot high{{0, -70}, 150, Footing::Air};
 constexpr Spot highRight{{160, -128}, 136, Footing::Air};
 
 constexpr Spot on(Footing footing, Spot spot)
 {
-    return {spot.foot, spot.size, footing};
+    return {spot.foot, spot.size, footing, spot.tagAbove};
 }
 
 constexpr Spot sized(double size, Spot spot)
 {
-    return {spot.foot, size, spot.footing};
+    return {spot.foot, size, spot.footing, spot.tagAbove};
 }
 
 /// Five things in two rows, which come up from side to side.
@@ -57,10 +57,10 @@ Pack constructionSite()
 {
     return dictionary("constructionsitePD", picture("excavator"), yellow, {
         {BuildingSite, {}, inTwoRows({"excavator", "bulldozer", "crane", "dump truck", "cone"})},
-        {BuildingSite, workbench(), {{"hammer", {{-100, -90}, 124, Footing::Air}}, {"drill", sized(130, frontRight)},
-                                     {"saw", {{100, -90}, 124, Footing::Air}}, {"hard hat", sized(140, frontLeft)},
+        {BuildingSite, workbench(), {{"hammer", {{-100, -108}, 124, Footing::Air}}, {"drill", sized(130, frontRight)},
+                                     {"saw", {{100, -108}, 124, Footing::Air}}, {"hard hat", sized(140, frontLeft)},
                                      {"wrench", {{0, 56}, 104, Footing::Air}}, {"toolbox", front}}},
-        {TownRoad, {}, inTwoRows({"cement mixer", "roller", "loader", "forklift", "wheelbarrow"})}});
+        {TownRoad, countryRoad(), inTwoRows({"cement mixer", "roller", "loader", "forklift", "wheelbarrow"})}});
 }
 
 Pack fruits()
@@ -89,7 +89,7 @@ Pack shapes()
         return DictionaryEntry{kit::nameOf(form), spot, kit::shapeWithFace(form, colour, kit::Mood::Happy, int(form))};
     };
     return dictionary("shapePD", kit::shape(Triangle, yellow), purple, {
-        {Playroom, {}, {shape(Circle, red, frontLeft), shape(Square, blue, sized(140, frontRight)),
+        {Playroom, {}, {shape(Circle, red, sized(126, frontLeft)), shape(Square, blue, sized(118, frontRight)),
                         shape(Triangle, yellow, backLeft), shape(Rectangle, green, backRight)}},
         {Space, {}, {shape(Star, yellow, highLeft), shape(Oval, teal, on(Footing::Air, frontRight)),
                      shape(Crescent, orange, highRight), shape(Diamond, sky, on(Footing::Air, frontLeft)),
@@ -109,7 +109,7 @@ Pack vegetables()
 Pack vehicles()
 {
     return dictionary("vehiclePD", picture("car"), sky, {
-        {TownRoad, {}, inTwoRows({"bus", "car", "fire truck", "ambulance", "bicycle"})},
+        {TownRoad, countryRoad(), inTwoRows({"bus", "car", "fire truck", "ambulance", "bicycle"})},
         {Sky, openWater(), {{"ship", {{0, 170}, 190, Footing::Water}}, {"airplane", highRight},
                             {"sailboat", on(Footing::Water, frontLeft)}, {"helicopter", highLeft},
                             {"canoe", on(Footing::Water, frontRight)}}},

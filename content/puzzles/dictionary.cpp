@@ -1,12 +1,14 @@
 #include "content/puzzles/dictionary.h"
 
 #include "content/kit/celebration.h"
+#include "content/kit/corners.h"
 #include "content/kit/effects.h"
 #include "content/kit/hints.h"
 #include "content/kit/icon_frame.h"
 #include "content/kit/motions.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/movie/content_error.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
 
@@ -40,12 +42,19 @@ Art stand(Colour colour)
 
 Drawing nameTag(const std::string& word, Colour colour)
 {
-    const Drawing letters = lettering(word, 27, ink);
-    const Rect box = Rect::centred({}, letters.bounds().width + 26, 36);
-    return Drawing{}.fill(rectangle(box, 18), cream, colour, 3).add(letters.moved(0, -1));
+    const Drawing letters = lettering(word, 29, ink);
+    const Rect box = Rect::centred({}, letters.bounds().width + 26, 40);
+    return Drawing{}.fill(rectangle(box, 20), cream, colour, 3).add(letters.moved(0, -1));
 }
 
-/// The picture in its place, alive, with its word below it.
+/// From the middle of a picture to that of its tag.
+Point tagOffset(const Spot& spot, const Art& art)
+{
+    const double half = art.bounds().height / 2;
+    return {0, spot.tagAbove ? -half - 30 : half + 24};
+}
+
+/// The picture in its place, alive, with its word.
 Art finished(const DictionaryEntry& entry, const Art& art, Colour colour, int beat)
 {
     const double foot = art.bounds().bottom();
@@ -57,7 +66,7 @@ Art finished(const DictionaryEntry& entry, const Art& art, Colour colour, int be
                       : entry.spot.footing == Footing::Air  ? kit::floating(standing, 10, 60 + 7 * beat)
                                                             : kit::wobbling(standing, 3, 60 + 7 * beat);
     clip.place(kit::hop(alive, 26)).at(0, foot);
-    clip.place(kit::popIn(nameTag(entry.word, colour))).at(0, foot + 20);
+    clip.place(kit::popIn(nameTag(entry.word, colour))).at(tagOffset(entry.spot, art));
     return clip;
 }
 
@@ -70,6 +79,33 @@ Art artOf(const DictionaryEntry& entry)
     ClipBuilder sized;
     sized.place(*entry.art).fit(Rect::centred({}, spot.size, spot.size));
     return sized;
+}
+
+Point centreOf(const Spot& spot, const Art& art)
+{
+    return spot.foot - Point{0, art.bounds().height / 2};
+}
+
+void checkWords(const DictionaryScene& scene)
+{
+    std::vector<Rect> taken{kit::backCorner, kit::skipCorner};
+    std::vector<Rect> tags;
+    for (const DictionaryEntry& entry : scene.entries) {
+        const Art art = artOf(entry);
+        const Point centre = centreOf(entry.spot, art);
+        taken.push_back(Rect::centred(centre, art.bounds().width, art.bounds().height));
+        tags.push_back(nameTag(entry.word, {}).moved(centre + tagOffset(entry.spot, art)).bounds());
+    }
+    const Rect inView = kit::sceneBox(kit::narrowScene).grown(-14);
+    for (std::size_t i = 0; const Rect& tag : tags) {
+        const std::string& word = scene.entries[i++].word;
+        if (word.contains('-'))
+            throw ContentError{"a picture's label cannot carry the hyphen in \"{}\"", word};
+        const bool crowded = std::ranges::any_of(taken, [&](const Rect& other) { return tag.touches(other); });
+        if (crowded || !inView.contains(tag.origin()) || !inView.contains({tag.right(), tag.bottom()}))
+            throw ContentError{"there is no room for the tag \"{}\"", word};
+        taken.push_back(tag);
+    }
 }
 
 Art sceneClip(const DictionaryScene& scene, Colour colour)
@@ -88,7 +124,7 @@ Art sceneClip(const DictionaryScene& scene, Colour colour)
     for (const int number : numbers) {
         const DictionaryEntry& entry = scene.entries[number];
         const Art art = artOf(entry);
-        const Point centre = entry.spot.foot - Point{0, art.bounds().height / 2};
+        const Point centre = centreOf(entry.spot, art);
         clip.place(fmt::format("light{}", number), kit::twinkles(art.bounds().grown(-16), 6)).at(centre);
         clip.place(fmt::format("o{}target", number),
                    oneToAFrame({silhouette(art.still()), finished(entry, art, colour, number)}))
@@ -112,24 +148,24 @@ Art sceneClip(const DictionaryScene& scene, Colour colour)
     return clip;
 }
 
-/// A light veil, so that the finished scene can still be admired, and confetti.
+/// A glow at the edges, so that the finished scene can still be admired, and confetti.
 Art cover(int layout)
 {
     ClipBuilder clip;
-    clip.place(Drawing{}.fill(rectangle(kit::sceneBox()), radial(white.withAlpha(0.7), pale(yellow).withAlpha(0.15))))
+    clip.place(Drawing{}.fill(rectangle(kit::sceneBox()), radial(cream.withAlpha(0), pale(yellow).withAlpha(0.3))))
         .alpha(0)
         .key(10)
         .alpha(1);
-    clip.place(kit::confettiShower(layout));
+    clip.place(kit::confettiShower(layout)).from(2);
     return clip.lasts(kit::confettiFrames);
 }
 
 /// The game makes it 54 units high by its first frame; from there the medal grows and rises.
 Art badge()
 {
-    const Art medal = kit::wellDone();
     ClipBuilder clip;
-    clip.place(medal).height(54).key(12, Ease::BackOut).at(0, -120).scaled(6);
+    clip.frame(Rect::centred({}, 54, 54));
+    clip.place(kit::once(kit::wellDone())).from(2).height(54).key(12, Ease::BackOut).at(0, -196).scaled(3.9);
     return clip.lasts(kit::confettiFrames);
 }
 
@@ -145,9 +181,11 @@ Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
                 const std::vector<DictionaryScene>& scenes)
 {
     Pack pack{"pictureDictionary", name};
+    pack.title = "Picture Dictionary";
     MovieBuilder& movie = pack.movie();
     int frame = 1;
     for (const DictionaryScene& scene : scenes) {
+        checkWords(scene);
         ++frame;
         movie.place("ccontent", sceneClip(scene, colour)).onFrame(frame);
         movie.place("cover", cover(frame % kit::confettiLayouts + 1)).onFrame(frame);

@@ -12,6 +12,7 @@ struct Spot {
     Point foot; ///< The middle of the picture's lower edge.
     double size; ///< Of its longer side.
     Footing footing = Footing::Ground;
+    bool tagAbove = false; ///< Its word goes above it, and not below, where another picture may stand.
 };
 
 struct DictionaryEntry {
@@ -27,7 +28,8 @@ struct DictionaryScene {
     std::vector<DictionaryEntry> entries; ///< In the order in which they come up.
 };
 
-/// The picture dictionary of that name. Its icon shows `motif` beside its silhouette.
+/// The picture dictionary of that name. Its icon shows `motif` beside its silhouette. Throws `ContentError` for a word
+/// that its label cannot carry, and for one whose tag would not be read in full on every screen.
 Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
                 const std::vector<DictionaryScene>& scenes);
 

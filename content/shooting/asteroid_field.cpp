@@ -2,6 +2,7 @@
 
 #include "content/kit/celebration.h"
 #include "content/kit/effects.h"
+#include "content/kit/face.h"
 #include "content/kit/mascot.h"
 #include "content/kit/motions.h"
 #include "content/kit/props.h"
@@ -9,6 +10,7 @@
 #include "content/kit/shading.h"
 #include "content/kit/shapes.h"
 #include "content/lettering/lettering.h"
+#include "content/pictures/pictures.h"
 #include "runtime/base/random.h"
 
 namespace zunto::content {
@@ -47,25 +49,24 @@ Art laserBeam()
     return light;
 }
 
-/// The mascot floats in a ring of stars. The game shows this loop wherever it has got to.
-Art spaceDance()
+/// Stars rush past. The game shows this loop wherever it has got to, so it has no beginning and no middle.
+Art starRush()
 {
-    constexpr int frames = 48;
-    constexpr int stars = 8;
-    Drawing halo = glow(270, lighter(purple, 0.5).withAlpha(0.8));
-    halo.add(rays(280, cream.withAlpha(0.3)));
-
-    ClipBuilder dance;
-    dance.frame(sceneBox());
-    dance.place(halo);
-    for (int i = 0; i < stars; ++i) {
-        Placing& orbiting = dance.place(shapeWithFace(Form::Star, bright(i), Mood::Laughing).still().scaled(0.36));
-        for (int step = 0; step <= 4; ++step)
-            orbiting.key(1 + step * (frames - 1) / 4, Ease::Linear)
-                .at(polar({0, 15}, 215, (i + step / 4.0) * 360 / stars));
+    constexpr int frames = 36;
+    constexpr double repeat = wideScene / 2;
+    Drawing streaks;
+    for (int i = 0; i < 14; ++i) {
+        const Colour colour = lighter(bright(i), 0.4);
+        Drawing streak =
+            Drawing{}.fill(rectangle({0, -4, 190, 8}, 4), linear(colour, colour.withAlpha(0), {0, 0}, {1, 0}));
+        streak.fill(star({}, 17, 9, 5, 3), colour);
+        for (int copy = -1; copy <= 2; ++copy)
+            streaks.add(streak.moved(copy * repeat - i * 277 % int(repeat), -200 + i * 36));
     }
-    dance.place(mascot(MascotPose::Cheer)).at(-8, 165).scaled(0.88);
-    return dance;
+    ClipBuilder rush;
+    rush.clipTo(rectangle(sceneBox()));
+    rush.place(streaks).key(frames, Ease::Linear).at(-repeat * (frames - 1) / frames, 0);
+    return rush;
 }
 
 } // namespace
@@ -153,6 +154,7 @@ Art asteroidBlast(const Art& rock, const Art& prize)
     // The game makes the first frame three quarters as high as an asteroid: the rock is crushed before it bursts.
     ClipBuilder blast;
     blast.place("num", rock)
+        .at(asteroidCentre)
         .scaled(0.75)
         .key(3, Ease::QuadOut)
         .scaled(1.15)
@@ -160,11 +162,25 @@ Art asteroidBlast(const Art& rock, const Art& prize)
         .key(6)
         .scaled(1.3)
         .alpha(0);
-    blast.place(puff(lighter(purple, 0.6))).frames(2, 13).scaled(1.2, 0.9);
-    blast.place(starBurst()).frames(2, 17).scaled(1.2);
-    Placing& word = blast.place("startxt", prize).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
-    word.key(26).at(0, -14).key(32, Ease::BackIn).scaled(0);
+    blast.place(puff(lighter(purple, 0.6))).frames(2, 13).at(asteroidCentre).scaled(1.2, 0.9);
+    blast.place(starBurst()).frames(2, 17).at(asteroidCentre).scaled(1.2);
+    Placing& word = blast.place("startxt", prize).at(asteroidCentre).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
+    word.key(26).moved(0, -14).key(32, Ease::BackIn).scaled(0);
     return blast;
+}
+
+Art spaceFinale()
+{
+    constexpr int stars = 8;
+    ClipBuilder prize;
+    prize.place(glow(260, lighter(purple, 0.5).withAlpha(0.8)));
+    for (int i = 0; i < stars; ++i) {
+        const Art cheering =
+            wobbling(shapeWithFace(Form::Star, bright(i), Mood::Laughing).still().scaled(0.36), 14, 16);
+        prize.place(cheering).key(10 + 2 * i, Ease::BackOut).at(polar({}, 190, (i + 0.5) * 360 / stars));
+    }
+    prize.place(pulsing(withFace(picture("trophy", 230), {0, -48}, 84, Mood::Laughing), 0.05));
+    return finale(prize, 3);
 }
 
 void placeBannerAndVictory(ClipBuilder& movie)
@@ -175,9 +191,10 @@ void placeBannerAndVictory(ClipBuilder& movie)
     ClipBuilder question;
     question.place("que", que).at(0, 48);
 
-    movie.place("question", question).passThrough();
+    // The lanes spread with the banner's height as it is placed. Tiny, it leaves them the same on every screen.
+    movie.place("question", question).scaled(0.01).passThrough();
     movie.place("wrong", dimmer()).hidden();
-    movie.place("victoryAnimation", spaceDance()).hidden().passThrough();
+    movie.place("victoryAnimation", starRush()).hidden().passThrough();
 }
 
 } // namespace zunto::content

@@ -1,4 +1,3 @@
-#include "content/kit/celebration.h"
 #include "content/kit/hints.h"
 #include "content/kit/icon_frame.h"
 #include "content/kit/motions.h"
@@ -17,9 +16,9 @@ using namespace palette;
 Art wordAsteroid(const Art& looks)
 {
     ClipBuilder star;
-    star.place("num", looks);
-    star.place("txt", textField(asteroidFace, 56, ink));
-    star.place("wrongAnim", pulsing(wrongMark().scaled(0.95), 0.1, 8)).hidden().passThrough();
+    star.place("num", looks).at(asteroidCentre);
+    star.place("txt", textField(asteroidFace, 56, ink)).at(asteroidCentre);
+    star.place("wrongAnim", pulsing(wrongMark().scaled(0.95), 0.1, 8)).at(asteroidCentre).hidden().passThrough();
     return star;
 }
 
@@ -55,7 +54,7 @@ Pack rocketAstroidVerbGame()
     scene.place("blast", asteroidBlast(looks, wordCard())).hidden().stopped().passThrough();
     placeBannerAndVictory(scene);
     scene.place("victoryPopup", Art{}).hidden();
-    scene.place("confity", confettiShower(3)).hidden().stopped().passThrough();
+    scene.place("confity", spaceFinale()).hidden().stopped().passThrough();
 
     pack.music("Bg1", "space");
     pack.sound("shoot the verbs_Voxa", Sound::instruction("Shoot the verbs!"));

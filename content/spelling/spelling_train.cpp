@@ -142,6 +142,7 @@ Drawing motif(std::string_view word)
 Pack spellingTrain()
 {
     Pack pack{"SpellingGames", "spellingtrain"};
+    pack.title = "Spelling Train";
     MovieBuilder& movie = pack.movie();
     movie.place("tempBg", stretchOfRailway(Viaduct::Whole));
     movie.place("mainScene", mainScene());

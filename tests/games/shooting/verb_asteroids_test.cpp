@@ -91,6 +91,18 @@ TEST(VerbAsteroids, ANounIsMarkedForHalfASecondAndDoesNotCountTowardsTheTen)
     EXPECT_THAT(visit.takeHeard(), ElementsAre("wonderful_Voxa", "BalloonBurst2", "Cheerkids1"));
 }
 
+TEST(VerbAsteroids, NoAsteroidPassesUnderTheSkipButtonOrTheBanner)
+{
+    for (const Size size : {Size{1024, 768}, Size{1600, 720}}) {
+        Visit visit{game, {.size = size}};
+        visit.child.wait(5s); // A pair is in flight, one in each lane.
+        for (const Clip& asteroid : flying(visit)) {
+            EXPECT_LT(asteroid.bounds().bottom(), visit.stage().root()["actSkip"].y());
+            EXPECT_GT(asteroid.bounds().y, visit["question"].bounds().bottom());
+        }
+    }
+}
+
 TEST(VerbAsteroids, SpaceNeverRunsOut)
 {
     Visit visit{game, {.size = {1600, 720}}};
