@@ -38,9 +38,9 @@ const Lesson lessons[] = {
     {Bedroom, "hat", "heart"},
     {Snow, "igloo"},
     {Kitchen, "jam", "juice"},
-    {TownRoad, "key"},
+    {Bedroom, "key"},
     {Garden, "lemon", "leaf"},
-    {Forest, "mushroom"},
+    {Jungle, "mango"},
     {Forest, "nut"},
     {SeaBed, "octopus"},
     {Farm, "pear", "pumpkin"},
@@ -48,12 +48,12 @@ const Lesson lessons[] = {
     {Meadow, "rabbit", "ring"},
     {Beach, "sandwich"},
     {Garden, "tomato", "turtle"},
-    {TownRoad, "umbrella"},
+    {Garden, "umbrella"},
     {Playroom, "van", "violin"},
     {Meadow, "watermelon"},
     {Forest, "box", "fox"},
     {Playroom, "yarn"},
-    {Jungle, "zebra", "zipper"},
+    {Meadow, "zebra"},
 };
 
 /// The middle of the scene in the content clip, whose origin is its top left corner.

@@ -76,6 +76,7 @@ TEST(ClockClimb, TheThirdLandingWinsAndShowsNoFourthRow)
     EXPECT_EQ(visit.timesHeard("BirdChirp*"), 1);
     ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("Boing1") == 3 && visit["player"].frame() == 1; }));
     EXPECT_FALSE(visit["level12"].visible());
+    EXPECT_GT(visit["bg1"].y(), 768 + 100) << "the scenery sinks as the clock climbs";
     const Duration landed = visit.elapsed();
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit["victoryAnimation"].visible(); }));
     EXPECT_NEAR(toSeconds(visit.elapsed() - landed), 1, 0.1);

@@ -126,6 +126,20 @@ TEST(FlashCardDeck, ATappedCardSoundsItsCuesOnceAndBackgroundTapsGoRound)
     EXPECT_THAT(visit.takeHeard(), AllOf(SizeIs(4), Each(wordShown(visit))));
 }
 
+TEST(FlashCardDeck, ASingleBackgroundStaysInSight)
+{
+    Visit visit{"FlashCardFruits"};
+    visit.leave();
+    for (const Clip& background : visit.movie().childrenContaining("bg"))
+        background.setName(background.name() == "bgapple" ? "bgapple" : "lost");
+    Scope host{visit.stage(), "host"};
+    FlashCardDeck deck{visit.stage(), fruitDeck};
+    deck.setHome(host.addToRoot(visit.movie()), {}, 0);
+    visit.device.run(9s);
+    EXPECT_TRUE(visit["bgapple"].visible());
+    EXPECT_EQ(visit["bgapple"].label(), "stop");
+}
+
 TEST(FlashCardDeck, AMovieWithoutBackgroundsIsBrokenAndNoCrash)
 {
     Visit visit{"FlashCardFruits"};

@@ -49,6 +49,15 @@ TEST(SpellingTrain, TheGapsLieInTheMiddleAndTheRowNeverStartsRight)
     }
 }
 
+TEST(SpellingTrain, TheRisenRowIsWhollyOnAWideScreen)
+{
+    Visit visit{"spellingtrain_2", {.size = {1600, 720}}};
+    visit.child.wait(4100ms);
+    const Clip row = visit["mainScene/anscontainer"];
+    EXPECT_EQ(row.y(), 173);
+    EXPECT_LT(row.rootBounds().bottom(), 720);
+}
+
 TEST(SpellingTrain, AWrongDropReturnsTheTileAndTheHintStaysUntilARightOne)
 {
     Visit visit{"spellingtrain_1"};
