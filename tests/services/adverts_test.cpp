@@ -1,6 +1,8 @@
 #include "platform/headless/headless_device.h"
 #include "services/adverts/ads_handler.h"
 #include "services/service_host.h"
+#include "tests/playtest/kit/listing.h"
+#include "tests/services/outing.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -149,6 +151,42 @@ TEST_F(Adverts, ClosingANativeAdvertClosesTheExitPopUp)
     reports[2](Dismissed);
     EXPECT_THAT(takeCalls(), UnorderedElementsAre("show native2 561x614", "remove the exit pop-up", "release native2"));
     EXPECT_TRUE(ads.m_isNativeAdClosed);
+}
+
+struct WillingNetwork : AdvertService {
+    void initialise(std::function<void()> completed) override { started = std::move(completed); }
+    void configure(const Audience&) override {}
+    bool offers(Advert::Kind) const override { return true; }
+    std::unique_ptr<Advert> request(Advert::Kind kind, const std::string&, std::function<void(Advert::Event)>) override
+    {
+        interstitials += kind == Advert::Kind::Interstitial;
+        return nullptr;
+    }
+
+    std::function<void()> started;
+    int interstitials = 0;
+};
+
+using AdvertsOfTheHost = Outing;
+
+TEST_F(AdvertsOfTheHost, AnInterstitialIsAskedForAtTheStartForTheCatalogAndForAnItem)
+{
+    WillingNetwork network;
+    ports.adverts = &network;
+    start();
+    network.started();
+    stroll->waitForTitle();
+    EXPECT_EQ(network.interstitials, 1);
+
+    const Listing& game =
+        *std::ranges::find(allListings(), "GAME", [](const auto& listed) { return listed.item.type; });
+    stroll->goToCatalog(game.grade);
+    stroll->scrollAndTap(game.category);
+    EXPECT_EQ(network.interstitials, 2);
+    stroll->scrollAndTap(game.item.name);
+    EXPECT_TRUE(device().runUntil([this] { return scene() == Scene::LoadSwf; }));
+    EXPECT_EQ(network.interstitials, 3);
+    stroll.reset();
 }
 
 } // namespace
