@@ -46,11 +46,15 @@ public:
     static QRgb colourAt(int x, int y) { return QGuiApplication::primaryScreen()->grabWindow().toImage().pixel(x, y); }
     static void act(const QString& command) { ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0); }
 
-    int loudestSample() const
+    qint64 recordedBytes() const { return QFile{folder.filePath("heard.wav")}.size(); }
+
+    /// Of what was recorded after that many bytes.
+    int loudestSample(qint64 from = 0) const
     {
         QFile file{folder.filePath("heard.wav")};
-        constexpr int header = 68;
-        const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll().mid(header) : QByteArray{};
+        constexpr qint64 header = 68;
+        const bool found = file.open(QFile::ReadOnly) && file.seek(std::max(header, from / 2 * 2));
+        const QByteArray bytes = found ? file.readAll() : QByteArray{};
         const std::span samples{reinterpret_cast<const short*>(bytes.data()), std::size_t(bytes.size()) / 2};
         return samples.empty() ? 0 : std::ranges::max(samples);
     }
