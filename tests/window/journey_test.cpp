@@ -70,7 +70,8 @@ protected:
     static std::optional<QPoint> corner()
     {
         QProcess xdotool;
-        xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "Zunto English", "getwindowgeometry", "--shell"});
+        xdotool.start("xdotool",
+                      {"search", "--onlyvisible", "--name", "Zunto English", "getwindowgeometry", "--shell"});
         xdotool.waitForFinished();
         QPoint point;
         const QByteArray geometry = xdotool.readAll();

@@ -6,8 +6,8 @@ namespace zunto {
 
 void FuzzTarget::exaggerate(std::string& bytes, Random& random) const
 {
-    constexpr std::string_view extremes[]{"0",     "-1",     "500",        "1e-320",      "1e-9",       "1e9", "1e308",
-                                          "-1e308", "nan",   "2147483647", "-2147483648", "4294967295", "inf", ""};
+    constexpr std::string_view extremes[]{"0",      "-1",  "500",        "1e-320",      "1e-9",       "1e9", "1e308",
+                                          "-1e308", "nan", "2147483647", "-2147483648", "4294967295", "inf", ""};
     const std::size_t begin = bytes.find_first_of("0123456789", std::size_t(random.uniform() * double(bytes.size())));
     if (begin != bytes.npos)
         bytes.replace(begin, bytes.find_first_not_of("0123456789.", begin) - begin, random.pick(extremes));

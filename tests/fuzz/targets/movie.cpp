@@ -50,7 +50,8 @@ Movie sampler()
                                             .wrap = true,
                                             .outline = red,
                                             .outlineWidth = 2});
-    const std::vector<Keyframe> keys{{1, {1, 2, 1.5, 0.5, 10, 0.9}}, {4, {30, 9, -1, 2, 99, 0.5, {red, 0.5}}, Ease::Last}};
+    const std::vector<Keyframe> keys{{1, {1, 2, 1.5, 0.5, 10, 0.9}},
+                                     {4, {30, 9, -1, 2, 99, 0.5, {red, 0.5}}, Ease::Last}};
     const SymbolPtr inner = symbolOf(Timeline{.frames = 5,
                                               .placements = {{"a", shape, 1, 4, keys}, {"b", text, 2, 5, keys}},
                                               .labels = {{2, "two"}},
@@ -75,10 +76,7 @@ Movie nested(Movie movie, double scale)
 /// Reads a movie, plays it as it is and fitted to the screen, touches it, and draws it with both renderers.
 class MovieTarget final : public FuzzTarget {
 public:
-    MovieTarget()
-    {
-        device.stage.instantiate(readMovie(builtFile("loadFonts.movie")).value());
-    }
+    MovieTarget() { device.stage.instantiate(readMovie(builtFile("loadFonts.movie")).value()); }
 
     bool take(std::string_view bytes) override
     {
