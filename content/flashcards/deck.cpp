@@ -4,6 +4,7 @@
 #include "content/kit/effects.h"
 #include "content/kit/motions.h"
 #include "content/kit/props.h"
+#include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
 
@@ -85,7 +86,7 @@ Drawing ribbon(const FlashCard& card)
 ClipBuilder cardBackground(const Art& scenery)
 {
     ClipBuilder background;
-    background.place(scenery).alpha(0).key(backgroundRestFrame - 4).alpha(1);
+    background.place(scenery).at(kit::wideScene, 0).key(backgroundRestFrame - 1).at(0, 0);
     // Taps never show the last frame.
     return background.label(backgroundRestFrame, "stop").lasts(backgroundRestFrame + backgroundSteps + 1);
 }

@@ -21,7 +21,8 @@ inline constexpr double flashCardPicture = 264;
 inline constexpr int backgroundRestFrame = 16;
 inline constexpr int backgroundSteps = 3;
 
-/// A background on which the scenery fades in. What is added to it must stay within the scenery.
+/// A background on which the scenery slides in, so that a little more of it is painted in each frame.
+/// What is added to it must stay within the scenery.
 ClipBuilder cardBackground(const Art& scenery);
 
 /// Fills a pack with a deck, on that frame of its movie, and with its music and sounds.

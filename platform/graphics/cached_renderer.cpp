@@ -10,7 +10,7 @@ namespace {
 std::size_t usualBudget(const PixelBox& screen)
 {
     constexpr std::size_t least = 16 << 20;
-    return std::max(least, screen.area() * sizeof(Pixel) * 5 / 2);
+    return std::max(least, screen.area() * sizeof(Pixel) * 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@ namespace zunto {
 struct SoundOutput::OpenDevice {
     OpenDevice() : device(alcOpenDevice(nullptr), alcCloseDevice)
     {
-        constexpr ALCint attributes[] = {ALC_STEREO_SOURCES, 128, ALC_MONO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE, 0};
+        constexpr ALCint attributes[] = {ALC_STEREO_SOURCES, 128, ALC_MONO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         if (device)
             context.reset(alcCreateContext(device.get(), attributes));
         alcMakeContextCurrent(context.get());
