@@ -16,9 +16,10 @@ bool shows(const Paint& paint)
     return paint && (paint.kind != Paint::Kind::Solid || paint.colour.alpha > 0);
 }
 
-Rect reachedBy(const Figure& figure)
+/// The box of a figure, with its mitres and square caps.
+Rect reachedBy(const Figure& figure, const Figures& among)
 {
-    const Rect box = figure.bounds();
+    const Rect& box = among.boxes()[std::size_t(&figure - among.list().data())];
     return box.empty() || !figure.stroke.paint ? box : box.grown(reachOf(figure.stroke) - figure.stroke.width / 2);
 }
 
@@ -35,7 +36,7 @@ public:
     void paint(const Figures& figures)
     {
         for (const Figure& figure : figures)
-            if (toShape && mayShow(figure))
+            if (toShape && matrix.map(reachedBy(figure, figures)).touches(target.box.rect()))
                 paint(figure);
     }
 
@@ -45,11 +46,6 @@ private:
         Coverage coverage; ///< Of it and all the clips before it.
         PixelBox box;
     };
-
-    bool mayShow(const Figure& figure) const
-    {
-        return matrix.map(looseBounds(figure.path).grown(reachOf(figure.stroke))).touches(target.box.rect());
-    }
 
     bool wanted(const Paint& paint) const { return stencilPaint ? bool{paint} : shows(paint); }
     PixelBox window() const { return clips.empty() ? target.box : clips.back().box; }
@@ -118,17 +114,19 @@ private:
 Rect inkBounds(const Shape& shape)
 {
     Rect box;
-    for (const Figure& figure : shape.figures())
+    const Figures figures = shape.figures();
+    for (const Figure& figure : figures)
         if (shows(figure.fill) || shows(figure.stroke.paint))
-            box = box.united(reachedBy(figure));
+            box = box.united(reachedBy(figure, figures));
     return box;
 }
 
 Rect silhouetteBounds(const Shape& shape)
 {
     Rect box;
-    for (const Figure& figure : shape.figures())
-        box = box.united(reachedBy(figure));
+    const Figures figures = shape.figures();
+    for (const Figure& figure : figures)
+        box = box.united(reachedBy(figure, figures));
     return box;
 }
 

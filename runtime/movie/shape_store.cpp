@@ -3,7 +3,7 @@
 namespace zunto::reading {
 namespace {
 
-constexpr std::size_t mostKeptBytes = 1500 << 10;
+constexpr std::size_t mostKeptBytes = 600 << 10;
 
 } // namespace
 

@@ -54,7 +54,7 @@ void TileStore::drop(Tile& tile)
 
 void TileStore::makeRoom()
 {
-    while (held > budget && (tiles.back().lastFrame + 1 < frame || held > budget + budget / 4))
+    while (held > budget && (tiles.back().lastFrame + 1 < frame || held > budget + budget / 8))
         drop(tiles.back());
 }
 

@@ -30,7 +30,7 @@ public:
     void spreadOut(Tile& tile);
     void drop(Tile& tile);
 
-    /// Drops what has not been in recent use. Tiles that this frame may yet need go only well beyond the budget,
+    /// Drops what has not been in recent use. Tiles that this frame may yet need go only somewhat beyond the budget,
     /// or a scene that is slightly too big would push out each tile just before its turn.
     void makeRoom();
     /// Brings the store within its budget.

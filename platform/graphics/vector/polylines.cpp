@@ -95,9 +95,4 @@ Rect Polylines::bounds() const
     return boxAround(corners);
 }
 
-Rect looseBounds(const Path& path)
-{
-    return boxAround(path.points);
-}
-
 } // namespace zunto

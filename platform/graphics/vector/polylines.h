@@ -40,7 +40,4 @@ private:
     std::vector<Mark> marks;
 };
 
-/// The box around a path's points, which holds its curves. It is quicker to find than the tight one.
-Rect looseBounds(const Path& path);
-
 } // namespace zunto
