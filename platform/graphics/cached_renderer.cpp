@@ -10,7 +10,7 @@ namespace {
 std::size_t usualBudget(const PixelBox& screen)
 {
     constexpr std::size_t least = 16 << 20;
-    return std::max(least, screen.area() * sizeof(Pixel) * 2);
+    return std::max(least, screen.area() * sizeof(Pixel) * 3);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void CachedRenderer::paint(const Surface& target, std::span<const PixelBox> area
     for (const PixelBox& area : areas)
         state->compositor.paint(target.within(area & state->screen), state->shown.items(),
                                 0xFF000000 | stageColour.toRgb());
-    state->cache.tiles().endFrame();
+    state->cache.tiles().makeRoom();
 }
 
 std::size_t CachedRenderer::render(Image& target, const Node& root, const Matrix& view)

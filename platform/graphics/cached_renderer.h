@@ -16,7 +16,7 @@ struct Node;
 /// only moved, and the edge of a rectangular clip, stay on the nearest whole pixel.
 class CachedRenderer {
 public:
-    /// The rasters take at most so many bytes between frames. By default: as much as two screens.
+    /// The rasters take at most so many bytes between frames. By default: as much as three screens.
     explicit CachedRenderer(std::optional<std::size_t> budget = {});
     ~CachedRenderer();
 

@@ -106,7 +106,9 @@ private:
             return;
         const DisplayItem* last = before.find(key);
         Showing showing = cache.show(portfolio, place.toScreen, seen.area(), last ? &last->showing : nullptr);
-        items.push_back({.key = key, .box = showing.sprite.box() & place.window, .showing = std::move(showing)});
+        const PixelBox box = showing.sprite.box() & place.window;
+        showing.sprite.claim(box);
+        items.push_back({.key = key, .box = box, .showing = std::move(showing)});
     }
 
     PixelBox boxOf(std::size_t first, std::size_t end) const

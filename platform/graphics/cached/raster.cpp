@@ -58,10 +58,19 @@ bool Raster::prepare(const PixelBox& area, Use use)
             store.use(tile);
             if (use == Use::Sampling)
                 store.spreadOut(tile);
-            opaque = opaque && tile.runs.opaque().contains(shareAt(x, y) & wanted);
+            opaque = opaque && tile.opaque.contains(shareAt(x, y) & wanted);
         }
     }
     return opaque;
+}
+
+void Raster::claim(const PixelBox& area)
+{
+    const PixelBox wanted = area & extent;
+    for (int y = wanted.top; y < wanted.bottom; y = shareAt(wanted.left, y).bottom)
+        for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right)
+            if (Tile* tile = grid[indexOf(x, y)])
+                store.use(*tile);
 }
 
 /// Neighbours are painted in one go, since each painting walks the artwork's outlines anew.

@@ -96,6 +96,7 @@ Matrix withRoomToGrow(const Matrix& wanted, const Rect& bounds)
 
 void RasterCache::beginFrame()
 {
+    store.beginFrame();
     effort = 0;
     waiting = false;
     std::erase_if(portfolios, [](const auto& entry) { return entry.second.artwork.gone(); });

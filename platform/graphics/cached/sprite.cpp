@@ -54,8 +54,12 @@ void drawShifted(const Surface& target, Raster& raster, int shiftX, int shiftY, 
     const Surface shifted{target.pixels, target.stride, target.box.moved(-shiftX, -shiftY)};
     for (int y = area.top; y < area.bottom; y = raster.shareAt(area.left, y).bottom) {
         for (int x = area.left; x < area.right; x = raster.shareAt(x, y).right) {
-            if (const PixelRuns& runs = raster.tileAt(x, y).runs; !runs.empty())
-                layRuns(shifted.within(raster.shareAt(x, y) & area), runs, finish);
+            const Tile& tile = raster.tileAt(x, y);
+            const Surface part = shifted.within(raster.shareAt(x, y) & area);
+            if (tile.runs.empty())
+                layOver(part, tile.spread, finish);
+            else
+                layRuns(part, tile.runs, finish);
         }
     }
 }
@@ -104,7 +108,7 @@ void resampleRow(Pixel* row, int width, const Raster& raster, Track x, Track y, 
         if (tile.spread.pixels) {
             const Walk walk{x.from(share.left, at), y.from(share.top, at), std::int32_t(x.step), std::int32_t(y.step),
                             int(ahead.y) * tile.spread.stride + int(ahead.x)};
-            const bool replaces = tile.runs.opaque() == tile.runs.box() && finish == Finish{};
+            const bool replaces = tile.opaque == tile.spread.box && finish == Finish{};
             Pixel samples[stretch];
             kernels.sample(replaces ? row + at : samples, count, tile.spread.pixels, int(tile.spread.stride), walk);
             if (!replaces)
@@ -171,6 +175,12 @@ bool Sprite::copies() const
 PixelBox Sprite::box() const
 {
     return PixelBox::around(toScreen.map(raster->box().rect()));
+}
+
+void Sprite::claim(const PixelBox& area) const
+{
+    if (const auto toRaster = backToRaster(toScreen))
+        raster->claim(sampledBy(area, *toRaster));
 }
 
 bool Sprite::hides(const PixelBox& area) const

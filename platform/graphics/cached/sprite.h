@@ -25,6 +25,8 @@ struct Sprite {
 
     bool copies() const;
     PixelBox box() const;
+    /// Keeps its tiles in the area from being dropped in favour of what is not on the screen.
+    void claim(const PixelBox& area) const;
     /// Whether nothing beneath it shows anywhere in the area.
     bool hides(const PixelBox& area) const;
     void draw(const Surface& target, const Finish& finish) const;

@@ -13,6 +13,7 @@ std::size_t bytesOf(const Tile& tile)
 void TileStore::keep(const Surface& painted, Tile*& slot)
 {
     Tile& tile = tiles.emplace_front(PixelRuns{painted});
+    tile.opaque = tile.runs.opaque();
     tile.lastFrame = frame;
     tile.slot = &slot;
     tile.place = tiles.begin();
@@ -28,9 +29,10 @@ void TileStore::use(Tile& tile)
 
 void TileStore::spreadOut(Tile& tile)
 {
-    if (tile.spread.pixels || tile.runs.empty())
+    if (tile.runs.empty())
         return;
-    const PixelBox& box = tile.runs.box();
+    held -= bytesOf(tile);
+    const PixelBox box = tile.runs.box();
     const int rows = tile.runs.rowsAreAlike() ? 1 : box.height();
     tile.pixels.resize(std::size_t(rows) * std::size_t(box.width()));
     tile.spread = {tile.pixels.data(), rows > 1 ? box.width() : 0, box};
@@ -42,7 +44,8 @@ void TileStore::spreadOut(Tile& tile)
                 std::copy_n(run.pixels, run.count, tile.spread.at(run.left, y));
         });
     }
-    held += tile.pixels.capacity() * sizeof(Pixel);
+    tile.runs = {};
+    held += bytesOf(tile);
 }
 
 void TileStore::drop(Tile& tile)
@@ -54,15 +57,11 @@ void TileStore::drop(Tile& tile)
 
 void TileStore::makeRoom()
 {
-    while (held > budget && (tiles.back().lastFrame + 1 < frame || held > budget + budget / 8))
+    while (held > budget / 5 * 3 && tiles.back().lastFrame < frame)
         drop(tiles.back());
-}
-
-void TileStore::endFrame()
-{
+    // A scene that is too big loses what it has just painted. Otherwise each tile would go shortly before its turn.
     while (held > budget)
-        drop(tiles.back());
-    ++frame;
+        drop(tiles.front());
 }
 
 } // namespace zunto

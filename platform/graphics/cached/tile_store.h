@@ -6,10 +6,12 @@
 
 namespace zunto {
 
-/// A painted part of a raster.
+/// A painted part of a raster. It is held as runs until it is first sampled, and spread out from then on. If all of it
+/// is transparent, it is neither.
 struct Tile {
-    PixelRuns runs; ///< To copy from.
-    Surface spread; ///< To sample from. It has pixels only once that was asked for, and never if the runs are empty.
+    PixelRuns runs;
+    Surface spread; ///< With a stride of 0 if all rows are alike.
+    PixelBox opaque; ///< A band of rows that hide all beneath them.
 
     std::vector<Pixel> pixels;
     std::uint64_t lastFrame = 0;
@@ -17,7 +19,8 @@ struct Tile {
     std::list<Tile>::iterator place;
 };
 
-/// Owns every tile, and drops those that have gone unused the longest once they outgrow a budget.
+/// Owns every tile. Those that the present frame uses may fill the whole budget; the others are dropped well before
+/// that, the longest unused first.
 class TileStore {
 public:
     void setBudget(std::size_t bytes) { budget = bytes; }
@@ -30,11 +33,9 @@ public:
     void spreadOut(Tile& tile);
     void drop(Tile& tile);
 
-    /// Drops what has not been in recent use. Tiles that this frame may yet need go only somewhat beyond the budget,
-    /// or a scene that is slightly too big would push out each tile just before its turn.
-    void makeRoom();
+    void beginFrame() { ++frame; }
     /// Brings the store within its budget.
-    void endFrame();
+    void makeRoom();
 
 private:
     std::list<Tile> tiles; ///< The most recently used first.

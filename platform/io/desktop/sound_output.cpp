@@ -18,7 +18,8 @@ namespace zunto {
 struct SoundOutput::OpenDevice {
     OpenDevice() : device(alcOpenDevice(nullptr), alcCloseDevice)
     {
-        constexpr ALCint attributes[] = {ALC_STEREO_SOURCES, 128, ALC_MONO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        constexpr ALCint attributes[] = {
+            ALC_STEREO_SOURCES, 128, ALC_MONO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         if (device)
             context.reset(alcCreateContext(device.get(), attributes));
         alcMakeContextCurrent(context.get());
