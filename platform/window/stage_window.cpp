@@ -120,6 +120,8 @@ Duration StageWindow::nextPaint() const
 
 void StageWindow::setAlarm()
 {
+    if (flushes == 0)
+        return; // The loads that wait for the first turn would hold up the first picture.
     const Duration due = std::min(stage.nextWake(), nextPaint());
     if (alarm.isActive() && due == alarmTime)
         return;

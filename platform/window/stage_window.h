@@ -13,7 +13,7 @@ namespace zunto {
 class Stage;
 
 /// Shows a stage, feeds it the user's input and runs its loop. It sleeps until the stage has something to do, and
-/// paints only when the picture has changed. The stage outlives it.
+/// paints only when the picture has changed. The loop starts once the first picture is out. The stage outlives it.
 class StageWindow final : public QWindow {
 public:
     explicit StageWindow(Stage& stage);
