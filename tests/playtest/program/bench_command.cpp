@@ -57,10 +57,12 @@ Row benchItem(const Listing& listing, const PlaytestOptions& options, Row& back)
     FrameMeter meter{visit.device};
     keepSamples(meter, options.shots, listing.item.name);
 
+    meter.counts = [&] { return !visit.over(); };
     visit.child.wait(1s);
     visit.playUntil([] { return false; });
     visit.child.waitUntil([] { return false; }, 5s);
     Row row{listing.item.name, meter.take()};
+    meter.counts = nullptr;
     meter.onSample = nullptr;
 
     back.open = meter.response([&] { host.gotoScene(Scene::LoadButtons); }, [&] { return host.catalog.ready(); });
