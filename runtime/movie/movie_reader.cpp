@@ -76,7 +76,8 @@ private:
             const TextBox& box = made.body.emplace<TextBox>(textBox(*stored.text()));
             weight.points = 100 * std::ssize(box.text);
         } else {
-            made.body = shapes.shape(*stored.shape(), *this);
+            check(*stored.shape());
+            made.body = shapes.shape(*stored.shape());
         }
         weight = {weight.objects + 1, weight.points + pathElements() - elementsBefore, weight.depth + 1};
         require(weight.depth <= maxDepth, "symbols nest too deeply");
@@ -112,9 +113,7 @@ private:
 
     TextBox textBox(const format::TextBox& stored)
     {
-        const format::Box& frame = *stored.frame();
-        return {{sane(frame.x()), sane(frame.y()), between(frame.width(), 0, maxMagnitude),
-                 between(frame.height(), 0, maxMagnitude)},
+        return {box(*stored.frame()),
                 text(stored.text(), maxTextBytes),
                 {text(stored.font(), maxNameBytes), between(stored.size(), 1, 2000), colour(stored.colour()),
                  stored.bold(), stored.underline()},

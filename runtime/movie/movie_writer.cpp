@@ -24,6 +24,11 @@ std::uint8_t number(auto enumerator)
     return static_cast<std::uint8_t>(enumerator);
 }
 
+format::Box convert(const Rect& box)
+{
+    return format::Box(box.x, box.y, box.width, box.height);
+}
+
 /// An absent string or list takes no room, and reads as an empty one.
 Offset<flatbuffers::String> pack(Builder& out, const std::string& text)
 {
@@ -110,7 +115,7 @@ private:
 
 Offset<format::TextBox> pack(Builder& out, const TextBox& box)
 {
-    const format::Box frame(box.frame.x, box.frame.y, box.frame.width, box.frame.height);
+    const format::Box frame = convert(box.frame);
     const auto text = pack(out, box.text);
     const auto font = pack(out, box.format.font);
     return format::CreateTextBox(out, &frame, text, font, box.format.size, pack(box.format.colour), box.format.bold,
@@ -175,11 +180,13 @@ private:
             return format::CreateSymbol(out, {}, packTimeline(packer, *timeline));
         if (const auto* box = std::get_if<TextBox>(&symbol.body))
             return format::CreateSymbol(out, {}, {}, pack(out, *box));
-        const Figures figures = std::get<ShapePtr>(symbol.body)->figures();
-        const int precision = precisionFor(figures.bounds());
+        const Shape& shape = *std::get<ShapePtr>(symbol.body);
+        const Figures figures = shape.figures();
+        const format::Box bounds = convert(shape.bounds());
+        const int precision = precisionFor({0, 0, bounds.width(), bounds.height()});
         const auto packed =
             packTables(out, figures.list(), [&](const Figure& figure) { return packer.figure(figure, precision); });
-        return format::CreateSymbol(out, format::CreateShape(out, packed));
+        return format::CreateSymbol(out, format::CreateShape(out, packed, &bounds));
     }
 
     Offset<format::Timeline> packTimeline(FigurePacker& packer, const Timeline& timeline)
@@ -187,7 +194,7 @@ private:
         Builder& out = packer.out;
         const auto placements = packTables(out, timeline.placements, [&](const Placement& p) {
             const auto name = pack(out, p.name);
-            const auto keys = packStructs(out, p.keys, convert);
+            const auto keys = packStructs(out, p.keys, [](const Keyframe& key) { return convert(key); });
             return format::CreatePlacement(out, name, byAddress.at(p.symbol.get()), p.first, p.last, keys, p.startFrame,
                                            p.hidden, p.stopped, p.passThrough);
         });

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zunto {
 namespace {
 
 constexpr std::uint8_t goesOn = 0x80;
-constexpr int longestNumber = 7 * 7; ///< In bits.
 
-/// What is too large or not a number becomes so large that a reader refuses it.
 std::int64_t stepsOf(float coordinate, int precision)
 {
-    constexpr float tooLarge = 1 << 22;
-    return std::llround(std::ldexp(std::abs(coordinate) < tooLarge ? coordinate : tooLarge, precision));
+    return std::llround(std::ldexp(coordinate, precision));
 }
 
 void put(std::int64_t number, std::vector<std::uint8_t>& bytes)
@@ -24,17 +22,14 @@ void put(std::int64_t number, std::vector<std::uint8_t>& bytes)
     bytes.push_back(static_cast<std::uint8_t>(bits));
 }
 
-std::optional<std::int64_t> take(std::span<const std::uint8_t>& bytes)
+/// One that is too long gives some other number.
+inline double take(const std::uint8_t*& bytes)
 {
-    std::int64_t bits = 0;
-    for (int shift = 0; shift < longestNumber && !bytes.empty(); shift += 7) {
-        const std::uint8_t byte = bytes.front();
-        bytes = bytes.subspan(1);
-        bits |= std::int64_t{byte & ~goesOn} << shift;
-        if (byte < goesOn)
-            return bits >> 1 ^ -(bits & 1);
-    }
-    return std::nullopt;
+    constexpr int lastShift = 49;
+    std::int64_t bits = *bytes & ~goesOn;
+    for (int shift = 7; *bytes++ >= goesOn; shift = std::min(shift + 7, lastShift))
+        bits |= std::int64_t{*bytes & ~goesOn} << shift;
+    return double(bits >> 1 ^ -(bits & 1));
 }
 
 } // namespace
@@ -54,6 +49,8 @@ std::vector<std::uint8_t> packPoints(std::span<const Path::Vertex> points, int p
     std::vector<std::uint8_t> bytes;
     Path::Vertex last;
     for (const Path::Vertex point : points) {
+        if (!(std::abs(point.x) <= maxMagnitude && std::abs(point.y) <= maxMagnitude))
+            continue;
         put(stepsOf(point.x, precision) - stepsOf(last.x, precision), bytes);
         put(stepsOf(point.y, precision) - stepsOf(last.y, precision), bytes);
         last = point;
@@ -61,23 +58,24 @@ std::vector<std::uint8_t> packPoints(std::span<const Path::Vertex> points, int p
     return bytes;
 }
 
-std::optional<std::vector<Path::Vertex>> unpackPoints(std::span<const std::uint8_t> bytes, std::size_t count,
-                                                      int precision)
+bool holdsPoints(std::span<const std::uint8_t> bytes, std::size_t count)
 {
-    if (precision > highestPrecision || 2 * count > bytes.size())
-        return std::nullopt;
-    const double step = 1.0 / (1 << precision);
+    return std::cmp_equal(std::ranges::count_if(bytes, [](std::uint8_t byte) { return byte < goesOn; }), 2 * count) &&
+           (bytes.empty() || bytes.back() < goesOn);
+}
+
+std::vector<Path::Vertex> unpackPoints(const std::uint8_t* bytes, std::size_t count, int precision)
+{
+    const double step = std::ldexp(1.0, -precision);
+    const auto bounded = [](double coordinate) { return float(std::clamp(coordinate, -maxMagnitude, maxMagnitude)); };
     std::vector<Path::Vertex> points(count);
     Point at;
     for (Path::Vertex& point : points) {
-        const auto across = take(bytes);
-        const auto down = take(bytes);
-        if (!across || !down)
-            return std::nullopt;
-        at = {at.x + double(*across) * step, at.y + double(*down) * step};
-        point = {float(at.x), float(at.y)};
+        at.x += take(bytes) * step;
+        at.y += take(bytes) * step;
+        point = {bounded(at.x), bounded(at.y)};
     }
-    return bytes.empty() ? std::optional{std::move(points)} : std::nullopt;
+    return points;
 }
 
 } // namespace zunto

@@ -2,7 +2,6 @@
 
 #include "runtime/movie/shape.h"
 
-#include <optional>
 #include <span>
 
 /// The points of a path as a file holds them, in about a third of the room of floats. Each coordinate is a whole number
@@ -16,9 +15,14 @@ inline constexpr int highestPrecision = 24;
 /// The usual one, or a higher one for a picture that is so small that it will be shown enlarged.
 int precisionFor(const Rect& picture);
 
+/// No coordinate is larger than this. A point that is larger, or not a number, is left out, which makes its path one
+/// that a reader refuses.
+inline constexpr double maxMagnitude = 1e6;
+
 std::vector<std::uint8_t> packPoints(std::span<const Path::Vertex> points, int precision);
-/// Nothing unless the bytes are exactly that many points.
-std::optional<std::vector<Path::Vertex>> unpackPoints(std::span<const std::uint8_t> bytes, std::size_t count,
-                                                      int precision);
+/// Whether the bytes are exactly that many points. This is many times quicker than unpacking them.
+bool holdsPoints(std::span<const std::uint8_t> bytes, std::size_t count);
+/// For bytes that hold that many points.
+std::vector<Path::Vertex> unpackPoints(const std::uint8_t* bytes, std::size_t count, int precision);
 
 } // namespace zunto

@@ -7,31 +7,24 @@ constexpr std::size_t mostKeptBytes = 600 << 10;
 
 } // namespace
 
-ShapePtr ShapeStore::shape(const format::Shape& stored, Unfolding& reader)
+ShapePtr ShapeStore::shape(const format::Shape& stored)
 {
-    const Figures checked = unfold(stored, reader);
-    return std::make_shared<const Shape>(checked.bounds(),
+    return std::make_shared<const Shape>(stored.bounds() ? box(*stored.bounds()) : Rect{},
                                          [store = shared_from_this(), &stored] { return store->figuresOf(stored); });
 }
 
 Figures ShapeStore::figuresOf(const format::Shape& stored)
 {
     const std::lock_guard lock{mutex};
-    const auto found = kept.find(&stored);
-    Unfolding again;
-    return found != kept.end() ? found->second : unfold(stored, again);
-}
-
-Figures ShapeStore::unfold(const format::Shape& stored, Unfolding& unfolding)
-{
-    const std::size_t before = unfolding.bytes();
-    const Figures figures = unfolding.figures(stored);
+    if (const auto found = kept.find(&stored); found != kept.end())
+        return found->second;
     for (; keptBytes > mostKeptBytes; costs.pop_front()) {
         kept.erase(costs.front().first);
         keptBytes -= costs.front().second;
     }
-    kept.emplace(&stored, figures);
-    keptBytes += costs.emplace_back(&stored, unfolding.bytes() - before).second;
+    Unfolding unfolding;
+    const Figures& figures = kept.emplace(&stored, unfolding.figures(stored)).first->second;
+    keptBytes += costs.emplace_back(&stored, unfolding.bytes()).second;
     return figures;
 }
 

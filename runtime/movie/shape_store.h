@@ -15,12 +15,11 @@ public:
     explicit ShapeStore(std::string_view file) : file(file) {}
 
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(file.data()); }
-    /// Checks a shape of the file, at the reader's cost. The shape keeps the store alive.
-    ShapePtr shape(const format::Shape& stored, Unfolding& reader);
+    /// For a shape of the file that has been checked. It keeps the store alive.
+    ShapePtr shape(const format::Shape& stored);
 
 private:
     Figures figuresOf(const format::Shape& stored);
-    Figures unfold(const format::Shape& stored, Unfolding& unfolding);
 
     const std::string file;
     std::mutex mutex;

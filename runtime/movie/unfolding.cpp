@@ -1,28 +1,32 @@
 #include "runtime/movie/unfolding.h"
 
-#include "runtime/movie/packed_points.h"
-
 #include <algorithm>
 
 namespace zunto::reading {
 
+std::size_t Unfolding::check(const format::Path& stored)
+{
+    const std::span verbs{stored.verbs()->data(), stored.verbs()->size()};
+    constexpr std::size_t pointsOfVerb[] = {1, 1, 3, 0};
+    std::size_t points = 0;
+    for (const std::uint8_t verb : verbs)
+        points += pointsOfVerb[std::size_t(enumerator(verb, Path::Verb::Close))];
+    require((verbs.empty() || Path::Verb{verbs.front()} == Path::Verb::Move) &&
+                stored.precision() <= highestPrecision &&
+                holdsPoints({stored.points()->data(), stored.points()->size()}, points),
+            "a path is malformed");
+    spend(verbs.size() + std::max(points * sizeof(Path::Vertex), std::size_t{stored.points()->size()}));
+    elements += std::int64_t(verbs.size() + points + 1);
+    return points;
+}
+
 Path Unfolding::path(const format::Path& stored)
 {
-    Path made{.evenOdd = stored.even_odd()};
-    std::size_t needed = 0;
-    made.verbs = list(stored.verbs(), [&](std::uint8_t value) {
-        const Path::Verb verb = enumerator(value, Path::Verb::Close);
-        needed += verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Close ? 0 : 1;
-        return verb;
-    });
-    spend(needed * sizeof(Path::Vertex));
-    auto points = unpackPoints({stored.points()->data(), stored.points()->size()}, needed, stored.precision());
-    require(points && (made.empty() || made.verbs.front() == Path::Verb::Move), "a path is malformed");
-    made.points = std::move(*points);
-    for (const Path::Vertex point : made.points)
-        sane(std::max(std::abs(point.x), std::abs(point.y)));
-    elements += std::ssize(made.verbs) + std::ssize(made.points) + 1;
-    return made;
+    const std::size_t points = check(stored);
+    std::vector<Path::Verb> verbs(stored.verbs()->size());
+    std::transform(stored.verbs()->begin(), stored.verbs()->end(), verbs.begin(),
+                   [](std::uint8_t verb) { return Path::Verb{verb}; });
+    return {std::move(verbs), unpackPoints(stored.points()->data(), points, stored.precision()), stored.even_odd()};
 }
 
 Paint Unfolding::paint(const format::Paint* stored)
@@ -45,19 +49,33 @@ Paint Unfolding::paint(const format::Paint* stored)
     return made;
 }
 
-Figure Unfolding::figure(const format::Figure& stored)
+Stroke Unfolding::stroke(const format::Figure& stored)
 {
-    return {path(*stored.path()),
-            paint(stored.fill()),
-            {paint(stored.stroke()), between(stored.stroke_width(), 0, 10'000),
-             enumerator(stored.cap(), Stroke::Cap::Square), enumerator(stored.join(), Stroke::Join::Bevel),
-             between(stored.mitre_limit(), 0, 1000)},
-            list(stored.clips(), [&](const format::Path* clip) { return path(*clip); })};
+    return {paint(stored.stroke()), between(stored.stroke_width(), 0, 10'000),
+            enumerator(stored.cap(), Stroke::Cap::Square), enumerator(stored.join(), Stroke::Join::Bevel),
+            between(stored.mitre_limit(), 0, 1000)};
 }
 
 Figures Unfolding::figures(const format::Shape& stored)
 {
-    return Figures{list(stored.figures(), [&](const format::Figure* one) { return figure(*one); })};
+    return Figures{list(stored.figures(), [&](const format::Figure* figure) {
+        return Figure{path(*figure->path()), paint(figure->fill()), stroke(*figure),
+                      list(figure->clips(), [&](const format::Path* clip) { return path(*clip); })};
+    })};
+}
+
+void Unfolding::check(const format::Shape& stored)
+{
+    for (const format::Figure* figure : *stored.figures()) {
+        spend(sizeof(Figure));
+        check(*figure->path());
+        paint(figure->fill());
+        stroke(*figure);
+        for (unsigned i = 0; figure->clips() && i < figure->clips()->size(); ++i) {
+            spend(sizeof(Path));
+            check(*figure->clips()->Get(i));
+        }
+    }
 }
 
 } // namespace zunto::reading

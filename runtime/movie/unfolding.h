@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/movie/shape.h"
+#include "runtime/movie/packed_points.h"
 
 #include <movie_generated.h>
 
@@ -9,7 +9,6 @@
 /// What the parts of the movie reader share: the checks on single values, and the way from stored lists to memory.
 namespace zunto::reading {
 
-inline constexpr double maxMagnitude = 1e6;
 /// Tables may point at one list many times, so the memory that a file unfolds to needs a bound of its own.
 inline constexpr std::size_t maxUnfoldedBytes = 96 << 20;
 
@@ -40,6 +39,12 @@ Enum enumerator(std::uint8_t value, Enum last)
 {
     require(value <= static_cast<std::uint8_t>(last), "an enumeration has an unknown value");
     return static_cast<Enum>(value);
+}
+
+inline Rect box(const format::Box& stored)
+{
+    return {sane(stored.x()), sane(stored.y()), between(stored.width(), 0, 2 * maxMagnitude),
+            between(stored.height(), 0, 2 * maxMagnitude)};
 }
 
 inline Colour colour(std::uint32_t argb)
@@ -78,10 +83,14 @@ public:
 
     Path path(const format::Path& stored);
     Figures figures(const format::Shape& stored);
+    /// Refuses and counts all that `figures` would, in a fraction of the time.
+    void check(const format::Shape& stored);
 
 private:
+    /// Gives the number of its points.
+    std::size_t check(const format::Path& stored);
+    Stroke stroke(const format::Figure& stored);
     Paint paint(const format::Paint* stored);
-    Figure figure(const format::Figure& stored);
 
     std::size_t unfolded = 0;
     std::int64_t elements = 0;

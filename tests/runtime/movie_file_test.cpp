@@ -120,6 +120,8 @@ TEST_F(MovieFiles, AHostileMovieIsRefusedWithAReason)
         {writeMovie({boxSymbol()}), "not a timeline"},
         {with({"", boxSymbol(), 1, 2}), "outside its timeline"},
         {with({"", boxSymbol(), 1, 1, {{1, {.x = NAN}}}}), "not a number"},
+        {with({"", symbolOf(std::make_shared<const Shape>(std::vector<Figure>{{Path{}.lineTo({}).lineTo({NAN, 0})}}))}),
+         "path is malformed"},
         {tornPath, "path is malformed"},
     };
     for (const auto& [bytes, reason] : cases) {

@@ -76,11 +76,11 @@ void Raster::claim(const PixelBox& area)
 /// Neighbours are painted in one go, since each painting walks the artwork's outlines anew.
 void Raster::paintMissing(const PixelBox& strip)
 {
-    const Layer layer{withOverlap(strip)};
-    artwork.paint(layer.surface(), toPixels);
+    const Surface easel = store.easel(withOverlap(strip));
+    artwork.paint(easel, toPixels);
     for (int x = strip.left; x < strip.right; x = shareAt(x, strip.top).right)
         if (Tile*& slot = grid[indexOf(x, strip.top)]; !slot)
-            store.keep(layer.surface().within(withOverlap(shareAt(x, strip.top))), slot);
+            store.keep(easel.within(withOverlap(shareAt(x, strip.top))), slot);
 }
 
 } // namespace zunto

@@ -10,6 +10,13 @@ std::size_t bytesOf(const Tile& tile)
 
 } // namespace
 
+Surface TileStore::easel(const PixelBox& box)
+{
+    easelPixels.clear();
+    easelPixels.resize(box.area());
+    return {easelPixels.data(), box.width(), box};
+}
+
 void TileStore::keep(const Surface& painted, Tile*& slot)
 {
     Tile& tile = tiles.emplace_front(PixelRuns{painted});

@@ -26,6 +26,8 @@ public:
     void setBudget(std::size_t bytes) { budget = bytes; }
     std::size_t bytes() const { return held; }
 
+    /// Transparent pixels on which to paint new tiles. They last until the next call.
+    Surface easel(const PixelBox& box);
     /// Copies the pixels into a new tile, and points the slot at it for as long as it lives.
     void keep(const Surface& painted, Tile*& slot);
     void use(Tile& tile);
@@ -39,6 +41,7 @@ public:
 
 private:
     std::list<Tile> tiles; ///< The most recently used first.
+    std::vector<Pixel> easelPixels; ///< Kept, since fresh memory from the system is slow at its first touch.
     std::size_t held = 0;
     std::size_t budget = 0;
     std::uint64_t frame = 0;
