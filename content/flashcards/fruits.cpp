@@ -64,11 +64,12 @@ Art harvest(const Fruit& fruit, const Art& scenery)
 {
     constexpr Point basket{-318, 138};
     constexpr double basketScale = 0.72;
+    constexpr int sceneryBeneath = 9; // From the next frame on.
     ClipBuilder background = cardBackground(scenery);
     const auto arrive = [&](const Art& art, Point at) {
-        background.place(art).at(at).scaled(0).key(3).key(backgroundRestFrame, Ease::BackOut).scaled(1);
+        background.place(art).at(at).scaled(0).key(sceneryBeneath).key(backgroundRestFrame, Ease::BackOut).scaled(1);
     };
-    background.place(garland(fruit)).alpha(0).key(backgroundRestFrame).alpha(1);
+    background.place(garland(fruit)).alpha(0).key(sceneryBeneath).key(backgroundRestFrame).alpha(1);
     static const Art mascot = kit::mascot(kit::MascotPose::Wave);
     ClipBuilder helper;
     helper.place(mascot).scaled(0.6);

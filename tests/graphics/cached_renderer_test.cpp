@@ -3,6 +3,7 @@
 #include "platform/graphics/plain_renderer.h"
 #include "runtime/base/random.h"
 #include "tests/graphics/scenes.h"
+#include "tests/graphics/stray_share.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +14,6 @@ namespace {
 
 constexpr int width = 400;
 constexpr int height = 300;
-
-/// The share of the pixels of `image` that are more than `levels` outside the range of colours which `reference`
-/// has within `reach` pixels of the same place.
-double strayShare(const Image& image, const Image& reference, int reach, int levels)
-{
-    const auto strays = [&](int x, int y, int shift) {
-        int low = 255;
-        int high = 0;
-        for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v) {
-            for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u) {
-                low = std::min<int>(low, reference.pixels[v * width + u] >> shift & 255);
-                high = std::max<int>(high, reference.pixels[v * width + u] >> shift & 255);
-            }
-        }
-        const int value = image.pixels[y * width + x] >> shift & 255;
-        return value < low - levels || value > high + levels;
-    };
-    int count = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            count += image.pixels[y * width + x] != reference.pixels[y * width + x] &&
-                     (strays(x, y, 0) || strays(x, y, 8) || strays(x, y, 16));
-    return double(count) / (width * height);
-}
 
 /// A tree to which anything may happen.
 class Playground {

@@ -1,4 +1,5 @@
 #include "platform/graphics/images.h"
+#include "tests/graphics/stray_share.h"
 #include "tests/playtest/kit/stroll.h"
 #include "tests/playtest/kit/visit.h"
 #include "tests/playtest/program/each_item.h"
@@ -14,6 +15,9 @@ namespace zunto {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// What turns or changes size is softer, which thin lines show.
+constexpr double mostStrayShare = 0.001;
 
 double rounded(double value)
 {
@@ -36,16 +40,19 @@ struct Row {
     }
 };
 
-/// Saves each sampled frame as both renderers drew it.
-void keepSamples(FrameMeter& meter, const std::string& folder, const std::string& name)
+/// A fast frame counts only if it is right: this throws if one of the sample is not what the plain renderer drew.
+/// With a folder, it saves both pictures of each.
+void checkSamples(FrameMeter& meter, const std::string& folder, const std::string& name)
 {
-    if (folder.empty())
-        return;
-    meter.onSample = [&meter, stem = folder + "/" + name, count = 0](const Image& plain) mutable {
-        const std::string file = fmt::format("{}-{:03}", stem, ++count);
-        const auto saved = savePng(meter.picture(), file + "-cached.png");
-        if (!saved || !savePng(plain, file + "-plain.png"))
-            throw std::runtime_error{"cannot write " + file};
+    meter.onSample = [&meter, folder, name, count = 0](const Image& plain) mutable {
+        const std::string sample = fmt::format("{}-{:03}", name, ++count);
+        const auto saved = [&](const Image& image, const char* kind) {
+            return folder.empty() || savePng(image, fmt::format("{}/{}-{}.png", folder, sample, kind));
+        };
+        if (!saved(meter.picture(), "cached") || !saved(plain, "plain"))
+            throw std::runtime_error{"cannot write to " + folder};
+        if (strayShare(meter.picture(), plain, 1, 32) > mostStrayShare)
+            throw std::runtime_error{"the renderers disagree on " + sample};
     };
 }
 
@@ -55,7 +62,7 @@ Row benchItem(const Listing& listing, const PlaytestOptions& options, Row& back)
     Visit visit{listing, {.size = options.size, .seed = options.seed}};
     stories_MainDoc& host = *stories_MainDoc::GetInstance();
     FrameMeter meter{visit.device};
-    keepSamples(meter, options.shots, listing.item.name);
+    checkSamples(meter, options.shots, listing.item.name);
 
     meter.counts = [&] { return !visit.over(); };
     visit.child.wait(1s);
@@ -83,7 +90,7 @@ Row benchCatalog(const std::string& grade, const PlaytestOptions& options)
     stroll.goToGrades();
     CatalogScreen& catalog = stroll.host->catalog;
     FrameMeter meter{stroll.device};
-    keepSamples(meter, options.shots, grade);
+    checkSamples(meter, options.shots, grade);
     Row row{"(scrolling the catalog of " + grade + ")"};
     const auto isReady = [&] { return catalog.ready(); };
     row.open = meter.response([&] { catalog.loadXML(grade); }, isReady);
