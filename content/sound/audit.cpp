@@ -54,19 +54,36 @@ std::string recogniserInput(const Recording& recording)
     return bytes;
 }
 
+/// The recogniser subtracts the mean timbre from what it hears, to cancel the microphone. The mean of one short word is
+/// its vowel, so it is told to keep a running mean of the voice instead.
+std::string hearingSettings()
+{
+    std::istringstream lines{readPackageFile(models + "en-us/feat.params", "pocketsphinx-en-us")};
+    std::string settings;
+    for (std::string line; std::getline(lines, line);)
+        settings += line.starts_with("-cmn ") ? "-cmn live\n" : line + '\n';
+    return settings;
+}
+
 void recognise(std::span<Candidate> candidates, const std::string& grammar, const Studio& studio)
 {
     const ScratchFolder scratch;
+    constexpr std::size_t warmUp = 20; // Words that are heard beforehand, for the running mean to settle.
     std::string names;
+    for (std::size_t i = 0; i < warmUp; ++i)
+        names += fmt::format("{}\n", i * candidates.size() / warmUp);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         writeFile(scratch / fmt::format("{}.raw", i), recogniserInput(studio.record(*candidates[i].sound)));
         names += fmt::format("{}\n", i);
     }
     writeFile(scratch / "names", names);
     writeFile(scratch / "grammar", grammar);
+    writeFile(scratch / "settings", hearingSettings());
     runTool({"pocketsphinx_batch",
              "-hmm",
              models + "en-us",
+             "-featparams",
+             scratch / "settings",
              "-dict",
              models + "cmudict-en-us.dict",
              "-jsgf",
@@ -87,6 +104,9 @@ void recognise(std::span<Candidate> candidates, const std::string& grammar, cons
              "no"},
             "pocketsphinx");
     std::istringstream lines{readFile(scratch / "heard")};
+    std::string skipped;
+    for (std::size_t i = 0; i < warmUp; ++i)
+        std::getline(lines, skipped);
     for (Candidate& candidate : candidates) {
         std::getline(lines, candidate.heard);
         candidate.heard.erase(std::min(candidate.heard.size(), candidate.heard.rfind(" (")));
@@ -177,7 +197,7 @@ std::string auditWords(std::span<const Sound> sounds, const Cache& cache)
     const std::string grammar = fmt::format("#JSGF V1.0; grammar words; public <word> = {};", fmt::join(texts, " | "));
     const Studio studio{cache};
     studio.prepare(sounds);
-    constexpr std::size_t batch = 50;
+    constexpr std::size_t batch = 120;
     parallelFor((candidates.size() + batch - 1) / batch, [&](std::size_t i) {
         recognise(std::span{candidates}.subspan(i * batch, std::min(batch, candidates.size() - i * batch)), grammar,
                   studio);
