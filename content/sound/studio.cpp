@@ -15,7 +15,7 @@ namespace zunto::content {
 namespace {
 
 /// Raise this when a change to the code, and not only to a table, makes sounds come out differently.
-constexpr int edition = 3;
+constexpr int edition = 4;
 
 std::string cacheKey(const Sound& sound)
 {

@@ -30,7 +30,7 @@ constexpr LetterSound letterSounds[] = {
     {"mat", 0, 0, 480ms, 0ms, Rung},      {"nut", 0, 0, 480ms, 0ms, Rung},       {"hot", 1, 1, 340ms, 0ms, Rung},
     {"pup", 0, 0, 0ms, 60ms, Whispered},  {"quack", 0, 1, 0ms, 40ms, Rung},      {"rug", 0, 0, 420ms, 20ms, Rung},
     {"sun", 0, 0, 480ms, 0ms, Whispered}, {"tub", 0, 0, 0ms, 40ms, Whispered},   {"hut", 1, 1, 300ms, 0ms, Rung},
-    {"van", 0, 0, 450ms, 20ms, Rung},     {"won", 0, 0, 170ms, 90ms, Rung},      {"boxes", 2, 3, 260ms, 0ms, Whispered},
+    {"van", 0, 0, 450ms, 20ms, Rung},     {"won", 0, 0, 170ms, 90ms, Rung},      {"box", 2, 3, 260ms, 0ms, Whispered},
     {"yuck", 0, 0, 170ms, 90ms, Rung},    {"zip", 0, 0, 480ms, 0ms, Rung},
 };
 
@@ -98,7 +98,7 @@ Samples letterSoundOf(const SpeechEngine& engine, char letter, Duration longest)
     if (held || row.voicing == Whispered) {
         const double strength = strengthOf(frames[held ? released / 2 : released - 2]);
         for (std::size_t i = held ? 0 : released; i < frames.size(); ++i)
-            frames[i].gain = static_cast<float>(std::min(1.0, 1.5 * strength / strengthOf(frames[i])));
+            frames[i].gain = std::min(frames[i].gain, static_cast<float>(1.5 * strength / strengthOf(frames[i])));
     }
 
     Samples samples = vocode(frames);

@@ -5,6 +5,7 @@
 #include "content/base/parallel.h"
 #include "content/base/tool.h"
 #include "content/movie/content_error.h"
+#include "content/sound/voice/diction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,22 @@ std::vector<TranscriptLine> linesOf(const std::string& transcript)
     return lines;
 }
 
+/// As it comes, the voice stretches every phrase to the variety of timbre of a whole sentence ("global variance").
+/// That bends the vowel of a lone word into another, and only the voice's file can switch it off.
+const std::string& unstretchedVoice()
+{
+    static const std::string voice = [] {
+        constexpr std::string_view setting = "USE_GV[MCP]:";
+        std::string bytes = readPackageFile(voiceFile, "festvox-us-slt-hts");
+        const std::size_t at = bytes.find(setting);
+        if (at == std::string::npos)
+            throw ContentError{"{} lacks the setting {}", voiceFile, setting};
+        bytes.at(at + setting.size()) = '0';
+        return bytes;
+    }();
+    return voice;
+}
+
 std::vector<VoiceFrame> framesFrom(const std::string& timbreFile, const std::string& pitchFile)
 {
     const std::vector<float> timbres = floatsIn(readFile(timbreFile));
@@ -120,20 +137,6 @@ std::vector<VoiceFrame> framesFrom(const std::string& timbreFile, const std::str
         frames[i].gain = 1;
     }
     return frames;
-}
-
-/// Speech for a learner: sharper resonances than the voice's own, and its faintest consonants brought out.
-void enunciate(VoiceFrame& frame, std::string_view phone)
-{
-    const auto among = [&](std::initializer_list<std::string_view> names) {
-        return std::ranges::count(names, phone) > 0;
-    };
-    for (std::size_t term = 2; term < frame.timbre.size(); ++term)
-        frame.timbre[term] *= 1.1F;
-    if (among({"z", "zh", "v", "dh", "jh", "s", "sh", "f", "th"}))
-        frame.breath = 0.9F;
-    if (frame.hertz == 0 && among({"f", "th", "p", "t", "k", "hh"}))
-        frame.gain = 1.7F;
 }
 
 } // namespace
@@ -165,10 +168,10 @@ Utterance SpeechEngine::say(const Phrase& phrase, double pace) const
 
     const ScratchFolder scratch;
     writeFile(scratch / "contexts", contexts);
-    readPackageFile(voiceFile, "festvox-us-slt-hts");
+    writeFile(scratch / "voice", unstretchedVoice());
     // Its own samples are not used, and a frame of one sample spares it the work.
-    runTool({"hts_engine", "-m", voiceFile, "-r", fmt::format("{}", pace), "-p", "1", "-od", scratch / "times", "-om",
-             scratch / "timbre", "-of", scratch / "pitch", scratch / "contexts"},
+    runTool({"hts_engine", "-m", scratch / "voice", "-r", fmt::format("{}", pace), "-p", "1", "-od", scratch / "times",
+             "-om", scratch / "timbre", "-of", scratch / "pitch", scratch / "contexts"},
             "htsengine");
 
     std::vector<std::size_t> wordOfToken;
@@ -192,11 +195,10 @@ Utterance SpeechEngine::say(const Phrase& phrase, double pace) const
             continue;
         const std::size_t word = wordOfToken.at(std::stoul(line.token.substr(1)) - 1);
         utterance.phones.push_back({line.phone, word, frameAt(start), frameAt(end)});
-        for (std::size_t i = frameAt(start); i < frameAt(end); ++i)
-            enunciate(utterance.frames[i], line.phone);
     }
     if (utterance.phones.empty())
         throw ContentError{"festival finds nothing to say in \"{}\"", keyOf(phrase)};
+    enunciate(utterance);
     return utterance;
 }
 

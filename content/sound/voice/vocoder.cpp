@@ -68,6 +68,15 @@ float hissShare(const VoiceFrame& frame, std::size_t bin)
     return std::max(air, frame.breath * std::clamp((hertz - 1200) / 1500, 0.0F, 1.0F));
 }
 
+/// Breath has no bass. Hiss that is sounded through the timbre of a hum would thump.
+Complex breathResponse(std::size_t bin)
+{
+    constexpr float cornerHertz = 300;
+    const Complex frequency{0, static_cast<float>(static_cast<double>(bin) * binHertz)};
+    const Complex once = frequency / (frequency + cornerHertz);
+    return once * once;
+}
+
 VoiceFrame frameAt(std::span<const VoiceFrame> frames, double sample)
 {
     const double place = sample / frameSamples;
@@ -104,6 +113,8 @@ FourierBlock pulse(const VoiceFrame& frame, double period, double delay, std::mi
         const float hiss = hissShare(frame, bin);
         const Complex source = beat * std::sqrt(1 - hiss) + block[bin] * std::sqrt(hiss) * hissGain;
         block[bin] = source * std::polar(std::exp(size[bin]) * frame.gain / fullScale, phase[bin]);
+        if (frame.hertz <= 0)
+            block[bin] *= breathResponse(bin);
     }
     for (std::size_t bin = bins; bin < fourierSize; ++bin)
         block[bin] = std::conj(block[fourierSize - bin]);

@@ -56,6 +56,33 @@ TEST_F(Voice, SaysTheSenseThatTheTextMeans)
     }
 }
 
+TEST_F(Voice, EndsALoneWordWithAConsonantThatIsHeardButDoesNotDrownTheVowel)
+{
+    for (const char* word : {"cat", "boat", "cup", "book", "fish", "push", "six"}) {
+        const Utterance said = engine.say(wordsOf(word), 1);
+        const auto decibelsAtTheEndOf = [&](const Phone& phone) {
+            double peak = 0;
+            for (std::size_t i = std::midpoint(phone.begin, phone.end); i < phone.end; ++i)
+                peak = std::max(peak, strengthOf(said.frames[i]) * said.frames[i].gain);
+            return 20 * std::log10(peak);
+        };
+        EXPECT_THAT(decibelsAtTheEndOf(said.phones.back()) - decibelsAtTheEndOf(said.phones[1]),
+                    testing::AllOf(testing::Gt(-25), testing::Lt(-3)))
+            << word;
+    }
+}
+
+TEST_F(Voice, TellsPFromBByTheBreathBeforeTheVowel)
+{
+    const auto breathIn = [&](const char* letter) {
+        const auto isBreath = [](const VoiceFrame& f) { return f.hertz == 0 && strengthOf(f) * f.gain > 0.002; };
+        const Utterance said = engine.say(wordsOf(letter), 1);
+        return voiceFrameLength * std::ranges::count_if(std::span{said.frames}.first(said.phones[1].end), isBreath);
+    };
+    EXPECT_GE(breathIn("P"), 50ms);
+    EXPECT_LE(breathIn("B"), 20ms);
+}
+
 TEST_F(Voice, SingsEachSyllableOnItsNoteAndRestsInBetween)
 {
     const SungLine line =
