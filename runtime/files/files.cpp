@@ -98,7 +98,7 @@ Result<> Files::replace(const Location& file, std::string_view bytes) const
     if (done)
         done = fileSystem.rename(temporary, *path);
     if (!done)
-        fileSystem.remove(temporary);
+        (void)fileSystem.remove(temporary);
     return done;
 }
 

@@ -16,7 +16,7 @@ public:
 
 /// The listeners of an object. They end with it.
 struct Listeners {
-    ~Listeners()
+    ~Listeners() // NOLINT(bugprone-exception-escape): only running out of memory can throw here.
     {
         for (const auto& listener : list.snapshot())
             listener->end();

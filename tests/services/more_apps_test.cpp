@@ -29,7 +29,7 @@ protected:
     void startAfresh()
     {
         stroll.reset();
-        DiskFileSystem{}.remove(storage.path());
+        (void)DiskFileSystem{}.remove(storage.path());
         start();
         stroll->waitForTitle();
         device().run(1s);
@@ -251,7 +251,7 @@ TEST_F(MoreAppsTest, AFileThatCannotBeWrittenEndsTheUpdateAndTheNextStartRepeats
     stroll->waitForTitle();
     EXPECT_EQ(storedVersion(), 0);
 
-    DiskFileSystem{}.remove(storage / "downloads/store.movie");
+    (void)DiskFileSystem{}.remove(storage / "downloads/store.movie");
     start();
     stroll->waitForTitle();
     EXPECT_EQ(storedVersion(), 3);

@@ -18,7 +18,10 @@ void FaultyDisk::failAt(int operation, Fault kind)
 
 bool FaultyDisk::works()
 {
-    return !countdown || --*countdown > 0 || (*countdown < 0 && fault == Fault::Once);
+    if (!countdown)
+        return true;
+    const auto left = --*countdown;
+    return left > 0 || (left < 0 && fault == Fault::Once);
 }
 
 Result<std::string> FaultyDisk::read(const std::string& path, std::size_t maxBytes)
@@ -36,7 +39,7 @@ Result<> FaultyDisk::write(const std::string& path, std::string_view bytes, bool
     if (works())
         return DiskFileSystem::write(path, bytes, false);
     if (countdown == 0)
-        DiskFileSystem::write(path, bytes.substr(0, bytes.size() / 2), false);
+        (void)DiskFileSystem::write(path, bytes.substr(0, bytes.size() / 2), false);
     return broken();
 }
 

@@ -27,7 +27,7 @@ using Reply = std::unique_ptr<QNetworkReply, Abandon>;
 /// Null unless it is an http or https address: Qt would also fetch local files.
 std::optional<QUrl> webAddress(const std::string& text)
 {
-    const QUrl url{QString::fromStdString(text)};
+    QUrl url{QString::fromStdString(text)};
     if (url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https"))
         return url;
     return std::nullopt;

@@ -90,7 +90,7 @@ bool sweepOnce(Downloads& downloads, const Sweep& sweep, int operation)
     const FileSet before{{"Toy_Purchase/SWF/bat.movie", "bat"}, {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
     FileSet whole = before;
     whole.insert(sweep.files.begin(), sweep.files.end());
-    downloads.disk.remove(downloads.device.options.storageFolder);
+    (void)downloads.disk.remove(downloads.device.options.storageFolder);
     downloads.download("Toy_Purchase^bat", zipped(before));
 
     downloads.disk.failAt(operation, sweep.fault);

@@ -14,7 +14,7 @@ void RobotReins::play(const Robot& robot, Child& child, std::function<bool()> st
     try {
         if (!interrupts())
             robot.play(child);
-    } catch (const Interruption&) {
+    } catch (const Interruption&) { // NOLINT(bugprone-empty-catch): leaving the robot is all that it is for.
     } catch (...) {
         interrupts = nullptr;
         throw;
