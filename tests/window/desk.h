@@ -27,6 +27,8 @@ public:
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QT_XCB_GL_INTEGRATION", "none");
         qputenv("QT_SCALE_FACTOR", "2");
+        // Not the developer's own session bus, nor one that would be started for this server.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.filePath("no-bus").toUtf8());
         qputenv("ALSOFT_DRIVERS", "wave");
         qputenv("ALSOFT_CONF", folder.filePath("sound.conf").toUtf8());
         content::writeFile(folder.filePath("sound.conf").toStdString(),
