@@ -123,14 +123,14 @@ void Toddler::drag()
     }
 
     const int ending = random.randomRange(0, 9);
-    if (ending == 0) {
+    if (ending < 2) {
         const Point outside = finger + (anywhere() - anywhere()) * 4;
         slide(finger, outside);
         release(outside);
-    } else if (ending == 1) {
+    } else if (ending == 2) {
         ++events;
         device.stage.cancelPointer();
-    } else if (ending > 3) {
+    } else if (ending > 4) {
         release(finger);
     }
 }

@@ -10,6 +10,8 @@
 namespace zunto {
 namespace {
 
+constexpr int bouts = 3;
+
 struct WayOut {
     const char* name;
     void (*take)(Visit&);
@@ -63,20 +65,23 @@ std::vector<std::string> meddleWith(const Listing& listing, VisitOptions options
     options.seed = std::accumulate(listing.item.name.begin(), listing.item.name.end(), options.seed,
                                    [](std::uint64_t mixed, char letter) { return mixed * 31 + letter; });
     Random random{options.seed};
-    const Playthrough played = playThrough(listing, options, [&](Visit& visit) {
-        fidget(visit, random, 6s);
-        playFor(visit, fromSeconds(random.between(1, 25)));
-        fidget(visit, random, 6s);
-    });
+    const Playthrough undisturbed = playThrough(listing, options);
+    if (!undisturbed.problems.empty())
+        return undisturbed.problems;
+    const auto someMoment = [&] { return fromSeconds(random.between(0, toSeconds(undisturbed.length))); };
 
+    const Playthrough played = playThrough(listing, options, [&](Visit& visit) {
+        for (int bout = 0; bout < bouts; ++bout) {
+            playFor(visit, bout == 0 ? 0s : someMoment() / 2);
+            fidget(visit, random, 5s);
+        }
+    });
     std::vector<std::string> problems;
     for (const std::string& problem : played.problems)
         problems.push_back("after random input: " + problem);
-    if (!problems.empty())
-        return problems;
 
     for (const WayOut& way : waysOut) {
-        const Duration moment = fromSeconds(random.between(0, toSeconds(played.length)));
+        const Duration moment = someMoment();
         const auto report = [&](std::string_view problem) {
             problems.push_back(fmt::format("after {} at {:.1f} s: {}", way.name, toSeconds(moment), problem));
         };
