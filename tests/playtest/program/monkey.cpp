@@ -149,6 +149,7 @@ void Monkey::findWayHome()
 {
     ++tally.waysHome;
     toddler.liftFinger();
+    device.runFrames(); // Its last tap may have asked for a catalog.
     for (const Duration end = stage().now() + longestWayHome; !atGrades();) {
         if (stage().now() > end) {
             device.system.hasQuit = true;
