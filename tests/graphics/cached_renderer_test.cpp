@@ -161,6 +161,26 @@ TEST_F(Cached, RepaintsOnlyAroundAChangeAndNothingOnAStillScreen)
     EXPECT_EQ(renderer.cachedBytes(), bytes) << "moving needs no new raster";
 }
 
+TEST_F(Cached, SpendsNothingOnWhatIsCoveredAndShowsItAgainAsItNowIs)
+{
+    const Playground scene{5};
+    const NodePtr cover = addNode(*scene.root, block({0, 0, width, height}, {}));
+    const NodePtr ball = scene.root->children[1];
+    view = {};
+    CachedRenderer renderer;
+    settle(renderer, *scene.root);
+    renderer.render(screen, *scene.root, view);
+    ball->setPose({.x = 200, .y = 150});
+    EXPECT_EQ(renderer.render(screen, *scene.root, view), 0u);
+
+    cover->setPose({.x = 1});
+    renderer.render(screen, *scene.root, view);
+    EXPECT_EQ(strayShare(screen, plain(*scene.root), 1, 12), 0);
+    cover->setVisible(false);
+    renderer.render(screen, *scene.root, view);
+    EXPECT_LT(strayShare(screen, plain(*scene.root), 1, 12), 0.002);
+}
+
 TEST_F(Cached, LetsGoOfWhatIsGone)
 {
     CachedRenderer renderer;

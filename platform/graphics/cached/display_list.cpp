@@ -106,9 +106,7 @@ private:
             return;
         const DisplayItem* last = before.find(key);
         Showing showing = cache.show(portfolio, place.toScreen, seen.area(), last ? &last->showing : nullptr);
-        const PixelBox box = showing.sprite.box() & place.window;
-        showing.sprite.claim(box);
-        items.push_back({.key = key, .box = box, .showing = std::move(showing)});
+        items.push_back({.key = key, .box = showing.sprite.box() & place.window, .showing = std::move(showing)});
     }
 
     PixelBox boxOf(std::size_t first, std::size_t end) const
@@ -150,6 +148,18 @@ private:
     const DisplayList& before;
 };
 
+/// What lies under a cover of the whole screen is given no box, so that it costs neither time nor tiles.
+void claimWhatShows(std::vector<DisplayItem>& items, const PixelBox& screen)
+{
+    bool covered = false;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (covered)
+            item->box = {};
+        else if (!item->isGroup() && item->showing.sprite.claim(item->box))
+            covered = !item->within && item->finish.opacity == 255 && item->box == screen;
+    }
+}
+
 } // namespace
 
 void DisplayList::build(const Node& root, const Matrix& view, const PixelBox& screen, RasterCache& cache,
@@ -160,6 +170,7 @@ void DisplayList::build(const Node& root, const Matrix& view, const PixelBox& sc
     cache.beginFrame();
     if (isDrawn(root, Pass::Picture))
         Flattening{list, cache, before}.add(root, {view * root.matrix, screen, Pass::Picture});
+    claimWhatShows(list, screen);
     for (const DisplayItem& item : list)
         places.emplace_back(item.key, places.size());
     std::ranges::sort(places);

@@ -8,6 +8,11 @@ namespace {
 /// Runs begin only at multiples of this, which makes them few and quick to find.
 constexpr int grain = 16;
 
+bool isOpaque(Pixel pixel)
+{
+    return pixel >= 0xFF000000;
+}
+
 struct Grain {
     bool even;
     bool opaque;
@@ -20,9 +25,18 @@ struct Grain {
             some |= pixels[i];
             all &= pixels[i];
         }
-        return {some == all, all >= 0xFF000000};
+        return {some == all, isOpaque(all)};
     }
 };
+
+/// Without the pixels at either end that are not opaque, unless none is.
+std::pair<int, int> opaqueStretch(const Pixel* row, int width)
+{
+    const int left = int(std::find_if(row, row + width, isOpaque) - row);
+    while (left < width && !isOpaque(row[width - 1]))
+        --width;
+    return {left < width ? left : 0, width};
+}
 
 } // namespace
 
@@ -30,6 +44,7 @@ PixelRuns::PixelRuns(const Surface& source) : extent(source.box)
 {
     rows.reserve(std::size_t(extent.height()));
     words.reserve(extent.area() / 2);
+    const auto [left, right] = opaqueStretch(source.at(extent.left, (extent.top + extent.bottom) / 2), extent.width());
     bool opaque = false;
     for (int y = extent.top; y < extent.bottom; ++y) {
         const Pixel* row = source.at(extent.left, y);
@@ -37,10 +52,10 @@ PixelRuns::PixelRuns(const Surface& source) : extent(source.box)
             rows.push_back(rows.back());
         } else {
             rows.push_back(static_cast<std::uint32_t>(words.size()));
-            opaque = addRow(row);
+            opaque = addRow(row) || std::all_of(row + left, row + right, isOpaque);
         }
         if (opaque && (solid.empty() || solid.bottom == y))
-            solid = solid | PixelBox{extent.left, y, extent.right, y + 1};
+            solid = solid | PixelBox{extent.left + left, y, extent.left + right, y + 1};
     }
     if (words.size() == 2 && words.front() & evenFlag && words.back() == 0)
         *this = {};

@@ -24,7 +24,7 @@ public:
     bool empty() const { return rows.empty(); }
     bool rowsAreAlike() const { return rows.back() == 0; }
     std::size_t bytes() const { return (words.capacity() + rows.capacity()) * sizeof(Pixel); }
-    /// The first band of rows that are opaque from end to end.
+    /// A part of it that is opaque, which is nearly all of it at the straight edge of a background.
     const PixelBox& opaque() const { return solid; }
 
     /// Visits what is not transparent of a stretch of one of its rows. It must not be empty.

@@ -64,13 +64,19 @@ bool Raster::prepare(const PixelBox& area, Use use)
     return opaque;
 }
 
-void Raster::claim(const PixelBox& area)
+bool Raster::claim(const PixelBox& area)
 {
     const PixelBox wanted = area & extent;
-    for (int y = wanted.top; y < wanted.bottom; y = shareAt(wanted.left, y).bottom)
-        for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right)
-            if (Tile* tile = grid[indexOf(x, y)])
+    bool opaque = wanted == area;
+    for (int y = wanted.top; y < wanted.bottom; y = shareAt(wanted.left, y).bottom) {
+        for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right) {
+            Tile* tile = grid[indexOf(x, y)];
+            if (tile)
                 store.use(*tile);
+            opaque = opaque && tile && tile->opaque.contains(shareAt(x, y) & wanted);
+        }
+    }
+    return opaque;
 }
 
 /// Neighbours are painted in one go, since each painting walks the artwork's outlines anew.

@@ -24,8 +24,8 @@ public:
     bool large() const { return grid.size() > 1; }
     bool holdsPixels() const;
 
-    /// Counts the tiles that an area has as used by this frame.
-    void claim(const PixelBox& area);
+    /// Counts the tiles that an area has as used by this frame, and tells whether they make all of it opaque.
+    bool claim(const PixelBox& area);
     enum class Use { Copying, Sampling };
     /// Paints the tiles of an area that are missing, and tells whether all of the area is opaque. The tiles last
     /// until any raster is next prepared.

@@ -177,10 +177,12 @@ PixelBox Sprite::box() const
     return PixelBox::around(toScreen.map(raster->box().rect()));
 }
 
-void Sprite::claim(const PixelBox& area) const
+bool Sprite::claim(const PixelBox& area) const
 {
-    if (const auto toRaster = backToRaster(toScreen))
-        raster->claim(sampledBy(area, *toRaster));
+    if (copies())
+        return raster->claim(area.moved(-int(toScreen.tx), -int(toScreen.ty)));
+    const auto toRaster = backToRaster(toScreen);
+    return toRaster && raster->claim(sampledBy(area, *toRaster));
 }
 
 bool Sprite::hides(const PixelBox& area) const

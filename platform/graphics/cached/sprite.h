@@ -25,8 +25,9 @@ struct Sprite {
 
     bool copies() const;
     PixelBox box() const;
-    /// Keeps its tiles in the area from being dropped in favour of what is not on the screen.
-    void claim(const PixelBox& area) const;
+    /// Keeps its tiles in the area from being dropped in favour of what is not on the screen. Tells whether
+    /// those that have been painted so far hide all of the area.
+    bool claim(const PixelBox& area) const;
     /// Whether nothing beneath it shows anywhere in the area.
     bool hides(const PixelBox& area) const;
     void draw(const Surface& target, const Finish& finish) const;

@@ -11,7 +11,7 @@ namespace zunto {
 struct Tile {
     PixelRuns runs;
     Surface spread; ///< With a stride of 0 if all rows are alike.
-    PixelBox opaque; ///< A band of rows that hide all beneath them.
+    PixelBox opaque; ///< A part that hides all beneath it.
 
     std::vector<Pixel> pixels;
     std::uint64_t lastFrame = 0;
