@@ -73,7 +73,7 @@ Drawing viaductAndRiver(Viaduct viaduct)
     }
     view.add(kit::wave(kit::wideScene + 192, 140, sky).moved(0, waterLevel + 14));
     view.add(kit::wave(kit::wideScene + 192, 140, mix(sky, blue, 0.35)).moved(48, waterLevel + 78));
-    return view.clipped(rectangle(kit::sceneBox(stretchWidth)));
+    return view;
 }
 
 } // namespace
@@ -82,6 +82,8 @@ ClipBuilder stretchOfRailway(Viaduct viaduct)
 {
     static const Art meadow = kit::livelyScenery(kit::Scenery::Meadow, stretchWidth);
     ClipBuilder stretch;
+    // Cut as a whole: if each layer had its own soft edge, a hairline of the meadow would show through the stone.
+    stretch.clipTo(rectangle(kit::sceneBox(stretchWidth)));
     stretch.place(meadow);
     stretch.place(viaductAndRiver(viaduct));
     const auto afloat = [&](const char* word, double size, Point at, double underWater = 0) {
