@@ -40,8 +40,8 @@ void PopTheAnimals::popBub(const Clip& balloon)
     balloon["bub"].hide();
     timelines.playOnce(balloon["blast"], [this, balloon] { popComplete(balloon); });
     sounds.play(commonSound("other sounds/BalloonBurst2"));
-    if (contentWithin(balloons::CharSndArr.size()))
-        sounds.play(packVoice(balloons::CharSndArr[contentNumber - 1]));
+    if (const auto animal = ofContent(balloons::CharSndArr))
+        sounds.play(packVoice(*animal));
 }
 
 void PopTheAnimals::popComplete(const Clip& balloon)

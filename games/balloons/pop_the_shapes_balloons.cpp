@@ -32,8 +32,8 @@ void PopTheShapesBalloons::popBub(const Clip& balloon)
 {
     burst(balloon);
     sounds.play(commonSound("other sounds/" + std::string{random.pick(balloons::randomSound)}));
-    if (contentWithin(balloons::soundArray.size()))
-        sounds.play(packVoice(balloons::soundArray[contentNumber - 1]));
+    if (const auto shape = ofContent(balloons::soundArray))
+        sounds.play(packVoice(*shape));
     if (++count == popsToWin)
         celebrate();
 }

@@ -6,6 +6,8 @@
 #include "games/kit/words/word_list.h"
 #include "runtime/driver.h"
 
+#include <optional>
+
 namespace zunto {
 
 /// What all games stand on, whichever way the host starts them. A game derives from Game, Activity or Tracing.
@@ -61,6 +63,14 @@ protected:
 
     /// Whether the content number lies from 1 to `count`. If not, `start` returns without starting play.
     bool contentWithin(std::size_t count) const { return contentNumber >= 1 && std::size_t(contentNumber) <= count; }
+    /// The row of a table that the content number picks, counting from 1; none if the number lies outside it.
+    template <class Table>
+    std::optional<typename Table::value_type> ofContent(const Table& table) const
+    {
+        if (!contentWithin(std::size(table)))
+            return std::nullopt;
+        return table[std::size_t(contentNumber - 1)];
+    }
 
     /// Makes the host's back button 0.12 H high, and puts it 0.01 H from the top left corner.
     void cornerBackButton() const { placing(scalingheight(backButton, 0.12), 0.01 * H, 0.01 * H); }

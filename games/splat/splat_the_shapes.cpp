@@ -37,14 +37,11 @@ void SplatTheShapes::start()
 
 void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
 {
-    std::optional<Colour> tint;
-    if (contentWithin(shapeSplatTints.size())) {
-        const SplatKind& shape = shapeSplatTints[contentNumber - 1];
-        sounds.play(packSound(shape.voice));
-        tint = shape.tint;
-    }
+    const std::optional<SplatKind> shape = ofContent(shapeSplatTints);
+    if (shape)
+        sounds.play(packSound(shape->voice));
     sounds.play(commonSound("other sounds/Splat1"));
-    anim(at, tint);
+    anim(at, shape ? std::optional{shape->tint} : std::nullopt);
     if (++ShapeCount == splatsToWin) {
         stopFalling();
         confetitycode(movie["confity"]);

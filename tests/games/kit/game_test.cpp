@@ -23,6 +23,17 @@ private:
     }
 };
 
+/// Keeps the row of its table that its content number picks.
+class Picker : public Game {
+public:
+    explicit Picker(Stage& stage) : Game(stage, "Picker") {}
+
+    std::optional<std::string_view> picked;
+
+private:
+    void start() override { picked = ofContent(std::array<std::string_view, 3>{"one", "two", "three"}); }
+};
+
 class Games : public testing::Test {
 protected:
     Games()
@@ -62,6 +73,16 @@ TEST_F(Games, AreFoundOnlyByTheirOwnNameAndKind)
     EXPECT_TRUE(registry.makeGame("Talk.Chatter", device.stage));
     EXPECT_FALSE(registry.makeGame("Chatter", device.stage));
     EXPECT_FALSE(registry.makeActivity("Talk.Chatter", device.stage, "cat"));
+}
+
+TEST(ContentNumbers, PickARowCountingFromOneAndNoneOutsideTheTable)
+{
+    HeadlessDevice device;
+    for (const auto& [number, row] : {std::pair{1, "one"}, {3, "three"}, {0, "none"}, {4, "none"}, {-1, "none"}}) {
+        Picker game{device.stage};
+        game.setHome(device.stage.makeClip(), {}, number);
+        EXPECT_EQ(game.picked.value_or("none"), row) << number;
+    }
 }
 
 TEST(ScreenMetrics, AreLandscapeAndFollowThePlatform)
