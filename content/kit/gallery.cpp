@@ -12,6 +12,7 @@
 #include "content/kit/monsters.h"
 #include "content/kit/plants.h"
 #include "content/kit/props.h"
+#include "content/kit/scenery.h"
 #include "content/kit/shapes.h"
 #include "content/movie/clip_builder.h"
 
@@ -127,6 +128,7 @@ void addProps(Exhibits& all)
               {"well done", caughtAt(40, wellDone())}});
     addSeries(all, "confetti", {"1", "2", "3", "4", "5", "6"},
               [](int i) { return caughtAt(26, confettiShower(i + 1)); });
+    all.push_back({"dimmer", Drawing{scenery(Scenery::Meadow)}.add(dimmer())});
 }
 
 } // namespace
