@@ -2,6 +2,7 @@
 #include "tests/playtest/kit/stroll.h"
 #include "tests/playtest/program/commands.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -63,6 +64,10 @@ private:
         look("settings");
         stroll.tap("setLanguage");
         look("languages");
+        // Choosing the language again writes the page anew, with its links in black.
+        stroll.tap(fmt::format("lang{}", stroll.host->language.languagectr()));
+        stroll.tap("closeBtn");
+        look("settings-rewritten");
         stroll.tap("actHome");
     }
 
