@@ -113,6 +113,9 @@ TEST_F(MoreAppsTest, APageOpensOutsideLinksInTheBrowserAndItsBackLinkLeadsHome)
     startAfresh();
     tapThumbnail(0);
     EXPECT_TRUE(scene() == Scene::webView && webViews.showing);
+    device().stage.backKey();
+    device().run(1s);
+    EXPECT_TRUE(scene() == Scene::webView && webViews.showing) << "the back key has left the page";
     for (const auto* target : {"a.example", "a.example/b?c=d#e"})
         webViews.navigate(std::string{"https://outside."} + target);
     webViews.navigate("https://elsewhere.example/");
