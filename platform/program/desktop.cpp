@@ -116,24 +116,36 @@ Result<> run(const Options& options, const Installation& installation, FileSyste
     return {};
 }
 
+/// What must hold before the sound device is opened, whose libraries may fill standard error with their complaints.
+Result<Installation> ready(const Options& options, FileSystem& disk)
+{
+    const std::string program = QFileInfo{"/proc/self/exe"}.canonicalFilePath().toStdString();
+    auto installation = findInstallation(program, options, disk);
+    if (installation && !hasDisplay())
+        return failure("there is no display to open a window on");
+    return installation;
+}
+
 } // namespace
 
 Result<> runOnDesktop(const Options& options)
 {
+    DiskFileSystem disk;
+    const auto installation = ready(options, disk);
+    if (!installation)
+        return failure(installation.error());
     RealClock clock;
     StreamingAudio audio;
-    return runOnDesktop(options, clock, audio, [](StageWindow&, stories_MainDoc&) { QGuiApplication::exec(); });
+    return run(options, *installation, disk, clock, audio,
+               [](StageWindow&, stories_MainDoc&) { QGuiApplication::exec(); });
 }
 
 Result<> runOnDesktop(const Options& options, Clock& clock, Audio& audio, const DesktopLoop& loop)
 {
     DiskFileSystem disk;
-    const std::string program = QFileInfo{"/proc/self/exe"}.canonicalFilePath().toStdString();
-    const auto installation = findInstallation(program, options, disk);
+    const auto installation = ready(options, disk);
     if (!installation)
         return failure(installation.error());
-    if (!hasDisplay())
-        return failure("there is no display to open a window on");
     return run(options, *installation, disk, clock, audio, loop);
 }
 

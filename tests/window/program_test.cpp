@@ -33,12 +33,17 @@ protected:
         ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(text) >= 0);
     }
 
+    /// Without a sound device, unless `variables` give one.
     Outcome run(const QStringList& arguments, const QStringList& variables = {}) const
     {
         QProcess process;
         process.setWorkingDirectory(tree.path());
-        process.setEnvironment(variables + QStringList{"HOME=" + tree.path(), "LANG=C.UTF-8", "ALSOFT_DRIVERS=null",
-                                                       "XDG_RUNTIME_DIR=" + tree.path()});
+        QProcessEnvironment environment;
+        for (const QString& variable : QStringList{"HOME=" + tree.path(), "LANG=C.UTF-8", "ALSOFT_DRIVERS=none",
+                                                   "XDG_RUNTIME_DIR=" + tree.path()} +
+                                           variables)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        process.setProcessEnvironment(environment);
         process.start(tree.filePath("bin/zunto"), arguments);
         EXPECT_TRUE(process.waitForFinished() && process.exitStatus() == QProcess::NormalExit);
         return {process.exitCode(), process.readAllStandardOutput().toStdString(),
@@ -70,7 +75,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
     expectRefusal({"--settings", "broken.json"}, "bad settings in broken.json");
     expectRefusal({"--storage", "broken.json/below"}, "cannot make the storage folder");
     expectRefusal({}, "no display");
-    expectRefusal({}, "host.movie", {"QT_QPA_PLATFORM=offscreen"});
+    expectRefusal({}, "host.movie", {"QT_QPA_PLATFORM=offscreen", "ALSOFT_DRIVERS=null"});
     EXPECT_TRUE(QDir{tree.filePath(".local/share/zunto-english")}.exists());
 }
 
