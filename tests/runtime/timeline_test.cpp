@@ -75,6 +75,24 @@ TEST_F(Timelines, AStallSkipsNoFrameWhileTimersKeepToTheClock)
     EXPECT_NEAR(clip.frame(), 86, 1);
 }
 
+TEST_F(Timelines, OffTheDisplayAClipWaitsAndAScriptCanRemoveItself)
+{
+    const Clip clip = show({.frames = 5});
+    Subscription once;
+    once = scope.atFrame(clip, 3, [&] {
+        once.cancel();
+        diary.push_back("once");
+    });
+    device.runFrames();
+    clip.remove();
+    device.runFrames(4);
+    EXPECT_EQ(clip.frame(), 2);
+    EXPECT_THAT(noted(), IsEmpty());
+    root.add(clip);
+    device.runFrames(10);
+    EXPECT_THAT(noted(), ElementsAre("once"));
+}
+
 TEST_F(Timelines, AGoToIsSynchronousAndRepeatsNothing)
 {
     const SymbolPtr inner = symbolOf(Timeline{.frames = 5, .placements = {{"leaf", boxSymbol(), 1, 5}}});
