@@ -80,6 +80,7 @@ void stories_MainDoc::gotoScene(Scene scene)
     if (scene == current)
         movie.gotoAndStop(labelOf(Scene::LoadSwf)); // By way of a blank frame, its children come back fresh.
     current = scene;
+    log::trace("the screen is {}", labelOf(scene));
     movie.gotoAndStop(labelOf(scene));
     switch (scene) {
     case Scene::Opening: return splash.show();

@@ -43,6 +43,7 @@ void Launcher::dispatch(std::size_t position)
     host.services->loadInterstitialAd();
     curArrPos = position;
     current = {.item = item, .driverName = driverNameOf(item), .launch = ++launches};
+    log::trace("{} starts, with {}", item.name, current->driverName);
     if (kindOf(item) == ItemKind::Story)
         return host.stories.show(item.name, [this](const Clip& movie) { current->movie = movie; });
 

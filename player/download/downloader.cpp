@@ -40,6 +40,7 @@ void DownloadDataDocClass::DownloadFiles(std::string name, bool partOfAll)
     downloadAll = partOfAll;
     const auto pack = std::ranges::find(packList, archiveName, &PackInfo::fileName);
     panel.open(pack == packList.end() ? nullptr : &*pack);
+    log::trace("{} is being downloaded", archiveName);
     transfer.start(archiveName);
 }
 
@@ -77,6 +78,7 @@ void DownloadDataDocClass::unpackSome()
     if (!finished)
         return fail(finished.error());
     if (*finished) {
+        log::trace("{} is in storage", archiveName);
         stop();
         panel.close();
         scope.stage().raise(events::contentDownloadedNew);
