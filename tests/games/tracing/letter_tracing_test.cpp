@@ -71,6 +71,52 @@ TEST(LetterTracing, AFingerThatStraysLetsGoOfTheCreature)
     }
 }
 
+/// The guide line that shows belongs to the stroke being traced; 0 when none does.
+int strokeShown(const Clip& letter)
+{
+    for (const Clip& line : numberedChildren(letter, "line"))
+        if (line.visible())
+            return numberOf(line);
+    return 0;
+}
+
+TEST(LetterTracing, AFingerThatKeepsToOneSideOfTheLineStillTracesEveryLetter)
+{
+    constexpr double offLine = 0.04; // Of the screen's height.
+    for (const char* name : {"UppercaseLetters", "LowercaseLetters"}) {
+        for (int number = 1; number <= 26; ++number) {
+            const std::string item = name + ("ABC_" + std::to_string(number));
+            SCOPED_TRACE(item);
+            Lesson lesson{item};
+            Child& child = lesson.visit.child;
+            child.speed = 0.6;
+            const int strokes = int(numberedChildren(lesson.letter, "line").size());
+            for (int stroke = 1; stroke <= strokes; ++stroke) {
+                ASSERT_TRUE(child.waitUntil([&] { return strokeShown(lesson.letter) == stroke && lesson.mood() <= 2; }))
+                    << "stroke " << stroke;
+                const std::vector<Clip> points = numberedChildren(lesson.letter, "cs" + std::to_string(stroke) + "_");
+                const double side = (number + stroke) % 2 == 0 ? 1 : -1;
+                // Over a dot the creature is unseen, and the finger goes down on the food instead.
+                if (lesson.creature.alpha() == 0)
+                    child.pressAt(lesson.letter.child("destinationObject", stroke).toRoot());
+                else
+                    ASSERT_TRUE(child.press(lesson.creature)) << "stroke " << stroke;
+                for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+                    const Point along = points[k + 1].toRoot() - points[k - 1].toRoot();
+                    const Point across = Point{-along.y, along.x} / std::max(distance(along, {}), 1e-9);
+                    child.moveTo(points[k].toRoot() + across * (side * offLine * child.screen().height));
+                }
+                child.wait(200ms);
+                child.release();
+                EXPECT_TRUE(lesson.eating() || strokeShown(lesson.letter) != stroke)
+                    << "stroke " << stroke << " is unfinished";
+            }
+            EXPECT_TRUE(child.waitUntil([&] { return lesson.letter["successAnim"].visible(); }, 5s));
+            EXPECT_EQ(lesson.visit.timesHeard("Wrong3"), 0);
+        }
+    }
+}
+
 TEST(LetterTracing, AFingerThatJumpsAheadGainsOneSpanAFrame)
 {
     Lesson lesson{"UppercaseLettersABC_12"};
