@@ -65,6 +65,24 @@ TEST(Colouring, EveryRegionAndPaintOfEveryPageHasRoomForAFinger)
     }
 }
 
+TEST(Colouring, OnEveryPageOnlyTheRegionsHaveNamesThatBeginWithC)
+{
+    const std::vector<Listing> pages = distinctItems("*_colouring");
+    ASSERT_EQ(pages.size(), 26);
+    for (const Listing& page : pages) {
+        const Visit visit{page};
+        int regions = 0;
+        for (const Clip& part : visit["ccontent"].children()) {
+            const std::string& name = part.name();
+            if (!name.starts_with('c'))
+                continue;
+            ++regions;
+            EXPECT_TRUE(name.starts_with("color_") || name.starts_with("colorWrong_")) << page.item.name << ' ' << name;
+        }
+        EXPECT_GE(regions, 1) << page.item.name;
+    }
+}
+
 TEST(Colouring, ARegionTakesTheChosenPaintOnceAndAStrangerOnlySaysItsName)
 {
     Visit visit{"turtle_colouring"};

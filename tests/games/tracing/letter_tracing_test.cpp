@@ -117,6 +117,35 @@ TEST(LetterTracing, AFingerThatKeepsToOneSideOfTheLineStillTracesEveryLetter)
     }
 }
 
+TEST(LetterTracing, EveryLetterMovieHoldsWhatTheDriverTakesForGranted)
+{
+    for (const char* name : {"UppercaseLetters", "LowercaseLetters"}) {
+        for (int number = 1; number <= 26; ++number) {
+            const std::string item = name + ("ABC_" + std::to_string(number));
+            SCOPED_TRACE(item);
+            const Lesson lesson{item};
+            const Clip& letter = lesson.letter;
+            EXPECT_GE(letter["successAnim"].frameCount(), 132);
+            for (const Clip& food : numberedChildren(letter, "destinationObject"))
+                EXPECT_TRUE(food.find("frame1")) << food.name();
+
+            // Where the strokes share one fill, each reveal leaves the strokes before it uncovered from its start.
+            if (!letter.find("bg"))
+                continue;
+            const std::vector<Clip> reveals = numberedChildren(letter, "anim");
+            for (std::size_t later = 1; later < reveals.size(); ++later) {
+                const Clip reveal = Clip{reveals[later]}.gotoAndStop(1);
+                for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                    const std::vector<Clip> points = numberedChildren(letter, "cs" + std::to_string(earlier + 1) + "_");
+                    for (std::size_t k = 1; k + 1 < points.size(); ++k)
+                        EXPECT_TRUE(reveal.hitsShape(points[k].toRoot()))
+                            << reveal.name() << " hides stroke " << earlier + 1 << " at point " << k + 1;
+                }
+            }
+        }
+    }
+}
+
 TEST(LetterTracing, AFingerThatJumpsAheadGainsOneSpanAFrame)
 {
     Lesson lesson{"UppercaseLettersABC_12"};
