@@ -1,6 +1,9 @@
 #include "content/base/cache.h"
+#include "content/kit/palette.h"
 #include "content/recipes.h"
+#include "content/songs/airs.h"
 #include "content/songs/lyric.h"
+#include "content/songs/song_book.h"
 #include "content/sound/studio.h"
 #include "content/workshop/made_packs.h"
 #include "player/songs/lyric_timing.h"
@@ -21,6 +24,18 @@ TEST(Lyric, SharesAndHoldsNotesAsItsMarksSay)
     EXPECT_THAT(refusalOf([] { fitted("Too short", {"C2 D2 E4"}); }), testing::HasSubstr("Too short"));
 }
 
+TEST(SongBook, TakesNoLineThatIsTooWideForAFourByThreeScreen)
+{
+    // Both have the seven syllables of the tune's first phrase.
+    const auto sing = [](const std::string& line) {
+        SongBook book{Pack{"Rhymes", "trialSong"}, airs::bright(), palette::red};
+        book.scene(kit::Scenery::Meadow, {line});
+    };
+    EXPECT_EQ(refusalOf([&] { sing("Ap-ples, ap-ples, red and round,"); }), "it was accepted");
+    EXPECT_THAT(refusalOf([&] { sing("Wom-bats, wom-bats, wandered wearily homewards,"); }),
+                testing::HasSubstr("too long"));
+}
+
 TEST(Songs, EveryLineIsDueInsideItsMusicAndLongEnoughAfterTheLineBefore)
 {
     RecipeBook book;
@@ -30,6 +45,7 @@ TEST(Songs, EveryLineIsDueInsideItsMusicAndLongEnoughAfterTheLineBefore)
     for (const MadePack& made : makePacks(book, "*Song*")) {
         const Duration length = Studio{cache}.record(made.pack.sounds.at(0).sound).length;
         EXPECT_EQ(length % 500ms, 0ms) << made.recipe;
+        EXPECT_GT(length, 5s) << made.recipe;
         for (const Item& item : made.pack.items) {
             SCOPED_TRACE(item.name);
             ++items;
