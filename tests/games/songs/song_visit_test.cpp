@@ -37,6 +37,17 @@ TEST(Songs, LeavingASectionTakesItsMusicAndItsLineAlong)
     EXPECT_THAT(visit.problems(), testing::IsEmpty());
 }
 
+TEST(Songs, EightRhymesOfThreeScenesOrMore)
+{
+    std::set<std::string> rhymes;
+    for (const Listing& listing : allListings())
+        if (listing.category.starts_with("RHYMES") && listing.item.type == "CONTINUE")
+            rhymes.insert(listing.item.name);
+    EXPECT_EQ(rhymes.size(), 8U);
+    for (const std::string& name : rhymes)
+        EXPECT_GE(Visit{name}.movie().frameCount(), 3) << name;
+}
+
 TEST(Songs, EachKindOfToyAnswersATapAndIsReadyForAnother)
 {
     struct Case {
