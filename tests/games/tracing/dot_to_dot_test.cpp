@@ -1,6 +1,8 @@
+#include "games/kit/names.h"
 #include "tests/playtest/kit/listing.h"
 #include "tests/playtest/kit/visit.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace zunto {
@@ -79,6 +81,33 @@ TEST(DotToDot, NothingSticksOutOfABoardToMakeItTooSmallForTheScreen)
         Visit visit{listing, {.size = {1600, 720}}};
         for (const Point corner : {Point{1, 1}, Point{1599, 719}})
             EXPECT_TRUE(visit.movie().contains(visit.stage().targetAt(corner))) << listing.item.name;
+    }
+}
+
+/// A finger a little off the middle of any dot reaches that dot and nothing else: no other dot, nor the host's
+/// buttons in the corners. The dots also stand well apart, and whole on the screen with a little room around.
+TEST(DotToDot, EveryDotCanBeTappedOnItsOwn)
+{
+    for (const Size size : {Size{1024, 768}, Size{1600, 720}}) {
+        const double high = size.height;
+        for (const Listing& listing : distinctItems("DotToDot*")) {
+            Visit visit{listing, {.size = size}};
+            visit.child.wait(1500ms); // The skip button shows.
+            const std::vector<Clip> dots = numberedChildren(visit["ccontent"], "btn");
+            ASSERT_EQ(dots.size(), 11) << listing.item.name;
+            for (std::size_t k = 0; k < dots.size(); ++k) {
+                const std::string which =
+                    fmt::format("{} at {}x{}, dot {}", listing.item.name, size.width, size.height, k + 1);
+                const Point at = dots[k].toRoot();
+                for (const Point off : {Point{}, Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}})
+                    EXPECT_TRUE(dots[k].contains(visit.stage().targetAt(at + off * 0.04 * high))) << which;
+                const Rect disc = dots[k].rootBounds().grown(0.02 * high);
+                EXPECT_TRUE(disc.x > 0 && disc.y > 0 && disc.right() < size.width && disc.bottom() < size.height)
+                    << which;
+                for (std::size_t j = 0; j < k; ++j)
+                    EXPECT_GE(distance(at, dots[j].toRoot()), 0.13 * high) << which << " and " << j + 1;
+            }
+        }
     }
 }
 
