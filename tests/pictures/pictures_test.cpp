@@ -8,6 +8,7 @@
 #include "platform/graphics/images.h"
 #include "platform/graphics/plain_renderer.h"
 
+#include <QThread>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -75,6 +76,9 @@ TEST(Pictures, EveryWordLooksAsRsvgDrawsIt)
 {
     const auto words = picturedWords();
     ASSERT_GT(words.size(), 600U);
+    // Qt takes the first thread that uses it for the main one. Were that a helper, the record that Qt keeps of this
+    // thread would be lost when the helper ends, and the leak check would fail now and then.
+    QThread::currentThread();
     parallelFor(words.size(), [&](std::size_t i) {
         const Drawing inItsSquare = picture(words[i]).moved(pictureSize / 2, pictureSize / 2);
         expectAlike(fromReference(inItsSquare, pictureSource(words[i])), words[i]);
