@@ -4,6 +4,7 @@
 #include "runtime/base/result.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <span>
 
@@ -27,6 +28,7 @@ public:
 private:
     Mp3File();
 
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> input; ///< Read through the decoder, which is let go first.
     std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> decoder;
     int rate = 0;
 };
