@@ -36,8 +36,13 @@ install_packages() {
     as_root apt-get update -qq >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
     # The tests start their own nginx on loopback; the one that the package starts would serve the whole network.
-    if [[ $had_nginx == no && -e /usr/sbin/nginx && -d /run/systemd/system ]]; then
-        as_root systemctl disable --now nginx >&2
+    if [[ $had_nginx == no && -e /usr/sbin/nginx ]]; then
+        if [[ -d /run/systemd/system ]]; then
+            as_root systemctl disable --now nginx >&2
+        else # A container or a root without systemd starts it through its init script.
+            as_root service nginx stop >&2 || true
+            as_root update-rc.d nginx disable >&2 || true
+        fi
     fi
 }
 
