@@ -191,6 +191,20 @@ TEST_F(Cached, LetsGoOfWhatIsGone)
     EXPECT_EQ(renderer.cachedBytes(), 0u);
 }
 
+/// Painting a raster costs each edge a step for every row that it spans, so a long one is cut into tiles like a big
+/// one.
+TEST_F(Cached, PaintsOfALongThinShapeOnlyWhatIsOnTheScreen)
+{
+    Node root;
+    for (const Rect& bar : {Rect{100, -15000, 3, 30000}, Rect{-15000, 100, 30000, 3}})
+        addNode(root, block(bar, {}));
+    view = {};
+    CachedRenderer renderer;
+    settle(renderer, root);
+    EXPECT_LT(renderer.cachedBytes(), 16'000u);
+    EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0);
+}
+
 TEST_F(Cached, SurvivesAbsurdPoses)
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();

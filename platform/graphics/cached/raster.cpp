@@ -4,6 +4,9 @@ namespace zunto {
 namespace {
 
 constexpr std::size_t largestInOnePiece = 480 * 480;
+/// A piece is painted whole, and each edge of an outline costs a step for every row and column that it spans in it, so
+/// a thin piece must not reach far off the screen.
+constexpr int longestInOnePiece = 1024;
 constexpr int tileShift = 7;
 constexpr int onePieceShift = 15;
 
@@ -17,7 +20,9 @@ PixelBox withOverlap(const PixelBox& share)
 Raster::Raster(TileStore& store, Artwork subject, const Matrix& matrix)
     : store(store), artwork(std::move(subject)), toPixels(matrix),
       extent(PixelBox::around(matrix.map(artwork.bounds())).grown(1)),
-      shift(extent.area() > largestInOnePiece ? tileShift : onePieceShift),
+      shift(extent.area() > largestInOnePiece || std::max(extent.width(), extent.height()) > longestInOnePiece
+                ? tileShift
+                : onePieceShift),
       columns(std::size_t((extent.width() - 1) >> shift) + 1), grid(indexOf(extent.right - 1, extent.bottom - 1) + 1)
 {
 }
