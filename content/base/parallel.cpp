@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 namespace zunto::content {
+
+unsigned usableCores()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
 
 void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
 {
@@ -23,7 +32,7 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
     };
 
     std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+    while (others.size() + 1 < std::min<std::size_t>(count, usableCores()))
         others.emplace_back(work);
     work();
     others.clear();

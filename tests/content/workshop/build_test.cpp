@@ -1,5 +1,6 @@
 #include "content/base/cache.h"
 #include "content/base/disk.h"
+#include "content/base/parallel.h"
 #include "content/lettering/lettering.h"
 #include "content/movie/content_error.h"
 #include "content/pictures/pictures.h"
@@ -10,7 +11,10 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <filesystem>
+#include <sched.h>
+#include <thread>
 
 namespace zunto::content {
 namespace {
@@ -180,6 +184,34 @@ TEST_F(Build, AFaultyCurriculumStopsIt)
         sources.curriculum = sound + line;
         EXPECT_THAT([&] { run(); }, ThrowsMessage<ContentError>(HasSubstr(message)));
     }
+}
+
+// The content build and the playtest may be given a few cores of a large machine, as `taskset` does.
+TEST(Parallel, RunsNoMoreJobsAtOnceThanTheCoresItMayUse)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    std::atomic<int> running = 0;
+    std::atomic<int> most = 0;
+    parallelFor(8, [&](std::size_t) {
+        const int now = ++running;
+        most = std::max(most.load(), now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        --running;
+    });
+    const unsigned cores = usableCores();
+    sched_setaffinity(0, sizeof before, &before);
+    EXPECT_EQ(cores, 1U);
+    EXPECT_EQ(most, 1);
 }
 
 } // namespace

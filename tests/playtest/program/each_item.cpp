@@ -1,5 +1,6 @@
 #include "tests/playtest/program/each_item.h"
 
+#include "content/base/parallel.h"
 #include "runtime/base/random.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool reportEachItem(const PlaytestOptions& options, const std::function<ItemRepo
         reports.push_back(tasks.emplace_back([&] { return trial(item); }).get_future());
 
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(options.jobs ? options.jobs : std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> workers(options.jobs ? options.jobs : content::usableCores());
     for (std::jthread& worker : workers) {
         worker = std::jthread{[&](const std::stop_token& stop) {
             for (std::size_t task = next++; task < tasks.size() && !stop.stop_requested(); task = next++)
