@@ -13,6 +13,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
+#include "games/kit/words/letters.h"
 #include "games/kit/words/parts_of_speech.h"
 
 namespace zunto::content {
@@ -74,13 +75,13 @@ Art panel(Scenery place)
 }
 
 /// A word on a board that a cloud carries. The origin is where the clock's feet land.
-Art platform(Colour colour)
+Art platform(Colour colour, double textSize)
 {
     const auto board = [](Colour border) {
         return kit::cloud(0).scaled(1.02, 0.8).moved(0, 76).add(kit::card({196, 84}, border).moved(0, 40));
     };
     ClipBuilder word;
-    word.place("txt1", textField(Rect::centred({}, 168, 64), 50, palette::ink));
+    word.place("txt1", textField(Rect::centred({}, 168, 64), textSize, palette::ink));
 
     ClipBuilder clip;
     clip.place(board(colour)).frames(1, 26).key(14).at(0, 4).key(26).at(0, 0);
@@ -90,12 +91,12 @@ Art platform(Colour colour)
 }
 
 /// Three platforms. The origin is the bottom left corner.
-Art row()
+Art row(double textSize)
 {
     ClipBuilder clip;
     clip.frame({0, -116, 680, 116}).passThrough();
     for (int k = 0; k < 3; ++k)
-        clip.place(fmt::format("o{}", k + 1), platform(palette::bright(4 + k)))
+        clip.place(fmt::format("o{}", k + 1), platform(palette::bright(4 + k), textSize))
             .at(112 + k * 228, -114)
             .startFrame(1 + 8 * k);
     return clip;
@@ -134,11 +135,22 @@ Art victory(Colour colour)
     return clip.lasts(kit::confettiFrames);
 }
 
-Pack clockClimb(const std::string& name, WordList words, Scenery place, Colour colour, std::string_view sample)
+/// The mark on an item's icon: the clock beside a card with a sample of what he climbs by.
+Art icon(std::string_view sample, Colour colour, double textSize = 62)
+{
+    Drawing motif =
+        kit::card({230, 90}, palette::purple).add(lettering(sample, textSize, palette::ink).moved(0, -3)).moved(0, 42);
+    return kit::icon(motif.add(mrClock(kit::Mood::Laughing, colour, true)), Scenery::Sky);
+}
+
+/// Everything but the words and the end. A lettered clock climbs by letters, which the platforms show larger.
+Pack clockClimb(const std::string& name, Scenery place, Colour colour, bool lettered = false)
 {
     Pack pack{name};
     auto& scene = pack.movie();
     const Art scenery = panel(place);
+    if (lettered)
+        scene.place("blackScreen", kit::dimmer());
     scene.place("bg2", scenery);
     scene.place("bg1", scenery);
     Drawing ground = Drawing{}.frame({-640, -90, 1280, 90});
@@ -147,9 +159,10 @@ Pack clockClimb(const std::string& name, WordList words, Scenery place, Colour c
             ground.add(
                 (k % 2 ? kit::flower(palette::bright(k)) : kit::grassTuft().scaled(1.4)).moved(-600 + k * 80, -4));
     scene.place("ground", ground).passThrough();
-    scene.place("level11", row());
-    scene.place("level12", row());
-    scene.place("player", mrClockPlayer(colour)).passThrough();
+    const double textSize = lettered ? 62 : 50;
+    scene.place("level11", row(textSize));
+    scene.place("level12", row(textSize));
+    scene.place("player", mrClockPlayer(colour, lettered)).passThrough();
 
     ClipBuilder hand;
     hand.place(kit::pulsing(kit::hand(), 0.15)).at(10, -118);
@@ -157,15 +170,18 @@ Pack clockClimb(const std::string& name, WordList words, Scenery place, Colour c
     scene.place("wrongAnim", kit::shake(kit::wrongMark(), 18)).passThrough();
     scene.place("_star", burstFrom(40, 2)).passThrough();
     scene.place("NumChangeStar", burstFrom(6, 3)).passThrough();
-    scene.place("victoryAnimation", victory(colour)).passThrough();
     scene.place("scorePanel", Drawing{}.frame({0, 0, 120, 60})).hidden();
-
     pack.music("mrClockBG", "skipping");
+    return pack;
+}
+
+Pack wordClimb(const std::string& name, WordList words, Scenery place, Colour colour, std::string_view sample)
+{
+    Pack pack = clockClimb(name, place, colour);
+    pack.movie().place("victoryAnimation", victory(colour)).passThrough();
     for (const std::string_view word : words)
         pack.voice(fmt::format("{}_Voxa", word), word);
-    Drawing motif =
-        kit::card({230, 90}, palette::purple).add(lettering(sample, 62, palette::ink).moved(0, -3)).moved(0, 42);
-    pack.item(kit::icon(motif.add(mrClock(kit::Mood::Laughing, colour, true)), Scenery::Sky));
+    pack.item(icon(sample, colour));
     return pack;
 }
 
@@ -173,7 +189,7 @@ Pack clockClimb(const std::string& name, WordList words, Scenery place, Colour c
 
 Pack mrClockVerbGame()
 {
-    Pack pack = clockClimb("MrClockVerbGame", verbWordList, Scenery::Meadow, palette::red, "jump");
+    Pack pack = wordClimb("MrClockVerbGame", verbWordList, Scenery::Meadow, palette::red, "jump");
     pack.sound("jump on the verbs_Voxa", Sound::instruction("Jump on the verbs!"));
     pack.sound("tap on the correct answer_Voxa", Sound::instruction("Tap on the correct answer."));
     return pack;
@@ -181,8 +197,24 @@ Pack mrClockVerbGame()
 
 Pack mrClockAdjectiveGame()
 {
-    Pack pack = clockClimb("MrClockAdjectiveGame", adjectiveWordList, Scenery::Farm, palette::blue, "happy");
+    Pack pack = wordClimb("MrClockAdjectiveGame", adjectiveWordList, Scenery::Farm, palette::blue, "happy");
     pack.sound("tap on the adjectives_Voxa", Sound::instruction("Tap on the adjectives!"));
+    return pack;
+}
+
+/// The clock climbs by a letter, and ends dancing in the confetti. The dimmer waits at the bottom, under the
+/// scenery, until the game raises it.
+Pack mrClock()
+{
+    Pack pack = clockClimb("MrClock", Scenery::Garden, palette::orange, true);
+    auto& scene = pack.movie();
+    scene.place("confity", kit::confetti(kit::bouncing(mrClock(kit::Mood::Laughing, palette::orange, true), 30)))
+        .hidden();
+    pack.sound("Jump on the letter ______Voxa", Sound::instruction("Jump on the letter"));
+    for (int number = 1; const std::string_view letter : alphabetLetters) {
+        pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter[0]));
+        pack.item(number++, icon(letter, palette::orange, 80));
+    }
     return pack;
 }
 

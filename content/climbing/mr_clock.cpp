@@ -3,6 +3,7 @@
 #include "content/kit/motions.h"
 #include "content/kit/palette.h"
 #include "content/kit/shading.h"
+#include "content/lettering/lettering.h"
 #include "content/movie/clip_builder.h"
 
 namespace zunto::content {
@@ -39,13 +40,22 @@ Drawing body(Colour colour, bool armsUp)
     return clock.fill(circle(nose, 4.5), colour);
 }
 
-Art jump(Colour colour)
+/// The clock's name badge, where the handle would be: `clo`, about his feet, holds `numChar`, which holds the field
+/// `N`.
+Art badge(Colour colour)
 {
+    ClipBuilder letter;
+    letter.place(kit::glossy(circle({}, 27), palette::white).stroke(circle({}, 27), palette::darker(colour, 0.3), 4));
+    letter.place("N", textField(Rect::centred({0, 2}, 46, 44), 38, palette::ink));
     ClipBuilder clip;
-    clip.place(mrClock(kit::Mood::Happy, colour)).frames(1, 6).key(6, Ease::QuadOut).scaled(1.15, 0.72);
-    clip.place(mrClock(kit::Mood::Laughing, colour, true))
-        .from(7)
-        .scaled(1.1, 0.85)
+    clip.place("numChar", letter).at(0, -212);
+    return clip;
+}
+
+/// The rise and fall of a jump, from frame 7, for the clock and for anything that he carries.
+Placing& leap(Placing& placing)
+{
+    return placing.scaled(1.1, 0.85)
         .key(9, Ease::Linear)
         .at(0, -0.5 * jumpRise)
         .scaled(0.88, 1.15)
@@ -58,7 +68,42 @@ Art jump(Colour colour)
         .scaled(1.12, 0.85)
         .key(26)
         .scaled(1);
+}
+
+Art jump(Colour colour, bool lettered)
+{
+    ClipBuilder clip;
+    clip.place(mrClock(kit::Mood::Happy, colour)).frames(1, 6).key(6, Ease::QuadOut).scaled(1.15, 0.72);
+    leap(clip.place(mrClock(kit::Mood::Laughing, colour, true)).from(7));
+    if (lettered)
+        leap(clip.place("clo", badge(colour)).key(6, Ease::QuadOut).scaled(1.15, 0.72).key(7));
     return clip;
+}
+
+/// One pose, with the badge if he wears one.
+Art wearing(const Art& pose, Colour colour, bool lettered)
+{
+    if (!lettered)
+        return pose;
+    ClipBuilder clip;
+    clip.place(pose);
+    clip.place("clo", badge(colour));
+    return clip;
+}
+
+/// Shaking his head, and his badge with it.
+Art sorry(Colour colour, bool lettered)
+{
+    constexpr int frames = 20;
+    if (!lettered)
+        return kit::shake(mrClock(kit::Mood::Sorry, colour), frames);
+    ClipBuilder clip;
+    for (Placing* part : {&clip.place(mrClock(kit::Mood::Sorry, colour)), &clip.place("clo", badge(colour))}) {
+        int swing = 0;
+        for (const double degrees : {-8, 7, -5, 3, 0})
+            part->key(1 + (frames - 1) * ++swing / 5).rotated(degrees);
+    }
+    return clip.stop(frames);
 }
 
 } // namespace
@@ -68,13 +113,14 @@ Drawing mrClock(kit::Mood mood, Colour colour, bool armsUp)
     return body(colour, armsUp).add(kit::stillFace(mood).scaled(1.1).moved(dial + Point{0, 4}));
 }
 
-Art mrClockPlayer(Colour colour)
+Art mrClockPlayer(Colour colour, bool lettered)
 {
     ClipBuilder player;
     player.frame({-130, -mrClockHeight, 260, mrClockHeight});
-    player.state("", kit::withFace(body(colour, false), dial + Point{0, 4}, 110)).scaled(0.98);
-    player.state("", jump(colour), "clock1").scaled(0.98);
-    player.state("", kit::shake(mrClock(kit::Mood::Sorry, colour), 20), "clock").scaled(0.98);
+    const Art standing = kit::withFace(body(colour, false), dial + Point{0, 4}, 110);
+    player.state("", wearing(standing, colour, lettered), lettered ? "clock" : "").scaled(0.98);
+    player.state("", jump(colour, lettered), "clock1").scaled(0.98);
+    player.state("", sorry(colour, lettered), "clock").scaled(0.98);
     return player;
 }
 

@@ -7,11 +7,13 @@ namespace zunto::content {
 // The recipes of this folder.
 Pack mrClockVerbGame();
 Pack mrClockAdjectiveGame();
+Pack mrClock();
 
 void addClimbingRecipes(RecipeBook& book)
 {
     book.add("MrClockVerbGame", mrClockVerbGame);
     book.add("MrClockAdjectiveGame", mrClockAdjectiveGame);
+    book.add("MrClock", mrClock);
 }
 
 } // namespace zunto::content

@@ -6,9 +6,7 @@
 namespace zunto {
 namespace {
 
-constexpr int landingsToWin = 3;
 constexpr int chosenFrame = 27;
-enum PlayerFrame { standing = 1, jumping, mistaken };
 
 TextField wordOn(const Clip& platform)
 {
@@ -42,8 +40,10 @@ void ClockClimb::setPosition()
     placing(scalingwidth(movie["ground"], 1.01), W / 2, H).show();
     placing(scalingwidth(movie["bg1"], 1.02), 0, H);
     placing(scalingwidth(movie["bg2"], 1.02), 0, H - movie["bg1"].height());
-    placing(scalingwidth(movie["victoryAnimation"].gotoAndStop(1), 1.1), W / 2, H).hide();
-    player = placing(scalingheight(movie["player"].gotoAndStop(standing), 0.3), W / 2, H).raise();
+    if (rules.summit == Summit::VictoryAnimation)
+        placing(scalingwidth(movie["victoryAnimation"].gotoAndStop(1), 1.1), W / 2, H).hide();
+    player = movie["player"];
+    placing(scalingheight(pose(standing), 0.3), W / 2, H).raise();
     for (const auto& [mark, height] :
          {std::pair{"wrongAnim", 0.09}, {"tapHand", 0.09}, {"_star", 0.04}, {"NumChangeStar", 0.01}})
         scalingheight(movie[mark].gotoAndStop(1), height).hide().raise();
@@ -62,8 +62,9 @@ void ClockClimb::slideBackButtonIn()
 
 void ClockClimb::playInstr(std::size_t sentence)
 {
-    if (sentence < rules.instructions.size())
-        instrSndChan.play(packVoice(rules.instructions[sentence])).onEnd([this, sentence] { playInstr(sentence + 1); });
+    if (sentence == rules.instructions.size())
+        return afterInstruction();
+    instrSndChan.play(packVoice(rules.instructions[sentence])).onEnd([this, sentence] { playInstr(sentence + 1); });
 }
 
 void ClockClimb::wakeScenery()
@@ -98,12 +99,18 @@ void ClockClimb::onBirdEnterFrame() const
             panel.setY(H - 1.955 * panel.height());
 }
 
-void ClockClimb::startActivity()
+ClockClimb::Turn ClockClimb::deal()
 {
     const std::string_view rightAns = random.pick(rules.optionsArr);
     std::array YoArray{rightAns, random.pick(shortNounWordList), random.pick(shortNounWordList)};
     random.ShuffleArray(YoArray);
+    return {YoArray, rightAns};
+}
 
+void ClockClimb::startActivity()
+{
+    const auto [YoArray, rightAns] = deal();
+    pose(standing);
     for (int number = 1; const std::string_view word : YoArray) {
         const Clip platform = row().child("o", number++).show().play();
         wordOn(platform).setText(std::string{word});
@@ -125,15 +132,16 @@ void ClockClimb::giveTimer(const Clip& currRightAns)
 
 void ClockClimb::handleClick(const Clip& platform, bool right)
 {
+    if (rules.oneTapEach)
+        scope.offTap(platform.gotoAndStop(chosenFrame));
     hint.dismiss();
     if (right) {
         jumpOnto(platform);
         return;
     }
     timelines.burst(movie["wrongAnim"], stage.pointerIn(movie));
-    sounds.play(commonSound("xtra/Wrong3"));
-    stopWrongClock =
-        timelines.playOnce(player.gotoAndStop(mistaken)["clock"], [this] { player.gotoAndStop(standing); });
+    sounds.play(commonSound(rules.wrongSound));
+    stopWrongClock = timelines.playOnce(pose(mistaken)["clock"], [this] { pose(standing); });
 }
 
 void ClockClimb::jumpOnto(const Clip& platform)
@@ -143,11 +151,14 @@ void ClockClimb::jumpOnto(const Clip& platform)
     platform.gotoAndStop(chosenFrame);
     instrSndChan.stop();
     sounds.play(packVoice(wordOn(platform).text()));
-    sounds.play(commonSound("Sfx/SfxWindChime16"));
+    sounds.play(commonSound("Sfx/SfxWindChime16"), [this] {
+        if (!rules.scoreSound.empty())
+            sounds.play(commonSound(rules.scoreSound));
+    });
     timelines.burst(movie["_star"].raise(), stage.pointerIn(movie));
 
     stopWrongClock.cancel();
-    player.gotoAndStop(jumping)["clock1"].gotoAndPlay(1);
+    pose(jumping)["clock1"].gotoAndPlay(1);
     const Point clickPoint = platform.toRoot();
     jump =
         scope.eachFrame([this, clickPoint, speedX = clickPoint.x - player.x()] { onClockEnter(clickPoint, speedX); });
@@ -164,7 +175,7 @@ void ClockClimb::onClockEnter(Point clickPoint, double speedX)
     if (!clock1.atLastFrame())
         return;
     jump.cancel();
-    player.gotoAndStop(standing).setY(clickPoint.y);
+    pose(standing).setY(clickPoint.y);
     nextLevel();
     checkTransition();
 }
@@ -174,9 +185,10 @@ void ClockClimb::nextLevel()
     ++_currLevel;
     const double headroom = !squarish() ? 1.15 : _currLevel % 2 == 1 ? 1.28 : 1.25;
     row().setY(otherRow().y() - otherRow().height() - headroom * player.height());
-    row().setVisible(_currLevel < landingsToWin);
-    movie["NumChangeStar"].moveTo(player.position() - Point{0, player.height() / 2}).show().gotoAndPlay(3);
-    if (_currLevel < landingsToWin)
+    row().setVisible(_currLevel < rules.landingsToWin);
+    if (rules.landingBurst)
+        movie["NumChangeStar"].moveTo(player.position() - Point{0, player.height() / 2}).show().gotoAndPlay(3);
+    if (_currLevel < rules.landingsToWin)
         startActivity();
 }
 
@@ -184,7 +196,7 @@ void ClockClimb::checkTransition()
 {
     for (const Clip& platform : numberedChildren(otherRow(), "o"))
         wordOn(platform).setText("");
-    if (_currLevel == landingsToWin)
+    if (_currLevel == rules.landingsToWin)
         scope.after(1000ms, [this] { onGameOver(); });
     if (player.y() >= 2 * H / 3)
         return;
@@ -200,9 +212,22 @@ void ClockClimb::checkTransition()
 
 void ClockClimb::onGameOver()
 {
+    if (rules.summit == Summit::Confetti) {
+        instrSndChan.play(commonVoice("brilliant_Voxa"));
+        return confetitycode(movie["confity"],
+                             {.dimmer = {.sized = true, .raised = true}, .confetti = {.sized = true, .raised = true}});
+    }
     cheer();
     instrSndChan.play(commonVoice("brilliant_Voxa"));
     timelines.burst(movie["victoryAnimation"].raise(), centre(), [this] { finish(); });
+}
+
+Clip ClockClimb::pose(PlayerFrame frame) const
+{
+    player.gotoAndStop(frame);
+    if (const std::string text = faceText(); !text.empty())
+        player[frame == jumping ? "clock1" : "clock"]["clo"]["numChar"].field("N").setText(text);
+    return player;
 }
 
 } // namespace zunto

@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/climbing/clock_climb.h"
+#include "games/climbing/letter_clock.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -9,6 +10,7 @@ void addClimbingDrivers(DriverRegistry& registry)
 {
     registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockVerbGame", verbClimb);
     registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockAdjectiveGame", adjectiveClimb);
+    registry.add<LetterClock>("ABCGamesASFILES.MrClock");
 }
 
 } // namespace zunto

@@ -4,11 +4,13 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playClockClimb(Child& child);
+void playLetterClock(Child& child);
 
 void addClimbingRobots(Robots& robots)
 {
     robots.add("PartsOfSpeechASFiles.MrClockVerbGame", playClockClimb);
     robots.add("PartsOfSpeechASFiles.MrClockAdjectiveGame", playClockClimb);
+    robots.add("ABCGamesASFILES.MrClock", playLetterClock);
 }
 
 } // namespace zunto
