@@ -3,6 +3,9 @@
 #include "runtime/movie_error.h"
 #include "runtime/sound/sound_cues.h"
 
+#include <algorithm>
+#include <array>
+
 namespace zunto {
 namespace {
 
@@ -23,7 +26,34 @@ std::size_t stepped(std::size_t position, int step, const std::vector<Clip>& lis
     return (position + list.size() + step) % list.size();
 }
 
+/// The piece of a label between its `count`-th "_" and the next.
+std::string_view pieceOf(std::string_view label, int count)
+{
+    for (; count > 0; --count) {
+        const std::size_t mark = label.find('_');
+        if (mark == label.npos)
+            return {};
+        label.remove_prefix(mark + 1);
+    }
+    return label.substr(0, label.find('_'));
+}
+
 } // namespace
+
+std::optional<std::string> tractorCue(std::string_view label)
+{
+    if (pieceOf(label, 2) == "Tractor1")
+        return "Tractor1";
+    return std::nullopt;
+}
+
+std::optional<std::string> birdCue(std::string_view label)
+{
+    constexpr std::array<std::string_view, 3> own{"PS_Bells2edited", "PS_SfxObjectDrop12edited", "PS_Sparrow1edited"};
+    if (std::ranges::find(own, label) != own.end())
+        return std::string{pieceOf(label, 1)};
+    return std::nullopt;
+}
 
 void FlashCardDeck::start()
 {
@@ -36,10 +66,12 @@ void FlashCardDeck::start()
 void FlashCardDeck::setGame()
 {
     for (const Clip& child : movie.children()) {
-        if (child.name().starts_with(cardPrefix))
-            fruitsArray.push_back(fitCentred(child.gotoAndStop(1), rules.cardHeight));
-        else if (child.name().starts_with("bg"))
-            fitCentred(child.gotoAndStop(restLabel), 1.01).hide();
+        if (child.name().starts_with(cardPrefix)) {
+            fruitsArray.push_back(fitCard(child.gotoAndStop(1)));
+        } else if (child.name().starts_with("bg")) {
+            scalingheight(rules.sizedAtRest ? child.gotoAndStop(restLabel) : child.gotoAndStop(1), 1.01);
+            placing(child.gotoAndStop(restLabel), W / 2, H / 2).hide();
+        }
     }
     startTimer();
     layOutControls();
@@ -51,7 +83,17 @@ void FlashCardDeck::setGame()
     if (bgArray.empty())
         throw MovieError{"the deck has no card with a background"};
     scope.onTap(currBgMc().show(), [this] { fn_bgClicked(); });
+    if (rules.arrows == Arrows::AfterBoth)
+        backgroundWatch = scope.eachFrame([this] { onEnter(); });
+    if (rules.arrows != Arrows::AfterCard)
+        onEnter();
     fruitTween();
+}
+
+Clip FlashCardDeck::fitCard(const Clip& card) const
+{
+    const bool large = !rules.largeCard.empty() && card.name() == rules.largeCard;
+    return placing(scalingheight(card, large ? rules.largeCardHeight : rules.cardHeight), W / 2, rules.cardY * H);
 }
 
 void FlashCardDeck::layOutControls()
@@ -63,6 +105,7 @@ void FlashCardDeck::layOutControls()
     placing(right, W - right.width() / 2 - margin, H - right.height() / 2 - margin);
 
     nameText = scalingheight(movie["nameText"], rules.labelHeight);
+    labelScale = nameText.scaleX();
     placing(nameText, W / 2, H - nameText.height() / 2 - 0.03 * W);
     scope.onTap(nameText, [this] { nameTextClicked(); });
 }
@@ -81,6 +124,8 @@ void FlashCardDeck::armArrows()
 {
     const auto arm = [this](std::string_view arrow, Direction direction) {
         scope.onTap(movie[arrow], [this, direction] {
+            if (exiting)
+                return;
             startTimer();
             fn_arrowClicked(direction);
         });
@@ -91,18 +136,26 @@ void FlashCardDeck::armArrows()
 
 void FlashCardDeck::fn_arrowClicked(Direction direction)
 {
+    // A card on its way out finishes going, so that cards and backgrounds keep in step.
+    if (exiting)
+        return;
+    exiting = true;
     tappingSoundChannel.stop();
     scope.offTap(movie["leftArrow"]);
     scope.offTap(movie["rightArrow"]);
     changeBg(direction);
-    shrinkOut(nameText, [] {});
-    shrinkOut(tempMc(), [this, direction] { turn(direction); });
+    shrinkOut(nameText, [this] { nameText.setScale(labelScale); });
+    shrinkOut(tempMc(), [this, direction] {
+        fitCard(tempMc().gotoAndStop(1));
+        turn(direction);
+    });
 }
 
 void FlashCardDeck::turn(Direction direction)
 {
+    exiting = false;
     cueWatch.cancel();
-    if (direction == Direction::Forward && fruitCounter + 1 == fruitsArray.size()) {
+    if (direction == Direction::Forward && fruitCounter + 1 == fruitsArray.size() && !rules.endless) {
         tempMc().hide();
         finish();
         return;
@@ -118,13 +171,25 @@ void FlashCardDeck::fruitTween()
 
     fruitSound.reset(); // A tap on the new word must not speak the old one.
     growIn(nameText.gotoAndStop(keyOf(tempMc())), [this] {
-        fruitSound = commonVoice(nameText.label());
+        fruitSound = wordSound(nameText.label());
         nameTextClicked();
     });
     growIn(tempMc().show().gotoAndStop(restLabel), [this] {
         scope.onTap(tempMc(), [this] { onClick(); });
-        armArrows();
+        if (rules.arrows == Arrows::AfterCard)
+            armArrows();
+        tweenBool = true;
     });
+}
+
+Location FlashCardDeck::wordSound(std::string_view word) const
+{
+    switch (rules.words) {
+    case Words::Vocals: return commonSound("vocals/" + std::string{word});
+    case Words::Pack: return packSound(word);
+    case Words::Games: break;
+    }
+    return commonVoice(word);
 }
 
 void FlashCardDeck::growIn(const Clip& clip, Action then)
@@ -132,13 +197,13 @@ void FlashCardDeck::growIn(const Clip& clip, Action then)
     scope.tween(clip, tweenTime, {.from = gone, .onEnd = std::move(then)});
 }
 
+/// A card cut short on its way in still comes back at its rest size, since `then` gives it back.
 void FlashCardDeck::shrinkOut(const Clip& clip, Action then)
 {
-    const auto restore = [clip, scale = clip.scaleX(), then = std::move(then)] {
-        clip.setScale(scale).setAlpha(1);
-        then();
-    };
-    scope.tween(clip, tweenTime, {.to = gone, .onEnd = restore});
+    scope.tween(clip, tweenTime, {.to = gone, .onEnd = [clip, then = std::move(then)] {
+                                      clip.setAlpha(1);
+                                      then();
+                                  }});
 }
 
 void FlashCardDeck::changeBg(Direction direction)
@@ -147,19 +212,41 @@ void FlashCardDeck::changeBg(Direction direction)
     const Clip outgoing = currBgMc();
     if (backgroundWatch.active()) {
         outgoing.gotoAndStop(restLabel);
-        onEnter();
+        backgroundArrived();
     }
     scope.offTap(movie.addAt(outgoing, 0));
 
     bgCounter = stepped(bgCounter, int(direction), bgArray);
     if (currBgMc() != outgoing)
         movie.addAt(currBgMc(), 1);
-    backgroundWatch =
-        timelines.atLabel(currBgMc().show().gotoAndPlay(1), std::string{restLabel}, [this] { onEnter(); });
+    currBgMc().show().gotoAndPlay(1);
+    if (rules.arrows == Arrows::AfterBoth)
+        backgroundWatch = scope.eachFrame([this] { onEnter(); });
+    else
+        backgroundWatch = timelines.atLabel(currBgMc(), std::string{restLabel}, [this] { onEnter(); });
 }
 
-/// The incoming background has arrived.
+/// The watch on the incoming background.
 void FlashCardDeck::onEnter()
+{
+    if (rules.arrows != Arrows::AfterBoth) {
+        backgroundArrived();
+        if (rules.arrows == Arrows::AfterBackground)
+            armArrows();
+        return;
+    }
+    // This deck waits for the card too, and looks again at every frame until both are ready.
+    if (currBgMc().label() != restLabel)
+        return;
+    backgroundArrived();
+    if (!tweenBool)
+        return;
+    tweenBool = false;
+    armArrows();
+    backgroundWatch.cancel();
+}
+
+void FlashCardDeck::backgroundArrived()
 {
     for (const Clip& background : bgArray)
         background.setVisible(background == currBgMc());
@@ -168,9 +255,24 @@ void FlashCardDeck::onEnter()
 
 void FlashCardDeck::onClick()
 {
+    if (rules.clicks)
+        sounds.play(commonSound("Sfx/SfxComputerError14"));
+    if (cueWatch.active())
+        return;
     const Clip card = tempMc().play();
     lastFrameScript = scope.atFrame(card, card.frameCount(), [this] { fn_lastFrame(); });
     cueWatch = scope.eachFrame([this] { playSound(); });
+}
+
+std::optional<Location> FlashCardDeck::cueSound(std::string_view label) const
+{
+    if (rules.packCue) {
+        if (const auto file = rules.packCue(label))
+            return packSound(*file);
+    }
+    if (const auto file = soundOfCue(label, commonSoundFolders.size()))
+        return inApp(*file);
+    return std::nullopt;
 }
 
 void FlashCardDeck::playSound()
@@ -178,8 +280,8 @@ void FlashCardDeck::playSound()
     const std::string_view label = tempMc().label();
     if (!label.contains("PS_"))
         return;
-    if (const auto file = soundOfCue(label, commonSoundFolders.size()))
-        tappingSoundChannel = sounds.play(inApp(*file));
+    if (const auto sound = cueSound(label))
+        tappingSoundChannel = sounds.play(*sound);
 }
 
 void FlashCardDeck::fn_lastFrame()

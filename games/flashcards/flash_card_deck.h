@@ -4,17 +4,71 @@
 
 namespace zunto {
 
+/// When the arrows answer again after a move.
+enum class Arrows {
+    AfterCard, ///< Once the next card has grown in.
+    AfterBackground, ///< From the start, and again once the next background has come in.
+    AfterBoth, ///< Once the next card has grown in and its background stands at rest.
+};
+
+/// Where a deck's words are recorded.
+enum class Words {
+    Games, ///< Among the common sounds of the games.
+    Vocals, ///< Among the common sounds of voices.
+    Pack, ///< In the deck's own pack.
+};
+
+/// The file of the deck's pack that a sound cue plays in place of a common sound, if any.
+using PackCue = std::optional<std::string> (*)(std::string_view label);
+
 struct DeckRules {
     std::string_view pack;
     int rootFrame; ///< The frame of the movie that holds the deck.
     double cardHeight; ///< This and the next are fractions of the screen's height.
     double labelHeight;
+    double cardY = 0.5; ///< Where the cards' middle lies, as a fraction of the screen's height.
+    Arrows arrows = Arrows::AfterBackground;
+    Words words = Words::Games;
+    bool endless = false; ///< After its last card the deck begins again, and it never ends by itself.
+    bool sizedAtRest = false; ///< Backgrounds are measured on their rest frame, not on their first.
+    bool clicks = false; ///< Every tap on a card clicks.
+    std::string_view largeCard = {}; ///< The one card, if any, that is drawn `largeCardHeight` high.
+    double largeCardHeight = 0;
+    PackCue packCue = nullptr;
 };
 
-inline constexpr DeckRules fruitDeck{.pack = "FlashCardFruits", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.15};
+/// The tractor's engine, whatever folder its cue names, is the deck's own.
+std::optional<std::string> tractorCue(std::string_view label);
+/// Three birds' sounds, named without a folder, are the deck's own.
+std::optional<std::string> birdCue(std::string_view label);
+
+// clang-format off
+inline constexpr DeckRules fruitDeck{.pack = "FlashCardFruits", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.15,
+    .arrows = Arrows::AfterCard, .sizedAtRest = true};
+inline constexpr DeckRules shapeDeck{.pack = "FlashCardShapes", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.15,
+    .arrows = Arrows::AfterCard, .sizedAtRest = true};
+inline constexpr DeckRules insectDeck{.pack = "FlashCardInsects", .rootFrame = 3, .cardHeight = 0.75, .labelHeight = 0.12};
+inline constexpr DeckRules vegetableDeck{.pack = "FlashCardVegetable", .rootFrame = 2, .cardHeight = 0.6, .labelHeight = 0.2};
+inline constexpr DeckRules foodDeck{.pack = "FlashCardFood", .rootFrame = 2, .cardHeight = 0.6, .labelHeight = 0.15,
+    .words = Words::Pack};
+inline constexpr DeckRules animalDeck{.pack = "FlashCardAnimals", .rootFrame = 3, .cardHeight = 0.75, .labelHeight = 0.12,
+    .cardY = 0.52, .endless = true};
+inline constexpr DeckRules actionDeck{.pack = "FlashCardActionWords", .rootFrame = 1, .cardHeight = 0.75,
+    .labelHeight = 0.12, .cardY = 0.52, .words = Words::Pack, .endless = true};
+inline constexpr DeckRules bodyDeck{.pack = "FlashCardPartsOfTheBody", .rootFrame = 3, .cardHeight = 0.75,
+    .labelHeight = 0.12, .cardY = 0.52, .words = Words::Pack, .endless = true};
+inline constexpr DeckRules vehicleDeck{.pack = "FlashCardVehicle", .rootFrame = 2, .cardHeight = 0.6, .labelHeight = 0.2,
+    .largeCard = "fruit12", .largeCardHeight = 0.8, .packCue = tractorCue};
+inline constexpr DeckRules professionDeck{.pack = "FlashCardProfession", .rootFrame = 3, .cardHeight = 0.6,
+    .labelHeight = 0.12, .cardY = 0.52, .words = Words::Vocals, .clicks = true};
+inline constexpr DeckRules birdDeck{.pack = "FlashCardBirds", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.12,
+    .cardY = 0.52, .packCue = birdCue};
+inline constexpr DeckRules houseDeck{.pack = "FlashCardMyHouse", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.12,
+    .cardY = 0.52, .arrows = Arrows::AfterBoth, .words = Words::Vocals, .clicks = true};
+// clang-format on
 
 /// Shows shuffled picture cards one at a time, each on its own background, and speaks their words. The child turns
-/// them with two arrows or lets them turn by themselves; the deck ends after its last card.
+/// them with two arrows or lets them turn by themselves; the deck ends after its last card, unless it is endless.
 ///
 /// A card is "fruit" and its key, whatever it shows. The key also names its background, "bg" and the key, its frame of
 /// the word label, and its voice.
@@ -22,7 +76,7 @@ class FlashCardDeck : public Game {
 public:
     FlashCardDeck(Stage& stage, const DeckRules& rules) : Game(stage, rules.pack), rules(rules) {}
 
-private:
+protected:
     enum class Direction { Back = -1, Forward = 1 };
 
     void start() override;
@@ -30,16 +84,22 @@ private:
     void layOutControls();
     void startTimer();
     void tmrClicked();
+    void armArrows();
+    Clip fitCard(const Clip& card) const;
+    /// The recording of a word.
+    Location wordSound(std::string_view word) const;
+    /// The sound that a cue label names, if any.
+    std::optional<Location> cueSound(std::string_view label) const;
 
     void fn_arrowClicked(Direction direction);
     void turn(Direction direction);
     void fruitTween();
-    void armArrows();
     void growIn(const Clip& clip, Action then);
     void shrinkOut(const Clip& clip, Action then);
 
     void changeBg(Direction direction);
     void onEnter();
+    void backgroundArrived();
 
     void onClick();
     void playSound();
@@ -52,10 +112,13 @@ private:
 
     const DeckRules rules;
     Clip nameText;
+    double labelScale = 1; ///< The word label's size at rest.
     std::vector<Clip> fruitsArray; ///< The cards, in the order shown.
     std::size_t fruitCounter = 0;
     std::vector<Clip> bgArray;
     std::size_t bgCounter = 0;
+    bool exiting = false; ///< The card is on its way out, and the next move waits for it.
+    bool tweenBool = false; ///< A card has grown in since the arrows were last made live.
 
     std::optional<Location> fruitSound; ///< The word on show, once it has been spoken.
     Track fruitSoundChannel{scope};

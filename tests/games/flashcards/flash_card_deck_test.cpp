@@ -1,10 +1,12 @@
 #include "games/flashcards/flash_card_deck.h"
+#include "runtime/driver.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie_error.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zunto {
@@ -24,6 +26,22 @@ std::vector<std::string> backgroundsShown(const Visit& visit)
         names.push_back(background.name());
     return names;
 }
+
+/// The fruit deck's movie, played by a deck of other rules. The host is out of the way.
+struct Replay {
+    explicit Replay(const DeckRules& rules) : deck(visit.stage(), rules)
+    {
+        visit.leave();
+        host.on(events::goBackToMainSongPage, [this] { ended = true; });
+        deck.setHome(host.addToRoot(visit.movie()), {}, 0);
+    }
+    void run(Duration time) { visit.device.run(time); }
+
+    Visit visit{"FlashCardFruits"};
+    Scope host{visit.stage(), "host"};
+    FlashCardDeck deck;
+    bool ended = false;
+};
 
 /// Taps, and lets no time pass afterwards.
 void touch(Visit& visit, std::string_view path)
@@ -148,6 +166,103 @@ TEST(FlashCardDeck, AMovieWithoutBackgroundsIsBrokenAndNoCrash)
         background.setName("lost");
     FlashCardDeck deck{visit.stage(), fruitDeck};
     EXPECT_THROW(deck.setHome(visit.movie(), {}, 0), MovieError);
+}
+
+TEST(FlashCardDeck, LaterDecksTurnFromTheStartAndACardCutShortComesBackWhole)
+{
+    Replay replay{insectDeck};
+    Visit& visit = replay.visit;
+    const std::string first = wordShown(visit);
+    replay.run(200ms); // The first card is still growing.
+    touch(visit, "rightArrow");
+    replay.run(1s);
+    EXPECT_NE(wordShown(visit), first);
+
+    touch(visit, "leftArrow");
+    replay.run(1100ms);
+    ASSERT_EQ(wordShown(visit), first);
+    EXPECT_NEAR(visit["fruit" + first].height(), 0.75 * 768, 1);
+    EXPECT_NEAR(visit["nameText"].height(), 0.12 * 768, 1);
+}
+
+TEST(FlashCardDeck, AnEndlessDeckGoesRoundInTheSameOrder)
+{
+    Replay replay{animalDeck};
+    const std::size_t cards = replay.visit["nameText"].labels().size();
+    std::vector<std::string> shown;
+    replay.run(3s);
+    for (std::size_t card = 0; card < 2 * cards; ++card) {
+        shown.push_back(wordShown(replay.visit));
+        EXPECT_THAT(backgroundsShown(replay.visit), ElementsAre("bg" + shown.back()));
+        replay.run(6s);
+    }
+    EXPECT_TRUE(std::equal(shown.begin(), shown.begin() + long(cards), shown.begin() + long(cards), shown.end()));
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), cards);
+    EXPECT_FALSE(replay.ended);
+}
+
+TEST(FlashCardDeck, TheHouseWaitsForCardAndBackgroundAndClicksAtEveryTap)
+{
+    Replay replay{houseDeck};
+    Visit& visit = replay.visit;
+    const std::string first = wordShown(visit);
+    replay.run(300ms);
+    touch(visit, "rightArrow");
+    replay.run(300ms);
+    EXPECT_EQ(wordShown(visit), first);
+
+    visit.takeHeard();
+    const Clip card = visit["fruit" + first];
+    touch(visit, "fruit" + first);
+    touch(visit, "fruit" + first);
+    replay.run(2s);
+    const auto heard = visit.takeHeard();
+    EXPECT_EQ(std::ranges::count(heard, "SfxComputerError14"), 2);
+    EXPECT_EQ(heard.size(), 2 + card.labels().size() - 1);
+
+    touch(visit, "rightArrow");
+    replay.run(800ms); // The background has come in, and the card not yet.
+    const std::string second = wordShown(visit);
+    EXPECT_NE(second, first);
+    touch(visit, "rightArrow");
+    replay.run(300ms);
+    EXPECT_EQ(wordShown(visit), second);
+    touch(visit, "rightArrow");
+    replay.run(1100ms);
+    EXPECT_NE(wordShown(visit), second);
+}
+
+TEST(FlashCardDeck, SomeCuesPlayTheDecksOwnSounds)
+{
+    struct Case {
+        PackCue cue;
+        std::string_view label;
+        std::optional<std::string> file;
+    };
+    const auto cases = std::to_array<Case>({
+        {tractorCue, "PS_14_Tractor1", "Tractor1"},
+        {tractorCue, "PS_2_Tractor1_loud", "Tractor1"},
+        {tractorCue, "OPS_14_Tractor1", "Tractor1"},
+        {tractorCue, "PS_14_tractor1", std::nullopt},
+        {tractorCue, "PS_14_Tractor12", std::nullopt},
+        {birdCue, "PS_Sparrow1edited", "Sparrow1edited"},
+        {birdCue, "PS_Bells2edited", "Bells2edited"},
+        {birdCue, "PS_SfxObjectDrop12edited", "SfxObjectDrop12edited"},
+        {birdCue, "PS_3_Sparrow1edited", std::nullopt},
+        {birdCue, "OPS_Sparrow1edited", std::nullopt},
+        {birdCue, "PS_sparrow1edited", std::nullopt},
+    });
+    for (const Case& test : cases)
+        EXPECT_EQ(test.cue(test.label), test.file) << test.label;
+}
+
+TEST(FlashCardDeck, AVehicleDeckWithoutItsLargeCardPlaysOn)
+{
+    DeckRules rules = vehicleDeck;
+    rules.rootFrame = fruitDeck.rootFrame;
+    Replay replay{rules};
+    replay.run(7s);
+    EXPECT_NEAR(replay.visit["fruit" + wordShown(replay.visit)].height(), 0.6 * 768, 1);
 }
 
 } // namespace
