@@ -5,10 +5,12 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack monsterTeeth();
 Pack spellingTrain();
 
 void addSpellingRecipes(RecipeBook& book)
 {
+    book.add("MonsterTeeth", monsterTeeth);
     book.add("spellingtrain", spellingTrain);
 }
 

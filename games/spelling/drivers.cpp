@@ -1,12 +1,14 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/spelling/monster_teeth.h"
 #include "games/spelling/spelling_train.h"
 
 namespace zunto {
 
 void addSpellingDrivers(DriverRegistry& registry)
 {
+    registry.add<MonsterTeeth>("ABCGamesASFILES.MonsterTeeth");
     registry.add<spellingtrain>("SpellingASFiles.spellingtrain");
 }
 

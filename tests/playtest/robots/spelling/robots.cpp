@@ -3,10 +3,12 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playMonsterTeeth(Child& child);
 void playSpellingTrain(Child& child);
 
 void addSpellingRobots(Robots& robots)
 {
+    robots.add("ABCGamesASFILES.MonsterTeeth", playMonsterTeeth);
     robots.add("SpellingASFiles.spellingtrain", playSpellingTrain);
 }
 
