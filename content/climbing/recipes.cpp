@@ -8,12 +8,14 @@ namespace zunto::content {
 Pack mrClockVerbGame();
 Pack mrClockAdjectiveGame();
 Pack mrClock();
+Pack monkeyJump();
 
 void addClimbingRecipes(RecipeBook& book)
 {
     book.add("MrClockVerbGame", mrClockVerbGame);
     book.add("MrClockAdjectiveGame", mrClockAdjectiveGame);
     book.add("MrClock", mrClock);
+    book.add("MonkeyJump", monkeyJump);
 }
 
 } // namespace zunto::content

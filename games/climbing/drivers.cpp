@@ -2,6 +2,7 @@
 
 #include "games/climbing/clock_climb.h"
 #include "games/climbing/letter_clock.h"
+#include "games/climbing/monkey_jump.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -11,6 +12,7 @@ void addClimbingDrivers(DriverRegistry& registry)
     registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockVerbGame", verbClimb);
     registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockAdjectiveGame", adjectiveClimb);
     registry.add<LetterClock>("ABCGamesASFILES.MrClock");
+    registry.add<MonkeyJump>("ABCGamesASFILES.MonkeyJump");
 }
 
 } // namespace zunto
