@@ -7,6 +7,11 @@
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/pictures/treatments.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
 
 namespace zunto::content {
 namespace {
@@ -43,6 +48,32 @@ void dance(Placing& picture)
     picture.after(4).rotated(0);
 }
 
+void fly(Placing& picture)
+{
+    picture.after(4).at(0, 12).scaled(1.1, 0.9);
+    picture.after(8, Ease::QuadOut).at(-96, -60).rotated(-14).scaled(1);
+    picture.after(8).at(0, -104).rotated(0).scaled(1.06);
+    picture.after(8).at(96, -60).rotated(14).scaled(1);
+    picture.after(8, Ease::QuadIn).at(0, 6).rotated(0);
+    picture.after(4).at(paperCentre).scaled(1.08, 0.92);
+}
+
+void drive(Placing& picture)
+{
+    for (int rev = 0; rev < 3; ++rev)
+        picture.after(2).at(-3, -12).after(2).at(3, -8);
+    picture.after(7, Ease::QuadIn).at(-120, -10).scaled(1.06, 0.96);
+    picture.after(10, Ease::QuadOut).at(40, -10).scaled(1);
+    picture.after(8).at(paperCentre).rotated(-6).after(3).rotated(0);
+}
+
+void spin(Placing& picture)
+{
+    picture.after(5).scaled(0.88);
+    picture.after(16, Ease::QuadOut).rotated(360).scaled(1.18);
+    picture.after(8, Ease::QuadIn).rotated(360).scaled(0.94).after(4).scaled(1);
+}
+
 Art cardClip(Pack& pack, const FlashCard& card)
 {
     const Path window = rectangle(Rect::centred(paperCentre, paperSize.width - 40, paperSize.height - 44), 24);
@@ -55,7 +86,10 @@ Art cardClip(Pack& pack, const FlashCard& card)
     clip.place(kit::starBurst()).frames(restFrame + 28, restFrame + 43).at(paperCentre).scaled(1.7);
     clip.place(kit::breathing(card.resting)).at(paperCentre).frames(1, restFrame);
     Placing& picture = clip.place(card.tickled).frames(restFrame + 1, restFrame + trickFrames).at(paperCentre);
-    const auto sound = [&](int frame, std::string_view effect) { clip.label(restFrame + frame, pack.cue(effect)); };
+    // The thing's own sound, where it has one, comes first.
+    const auto sound = [&](int frame, std::string_view effect) {
+        clip.label(restFrame + frame, frame < 5 && !card.cue.empty() ? card.cue : pack.cue(effect));
+    };
     switch (card.trick) {
     case Trick::Bounce:
         bounce(picture);
@@ -71,6 +105,21 @@ Art cardClip(Pack& pack, const FlashCard& card)
         dance(picture);
         sound(2, "giggle");
         break;
+    case Trick::Fly:
+        fly(picture);
+        sound(3, "flutter");
+        sound(36, "plop");
+        break;
+    case Trick::Drive:
+        drive(picture);
+        sound(2, "car");
+        sound(13, "whoosh");
+        break;
+    case Trick::Spin:
+        spin(picture);
+        sound(4, "swish");
+        sound(30, "ding");
+        break;
     }
     picture.key(restFrame + trickFrames, Ease::BackOut).at(paperCentre).scaled(1);
     return clip.label(restFrame, "stop");
@@ -81,7 +130,72 @@ Drawing ribbon(const FlashCard& card)
     return kit::banner({500, 96}, card.colour).add(letteringIn(Rect::centred({0, -10}, 308, 80), card.word, 62, ink));
 }
 
+/// A string of the picture that hangs across the sky in loops.
+Drawing garland(const Drawing& charm)
+{
+    constexpr double loop = 384;
+    const auto sag = [](double x) { return Point{x, -304 + 50 * std::abs(std::cos(x / loop * std::numbers::pi))}; };
+    std::vector<Point> string;
+    for (double x = -764; x <= 764; x += 8)
+        string.push_back(sag(x));
+    Drawing garland;
+    garland.stroke(line(string), white, 4);
+    const Drawing bead = bordered(charm, 3);
+    for (int k = -7; k <= 7; ++k)
+        garland.add(bead.rotated(k % 2 == 0 ? 8 : -8).moved(sag(k * loop / 4) + Point{0, 18}));
+    return garland;
+}
+
+constexpr int sceneryBeneath = 9; ///< From the next frame on, what arrives stands on the scenery.
+
 } // namespace
+
+void arriveIn(ClipBuilder& background, const Art& art, Point at)
+{
+    background.place(art).at(at).scaled(0).key(sceneryBeneath).key(backgroundRestFrame, Ease::BackOut).scaled(1);
+}
+
+ClipBuilder cardScene(const Art& scenery, const Drawing& charm, kit::MascotPose pose)
+{
+    ClipBuilder background = cardBackground(scenery);
+    background.place(garland(charm)).alpha(0).key(sceneryBeneath).key(backgroundRestFrame).alpha(1);
+    static const auto mascots = [] {
+        std::array<Art, std::size_t(kit::MascotPose::Last) + 1> all;
+        for (std::size_t pose = 0; pose < all.size(); ++pose)
+            all[pose] = kit::mascot(kit::MascotPose(pose));
+        return all;
+    }();
+    ClipBuilder helper;
+    helper.place(mascots[std::size_t(pose)]).scaled(0.6);
+    arriveIn(background, helper, {318, 196});
+    return background;
+}
+
+void dropOnTaps(ClipBuilder& background, const Drawing& piece, Point at, const std::vector<Point>& spots)
+{
+    ClipBuilder falling;
+    falling.place(piece).at(0, -130).key(14, Ease::BounceOut).at(0, 0);
+    int frame = backgroundRestFrame;
+    for (const Point spot : spots)
+        background.place(kit::once(falling)).from(++frame).at(at + spot);
+}
+
+Drawing fanOfCards(const std::vector<std::pair<Drawing, Colour>>& cards)
+{
+    Drawing fan;
+    for (const double angle : {-24, 24, 0}) {
+        const auto& [picture, border] = cards[angle < 0 ? 0 : angle > 0 ? 1 : 2];
+        fan.add(kit::card({170, 210}, border).add(picture).rotated(angle, {0, 170}));
+    }
+    return fan;
+}
+
+void pileOnTaps(ClipBuilder& background, const Drawing& piece)
+{
+    constexpr Point pile{-300, 150};
+    arriveIn(background, kit::groundShadow(200).moved(0, 44).add(piece), pile);
+    dropOnTaps(background, piece, pile, {{-62, 6}, {62, 6}, {0, -72}});
+}
 
 ClipBuilder cardBackground(const Art& scenery)
 {
@@ -91,17 +205,23 @@ ClipBuilder cardBackground(const Art& scenery)
     return background.label(backgroundRestFrame, "stop").lasts(backgroundRestFrame + backgroundSteps + 1);
 }
 
-void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards)
+void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices)
 {
     MovieBuilder& movie = pack.movie();
+    const auto keyOf = [](const FlashCard& card) { return card.key.empty() ? card.word : card.key; };
     for (const FlashCard& card : cards)
-        movie.place("bg" + card.word, card.background).onFrame(rootFrame);
+        movie.place("bg" + keyOf(card), card.background).onFrame(rootFrame);
 
     ClipBuilder nameText;
     for (const FlashCard& card : cards) {
-        movie.place("fruit" + card.word, cardClip(pack, card)).onFrame(rootFrame);
-        nameText.state(card.word, ribbon(card));
-        pack.commonSound("zz_Games/" + card.word, Sound::word(card.word));
+        const std::string key = keyOf(card);
+        movie.place("fruit" + key, cardClip(pack, card)).onFrame(rootFrame);
+        nameText.state(key, ribbon(card));
+        switch (voices) {
+        case Voices::Games: pack.commonSound("zz_Games/" + key, Sound::word(card.word)); break;
+        case Voices::Vocals: pack.commonSound("vocals/" + key, Sound::word(card.word)); break;
+        case Voices::Pack: pack.voice(key, card.word); break;
+        }
     }
     movie.place("nameText", nameText).onFrame(rootFrame);
     movie.place("leftArrow", holding(kit::button(kit::Glyph::Back, blue))).onFrame(rootFrame);

@@ -43,62 +43,20 @@ constexpr auto fruits = std::to_array<Fruit>({
     {"kiwi", lime, Forest, {-10, 0}, 110},
 });
 
-/// A string of the fruit that hangs across the sky in loops.
-Drawing garland(const Fruit& fruit)
-{
-    constexpr double loop = 384;
-    const auto sag = [](double x) { return Point{x, -304 + 50 * std::abs(std::cos(x / loop * std::numbers::pi))}; };
-    std::vector<Point> string;
-    for (double x = -764; x <= 764; x += 8)
-        string.push_back(sag(x));
-    Drawing garland;
-    garland.stroke(line(string), white, 4);
-    const Drawing charm = bordered(picture(fruit.word, 42), 3);
-    for (int k = -7; k <= 7; ++k)
-        garland.add(charm.rotated(k % 2 == 0 ? 8 : -8).moved(sag(k * loop / 4) + Point{0, 18}));
-    return garland;
-}
-
 /// Zunto has brought a basket of the fruit, and every tap drops one more into it.
 Art harvest(const Fruit& fruit, const Art& scenery)
 {
     constexpr Point basket{-318, 138};
     constexpr double basketScale = 0.72;
-    constexpr int sceneryBeneath = 9; // From the next frame on.
-    ClipBuilder background = cardBackground(scenery);
-    const auto arrive = [&](const Art& art, Point at) {
-        background.place(art).at(at).scaled(0).key(sceneryBeneath).key(backgroundRestFrame, Ease::BackOut).scaled(1);
-    };
-    background.place(garland(fruit)).alpha(0).key(sceneryBeneath).key(backgroundRestFrame).alpha(1);
-    static const Art mascot = kit::mascot(kit::MascotPose::Wave);
-    ClipBuilder helper;
-    helper.place(mascot).scaled(0.6);
-    arrive(helper, {318, 196});
-
+    ClipBuilder background = cardScene(scenery, picture(fruit.word, 42));
     const Drawing piece = picture(fruit.word, 70);
-    arrive(kit::groundShadow(220).moved(0, 66).add(kit::basketBack()).scaled(basketScale), basket);
-    ClipBuilder falling;
-    falling.place(piece).at(0, -130).key(14, Ease::BounceOut).at(0, 0);
-    int frame = backgroundRestFrame;
-    for (const Point spot : {Point{-24, -82}, {28, -80}, {0, -116}})
-        background.place(kit::once(falling)).from(++frame).at(basket + spot);
+    arriveIn(background, kit::groundShadow(220).moved(0, 66).add(kit::basketBack()).scaled(basketScale), basket);
+    dropOnTaps(background, piece, basket, {{-24, -82}, {28, -80}, {0, -116}});
     Drawing load;
     for (const double x : {-46, 46, 0})
         load.add(piece.rotated(x / 4).moved(x, x == 0 ? -40 : -48));
-    arrive(load.add(kit::basketFront(fruit.colour).scaled(basketScale)), basket);
+    arriveIn(background, load.add(kit::basketFront(fruit.colour).scaled(basketScale)), basket);
     return background;
-}
-
-Drawing fanOfCards()
-{
-    Drawing fan;
-    const auto add = [&](const char* word, Colour border, double angle) {
-        fan.add(kit::card({170, 210}, border).add(picture(word, 124)).rotated(angle, {0, 170}));
-    };
-    add("grapes", purple, -24);
-    add("banana", orange, 24);
-    add("apple", red, 0);
-    return fan;
 }
 
 } // namespace
@@ -120,7 +78,9 @@ Pack flashCardFruits()
     }
     Pack pack{"FlashCardFruits"};
     placeDeck(pack, 3, cards);
-    pack.item(kit::icon(fanOfCards(), lime));
+    pack.item(kit::icon(
+        fanOfCards({{picture("grapes", 124), purple}, {picture("banana", 124), orange}, {picture("apple", 124), red}}),
+        lime));
     return pack;
 }
 
