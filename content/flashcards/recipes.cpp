@@ -6,10 +6,12 @@ namespace zunto::content {
 
 // The recipes of this folder.
 Pack flashCardFruits();
+Pack flashCardShapes();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
     book.add("FlashCardFruits", flashCardFruits);
+    book.add("FlashCardShapes", flashCardShapes);
 }
 
 } // namespace zunto::content

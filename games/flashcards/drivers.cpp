@@ -8,6 +8,7 @@ namespace zunto {
 void addFlashCardDrivers(DriverRegistry& registry)
 {
     registry.add<FlashCardDeck>("FlashCardsASFILES.FlashCardFruits", fruitDeck);
+    registry.add<FlashCardDeck>("FlashCardsASFILES.FlashCardShapes", shapeDeck);
 }
 
 } // namespace zunto

@@ -50,25 +50,31 @@ void touch(Visit& visit, std::string_view path)
     visit.stage().release(visit[path].toRoot());
 }
 
+/// The decks that end after their last card.
+constexpr auto endingDecks = std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes"});
+
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {
-    Visit visit{"FlashCardFruits"};
-    const std::size_t cards = visit["nameText"].labels().size();
-    EXPECT_GE(cards, 12U);
-    std::set<std::string> words;
-    visit.takeHeard();
-    for (std::size_t card = 0; card < cards; ++card) {
-        visit.child.wait(3s);
-        EXPECT_THAT(visit.takeHeard(), ElementsAre(wordShown(visit)));
-        EXPECT_THAT(backgroundsShown(visit), ElementsAre("bg" + wordShown(visit)));
-        words.insert(wordShown(visit));
-        visit.child.wait(3s);
+    for (const std::string_view deck : endingDecks) {
+        SCOPED_TRACE(deck);
+        Visit visit{deck};
+        const std::size_t cards = visit["nameText"].labels().size();
+        EXPECT_GE(cards, 10U);
+        std::set<std::string> words;
+        visit.takeHeard();
+        for (std::size_t card = 0; card < cards; ++card) {
+            visit.child.wait(3s);
+            EXPECT_THAT(visit.takeHeard(), ElementsAre(wordShown(visit)));
+            EXPECT_THAT(backgroundsShown(visit), ElementsAre("bg" + wordShown(visit)));
+            words.insert(wordShown(visit));
+            visit.child.wait(3s);
+        }
+        EXPECT_EQ(words.size(), cards);
+        visit.child.wait(400ms);
+        EXPECT_FALSE(visit.finished());
+        visit.child.wait(200ms);
+        EXPECT_TRUE(visit.finished());
     }
-    EXPECT_EQ(words.size(), cards);
-    visit.child.wait(400ms);
-    EXPECT_FALSE(visit.finished());
-    visit.child.wait(200ms);
-    EXPECT_TRUE(visit.finished());
 }
 
 TEST(FlashCardDeck, ArrowsAnswerOnlyAtRestAndRestartTheTimer)

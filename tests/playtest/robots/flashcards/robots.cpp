@@ -8,6 +8,7 @@ void playFlashCards(Child& child);
 void addFlashCardRobots(Robots& robots)
 {
     robots.add("FlashCardsASFILES.FlashCardFruits", playFlashCards);
+    robots.add("FlashCardsASFILES.FlashCardShapes", playFlashCards);
 }
 
 } // namespace zunto
