@@ -59,6 +59,11 @@ Clip Furniture::addBackButton(Action onTap)
     return addButton(homebtn, "btnBack", "actHome", std::move(onTap)).moveTo(margin);
 }
 
+Clip Furniture::backButtonLook() const
+{
+    return host.scalingheight(host.symbol("btnBack"), buttonHeight).setName("actHome").moveTo(margin);
+}
+
 void Furniture::addQVHomeButton(Action onTap)
 {
     const double inset = 0.02 * host.screen.height;
@@ -75,7 +80,14 @@ void Furniture::addSkipButton(Action onTap)
 {
     const Clip button = addButton(skipbtn, "btnSkip", "actSkip", std::move(onTap)).hide();
     button.moveTo(Point{host.screen.width - button.width(), host.screen.height - button.height()} - margin);
-    skipbtn.scope.after(skipDelay, [button] { button.show(); });
+    skipShowing = skipbtn.scope.after(skipDelay, [button] { button.show(); });
+}
+
+void Furniture::hideSkipButton()
+{
+    skipShowing.cancel();
+    if (skipbtn.clip)
+        skipbtn.clip.hide();
 }
 
 void Furniture::addSettingButton(Action onTap)

@@ -19,6 +19,8 @@ public:
     void addHomeButton(Action onTap);
     /// The back button of an item or of the settings screen.
     Clip addBackButton(Action onTap);
+    /// A button that looks like the back button, where it stands, and is named alike; not yet on the display.
+    Clip backButtonLook() const;
     /// The home button of the stories screens. Does nothing while the corner is taken.
     void addQVHomeButton(Action onTap);
     void removeHomeButton() { homebtn.remove(); }
@@ -28,6 +30,8 @@ public:
     /// Hidden for its first second, so that a tap which was meant for the item before cannot skip this one.
     void addSkipButton(Action onTap);
     void removeSkipButton() { skipbtn.remove(); }
+    /// Also if it has not appeared yet.
+    void hideSkipButton();
 
     void addSettingButton(Action onTap);
     void removeSettingButton() { settingsbtn.remove(); }
@@ -63,6 +67,7 @@ private:
     stories_MainDoc& host;
     Piece homebtn;
     Piece skipbtn;
+    Subscription skipShowing;
     Piece settingsbtn;
     Piece downActAll;
     Piece downActAllTxt;

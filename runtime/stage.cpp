@@ -92,6 +92,11 @@ void Stage::stopAllSounds()
     parts->mixer.stopAll();
 }
 
+void Stage::stopAllSoundsButPlayOuts()
+{
+    parts->mixer.stopAllButPlayOuts();
+}
+
 void Stage::retire(std::shared_ptr<void> object)
 {
     parts->loop.graveyard.bury(std::move(object));

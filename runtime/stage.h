@@ -63,6 +63,8 @@ public:
     void raise(std::string_view event);
     /// Stops every channel of every scope, without completions.
     void stopAllSounds();
+    /// As `stopAllSounds`, but sounds let out to play out of their scope play on.
+    void stopAllSoundsButPlayOuts();
     /// Frees an object once the running callback and all its callers have returned.
     void retire(std::shared_ptr<void> object);
 

@@ -32,7 +32,7 @@ CatalogItem itemToLaunch(const Category& category, std::size_t position)
 } // namespace
 
 Launcher::Launcher(stories_MainDoc& host, DriverRegistry drivers)
-    : host(host), drivers(std::move(drivers)), scope(host.stage, "launcher")
+    : host(host), buttons(host.furniture), drivers(std::move(drivers)), scope(host.stage, "launcher")
 {
 }
 
@@ -42,6 +42,8 @@ void Launcher::dispatch(std::size_t position)
     host.gotoScene(kindOf(item) == ItemKind::Story ? Scene::Stories : Scene::LoadSwf);
     host.services->loadInterstitialAd();
     curArrPos = position;
+    buttons.backButton = {};
+    buttons.skipHidden = false;
     current = {.item = item, .driverName = driverNameOf(item), .launch = ++launches};
     log::trace("{} starts, with {}", item.name, current->driverName);
     if (kindOf(item) == ItemKind::Story)
@@ -73,18 +75,20 @@ template <typename Kind>
 std::shared_ptr<Kind> Launcher::adopt(std::unique_ptr<Kind> driver)
 {
     const std::shared_ptr<Kind> shared = std::move(driver);
-    if (shared)
+    if (shared) {
         current->driver = shared;
-    else
+        if constexpr (std::is_base_of_v<GameDriver, Kind>)
+            shared->attach(buttons);
+    } else
         giveUp("no such driver is registered");
     return shared;
 }
 
 void Launcher::startGame(RunningItem run)
 {
-    const Clip backButton = addBackButton();
+    addBackButton();
     if (const auto game = adopt(drivers.makeGame(run.driverName, host.stage)))
-        game->setHome(run.movie, backButton, contentNumber(run.item.name));
+        game->setHome(run.movie, contentNumber(run.item.name));
     addSkipButton();
 }
 
@@ -138,16 +142,33 @@ void Launcher::startWholeSong(GeneralDocClass& song, const RunningItem& run)
     scope.on(events::addSoundChannel, addEvent);
 }
 
-Clip Launcher::addBackButton()
+void Launcher::addBackButton()
 {
-    return host.furniture.addBackButton([this] { onBackClick(); });
+    buttons.backButton = host.furniture.addBackButton([this] { onBackClick(); });
 }
 
 void Launcher::addSkipButton()
 {
     const bool stillRunning = current && current->driver;
-    if (stillRunning && host.catalog.selectedCategory().allowsSkipping())
+    if (stillRunning && !buttons.skipHidden && host.catalog.selectedCategory().allowsSkipping())
         host.furniture.addSkipButton([this] { playNextObject(); });
+}
+
+void Launcher::ItemButtons::hideBack()
+{
+    if (backButton)
+        backButton.hide();
+}
+
+void Launcher::ItemButtons::hideSkip()
+{
+    skipHidden = true;
+    furniture.hideSkipButton();
+}
+
+Clip Launcher::ItemButtons::backLook() const
+{
+    return furniture.backButtonLook();
 }
 
 void Launcher::goBackToMainSongPageFn()

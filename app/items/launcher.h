@@ -2,9 +2,11 @@
 
 #include "app/catalog.h"
 #include "games/kit/driver_registry.h"
+#include "games/kit/host_buttons.h"
 
 namespace zunto {
 
+class Furniture;
 class GeneralDocClass;
 class stories_MainDoc;
 
@@ -46,13 +48,29 @@ private:
     template <typename Kind>
     std::shared_ptr<Kind> adopt(std::unique_ptr<Kind> driver);
 
-    Clip addBackButton();
+    void addBackButton();
     void addSkipButton();
     void goBackToMainSongPageFn();
     void playNextObject();
     void giveUp(std::string_view reason);
 
+    /// The host's buttons as the running game may use them.
+    class ItemButtons final : public HostButtons {
+    public:
+        explicit ItemButtons(Furniture& furniture) : furniture(furniture) {}
+
+        Clip back() const override { return backButton; }
+        void hideBack() override;
+        void hideSkip() override;
+        Clip backLook() const override;
+
+        Furniture& furniture;
+        Clip backButton;
+        bool skipHidden = false;
+    };
+
     stories_MainDoc& host;
+    ItemButtons buttons;
     DriverRegistry drivers;
     Scope scope; ///< The host's side of the running item.
     std::optional<RunningItem> current;

@@ -18,7 +18,6 @@ const Clip& madeWhole(const Clip& balloon)
 
 void PopTheAnimals::start()
 {
-    silenceAllAtTearDown();
     music.loop(packSound("PopTheAnimalsBG"));
     for (const Clip& balloon : balloonsOfContent())
         pool.add(scalingheight(madeWhole(balloon), 0.45));
@@ -51,7 +50,7 @@ void PopTheAnimals::popComplete(const Clip& balloon)
         return;
     spawnTimer.cancel();
     walk.cancel();
-    confetitycode(movie["confity"], {.dimmed = true, .dimmer = {.sized = true}, .confetti = {.sized = true}});
+    ending.confetitycode(movie["confity"], {.ground = ending::Dimmed{{.sized = true}}, .confetti = {.sized = true}});
 }
 
 } // namespace zunto

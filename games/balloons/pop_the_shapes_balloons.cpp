@@ -12,9 +12,8 @@ constexpr int popsToWin = 10;
 
 void PopTheShapesBalloons::start()
 {
-    silenceAllAtTearDown();
     scalingheight(movie["victoryAnimation"], 1.01).hide();
-    hideConfetti(fitCentred(movie["confity"], 1.01));
+    ending.hide(fitCentred(movie["confity"], 1.01));
     movie["homeBg"].hide();
     const Clip loadingScreen = movie["loadingScreen"].hide();
     loadingScreen.gotoAndStop(loadingScreen.frameCount() - 1);
@@ -45,7 +44,7 @@ void PopTheShapesBalloons::celebrate()
         balloon.hide();
     sounds.play(drawPraise(praiseVoices12));
     sounds.playInTurn({commonSound("emotions/Cheerkids1"), commonVoice("Amazing!_Voxa")});
-    confetitycode(movie["confity"], {.randomLayout = false, .cheer = false});
+    ending.confetitycode(movie["confity"], {.randomLayout = false, .noise = ending::Quiet{}});
 }
 
 } // namespace zunto

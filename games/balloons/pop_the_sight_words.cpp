@@ -13,7 +13,6 @@ constexpr int scoreToBeat = 50;
 
 void PopTheSightWords::start()
 {
-    silenceAllAtTearDown();
     music.loop(packSound("PopTheSightWordsBG"));
     showScore();
     for (int number = 1; number <= std::ssize(balloons::aryWord1); ++number) {

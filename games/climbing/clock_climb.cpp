@@ -24,7 +24,6 @@ const ClimbRules adjectiveClimb{
 
 void ClockClimb::start()
 {
-    silenceAllAtTearDown();
     music.loopOnceLoaded(packSound("mrClockBG"));
     scope.after(500ms, [this] { playInstr(0); });
     setPosition();
@@ -55,7 +54,7 @@ void ClockClimb::setPosition()
 
 void ClockClimb::slideBackButtonIn()
 {
-    placing(scalingheight(backButton, 0.12), 0.02 * H, 0.02 * H).show();
+    const Clip backButton = placing(scalingheight(buttons().back(), 0.12), 0.02 * H, 0.02 * H).show();
     const double above = movie["scorePanel"].height() + 0.01 * H + backButton.height() / 2;
     scope.tween(backButton, 1s, {.from = {.y = -above}});
 }
@@ -214,10 +213,10 @@ void ClockClimb::onGameOver()
 {
     if (rules.summit == Summit::Confetti) {
         instrSndChan.play(commonVoice("brilliant_Voxa"));
-        return confetitycode(movie["confity"],
-                             {.dimmer = {.sized = true, .raised = true}, .confetti = {.sized = true, .raised = true}});
+        return ending.confetitycode(movie["confity"], {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
+                                                       .confetti = {.sized = true, .raised = true}});
     }
-    cheer();
+    ending.cheer();
     instrSndChan.play(commonVoice("brilliant_Voxa"));
     timelines.burst(movie["victoryAnimation"].raise(), centre(), [this] { finish(); });
 }

@@ -52,7 +52,7 @@ void MonkeyJump::setGame()
 
     activity_mc = fitCentred(movie["activity_mc"], 1.05);
     mon = activity_mc["mon"].gotoAndStop(1);
-    hideConfetti(activity_mc["confity"]);
+    ending.hide(activity_mc["confity"]);
 
     const std::vector<int> wrongArr1 = decoyPool(random, PassLetter);
     const std::vector<int> wrongArr2 = decoyPool(random, PassLetter);
@@ -124,7 +124,8 @@ void MonkeyJump::GameOver()
 {
     mon.gotoAndStop(1);
     sounds.play(commonVoice("Bravo!_Voxa"));
-    confetitycode(activity_mc["confity"], {.dimmed = true, .dimmer = {.raised = true}, .confetti = {.raised = true}});
+    ending.confetitycode(activity_mc["confity"],
+                         {.ground = ending::Dimmed{{.raised = true}}, .confetti = {.raised = true}});
 }
 
 } // namespace zunto

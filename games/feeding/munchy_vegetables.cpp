@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, 4> farewells{"zz_Games/monster2", "spring
 
 void MunchyVegetables::start()
 {
-    silenceAllAtTearDown();
     const Clip vegetables = movie["Vegetables"];
     for (int k = 0; k < std::ssize(farewells); ++k)
         MonsterRig::reset(movie["Monsters"].child("Monster", k).hide());
@@ -78,7 +77,7 @@ void MunchyVegetables::eat()
 /// The confetti and the retreat begin together, and whichever is over first ends the game.
 void MunchyVegetables::checkEatingAnimationComplete()
 {
-    confetitycode(movie["confity"], {.confetti = {.sized = true, .raised = true}});
+    ending.confetitycode(movie["confity"], {.confetti = {.sized = true, .raised = true}});
     rig.retreat({{"Sound", commonSound("whistle/Whistle2")}, {"Sound1", commonSound(farewells[monsterNumber()])}},
                 [this] { finish(); });
 }

@@ -57,7 +57,6 @@ std::optional<std::string> birdCue(std::string_view label)
 
 void FlashCardDeck::start()
 {
-    silenceAllAtTearDown();
     music.loop(packSound("FLASHCARDS"));
     movie.gotoAndStop(rules.rootFrame);
     setGame();

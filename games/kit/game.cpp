@@ -8,11 +8,9 @@
 
 namespace zunto {
 
-GameDriver::GameDriver(Stage& stage, std::string_view pack, ScreenForm form) : Driver(stage, form), packName(pack) {}
-
-void GameDriver::silenceAllAtTearDown()
+GameDriver::GameDriver(Stage& stage, std::string_view pack, ScreenForm form) : Driver(stage, form), packName(pack)
 {
-    scope.onClose([&stage = stage] { stage.stopAllSounds(); });
+    scope.onClose([&stage = stage] { stage.stopAllSoundsButPlayOuts(); });
 }
 
 void GameDriver::pauseWhileAway(Action handleDeactivate, Action handleActivate)
@@ -29,16 +27,16 @@ void GameDriver::pauseWhileAway(Action handleDeactivate, Action handleActivate)
     });
 }
 
-void GameDriver::hideBackButton() const
+Clip GameDriver::addOwnBackButton(Action onTap)
 {
-    if (const Clip button = stage.root().find("actHome"))
-        button.hide();
+    const Clip button = scope.addToRoot(buttons().backLook());
+    scope.onTap(button, [action = std::move(onTap)](const PointerEvent&) { action(); });
+    return button;
 }
 
-void Game::setHome(Clip movieRoot, Clip hostsBackButton, int number)
+void Game::setHome(Clip movieRoot, int number)
 {
     movie = std::move(movieRoot);
-    backButton = std::move(hostsBackButton);
     contentNumber = number;
     start();
 }
@@ -46,7 +44,6 @@ void Game::setHome(Clip movieRoot, Clip hostsBackButton, int number)
 Activity::Activity(Stage& stage, std::string word, ScreenForm form)
     : GameDriver(stage, "Phonics", form), phonicsStr(std::move(word))
 {
-    silenceAllAtTearDown();
 }
 
 void Activity::loadGame(Clip movieRoot, int count, std::vector<std::string> soundNames)
@@ -75,7 +72,7 @@ void Activity::complete(Duration delay)
     if (std::exchange(completed, true))
         return;
     sounds.stopAll();
-    hideBackButton();
+    buttons().hideBack();
     sounds.play(packSound(phonicsStr));
     scope.after(delay, [this] { ftnGameOver(); });
 }
@@ -88,8 +85,8 @@ void Activity::ftnGameOver()
 
 void Activity::playFinalAnimation()
 {
-    hideBackButton();
-    ActivitiesCommon{scope}.playFinalAnimation(movie, [this] { finish(); });
+    buttons().hideBack();
+    ending.endScreen(movie);
 }
 
 void Tracing::setHome(Clip movieRoot, int letterNumber)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "games/kit/celebration.h"
+#include "games/kit/ending.h"
+#include "games/kit/host_buttons.h"
 #include "games/kit/sounds.h"
 #include "games/kit/timelines.h"
 #include "games/kit/words/word_list.h"
@@ -12,6 +13,10 @@ namespace zunto {
 
 /// What all games stand on, whichever way the host starts them. A game derives from Game, Activity or Tracing.
 class GameDriver : public Driver {
+public:
+    /// The host hands over its buttons before it starts the game. They must outlast the game.
+    void attach(HostButtons& buttons) { hostButtons = &buttons; }
+
 protected:
     /// `pack` names the pack that holds the game's own sounds, without "_Purchase".
     GameDriver(Stage& stage, std::string_view pack, ScreenForm form);
@@ -24,29 +29,29 @@ protected:
     Location packVoice(std::string_view word) const { return packSound(std::string{word} + "_Voxa"); }
     /// One of the praise voices, drawn now.
     Location drawPraise(WordList voices) { return commonVoice(random.pick(voices)); }
-    /// From now on the tear-down stops every sound of the application, not only the game's own.
-    void silenceAllAtTearDown();
+    /// The tear-down stops every sound of the application, the host's too, but those that have been let out to
+    /// play on (`Channel::playOut`).
     /// For what must pause while the child is away, on those devices alone that keep running in the background.
     void pauseWhileAway(Action handleDeactivate, Action handleActivate);
-    /// Hides the host's back button, if it is there.
-    void hideBackButton() const;
-
-    /// Puts the confetti, and the dimmer if there is one, out of sight until the celebration.
-    void hideConfetti(const Clip& confity) const;
-    /// The celebration that ends most games: a burst of confetti with a cheer, and the end event at its last frame.
-    /// `confity` has a layout on each frame, and in each the timeline `victory`.
-    void confetitycode(const Clip& confity, Celebration options = {});
-    /// The burst and the cheer that go with confetti.
-    void cheer();
+    /// The host's buttons. A game never looks for them on the display.
+    HostButtons& buttons() const { return *hostButtons; }
+    /// Makes the host's back button 0.12 H high, and puts it 0.01 H from the top left corner.
+    void cornerBackButton() const { placing(scalingheight(buttons().back(), 0.12), 0.01 * H, 0.01 * H); }
+    /// A back button of the game's own, over the host's, which runs the action in place of the host's back. It
+    /// belongs to the scope.
+    Clip addOwnBackButton(Action onTap);
 
     Clip movie; ///< The root of the item's movie.
     Sounds sounds{scope};
     Track music{scope};
     Timelines timelines{scope};
+    Ending ending{*this};
 
 private:
-    void confetEnter(const Clip& confity, const Celebration& options);
+    friend Ending;
 
+    NoHostButtons standalone{stage};
+    HostButtons* hostButtons = &standalone;
     std::string packName;
     bool hasBeenAway = false;
 };
@@ -54,7 +59,7 @@ private:
 /// A game, a deck of flash cards or a picture dictionary.
 class Game : public GameDriver {
 public:
-    void setHome(Clip movieRoot, Clip hostsBackButton, int number);
+    void setHome(Clip movieRoot, int number);
 
 protected:
     Game(Stage& stage, std::string_view pack, ScreenForm form = ScreenForm::FullScreen) : GameDriver(stage, pack, form)
@@ -72,15 +77,10 @@ protected:
         return table[std::size_t(contentNumber - 1)];
     }
 
-    /// Makes the host's back button 0.12 H high, and puts it 0.01 H from the top left corner.
-    void cornerBackButton() const { placing(scalingheight(backButton, 0.12), 0.01 * H, 0.01 * H); }
-
-    Clip backButton;
     int contentNumber = 0; ///< What follows the "_" in the item's name; 0 without one.
 };
 
-/// An activity template: the catalog gives its word, its count and its sounds. They come from the phonics pack, and
-/// its tear-down stops every sound, so the host's instruction too.
+/// An activity template: the catalog gives its word, its count and its sounds. They come from the phonics pack.
 class Activity : public GameDriver {
 public:
     void loadGame(Clip movieRoot, int count, std::vector<std::string> soundNames);

@@ -19,7 +19,6 @@ Look scaleOf(const Clip& clip)
 
 void pictureDictionary::start()
 {
-    silenceAllAtTearDown();
     movie.gotoAndStop(2);
     music.loop(packSound("Rhyme 7 BG"));
     nextPro();

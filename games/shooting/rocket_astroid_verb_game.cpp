@@ -25,7 +25,6 @@ void WrongAnim(const Clip& asteroid)
 
 void RocketAstroidVerbGame::start()
 {
-    silenceAllAtTearDown();
     music.loop(packSound("Bg1"));
     const double belowBanner = H - movie["question"].height(); // As authored, so before the layout.
     lane_arr = {belowBanner / 2.8, H - belowBanner / 5};
@@ -97,7 +96,7 @@ void RocketAstroidVerbGame::hit(const Clip& asteroid)
     secondOfPair.cancel();
     win([this] {
         sounds.play(commonVoice("wonderful_Voxa"));
-        cheer();
+        ending.cheer();
         timelines.playOnce(movie["confity"], [this] { restart(); });
     });
 }

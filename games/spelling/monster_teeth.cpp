@@ -14,7 +14,6 @@ constexpr int cleanFrame = 3;
 
 void MonsterTeeth::start()
 {
-    silenceAllAtTearDown();
     cornerBackButton();
     const auto chosen = ofContent(alphabetLetters);
     if (!chosen)
@@ -71,8 +70,8 @@ void MonsterTeeth::cleanedTooth(const Clip& tooth)
 void MonsterTeeth::praiseAndCelebrate()
 {
     sounds.play(drawPraise(praiseVoices12));
-    confetitycode(movie["confity"],
-                  {.dimmer = {.sized = true, .raised = true}, .confetti = {.sized = true, .raised = true}});
+    ending.confetitycode(movie["confity"], {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
+                                            .confetti = {.sized = true, .raised = true}});
 }
 
 } // namespace zunto

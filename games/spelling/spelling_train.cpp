@@ -23,7 +23,6 @@ TextField letterOf(const Clip& tile)
 
 void spellingtrain::start()
 {
-    silenceAllAtTearDown();
     music.loop(packSound("spellingtrainbgmusic"));
     words = contentNumber == 1 ? shuffled(random, word3Arr1) : shuffled(random, word4Arr1);
     movie.gotoAndStop(1);

@@ -22,11 +22,10 @@ SplatTheShapes::SplatTheShapes(Stage& stage) : SplatEngine(stage, "SplatTheShape
 
 void SplatTheShapes::start()
 {
-    silenceAllAtTearDown();
     movie["back"].hide();
     cornerBackButton();
     fitCentred(movie["bg"], 1.01);
-    hideConfetti(fitCentred(movie["confity"], 1.01));
+    ending.hide(fitCentred(movie["confity"], 1.01));
 
     std::vector<Clip> shapes = movie.childrenContaining("jelly");
     std::erase_if(shapes, [this](const Clip& item) { return numberOf(item) != contentNumber; });
@@ -44,7 +43,7 @@ void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
     anim(at, shape ? std::optional{shape->tint} : std::nullopt);
     if (++ShapeCount == splatsToWin) {
         stopFalling();
-        confetitycode(movie["confity"]);
+        ending.confetitycode(movie["confity"], {.watch = ending::Watch::FrameScript});
     }
 }
 

@@ -30,7 +30,7 @@ void DotToDot::setGame()
     ccontent = fitCentred(movie["ccontent"], 1.01);
     ccontent["real"].gotoAndStop(1).hide();
     _shape = ccontent.add(stage.makeClip());
-    hideConfetti(ccontent["confity"]);
+    ending.hide(ccontent["confity"]);
     sounds.play(packSound("join the dots_Voxa"));
 
     numOfDots = static_cast<int>(ccontent.childrenContaining("btn").size());
@@ -111,7 +111,7 @@ void DotToDot::OnComplete()
 {
     if (rules.voices == DotVoices::Late)
         sounds.play(praise);
-    confetitycode(ccontent["confity"], {.dimmed = true});
+    ending.confetitycode(ccontent["confity"], {.ground = ending::Dimmed{}});
 }
 
 } // namespace zunto

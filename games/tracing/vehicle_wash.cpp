@@ -29,7 +29,6 @@ constexpr int cleanFrame = 12;
 
 void VehicleWash::start()
 {
-    silenceAllAtTearDown();
     strtGame();
     std::vector<Clip> mcArray = movie.childrenContaining("mc_");
     std::erase(mcArray, movie.childAt(0));
@@ -44,7 +43,7 @@ void VehicleWash::start()
 void VehicleWash::strtGame()
 {
     fitCentred(movie["bg"].gotoAndStop(1), 1.01);
-    hideConfetti(movie["confity"]);
+    ending.hide(movie["confity"]);
     rubArrow = scalingheight(movie["rubArrow"], 0.15).hide();
     tapArrow = movie["tapArrow"].gotoAndStop(1).hide();
     pipe = movie["pipe"].gotoAndStop(1).hide();
@@ -280,7 +279,7 @@ void VehicleWash::showCleanVehicle()
         done.stop();
         cloth.hide();
         constexpr Staging overAll{.sized = true, .raised = true};
-        confetitycode(movie["confity"], {.dimmed = true, .dimmer = overAll, .confetti = overAll});
+        ending.confetitycode(movie["confity"], {.ground = ending::Dimmed{overAll}, .confetti = overAll});
     });
 }
 

@@ -96,6 +96,13 @@ void Mixer::stopAll()
         Channel{channel}.stop();
 }
 
+void Mixer::stopAllButPlayOuts()
+{
+    for (const auto& channel : std::vector{channels})
+        if (!channel->playsOut)
+            Channel{channel}.stop();
+}
+
 void Mixer::stopAllOf(const Owner& owner)
 {
     for (const auto& channel : std::vector{channels})

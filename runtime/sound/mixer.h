@@ -47,6 +47,8 @@ public:
     Result<Duration> measure(const Location& sound);
     Channel play(Owner& owner, const Location& sound, PlayOptions options);
     void stopAll();
+    /// As `stopAll`, but a channel let out to play out of its scope plays on.
+    void stopAllButPlayOuts();
     void stopAllOf(const Owner& owner);
 
 private:

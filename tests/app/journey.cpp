@@ -99,8 +99,17 @@ struct ToyGame : Game {
     ToyGame(Stage& stage, Record* starts) : Game(stage, "Toy"), starts(starts) {}
     void start() override
     {
-        starts->push_back(fmt::format("game {} {}", contentNumber, backButton.name()));
+        starts->push_back(fmt::format("game {} {}", contentNumber, buttons().back().name()));
         scope.onTap(movie["goal"], [this] { finish(); });
+        // The third keeps the child in the game: no skip, and a back of its own that goes on to the next item.
+        if (contentNumber == 3) {
+            buttons().hideSkip();
+            buttons().hideBack();
+            addOwnBackButton([this] {
+                starts->push_back("own back");
+                finish();
+            });
+        }
     }
     Record* starts;
 };

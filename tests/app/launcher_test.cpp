@@ -44,6 +44,21 @@ TEST_F(Items, SkipAppearsAfterASecondExceptAmongTheFlashCards)
     EXPECT_THAT(starts, ElementsAre(_, _, "game 1 actHome", "game 1 actHome"));
 }
 
+TEST_F(Items, AGameCanHideTheHostsButtonsForItselfAloneAndHaveABackOfItsOwn)
+{
+    stroll->goToCatalog("preK");
+    downloadAll();
+    tap("Toy_3");
+    device().run(2s);
+    EXPECT_FALSE(onScreen("actSkip"));
+    tap("actHome");
+    EXPECT_EQ(playing(), "Toy");
+    EXPECT_THAT(starts, ElementsAre("game 3 actHome", "own back", "game 0 actHome"));
+    device().run(1s);
+    tap("actSkip");
+    EXPECT_EQ(playing(), "Toy_1");
+}
+
 TEST_F(Items, AnActivityGetsItsCatalogEntryAndItsInstructionIsSpoken)
 {
     goToCategory("PHONICS_2");

@@ -114,8 +114,8 @@ void Colouring::checkCompletion()
 
 void Colouring::bringToLife()
 {
-    hideBackButton();
-    hideIfThere(stage.root(), "actSkip");
+    buttons().hideBack();
+    buttons().hideSkip();
 
     const Clip real = ccontent["real"];
     const Clip realInner = real.find("realInner");

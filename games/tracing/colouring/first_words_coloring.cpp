@@ -16,10 +16,7 @@ constexpr auto slideTime = 1500ms;
 
 } // namespace
 
-FirstWordsColoring::FirstWordsColoring(Stage& stage) : Game(stage, "FirstWordsColoring", ScreenForm::Plain)
-{
-    silenceAllAtTearDown();
-}
+FirstWordsColoring::FirstWordsColoring(Stage& stage) : Game(stage, "FirstWordsColoring", ScreenForm::Plain) {}
 
 void FirstWordsColoring::start()
 {
@@ -82,7 +79,7 @@ void FirstWordsColoring::setGame()
     if (const Clip swatch = pallet.find(firstSwatch))
         select(swatch);
 
-    backButton.show();
+    buttons().back().show();
     regions = numberedChildren(_curGame.gotoAndStop(1)["colorItem"], "o");
     for (const Clip& region : regions) {
         scope.onTap(region.setColour(noColour),
@@ -127,7 +124,8 @@ void FirstWordsColoring::celebrate()
     if (chime.playing())
         chime.onEnd([this] { sounds.play(commonSound("other sounds/SlowSwipe1")); });
     _curGame.gotoAndStop(1);
-    confetitycode(movie["confity"], {.dimmer = {.sized = true}, .confetti = {.sized = true}});
+    ending.confetitycode(movie["confity"],
+                         {.ground = ending::DimmerAsItIs{{.sized = true}}, .confetti = {.sized = true}});
 }
 
 } // namespace zunto

@@ -30,15 +30,12 @@ LetterTracing::LetterTracing(Stage& stage, std::string_view pack, std::span<cons
 
 void LetterTracing::start()
 {
-    silenceAllAtTearDown();
     fitCentred(movie["NormalBGContainer"], 1.01);
     if (contentNumber < 1 || contentNumber > zed)
         return;
 
     // It lies over the host's own, so that an unfinished letter ends through the end event.
-    ownBackButton = scope.addToRoot(stage.makeSymbol(movie.parent(), "btnBack").setName("actHome"));
-    placing(scalingheight(ownBackButton, 0.12), 20, 17);
-    scope.onTap(ownBackButton, [this] { finish(); });
+    ownBackButton = placing(scalingheight(addOwnBackButton([this] { finish(); }), 0.12), 20, 17);
     startGame();
 }
 

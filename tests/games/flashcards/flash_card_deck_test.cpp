@@ -33,7 +33,7 @@ struct Replay {
     {
         visit.leave();
         host.on(events::goBackToMainSongPage, [this] { ended = true; });
-        deck.setHome(host.addToRoot(visit.movie()), {}, 0);
+        deck.setHome(host.addToRoot(visit.movie()), 0);
     }
     void run(Duration time) { visit.device.run(time); }
 
@@ -158,7 +158,7 @@ TEST(FlashCardDeck, ASingleBackgroundStaysInSight)
         background.setName(background.name() == "bgapple" ? "bgapple" : "lost");
     Scope host{visit.stage(), "host"};
     FlashCardDeck deck{visit.stage(), fruitDeck};
-    deck.setHome(host.addToRoot(visit.movie()), {}, 0);
+    deck.setHome(host.addToRoot(visit.movie()), 0);
     visit.device.run(9s);
     EXPECT_TRUE(visit["bgapple"].visible());
     EXPECT_EQ(visit["bgapple"].label(), "stop");
@@ -171,7 +171,7 @@ TEST(FlashCardDeck, AMovieWithoutBackgroundsIsBrokenAndNoCrash)
     for (const Clip& background : visit.movie().childrenContaining("bg"))
         background.setName("lost");
     FlashCardDeck deck{visit.stage(), fruitDeck};
-    EXPECT_THROW(deck.setHome(visit.movie(), {}, 0), MovieError);
+    EXPECT_THROW(deck.setHome(visit.movie(), 0), MovieError);
 }
 
 TEST(FlashCardDeck, LaterDecksTurnFromTheStartAndACardCutShortComesBackWhole)

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Games, GoOnPastSoundsThatAreMissingAndEndOnce)
 {
-    game.setHome(device.stage.makeClip(), {}, 0);
+    game.setHome(device.stage.makeClip(), 0);
     device.run(1s);
     EXPECT_EQ(device.stage.takeProblems().size(), 3);
     EXPECT_EQ(ends, 1);
@@ -58,7 +58,7 @@ TEST_F(Games, GoOnPastSoundsThatAreMissingAndEndOnce)
 TEST_F(Games, AreSilentAndRaiseNothingOnceTornDown)
 {
     device.audio.standInLength = 1s;
-    game.setHome(device.stage.makeClip(), {}, 0);
+    game.setHome(device.stage.makeClip(), 0);
     device.run(1500ms);
     game.removeAllStuff();
     device.run(5s);
@@ -80,7 +80,7 @@ TEST(ContentNumbers, PickARowCountingFromOneAndNoneOutsideTheTable)
     HeadlessDevice device;
     for (const auto& [number, row] : {std::pair{1, "one"}, {3, "three"}, {0, "none"}, {4, "none"}, {-1, "none"}}) {
         Picker game{device.stage};
-        game.setHome(device.stage.makeClip(), {}, number);
+        game.setHome(device.stage.makeClip(), number);
         EXPECT_EQ(game.picked.value_or("none"), row) << number;
     }
 }

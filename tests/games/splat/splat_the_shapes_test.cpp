@@ -83,7 +83,7 @@ TEST(SplatTheShapes, DropsPauseWhileAwayAndTwoActivationsArmOneChain)
     // The host leaves an item when the application comes back, so this game is started without it.
     visit.leave();
     SplatTheShapes game{visit.stage()};
-    game.setHome(visit.movie(), visit["back"], 2);
+    game.setHome(visit.movie(), 2);
 
     visit.stage().raise(events::deactivate);
     visit.child.wait(6s);
@@ -104,7 +104,7 @@ TEST(SplatTheShapes, AShapeThatTheTableLacksSplatsWithoutAVoice)
     const Clip unknown = visit["jelly3"].setName("jelly11");
     Scope host{visit.stage(), "host"};
     SplatTheShapes game{visit.stage()};
-    game.setHome(host.addToRoot(visit.movie()), visit["back"], 11);
+    game.setHome(host.addToRoot(visit.movie()), 11);
     visit.device.run(3s);
     visit.device.audio.takeNames();
     visit.device.tap(unknown.toRoot() + Point{50, 100});

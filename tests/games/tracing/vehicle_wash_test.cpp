@@ -97,7 +97,7 @@ TEST(PictureGames, AContentNumberWithoutAPictureStartsNothing)
         for (const int number : {0, -1, 7}) {
             const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
             const auto game = registry.makeGame(driver, stage);
-            game->setHome(movie, {}, number);
+            game->setHome(movie, number);
             EXPECT_THAT(visit.takeHeard(), IsEmpty()) << item << number;
         }
     }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "games/kit/timelines.h"
+
+#include <variant>
+
+namespace zunto {
+
+class GameDriver;
+
+/// What an ending does to one of its clips before it is seen.
+struct Staging {
+    bool sized = false; ///< Made a little higher than the screen, and centred on it.
+    bool raised = false; ///< Moved above its siblings.
+};
+
+namespace ending {
+
+// What lies under the confetti.
+/// The scene as it stands. The dimmer is left alone.
+struct Scene {};
+/// The dimmer `blackScreen`, which stands beside the confetti, is staged and shown. It stays when the confetti is over.
+struct Dimmed {
+    Staging dimmer;
+};
+/// The dimmer is staged, and keeps the visibility that the movie gives it.
+struct DimmerAsItIs {
+    Staging dimmer;
+};
+using Ground = std::variant<Scene, Dimmed, DimmerAsItIs>;
+
+// What is heard.
+/// The burst and the cheer.
+struct Cheer {};
+/// Nothing: the game brings its own sounds.
+struct Quiet {};
+/// A sound on each frame of the burst that carries its label.
+struct Cues {
+    std::vector<Cue> cues;
+};
+using Noise = std::variant<Cheer, Quiet, Cues>;
+
+// What follows the burst.
+/// The end event.
+struct End {};
+/// Every sound stops, then the end event.
+struct SilenceAndEnd {};
+/// A celebration within the game: the action runs in place of the end event.
+struct GoOn {
+    Action then;
+};
+using After = std::variant<End, SilenceAndEnd, GoOn>;
+
+/// How the end of the burst is seen: by a check on every frame, or by a script on its last frame, which runs only
+/// when the burst enters it.
+enum class Watch { EachFrame, FrameScript };
+
+} // namespace ending
+
+/// A burst of confetti. The clip has a layout on each frame, and in each the timeline `victory`. By default it bursts
+/// where the movie has it, in a random layout, from the start, with the burst and the cheer, over the scene as it
+/// stands, and the end event follows.
+struct Confetti {
+    ending::Ground ground = ending::Scene{};
+    Staging confetti;
+    bool randomLayout = true; ///< Otherwise it stays on the layout that it shows.
+    bool fromStart = true; ///< Otherwise `victory` goes on from the frame where it stands.
+    bool hideAtEnd = true;
+    ending::Noise noise = ending::Cheer{};
+    ending::Watch watch = ending::Watch::EachFrame;
+    ending::After after = ending::End{};
+};
+
+/// The ways in which a game ends, or celebrates and goes on. What it starts belongs to the game's scope.
+class Ending {
+public:
+    explicit Ending(GameDriver& game) : game(game) {}
+
+    /// Puts the confetti, and the dimmer if there is one, out of sight until the celebration.
+    void hide(const Clip& confity) const;
+    /// The celebration that ends most games. Started again before it is over, only the later one counts.
+    void confetitycode(const Clip& confity, Confetti how = {});
+    /// The burst and the cheer that go with confetti, for a game that has a finale of its own.
+    void cheer();
+    /// The end screen of the activities: the movie's `cover` fills the screen, and its `bgameover` plays once in the
+    /// middle, with a fanfare. Then the end event.
+    void endScreen(const Clip& movie);
+
+private:
+    Clip stage(const Clip& clip, Staging staging) const;
+    /// Takes copies, since it ends the watch that holds them.
+    void confetEnter(Clip confity, Confetti how);
+
+    GameDriver& game;
+    Subscription watching; ///< Of the burst that runs; a burst started again replaces it.
+    Subscription cueing;
+};
+
+} // namespace zunto
