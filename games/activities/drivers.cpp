@@ -7,8 +7,8 @@ namespace zunto {
 
 void addActivityDrivers(DriverRegistry& registry)
 {
-    registry.add<CollectObjects>("PhonicsASFiles.CollectObjects");
-    registry.add<CollectMovingObjects>("PhonicsASFiles.CollectMovingObjects");
+    registry.add<CollectObjects>("CollectObjects");
+    registry.add<CollectMovingObjects>("CollectMovingObjects");
 }
 
 } // namespace zunto

@@ -9,9 +9,9 @@ namespace zunto {
 
 void addBalloonDrivers(DriverRegistry& registry)
 {
-    registry.add<PopTheShapesBalloons>("ShapesGamesASFiles.PopTheShapesBalloons");
-    registry.add<PopTheSightWords>("SightWordsASFiles.PopTheSightWords");
-    registry.add<PopTheAnimals>("AnimalsGamesASFiles.PopTheAnimals");
+    registry.add<PopTheShapesBalloons>("PopTheShapesBalloons");
+    registry.add<PopTheSightWords>("PopTheSightWords");
+    registry.add<PopTheAnimals>("PopTheAnimals");
 }
 
 } // namespace zunto

@@ -9,10 +9,10 @@ namespace zunto {
 
 void addClimbingDrivers(DriverRegistry& registry)
 {
-    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockVerbGame", verbClimb);
-    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockAdjectiveGame", adjectiveClimb);
-    registry.add<LetterClock>("ABCGamesASFILES.MrClock");
-    registry.add<MonkeyJump>("ABCGamesASFILES.MonkeyJump");
+    registry.add<ClockClimb>("MrClockVerbGame", verbClimb);
+    registry.add<ClockClimb>("MrClockAdjectiveGame", adjectiveClimb);
+    registry.add<LetterClock>("MrClock");
+    registry.add<MonkeyJump>("MonkeyJump");
 }
 
 } // namespace zunto

@@ -7,7 +7,7 @@ namespace zunto {
 
 void addFeedingDrivers(DriverRegistry& registry)
 {
-    registry.add<MunchyVegetables>("FruitsVegetablesASFILES.MunchyVegetables");
+    registry.add<MunchyVegetables>("MunchyVegetables");
 }
 
 } // namespace zunto

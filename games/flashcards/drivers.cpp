@@ -7,8 +7,8 @@ namespace zunto {
 
 void addFlashCardDrivers(DriverRegistry& registry)
 {
-    registry.add<FlashCardDeck>("FlashCardsASFILES.FlashCardFruits", fruitDeck);
-    registry.add<FlashCardDeck>("FlashCardsASFILES.FlashCardShapes", shapeDeck);
+    registry.add<FlashCardDeck>("FlashCardFruits", fruitDeck);
+    registry.add<FlashCardDeck>("FlashCardShapes", shapeDeck);
 }
 
 } // namespace zunto

@@ -1,6 +1,14 @@
 #include "games/kit/driver_registry.h"
 
+#include <stdexcept>
+
 namespace zunto {
+
+void DriverRegistry::adopt(std::string name, Maker maker)
+{
+    if (!makers.emplace(name, std::move(maker)).second)
+        throw std::logic_error{"two drivers are registered as " + name};
+}
 
 template <typename Kind>
 std::unique_ptr<Kind> DriverRegistry::make(std::string_view name, Stage& stage, const std::string& word) const

@@ -7,7 +7,7 @@ namespace zunto {
 
 void addShootingDrivers(DriverRegistry& registry)
 {
-    registry.add<RocketAstroidVerbGame>("PartsOfSpeechASFiles.RocketAstroidVerbGame");
+    registry.add<RocketAstroidVerbGame>("RocketAstroidVerbGame");
 }
 
 } // namespace zunto

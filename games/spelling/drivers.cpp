@@ -8,8 +8,8 @@ namespace zunto {
 
 void addSpellingDrivers(DriverRegistry& registry)
 {
-    registry.add<MonsterTeeth>("ABCGamesASFILES.MonsterTeeth");
-    registry.add<spellingtrain>("SpellingASFiles.spellingtrain");
+    registry.add<MonsterTeeth>("MonsterTeeth");
+    registry.add<spellingtrain>("spellingtrain");
 }
 
 } // namespace zunto

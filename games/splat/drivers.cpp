@@ -7,7 +7,7 @@ namespace zunto {
 
 void addSplatDrivers(DriverRegistry& registry)
 {
-    registry.add<SplatTheShapes>("ShapesGamesASFiles.SplatTheShapes");
+    registry.add<SplatTheShapes>("SplatTheShapes");
 }
 
 } // namespace zunto

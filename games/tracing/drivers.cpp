@@ -14,11 +14,11 @@ void addTracingDrivers(DriverRegistry& registry)
 {
     registry.add<UppercaseLetters>("UppercaseLetters");
     registry.add<LowercaseLetters>("LowercaseLetters");
-    registry.add<DotToDot>("VehicleGamesASFiles.DotToDotFireTruck", fireTruckDots);
-    registry.add<DotToDot>("AnimalsGamesASFiles.DotToDotAnimals", animalDots);
-    registry.add<VehicleWash>("VehicleGamesASFiles.VehicleWash");
-    registry.add<Colouring>("PhonicsASFiles.Colouring");
-    registry.add<FirstWordsColoring>("VehicleGamesASFiles.FirstWordsColoring");
+    registry.add<DotToDot>("DotToDotFireTruck", fireTruckDots);
+    registry.add<DotToDot>("DotToDotAnimals", animalDots);
+    registry.add<VehicleWash>("VehicleWash");
+    registry.add<Colouring>("Colouring");
+    registry.add<FirstWordsColoring>("FirstWordsColoring");
 }
 
 } // namespace zunto

@@ -164,7 +164,7 @@ void Journey::restart(Size size, std::string deviceLanguage)
     const auto makeHost = [this](Stage& stage, Settings settings) {
         DriverRegistry drivers;
         drivers.add<ToyGame>("Toy", &starts);
-        drivers.add<ToyActivity>("PhonicsASFiles.Toy", &starts);
+        drivers.add<ToyActivity>("Toy", &starts);
         drivers.add<ToyLetters>("ToyLetters");
         return std::make_unique<stories_MainDoc>(stage, std::move(settings), std::move(drivers),
                                                  std::make_unique<RecordingServices>(asked));

@@ -75,6 +75,18 @@ TEST_F(Games, AreFoundOnlyByTheirOwnNameAndKind)
     EXPECT_FALSE(registry.makeActivity("Talk.Chatter", device.stage, "cat"));
 }
 
+TEST_F(Games, AreRegisteredUnderTheNameThatTheHostAsksForAndOnlyOnce)
+{
+    DriverRegistry registry;
+    registry.add<Chatter>("MonsterTeeth");
+    registry.add<Chatter>("FlashCardBirds");
+    registry.add<Chatter>("vehiclePD");
+    EXPECT_THAT(registry.names(),
+                ElementsAre("ABCGamesASFILES.MonsterTeeth", "FlashCardsASFILES.FlashCardBirds", "pictureDictionary"));
+    EXPECT_THROW(registry.add<Chatter>("MonsterTeeth"), std::logic_error);
+    EXPECT_THROW(registry.add<Chatter>("animalPD"), std::logic_error);
+}
+
 TEST(ContentNumbers, PickARowCountingFromOneAndNoneOutsideTheTable)
 {
     HeadlessDevice device;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "games/kit/driver_table.h"
 #include "tests/playtest/kit/child.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace zunto {
 
@@ -13,13 +15,18 @@ struct Robot {
     bool endless = false; ///< The item never ends by itself: `play` returns when it has seen all, and the child leaves.
 };
 
-/// The robots by their drivers' qualified names.
+/// The robots by their drivers' qualified names, which come from the keys as the host's do. A name that is taken
+/// throws `std::logic_error`.
 class Robots {
 public:
-    void add(std::string driver, std::function<void(Child&)> play) { robots[std::move(driver)] = {std::move(play)}; }
-    void addEndless(std::string driver, std::function<void(Child&)> play)
+    void add(DriverKind kind, std::string_view key, std::function<void(Child&)> play)
     {
-        robots[std::move(driver)] = {std::move(play), true};
+        adopt(qualifiedDriverName(kind, key), {std::move(play)});
+    }
+    void add(std::string_view key, std::function<void(Child&)> play) { add(DriverKind::Game, key, std::move(play)); }
+    void addEndless(std::string_view key, std::function<void(Child&)> play)
+    {
+        adopt(qualifiedDriverName(DriverKind::Game, key), {std::move(play), true});
     }
 
     const Robot* find(const std::string& driver) const
@@ -28,7 +35,22 @@ public:
         return found == robots.end() ? nullptr : &found->second;
     }
 
+    /// Sorted.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> all;
+        for (const auto& [name, robot] : robots)
+            all.push_back(name);
+        return all;
+    }
+
 private:
+    void adopt(std::string name, Robot robot)
+    {
+        if (!robots.emplace(name, std::move(robot)).second)
+            throw std::logic_error{"two robots are registered for " + name};
+    }
+
     std::map<std::string, Robot> robots;
 };
 

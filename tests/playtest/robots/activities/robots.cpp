@@ -7,8 +7,8 @@ void playCollect(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
-    robots.add("PhonicsASFiles.CollectObjects", playCollect);
-    robots.add("PhonicsASFiles.CollectMovingObjects", playCollect);
+    robots.add(DriverKind::Activity, "CollectObjects", playCollect);
+    robots.add(DriverKind::Activity, "CollectMovingObjects", playCollect);
 }
 
 } // namespace zunto

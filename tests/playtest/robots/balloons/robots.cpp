@@ -7,9 +7,9 @@ void playRisingBalloons(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
-    robots.add("ShapesGamesASFiles.PopTheShapesBalloons", playRisingBalloons);
-    robots.add("SightWordsASFiles.PopTheSightWords", playRisingBalloons);
-    robots.add("AnimalsGamesASFiles.PopTheAnimals", playRisingBalloons);
+    robots.add("PopTheShapesBalloons", playRisingBalloons);
+    robots.add("PopTheSightWords", playRisingBalloons);
+    robots.add("PopTheAnimals", playRisingBalloons);
 }
 
 } // namespace zunto

@@ -9,10 +9,10 @@ void playMonkeyJump(Child& child);
 
 void addClimbingRobots(Robots& robots)
 {
-    robots.add("PartsOfSpeechASFiles.MrClockVerbGame", playClockClimb);
-    robots.add("PartsOfSpeechASFiles.MrClockAdjectiveGame", playClockClimb);
-    robots.add("ABCGamesASFILES.MrClock", playLetterClock);
-    robots.add("ABCGamesASFILES.MonkeyJump", playMonkeyJump);
+    robots.add("MrClockVerbGame", playClockClimb);
+    robots.add("MrClockAdjectiveGame", playClockClimb);
+    robots.add("MrClock", playLetterClock);
+    robots.add("MonkeyJump", playMonkeyJump);
 }
 
 } // namespace zunto

@@ -7,7 +7,7 @@ void playChomp(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
-    robots.add("FruitsVegetablesASFILES.MunchyVegetables", playChomp);
+    robots.add("MunchyVegetables", playChomp);
 }
 
 } // namespace zunto

@@ -7,8 +7,8 @@ void playFlashCards(Child& child);
 
 void addFlashCardRobots(Robots& robots)
 {
-    robots.add("FlashCardsASFILES.FlashCardFruits", playFlashCards);
-    robots.add("FlashCardsASFILES.FlashCardShapes", playFlashCards);
+    robots.add("FlashCardFruits", playFlashCards);
+    robots.add("FlashCardShapes", playFlashCards);
 }
 
 } // namespace zunto

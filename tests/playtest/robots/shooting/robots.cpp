@@ -7,7 +7,7 @@ void playVerbAsteroids(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
-    robots.add("PartsOfSpeechASFiles.RocketAstroidVerbGame", playVerbAsteroids);
+    robots.add("RocketAstroidVerbGame", playVerbAsteroids);
 }
 
 } // namespace zunto

@@ -8,8 +8,8 @@ void playSpellingTrain(Child& child);
 
 void addSpellingRobots(Robots& robots)
 {
-    robots.add("ABCGamesASFILES.MonsterTeeth", playMonsterTeeth);
-    robots.add("SpellingASFiles.spellingtrain", playSpellingTrain);
+    robots.add("MonsterTeeth", playMonsterTeeth);
+    robots.add("spellingtrain", playSpellingTrain);
 }
 
 } // namespace zunto

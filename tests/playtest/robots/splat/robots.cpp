@@ -7,7 +7,7 @@ void playSplat(Child& child);
 
 void addSplatRobots(Robots& robots)
 {
-    robots.add("ShapesGamesASFiles.SplatTheShapes", playSplat);
+    robots.add("SplatTheShapes", playSplat);
 }
 
 } // namespace zunto

@@ -11,13 +11,13 @@ void playFirstWordsColoring(Child& child);
 
 void addTracingRobots(Robots& robots)
 {
-    robots.add("VehicleGamesASFiles.DotToDotFireTruck", playDotToDot);
-    robots.add("AnimalsGamesASFiles.DotToDotAnimals", playDotToDot);
-    robots.add("VehicleGamesASFiles.VehicleWash", playVehicleWash);
-    robots.add("UppercaseLetters", playLetterTracing);
-    robots.add("LowercaseLetters", playLetterTracing);
-    robots.add("PhonicsASFiles.Colouring", playColouring);
-    robots.add("VehicleGamesASFiles.FirstWordsColoring", playFirstWordsColoring);
+    robots.add("DotToDotFireTruck", playDotToDot);
+    robots.add("DotToDotAnimals", playDotToDot);
+    robots.add("VehicleWash", playVehicleWash);
+    robots.add(DriverKind::Tracing, "UppercaseLetters", playLetterTracing);
+    robots.add(DriverKind::Tracing, "LowercaseLetters", playLetterTracing);
+    robots.add(DriverKind::Activity, "Colouring", playColouring);
+    robots.add("FirstWordsColoring", playFirstWordsColoring);
 }
 
 } // namespace zunto
