@@ -39,7 +39,7 @@ void PopTheAnimals::popBub(const Clip& balloon)
     balloon["bub"].hide();
     timelines.playOnce(balloon["blast"], [this, balloon] { popComplete(balloon); });
     sounds.play(commonSound("other sounds/BalloonBurst2"));
-    if (const auto animal = ofContent(balloons::CharSndArr))
+    if (const auto animal = content.row(balloons::CharSndArr))
         sounds.play(packVoice(*animal));
 }
 

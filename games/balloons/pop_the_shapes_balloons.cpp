@@ -31,7 +31,7 @@ void PopTheShapesBalloons::popBub(const Clip& balloon)
 {
     burst(balloon);
     sounds.play(commonSound("other sounds/" + std::string{random.pick(balloons::randomSound)}));
-    if (const auto shape = ofContent(balloons::soundArray))
+    if (const auto shape = content.row(balloons::soundArray))
         sounds.play(packVoice(*shape));
     if (++count == popsToWin)
         celebrate();

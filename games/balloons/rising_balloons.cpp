@@ -9,7 +9,7 @@ constexpr double speed = 0.013; ///< Of H, on each frame.
 
 std::vector<Clip> RisingBalloons::balloonsOfContent() const
 {
-    return movie.childrenContaining("bub" + std::to_string(contentNumber));
+    return movie.childrenContaining("bub" + std::to_string(content.number()));
 }
 
 void RisingBalloons::setLanes()

@@ -28,9 +28,9 @@ LetterClock::LetterClock(Stage& stage) : ClockClimb(stage, letterClimb) {}
 
 void LetterClock::start()
 {
-    if (!contentWithin(alphabetLetters.size()))
+    if (!content.within(alphabetLetters.size()))
         return;
-    passLetter = contentNumber - 1;
+    passLetter = int(content.index().value_or(0));
     ClockClimb::start();
 }
 

@@ -29,9 +29,9 @@ std::vector<int> decoyPool(Random& random, int PassLetter)
 
 void MonkeyJump::start()
 {
-    if (!contentWithin(alphabetLetters.size()))
+    if (!content.within(alphabetLetters.size()))
         return;
-    PassLetter = contentNumber - 1;
+    PassLetter = int(content.index().value_or(0));
     setGame();
 }
 

@@ -32,26 +32,27 @@ void MunchyVegetables::start()
 
     music.loop(packSound("MunchyVegetablesBG"));
     sounds.play(packSound("complete the puzzle_Voxa"));
-    if (contentWithin(arrTitleSnds.size()))
-        startGame();
+    if (const auto title = content.row(arrTitleSnds))
+        startGame(*title);
 }
 
-void MunchyVegetables::startGame()
+void MunchyVegetables::startGame(std::string_view title)
 {
+    vegetableTitle = title;
     movie["HomeScreen"].hide();
     movie["table"].show();
 
     const Clip vegetables = movie["Vegetables"];
-    const std::vector<Clip> pieces = PiecePuzzle::piecesOf(vegetables, contentNumber);
+    const std::vector<Clip> pieces = PiecePuzzle::piecesOf(vegetables, content.number());
     objNum = int(pieces.size());
-    realfruit = vegetables.child("real", contentNumber);
-    puzzle.dragAndDrop(pieces, vegetables.child("incompletePiece", contentNumber), [this] { showVegetable(); });
+    realfruit = vegetables.child("real", content.number());
+    puzzle.dragAndDrop(pieces, vegetables.child("incompletePiece", content.number()), [this] { showVegetable(); });
 }
 
 void MunchyVegetables::showVegetable()
 {
     realfruit.gotoAndStop(1).show();
-    sounds.play(commonVoice(arrTitleSnds[contentNumber - 1]));
+    sounds.play(commonVoice(vegetableTitle));
     scope.after(500ms, [this] { fn_delay(); });
 }
 
@@ -69,7 +70,7 @@ void MunchyVegetables::checkPoppingAnimationComplete()
 
 void MunchyVegetables::eat()
 {
-    rig.eat(contentNumber, "Juice2",
+    rig.eat(content.number(), "Juice2",
             {{"Sound", commonSound("eating/Chew1")}, {"Sound1", commonSound("actions/Burpnew")}},
             [this] { checkEatingAnimationComplete(); });
 }

@@ -13,18 +13,19 @@ public:
 
 private:
     void start() override;
-    void startGame();
+    void startGame(std::string_view title);
     void showVegetable();
     void fn_delay();
     void checkPoppingAnimationComplete();
     void eat();
     void checkEatingAnimationComplete();
 
-    int monsterNumber() const { return contentNumber / 5; }
+    int monsterNumber() const { return content.number() / 5; }
 
     PiecePuzzle puzzle{scope};
     MonsterRig rig{scope};
     Clip realfruit;
+    std::string_view vegetableTitle; ///< The voice that names the vegetable.
     int objNum = 0; ///< How many pieces the vegetable has.
 };
 

@@ -37,7 +37,7 @@ Clip GameDriver::addOwnBackButton(Action onTap)
 void Game::setHome(Clip movieRoot, int number)
 {
     movie = std::move(movieRoot);
-    contentNumber = number;
+    content = ContentKey{number};
     start();
 }
 
@@ -92,7 +92,7 @@ void Activity::playFinalAnimation()
 void Tracing::setHome(Clip movieRoot, int letterNumber)
 {
     movie = std::move(movieRoot);
-    contentNumber = letterNumber;
+    content = ContentKey{letterNumber};
     start();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "games/kit/content_key.h"
 #include "games/kit/ending.h"
 #include "games/kit/host_buttons.h"
 #include "games/kit/sounds.h"
 #include "games/kit/timelines.h"
 #include "games/kit/words/word_list.h"
 #include "runtime/driver.h"
-
-#include <optional>
 
 namespace zunto {
 
@@ -66,18 +65,9 @@ protected:
     {
     }
 
-    /// Whether the content number lies from 1 to `count`. If not, `start` returns without starting play.
-    bool contentWithin(std::size_t count) const { return contentNumber >= 1 && std::size_t(contentNumber) <= count; }
-    /// The row of a table that the content number picks, counting from 1; none if the number lies outside it.
-    template <class Table>
-    std::optional<typename Table::value_type> ofContent(const Table& table) const
-    {
-        if (!contentWithin(std::size(table)))
-            return std::nullopt;
-        return table[std::size_t(contentNumber - 1)];
-    }
-
-    int contentNumber = 0; ///< What follows the "_" in the item's name; 0 without one.
+    /// What follows the "_" in the item's name. Where it picks nothing and the game has no rule for that, `start`
+    /// returns without starting play, and the host's back and skip buttons still work.
+    ContentKey content;
 };
 
 /// An activity template: the catalog gives its word, its count and its sounds. They come from the phonics pack.
@@ -117,7 +107,7 @@ public:
 protected:
     Tracing(Stage& stage, std::string_view pack) : GameDriver(stage, pack, ScreenForm::Plain) {}
 
-    int contentNumber = 0; ///< The letter, from 1.
+    ContentKey content; ///< The letter, from 1.
 };
 
 } // namespace zunto

@@ -15,7 +15,7 @@ constexpr int cleanFrame = 3;
 void MonsterTeeth::start()
 {
     cornerBackButton();
-    const auto chosen = ofContent(alphabetLetters);
+    const auto chosen = content.row(alphabetLetters);
     if (!chosen)
         return;
     letter = *chosen;

@@ -24,7 +24,7 @@ TextField letterOf(const Clip& tile)
 void spellingtrain::start()
 {
     music.loop(packSound("spellingtrainbgmusic"));
-    words = contentNumber == 1 ? shuffled(random, word3Arr1) : shuffled(random, word4Arr1);
+    words = content.number() == 1 ? shuffled(random, word3Arr1) : shuffled(random, word4Arr1);
     movie.gotoAndStop(1);
     sounds.play(packSound(trainInstruction), [this] { instrnSound(); });
     newStart();

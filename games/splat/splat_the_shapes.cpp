@@ -28,7 +28,7 @@ void SplatTheShapes::start()
     ending.hide(fitCentred(movie["confity"], 1.01));
 
     std::vector<Clip> shapes = movie.childrenContaining("jelly");
-    std::erase_if(shapes, [this](const Clip& item) { return numberOf(item) != contentNumber; });
+    std::erase_if(shapes, [this](const Clip& item) { return numberOf(item) != content.number(); });
     startFalling(shapes);
     music.loop(packSound("Bg7"));
     sounds.play(packSound("splat the shapes_Voxa"));
@@ -36,7 +36,7 @@ void SplatTheShapes::start()
 
 void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
 {
-    const std::optional<SplatKind> shape = ofContent(shapeSplatTints);
+    const std::optional<SplatKind> shape = content.row(shapeSplatTints);
     if (shape)
         sounds.play(packSound(shape->voice));
     sounds.play(commonSound("other sounds/Splat1"));

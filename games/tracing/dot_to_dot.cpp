@@ -12,14 +12,14 @@ constexpr Colour lineColour = Colour::rgb(0xFFFFFF);
 
 void DotToDot::start()
 {
-    int passNum = 1;
+    std::optional<std::string_view> picture = rules.pictures.front();
     if (rules.pictures.size() > 1) {
-        if (!contentWithin(rules.pictures.size()))
+        picture = content.row(rules.pictures);
+        if (!picture)
             return;
-        passNum = contentNumber;
-        movie.gotoAndStop(passNum);
+        movie.gotoAndStop(content.number());
     }
-    word = packSound(std::string{rules.pictures[passNum - 1]} + "_Voxa");
+    word = packVoice(*picture);
     praise = drawPraise(praiseVoices7);
     setGame();
 }

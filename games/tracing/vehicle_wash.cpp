@@ -34,9 +34,10 @@ void VehicleWash::start()
     std::erase(mcArray, movie.childAt(0));
     for (const Clip& vehicle : mcArray)
         vehicle.gotoAndStop(1).hide();
-    if (!contentWithin(mcArray.size()))
+    const auto vehicle = content.row(mcArray);
+    if (!vehicle)
         return;
-    currentMc = mcArray[contentNumber - 1];
+    currentMc = *vehicle;
     playGame();
 }
 

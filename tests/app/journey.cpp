@@ -99,10 +99,10 @@ struct ToyGame : Game {
     ToyGame(Stage& stage, Record* starts) : Game(stage, "Toy"), starts(starts) {}
     void start() override
     {
-        starts->push_back(fmt::format("game {} {}", contentNumber, buttons().back().name()));
+        starts->push_back(fmt::format("game {} {}", content.number(), buttons().back().name()));
         scope.onTap(movie["goal"], [this] { finish(); });
         // The third keeps the child in the game: no skip, and a back of its own that goes on to the next item.
-        if (contentNumber == 3) {
+        if (content.number() == 3) {
             buttons().hideSkip();
             buttons().hideBack();
             addOwnBackButton([this] {

@@ -20,28 +20,30 @@ FirstWordsColoring::FirstWordsColoring(Stage& stage) : Game(stage, "FirstWordsCo
 
 void FirstWordsColoring::start()
 {
-    if (!contentWithin(firstWords.size()))
+    const auto word = content.row(firstWords);
+    const auto unsuited = content.row(bgNegation);
+    if (!word || !unsuited)
         return;
     music.loop(packSound("FirstWordsColoringBG"));
     cornerBackButton();
-    movie.gotoAndStop(contentNumber);
-    layOut();
-    scope.after(1500ms, [this] { sounds.play(packSound(std::string{firstWords[contentNumber - 1]} + "_Voxa")); });
+    movie.gotoAndStop(content.number());
+    layOut(*unsuited);
+    scope.after(1500ms, [this, word = *word] { sounds.play(packVoice(word)); });
     scope.after(3000ms, [this] { slideIn(); });
 }
 
-void FirstWordsColoring::layOut()
+void FirstWordsColoring::layOut(std::string_view unsuitedBackgrounds)
 {
     bgHolder = numberedChildren(movie, "bg");
     for (const Clip& background : bgHolder)
         placing(scalingheight(background, 1.01), backgroundX, H);
-    if (const Clip background = select_bg(bgNegation[contentNumber - 1]))
+    if (const Clip background = select_bg(unsuitedBackgrounds))
         background.setY(0);
 
     pallet = placing(scalingheight(movie["pallet"], 1.01), W, 0).hide();
     stars = placing(scalingheight(movie["stars"].gotoAndStop(1), 0.02), 1.5 * W, 1.5 * H).hide();
 
-    const std::string game = "game" + std::to_string(contentNumber);
+    const std::string game = "game" + std::to_string(content.number());
     txt = scalingheight(movie[game + "Txt"], 0.09);
     placing(txt, W / 2, H - 0.8 * txt.height());
     _curGame = placing(scalingheight(movie[game], 0.8), besidePalette(), 0.45 * H).hide();

@@ -12,7 +12,8 @@ public:
 
 private:
     void start() override;
-    void layOut();
+    /// The backgrounds whose digits are listed do not suit the picture.
+    void layOut(std::string_view unsuitedBackgrounds);
     /// A background other than the first whose number is not among the digits of the entry; none if there is none.
     Clip select_bg(std::string_view entry);
     void slideIn();

@@ -12,7 +12,6 @@ namespace zunto {
 namespace {
 
 constexpr int ABC_startAt = 7;
-constexpr int zed = 27;
 constexpr double starsScale = 0.32933;
 /// Clips that are played once end this many frames before their last.
 constexpr int spareFrames = 20;
@@ -31,7 +30,7 @@ LetterTracing::LetterTracing(Stage& stage, std::string_view pack, std::span<cons
 void LetterTracing::start()
 {
     fitCentred(movie["NormalBGContainer"], 1.01);
-    if (contentNumber < 1 || contentNumber > zed)
+    if (!content.letter())
         return;
 
     // It lies over the host's own, so that an unfinished letter ends through the end event.
@@ -41,7 +40,7 @@ void LetterTracing::start()
 
 void LetterTracing::startGame()
 {
-    movie.gotoAndStop(ABC_startAt - 1 + contentNumber);
+    movie.gotoAndStop(ABC_startAt - 1 + content.number());
     if (const Clip hand = movie.find("hand_exp"))
         hand.remove();
     letter = fitCentred(movie["letter"], 1.01);
@@ -260,15 +259,15 @@ void LetterTracing::playTracingSound()
 
 void LetterTracing::sayLetter()
 {
-    sounds.play(
-        commonVoice(contentNumber == zed ? "ZED_voxa" : std::string(1, char('A' + contentNumber - 1)) + " Kesti"));
+    const bool zed = content.number() == ContentKey::zed;
+    sounds.play(commonVoice(zed ? "ZED_voxa" : std::string(1, content.letter().value_or('A')) + " Kesti"));
 }
 
 void LetterTracing::succeed()
 {
     const Clip success = letter["successAnim"].show().gotoAndPlay(1);
     const Clip page = success["NormalBGContainer"].gotoAndStop(select_bg());
-    success["zoomingLetter"].gotoAndStop(movie.atLastFrame() ? 1 : contentNumber + 1);
+    success["zoomingLetter"].gotoAndStop(movie.atLastFrame() ? 1 : content.number() + 1);
     const Clip character = success["charInSuccessAnim"];
     character.gotoAndStop(random.randomRange(1, character.frameCount()));
 

@@ -31,7 +31,7 @@ public:
     std::optional<std::string_view> picked;
 
 private:
-    void start() override { picked = ofContent(std::array<std::string_view, 3>{"one", "two", "three"}); }
+    void start() override { picked = content.row(std::array<std::string_view, 3>{"one", "two", "three"}); }
 };
 
 class Games : public testing::Test {
@@ -85,6 +85,29 @@ TEST_F(Games, AreRegisteredUnderTheNameThatTheHostAsksForAndOnlyOnce)
                 ElementsAre("ABCGamesASFILES.MonsterTeeth", "FlashCardsASFILES.FlashCardBirds", "pictureDictionary"));
     EXPECT_THROW(registry.add<Chatter>("MonsterTeeth"), std::logic_error);
     EXPECT_THROW(registry.add<Chatter>("animalPD"), std::logic_error);
+}
+
+TEST(ContentKeys, ReadTheNumberAsAnIndexALetterOrARowAndGiveNothingOutside)
+{
+    constexpr std::array<std::string_view, 3> table{"one", "two", "three"};
+    const struct {
+        int number;
+        std::optional<std::size_t> index;
+        std::optional<char> letter;
+        std::optional<std::string_view> row;
+    } cases[] = {
+        {1, 0, 'A', "one"}, {3, 2, 'C', "three"}, {4, 3, 'D', {}},  {26, 25, 'Z', {}},         {27, 26, 'Z', {}},
+        {28, 27, {}, {}},   {0, {}, {}, {}},      {-1, {}, {}, {}}, {-2147483647, {}, {}, {}},
+    };
+    for (const auto& [number, index, letter, row] : cases) {
+        const ContentKey key{number};
+        EXPECT_EQ(key.number(), number);
+        EXPECT_EQ(key.index(), index) << number;
+        EXPECT_EQ(key.letter(), letter) << number;
+        EXPECT_EQ(key.row(table), row) << number;
+        EXPECT_EQ(key.within(table.size()), row.has_value()) << number;
+    }
+    EXPECT_FALSE(ContentKey{1}.row(std::vector<int>{}));
 }
 
 TEST(ContentNumbers, PickARowCountingFromOneAndNoneOutsideTheTable)
