@@ -9,6 +9,7 @@ Pack mrClockVerbGame();
 Pack mrClockAdjectiveGame();
 Pack mrClock();
 Pack monkeyJump();
+Pack daysOfWeekGame();
 
 void addClimbingRecipes(RecipeBook& book)
 {
@@ -16,6 +17,7 @@ void addClimbingRecipes(RecipeBook& book)
     book.add("MrClockAdjectiveGame", mrClockAdjectiveGame);
     book.add("MrClock", mrClock);
     book.add("MonkeyJump", monkeyJump);
+    book.add("DaysOfWeekGame", daysOfWeekGame);
 }
 
 } // namespace zunto::content

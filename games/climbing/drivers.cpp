@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/climbing/clock_climb.h"
+#include "games/climbing/days_of_week.h"
 #include "games/climbing/letter_clock.h"
 #include "games/climbing/monkey_jump.h"
 #include "games/kit/driver_registry.h"
@@ -13,6 +14,11 @@ void addClimbingDrivers(DriverRegistry& registry)
     registry.add<ClockClimb>("MrClockAdjectiveGame", adjectiveClimb);
     registry.add<LetterClock>("MrClock");
     registry.add<MonkeyJump>("MonkeyJump");
+    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockVerbGame", verbClimb);
+    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockAdjectiveGame", adjectiveClimb);
+    registry.add<LetterClock>("ABCGamesASFILES.MrClock");
+    registry.add<MonkeyJump>("ABCGamesASFILES.MonkeyJump");
+    registry.add<DaysOfWeekGame>("ColorsGamesASFiles.DaysOfWeekGame");
 }
 
 } // namespace zunto

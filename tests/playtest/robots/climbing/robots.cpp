@@ -6,6 +6,7 @@ namespace zunto {
 void playClockClimb(Child& child);
 void playLetterClock(Child& child);
 void playMonkeyJump(Child& child);
+void playDaysOfWeek(Child& child);
 
 void addClimbingRobots(Robots& robots)
 {
@@ -13,6 +14,11 @@ void addClimbingRobots(Robots& robots)
     robots.add("MrClockAdjectiveGame", playClockClimb);
     robots.add("MrClock", playLetterClock);
     robots.add("MonkeyJump", playMonkeyJump);
+    robots.add("PartsOfSpeechASFiles.MrClockVerbGame", playClockClimb);
+    robots.add("PartsOfSpeechASFiles.MrClockAdjectiveGame", playClockClimb);
+    robots.add("ABCGamesASFILES.MrClock", playLetterClock);
+    robots.add("ABCGamesASFILES.MonkeyJump", playMonkeyJump);
+    robots.add("ColorsGamesASFiles.DaysOfWeekGame", playDaysOfWeek);
 }
 
 } // namespace zunto

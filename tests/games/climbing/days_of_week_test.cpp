@@ -1,0 +1,132 @@
+#include "games/kit/words/weekdays.h"
+#include "tests/playtest/kit/visit.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace zunto {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::ptrdiff_t dayOf(Visit& visit, const Clip& tile)
+{
+    return std::ranges::find(weekDays, visit.child.read(tile)) - weekDays.begin();
+}
+
+/// A platform's tiles from left to right.
+std::vector<Clip> tilesOf(Visit& visit, const char* level)
+{
+    std::vector<Clip> tiles;
+    for (const char* name : {"o1", "o2", "o3"})
+        tiles.push_back(visit[std::string{level} + "/" + name]);
+    std::ranges::sort(tiles, {}, [](const Clip& tile) { return tile.toRoot().x; });
+    return tiles;
+}
+
+bool inOrder(Visit& visit, const std::vector<Clip>& tiles)
+{
+    return dayOf(visit, tiles[0]) < dayOf(visit, tiles[1]) && dayOf(visit, tiles[1]) < dayOf(visit, tiles[2]);
+}
+
+/// Swaps two tiles until the days read in order, or muddles them if they do.
+void arrange(Visit& visit, const char* level, bool ordered)
+{
+    for (int swaps = 0; swaps < 3 && inOrder(visit, tilesOf(visit, level)) != ordered; ++swaps) {
+        const std::vector<Clip> tiles = tilesOf(visit, level);
+        if (!ordered) {
+            visit.child.dragOnto(tiles[0], tiles[1]);
+            continue;
+        }
+        std::vector<Clip> wanted = tiles;
+        std::ranges::sort(wanted, {}, [&](const Clip& tile) { return dayOf(visit, tile); });
+        const auto wrong = std::ranges::mismatch(tiles, wanted);
+        visit.child.dragOnto(*wrong.in2, *wrong.in1);
+    }
+}
+
+TEST(DaysOfWeekGame, ThreeOrderingsOfThreeDaysInARowFromMondayToFriday)
+{
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Visit visit{"DaysOfWeekGame", {.seed = seed}};
+        ASSERT_TRUE(visit.playUntil([&] { return visit.finished(); }));
+        std::vector<std::string> days = visit.heard();
+        std::erase_if(days, [](const std::string& sound) { return !sound.ends_with("day_Voxa"); });
+        ASSERT_EQ(days.size(), 9u) << "three orderings, and no fourth";
+        for (std::size_t first = 0; first < days.size(); first += 3) {
+            const auto at = std::ranges::find(weekDaysSndArr, days[first]) - weekDaysSndArr.begin();
+            EXPECT_LE(at, 4) << days[first];
+            EXPECT_EQ(days[first + 1], weekDaysSndArr[std::size_t(at + 1)]);
+            EXPECT_EQ(days[first + 2], weekDaysSndArr[std::size_t(at + 2)]);
+        }
+        EXPECT_EQ(visit.timesHeard("Boing1"), 6);
+        EXPECT_TRUE(visit["blackScreen"].visible());
+    }
+}
+
+TEST(DaysOfWeekGame, AWrongOrderGivesNoSignAndATileDroppedOnNothingGoesBack)
+{
+    Visit visit{"DaysOfWeekGame"};
+    arrange(visit, "level1", false);
+    visit.takeHeard();
+    const std::vector<Clip> before = tilesOf(visit, "level1");
+    const Point home = before[1].position();
+    visit.child.dragTo(before[1], before[1].rootBounds().centre() + Point{0, 200});
+    EXPECT_EQ(before[1].position(), home);
+    visit.child.dragOnto(before[0], before[2]);
+    EXPECT_EQ(tilesOf(visit, "level1"), (std::vector{before[2], before[1], before[0]}));
+    if (!inOrder(visit, tilesOf(visit, "level1"))) {
+        visit.device.run(3s);
+        EXPECT_THAT(visit.takeHeard(), IsEmpty());
+        EXPECT_EQ(visit["player"].frame(), 1);
+    }
+
+    // Once in order, the first release hops, even one that moves nothing.
+    arrange(visit, "level1", true);
+    const std::vector<Clip> tiles = tilesOf(visit, "level1");
+    visit.child.dragTo(tiles[0], tiles[0].rootBounds().centre());
+    visit.device.run(100ms);
+    EXPECT_EQ(visit["player"].frame(), 3);
+    const std::string_view firstDay = weekDaysSndArr[std::size_t(dayOf(visit, tiles[0]))];
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.timesHeard(firstDay) == 1; }));
+    EXPECT_LT(distance(visit["player"].position(), tiles[0].toRoot()), 10);
+    EXPECT_THAT(visit.takeHeard(), ElementsAre(firstDay, "Boing1"));
+}
+
+/// Tiles that come in order while their platform still slides in wait for it to stop, and are landed on.
+TEST(DaysOfWeekGame, AnOrderMadeWhileThePlatformComesInIsHoppedOnceItHasStopped)
+{
+    Visit visit{"DaysOfWeekGame"};
+    arrange(visit, "level1", true);
+    visit.child.dragTo(tilesOf(visit, "level1")[0], tilesOf(visit, "level1")[0].rootBounds().centre());
+    const Clip level2 = visit["level2"];
+    ASSERT_TRUE(
+        visit.child.waitUntil([&] { return level2.x() < 1.15 * 1024 && !visit.child.read(level2["o1"]).empty(); }));
+    arrange(visit, "level2", true);
+    visit.child.dragTo(tilesOf(visit, "level2")[0], tilesOf(visit, "level2")[0].rootBounds().centre());
+    ASSERT_GT(level2.x(), 0.6 * 1024 + 1) << "still coming in";
+    EXPECT_EQ(visit["player"].frame(), 1);
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit["player"].frame() == 3; }));
+    EXPECT_NEAR(level2.x(), 0.6 * 1024, 0.01);
+    const Clip first = tilesOf(visit, "level2")[0];
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.timesHeard("*day_Voxa") == 4; }));
+    EXPECT_LT(distance(visit["player"].position(), first.toRoot()), 0.5);
+}
+
+/// The day voices and the jump end with the game, and no end event follows.
+TEST(DaysOfWeekGame, LeavingDuringTheHopsSilencesThemAndEndsNothingLater)
+{
+    Visit visit{"DaysOfWeekGame"};
+    ASSERT_TRUE(visit.playUntil([&] { return visit.sounding("Boing1"); }));
+    visit.leave();
+    EXPECT_FALSE(visit.sounding("Boing1"));
+    EXPECT_FALSE(visit.sounding("*day_Voxa"));
+    visit.device.run(10s);
+    EXPECT_FALSE(visit.finished());
+    EXPECT_THAT(visit.problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace zunto
