@@ -14,11 +14,7 @@ void addClimbingDrivers(DriverRegistry& registry)
     registry.add<ClockClimb>("MrClockAdjectiveGame", adjectiveClimb);
     registry.add<LetterClock>("MrClock");
     registry.add<MonkeyJump>("MonkeyJump");
-    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockVerbGame", verbClimb);
-    registry.add<ClockClimb>("PartsOfSpeechASFiles.MrClockAdjectiveGame", adjectiveClimb);
-    registry.add<LetterClock>("ABCGamesASFILES.MrClock");
-    registry.add<MonkeyJump>("ABCGamesASFILES.MonkeyJump");
-    registry.add<DaysOfWeekGame>("ColorsGamesASFiles.DaysOfWeekGame");
+    registry.add<DaysOfWeekGame>("DaysOfWeekGame");
 }
 
 } // namespace zunto

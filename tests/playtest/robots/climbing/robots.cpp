@@ -14,11 +14,7 @@ void addClimbingRobots(Robots& robots)
     robots.add("MrClockAdjectiveGame", playClockClimb);
     robots.add("MrClock", playLetterClock);
     robots.add("MonkeyJump", playMonkeyJump);
-    robots.add("PartsOfSpeechASFiles.MrClockVerbGame", playClockClimb);
-    robots.add("PartsOfSpeechASFiles.MrClockAdjectiveGame", playClockClimb);
-    robots.add("ABCGamesASFILES.MrClock", playLetterClock);
-    robots.add("ABCGamesASFILES.MonkeyJump", playMonkeyJump);
-    robots.add("ColorsGamesASFiles.DaysOfWeekGame", playDaysOfWeek);
+    robots.add("DaysOfWeekGame", playDaysOfWeek);
 }
 
 } // namespace zunto
