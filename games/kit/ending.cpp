@@ -65,9 +65,10 @@ void Ending::confetEnter(Clip confity, Confetti how)
 {
     watching.cancel();
     cueing.cancel();
-    const Clip victory = confity["victory"];
-    victory.gotoAndStop(1);
-    if (how.hideAtEnd)
+    const Clip victory = confity["victory"].stop();
+    if (how.leaves != ending::Leaves::AsItStands)
+        victory.gotoAndStop(1);
+    if (how.leaves == ending::Leaves::Hidden)
         confity.hide();
     if (std::holds_alternative<ending::SilenceAndEnd>(how.after))
         game.sounds.stopAll();

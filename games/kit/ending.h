@@ -51,6 +51,13 @@ struct GoOn {
 };
 using After = std::variant<End, SilenceAndEnd, GoOn>;
 
+/// What the confetti looks like when it is over.
+enum class Leaves {
+    Hidden, ///< Hidden, and its `victory` on its first frame.
+    Rewound, ///< Shown, with its `victory` on its first frame.
+    AsItStands, ///< Shown, with its `victory` on its last frame.
+};
+
 /// How the end of the burst is seen: by a check on every frame, or by a script on its last frame, which runs only
 /// when the burst enters it.
 enum class Watch { EachFrame, FrameScript };
@@ -65,7 +72,7 @@ struct Confetti {
     Staging confetti;
     bool randomLayout = true; ///< Otherwise it stays on the layout that it shows.
     bool fromStart = true; ///< Otherwise `victory` goes on from the frame where it stands.
-    bool hideAtEnd = true;
+    ending::Leaves leaves = ending::Leaves::Hidden;
     ending::Noise noise = ending::Cheer{};
     ending::Watch watch = ending::Watch::EachFrame;
     ending::After after = ending::End{};

@@ -43,7 +43,8 @@ void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
     anim(at, shape ? std::optional{shape->tint} : std::nullopt);
     if (++ShapeCount == splatsToWin) {
         stopFalling();
-        ending.confetitycode(movie["confity"], {.watch = ending::Watch::FrameScript});
+        ending.confetitycode(movie["confity"],
+                             {.leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript});
     }
 }
 

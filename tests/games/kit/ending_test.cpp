@@ -99,14 +99,16 @@ TEST_F(Endings, EachKindLooksAndSoundsAsItSaysAndEndsOnce)
         {"cued", {.noise = Cues{{{"pop", commonVoice("Bravo!_Voxa")}}}}, false, 1, {"tune", "Bravo!_Voxa"}, true},
         {"silenced", {.after = SilenceAndEnd{}}, false, 1, {"tune", "BalloonBurst2", "Cheerkids1"}, false},
         {"going on", {.after = GoOn{[] {}}}, false, 0, {"tune", "BalloonBurst2", "Cheerkids1"}, true},
+        {"left rewound", {.leaves = Leaves::Rewound}, false, 1, {"tune", "BalloonBurst2", "Cheerkids1"}, true},
+        {"left standing", {.leaves = Leaves::AsItStands}, false, 1, {"tune", "BalloonBurst2", "Cheerkids1"}, true},
     };
     for (const auto& [kind, how, dimmed, endCount, heard, musicPlays] : cases) {
         ends = 0;
         play(how);
         EXPECT_EQ(ends, endCount) << kind;
         EXPECT_EQ(dimmer().visible(), dimmed) << kind;
-        EXPECT_FALSE(confetti().visible()) << kind;
-        EXPECT_EQ(confetti()["victory"].frame(), 1) << kind;
+        EXPECT_EQ(confetti().visible(), how.leaves != Leaves::Hidden) << kind;
+        EXPECT_EQ(confetti()["victory"].frame(), how.leaves == Leaves::AsItStands ? burstFrames : 1) << kind;
         EXPECT_EQ(device.audio.takeNames(), heard) << kind;
         EXPECT_EQ(!device.audio.playing().empty(), musicPlays) << kind;
         game->removeAllStuff();
