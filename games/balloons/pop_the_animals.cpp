@@ -20,7 +20,7 @@ void PopTheAnimals::start()
 {
     music.loop(packSound("PopTheAnimalsBG"));
     for (const Clip& balloon : balloonsOfContent())
-        pool.add(scalingheight(madeWhole(balloon), 0.45));
+        lanes.add(scalingheight(madeWhole(balloon), 0.45));
     fitCentred(movie["bg"], 1);
     walk = scope.eachFrame([this] { checkBub(); });
     setLanes();
@@ -29,9 +29,9 @@ void PopTheAnimals::start()
 
 void PopTheAnimals::checkBub()
 {
-    for (const Clip& balloon : pool.inPlay())
+    for (const Clip& balloon : lanes.inPlay())
         if (balloon.frame() >= balloon.frameCount() - 1)
-            pool.recall(madeWhole(balloon));
+            lanes.recall(madeWhole(balloon));
 }
 
 void PopTheAnimals::popBub(const Clip& balloon)
@@ -45,7 +45,7 @@ void PopTheAnimals::popBub(const Clip& balloon)
 
 void PopTheAnimals::popComplete(const Clip& balloon)
 {
-    pool.recall(madeWhole(balloon));
+    lanes.recall(madeWhole(balloon));
     if (++adder != popsToWin)
         return;
     spawnTimer.cancel();

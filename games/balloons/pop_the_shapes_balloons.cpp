@@ -19,7 +19,7 @@ void PopTheShapesBalloons::start()
     loadingScreen.gotoAndStop(loadingScreen.frameCount() - 1);
     for (const Clip& balloon : balloonsOfContent()) {
         balloon.gotoAndStop("bub")["bub"].gotoAndStop(1);
-        pool.add(scalingheight(balloon, 0.3));
+        lanes.add(scalingheight(balloon, 0.3));
     }
 
     music.loopOnceLoaded(packSound("Bg5"));

@@ -18,7 +18,7 @@ void PopTheSightWords::start()
     for (int number = 1; number <= std::ssize(balloons::aryWord1); ++number) {
         const Clip balloon = movie.child("bub", number);
         balloon.gotoAndStop(1)["bub"].gotoAndStop(1);
-        pool.add(scalingheight(balloon, 0.45));
+        lanes.add(scalingheight(balloon, 0.45));
     }
     startRising();
 }

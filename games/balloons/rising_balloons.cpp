@@ -7,6 +7,18 @@ constexpr double speed = 0.013; ///< Of H, on each frame.
 
 } // namespace
 
+RisingBalloons::RisingBalloons(Stage& stage, std::string_view pack, ScreenForm form)
+    : Game(stage, pack, form), lanes(scope, random, {W, H},
+                                     {.heading = Heading::Up,
+                                      .centres = {W / 6, W / 2, 5 * W / 6},
+                                      .bands = {3, Band{1.0 / 12, 1.0 / 12, true}},
+                                      .speed = speed,
+                                      .entry = {.screens = 1.01, .flyers = 1.01},
+                                      .exit = Reach{.flyers = -1.5},
+                                      .order = Order::MoveThenTest})
+{
+}
+
 std::vector<Clip> RisingBalloons::balloonsOfContent() const
 {
     return movie.childrenContaining("bub" + std::to_string(content.number()));
@@ -14,13 +26,9 @@ std::vector<Clip> RisingBalloons::balloonsOfContent() const
 
 void RisingBalloons::setLanes()
 {
-    rNo = drawOtherThan(random, 0, 2, rNo);
-    const Clip balloon = pool.sendAny(random);
+    const Clip balloon = lanes.send([this](const Clip& sent) { launch(sent); });
     if (!balloon)
         return;
-    const double laneCentre = W / 6 + *rNo * W / 3;
-    launch(balloon);
-    placing(balloon, laneCentre + random.between(-W / 12, W / 12), 1.01 * (H + balloon.height()));
     scope.onTap(balloon, [this, balloon] {
         scope.offTap(balloon);
         popBub(balloon);
@@ -31,21 +39,29 @@ void FloatingBalloons::startRising()
 {
     cornerBackButton();
     fitCentred(movie["bg"], 1);
-    walk = scope.eachFrame([this] { checkBub(); });
+    walking = true;
+    lanes.fly(
+        [](const Clip& balloon) {
+            // A burst balloon rises on unseen, and is free only at the top.
+            if (balloon.label() == "blast" && balloon["blast"].atLastFrame())
+                balloon.hide()["blast"].gotoAndStop(1);
+        },
+        [](const Clip& balloon) { balloon[balloon.label()].gotoAndStop(1); });
     startSpawning();
     pauseWhileAway([this] { spawnTimer.cancel(); }, [this] { startSpawning(); });
 }
 
 void FloatingBalloons::startSpawning()
 {
-    if (walk.active())
+    if (walking)
         spawnTimer = scope.every(1000ms, [this] { setLanes(); });
 }
 
 void FloatingBalloons::stopRising()
 {
     spawnTimer.cancel();
-    walk.cancel();
+    lanes.halt();
+    walking = false;
 }
 
 void FloatingBalloons::launch(const Clip& balloon)
@@ -56,21 +72,6 @@ void FloatingBalloons::launch(const Clip& balloon)
 void FloatingBalloons::burst(const Clip& balloon) const
 {
     balloon.gotoAndStop("blast")["blast"].show().gotoAndPlay(1);
-}
-
-void FloatingBalloons::checkBub()
-{
-    for (const Clip& balloon : pool.inPlay()) {
-        balloon.moveBy({0, -speed * H});
-        const Clip animation = balloon[balloon.label()];
-        if (balloon.y() < -1.5 * balloon.height()) {
-            animation.gotoAndStop(1);
-            pool.recall(balloon);
-        } else if (balloon.label() == "blast" && animation.atLastFrame()) {
-            animation.gotoAndStop(1);
-            balloon.hide(); // It rises on unseen, and is free only at the top.
-        }
-    }
 }
 
 } // namespace zunto

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "games/kit/game.h"
-#include "games/kit/pool.h"
+#include "games/kit/lanes.h"
 
 namespace zunto {
 
 /// Balloons set off below the screen in three lanes, and the child pops them.
 class RisingBalloons : public Game {
 protected:
-    using Game::Game;
+    RisingBalloons(Stage& stage, std::string_view pack, ScreenForm form = ScreenForm::FullScreen);
 
     /// Sends a waiting balloon, if there is one, up another lane than the last.
     void setLanes();
@@ -20,10 +20,7 @@ protected:
     /// A tap; there is at most one to a flight.
     virtual void popBub(const Clip& balloon) = 0;
 
-    Pool pool;
-
-private:
-    std::optional<int> rNo; ///< The lane of the last spawn tick.
+    Lanes lanes;
 };
 
 /// Rising balloons that the game itself moves, one more each second. Each has the labels "bub" and "blast", with a
@@ -38,11 +35,10 @@ protected:
 
 private:
     void launch(const Clip& balloon) override;
-    void checkBub();
     void startSpawning();
 
     Subscription spawnTimer;
-    Subscription walk;
+    bool walking = false;
 };
 
 } // namespace zunto

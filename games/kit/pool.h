@@ -16,6 +16,9 @@ public:
         return freePool.empty() ? Clip{} : usedPool.emplace_back(takeAny(random, freePool)).show();
     }
 
+    /// Shows that one, if it waits, and gives it; tests false if it is in play.
+    Clip send(const Clip& clip) { return std::erase(freePool, clip) > 0 ? usedPool.emplace_back(clip).show() : Clip{}; }
+
     /// Has it wait again, unless it does already.
     void recall(const Clip& clip)
     {
@@ -25,6 +28,7 @@ public:
 
     /// Oldest first. It is a copy, so a walk over it may recall.
     std::vector<Clip> inPlay() const { return usedPool; }
+    bool waiting(const Clip& clip) const { return std::ranges::find(freePool, clip) != freePool.end(); }
 
 private:
     std::vector<Clip> freePool;

@@ -16,7 +16,19 @@ constexpr int strips = 3;
 
 } // namespace
 
-void AsteroidShooter::scalingObject(double asteroidHeight)
+AsteroidShooter::AsteroidShooter(Stage& stage, std::string_view pack, double entry)
+    : Game(stage, pack), asteroids(scope, random, {W, H},
+                                   {.heading = Heading::Left,
+                                    .centres = {},
+                                    .speed = asteroidSpeed,
+                                    .entry = {.screens = entry},
+                                    .exit = Reach{.flyers = -1},
+                                    .draw = LaneDraw::Any,
+                                    .order = Order::MoveThenTest})
+{
+}
+
+void AsteroidShooter::scalingObject(double asteroidHeight, std::vector<double> lanes)
 {
     for (int k = 1; k <= strips; ++k) {
         const Clip strip = fitCentred(movie.child("bg", k), 1.01);
@@ -31,29 +43,17 @@ void AsteroidShooter::scalingObject(double asteroidHeight)
 
     obj_arr = numberedChildren(movie, "star");
     for (const Clip& asteroid : obj_arr) {
-        scalingheight(asteroid, asteroidHeight);
+        asteroids.add(scalingheight(asteroid, asteroidHeight));
         scope.onTap(asteroid, [this, asteroid] { onClick(asteroid); });
     }
+    asteroids.setCentres(std::move(lanes));
     scope.eachFrame([this] { onBgFrame(); });
-    flight = scope.eachFrame([this] { onStnEnterFrame(); });
+    asteroids.fly();
 }
 
-bool AsteroidShooter::isFree(const Clip& asteroid) const
+void AsteroidShooter::launch(const Clip& asteroid, int lane)
 {
-    return std::ranges::find(onScreen_arr, asteroid) == onScreen_arr.end();
-}
-
-void AsteroidShooter::launch(const Clip& asteroid, Point from)
-{
-    onScreen_arr.push_back(asteroid.gotoAndStop(1).moveTo(from).show());
-}
-
-void AsteroidShooter::onStnEnterFrame()
-{
-    for (const Clip& asteroid : std::vector{onScreen_arr}) {
-        if (asteroid.moveBy({-asteroidSpeed * H, 0}).x() <= -asteroid.width())
-            retire(asteroid);
-    }
+    asteroids.send(asteroid, lane, [](const Clip& sent) { sent.gotoAndStop(1); });
 }
 
 /// A strip that has left on the left joins the end of the row.
@@ -76,26 +76,21 @@ void AsteroidShooter::shoot(const Clip& asteroid)
     light.setWidth(distance(rocket, target)).show();
     timelines.playOnce(light["lig"], [light] { light.hide(); });
     timelines.burst(movie["blast"], target);
-    retire(asteroid);
+    asteroids.recall(asteroid);
 }
 
 void AsteroidShooter::win(Action then)
 {
-    flight.cancel();
+    asteroids.halt();
     for (const Clip& asteroid : obj_arr)
         scope.tween(asteroid, 1500ms,
-                    {.to = {.scale = 0}, .onEnd = [this, asteroid] { retire(asteroid.setX(1.5 * W)); }});
+                    {.to = {.scale = 0}, .onEnd = [this, asteroid] { asteroids.recall(asteroid.setX(1.5 * W)); }});
 
     const Clip victoryAnimation = movie["victoryAnimation"].show();
     timelines.atEnd(victoryAnimation, [victoryAnimation, then = std::move(then)] {
         victoryAnimation.hide();
         then();
     });
-}
-
-void AsteroidShooter::retire(const Clip& asteroid)
-{
-    std::erase(onScreen_arr, asteroid.hide());
 }
 
 } // namespace zunto

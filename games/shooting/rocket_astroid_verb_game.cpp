@@ -27,9 +27,7 @@ void RocketAstroidVerbGame::start()
 {
     music.loop(packSound("Bg1"));
     const double belowBanner = H - movie["question"].height(); // As authored, so before the layout.
-    lane_arr = {belowBanner / 2.8, H - belowBanner / 5};
-
-    scalingObject(0.2);
+    scalingObject(0.2, {belowBanner / 2.8, H - belowBanner / 5});
     fitCentred(movie["confity"], 1.01).hide();
     scalingheight(movie["victoryPopup"], 1.01);
     for (const Clip& asteroid : obj_arr) {
@@ -64,7 +62,7 @@ void RocketAstroidVerbGame::onStnTimer()
         drawWhere(random, obj_arr, [&](const Clip& it) { return carriesVerb(it) == verb && isFree(it); });
     if (!asteroid)
         return;
-    launch(*asteroid, {1.5 * W, lane_arr[t]});
+    launch(*asteroid, t);
     (*asteroid)["num"].gotoAndStop(random.randomRange(1, looks));
     WrongAnim(*asteroid);
 }

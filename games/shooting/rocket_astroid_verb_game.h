@@ -2,8 +2,6 @@
 
 #include "games/shooting/asteroid_shooter.h"
 
-#include <array>
-
 namespace zunto {
 
 /// Asteroids come in pairs, one with a noun and one with a verb. The child shoots ten verbs.
@@ -20,7 +18,6 @@ private:
     void hit(const Clip& asteroid);
     void restart();
 
-    std::array<double, 2> lane_arr{};
     int t = 1; ///< The lane of the last launch.
     int tmp_count = 0; ///< Launches so far.
     int c = 0; ///< Verbs shot.

@@ -6,12 +6,28 @@ namespace {
 constexpr double splashHeight = 0.3;
 constexpr double fadePerSplash = 0.02;
 
+LaneRules fourLanes(const SplatRules& rules, double W)
+{
+    return {.heading = Heading::Down,
+            .centres = {W / 5, 2 * W / 5, 3 * W / 5, 4 * W / 5},
+            .bands = {rules.bands.begin(), rules.bands.end()},
+            .speed = rules.fall,
+            .entry = {.flyers = -1},
+            .exit = Reach{.roots = 1.5},
+            .park = Reach{.roots = -2}};
+}
+
 } // namespace
+
+SplatEngine::SplatEngine(Stage& stage, std::string_view pack, ScreenForm form, const SplatRules& rules)
+    : Game(stage, pack, form), rules(rules), lanes(scope, random, {W, H}, fourLanes(rules, W))
+{
+}
 
 void SplatEngine::startFalling(const std::vector<Clip>& items)
 {
     for (const Clip& item : items)
-        pool.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
+        lanes.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
 
     for (const Clip& splash : movie.childrenContaining("anima"))
         splash.hide();
@@ -19,21 +35,15 @@ void SplatEngine::startFalling(const std::vector<Clip>& items)
         animaArray.push_back(scalingheight(movie.child("anima", k), splashHeight).setX(2 * W).gotoAndStop(1));
 
     setLanes();
-    falling = scope.eachFrame([this] { t(); });
+    lanes.fly([this](const Clip& item) { raiseToSecond(item); });
     pauseWhileAway([this] { tmr.cancel(); }, [this] { armDrop(); });
 }
 
 /// Drops one item, if one is free, into another lane than the last.
 void SplatEngine::setLanes()
 {
-    const int lane = drawOtherThan(random, 0, 3, rNo);
-    rNo = lane;
-    if (const Clip item = pool.sendAny(random)) {
-        const Band band = rules.bands[lane];
-        const double x = (lane + 1) * W / 5 + random.between(-band.left, band.right) * item.width();
-        placing(item, x, -item.height());
+    if (const Clip item = lanes.send())
         scope.onPress(item, [this](const PointerEvent& press) { spalStart(press); });
-    }
     armDrop();
 }
 
@@ -42,22 +52,9 @@ void SplatEngine::armDrop()
     tmr = scope.after(rules.dropInterval, [this] { setLanes(); });
 }
 
-/// One frame of the fall.
-void SplatEngine::t()
-{
-    const double screenHeight = stage.root().height();
-    for (const Clip& item : pool.inPlay()) {
-        raiseToSecond(item);
-        if (item.y() >= 1.5 * screenHeight)
-            pool.recall(item.setY(-2 * screenHeight));
-        else
-            item.moveBy({0, rules.fall * H});
-    }
-}
-
 void SplatEngine::spalStart(const PointerEvent& press)
 {
-    pool.recall(press.listener);
+    lanes.recall(press.listener);
     splatted(press.listener, press.position);
 }
 
