@@ -3,6 +3,7 @@
 #include "content/movie/movie_builder.h"
 #include "content/pack/item.h"
 #include "content/sound/sound.h"
+#include "games/kit/contract.h"
 
 #include <fmt/core.h>
 
@@ -47,6 +48,13 @@ public:
     /// The icon is whole, with its frame; the download mark is added to it.
     Item& item(std::string name, const Art& icon);
 
+    /// The children that the game looks for in the movie, by their paths from its root. The build stops if one is not
+    /// there.
+    void promise(const contract::Promises& promises)
+    {
+        promised.insert(promised.end(), promises.all().begin(), promises.all().end());
+    }
+
     /// Further files, by their paths below the folder.
     MovieBuilder& movieAt(std::string_view path);
     void soundAt(std::string_view path, Sound sound);
@@ -77,6 +85,7 @@ public:
     std::vector<SoundFile> commonSounds;
     std::vector<DataFile> dataFiles;
     std::list<Item> items;
+    std::vector<std::string> promised; ///< Of the first movie.
 
 private:
     Pack() = default;

@@ -11,7 +11,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace zunto::content {
 namespace {
@@ -71,10 +73,28 @@ void recordAll(const Studio& studio, std::initializer_list<const SoundPlan*> pla
     }
 }
 
-/// The bytes of a movie, which the application is sure to accept.
-std::string bytesOf(const MovieBuilder& builder)
+/// The child of a timeline at a path of names, or null.
+const Symbol* childAt(const Symbol& parent, std::string_view path)
 {
-    std::string bytes = writeMovie(builder.movie());
+    const std::string_view name = path.substr(0, path.find('/'));
+    const auto* timeline = std::get_if<Timeline>(&parent.body);
+    if (!timeline)
+        return nullptr;
+    const auto placement = std::ranges::find(timeline->placements, name, &Placement::name);
+    if (placement == timeline->placements.end())
+        return nullptr;
+    return name.size() == path.size() ? placement->symbol.get()
+                                      : childAt(*placement->symbol, path.substr(name.size() + 1));
+}
+
+/// The bytes of a movie, which the application is sure to accept, and which holds every child that its game looks for.
+std::string bytesOf(const MovieBuilder& builder, const std::vector<std::string>& promised = {})
+{
+    const Movie movie = builder.movie();
+    for (const std::string& path : promised)
+        if (!childAt(*movie.root, path))
+            throw ContentError{"the movie has no child \"{}\", which its game looks for", path};
+    std::string bytes = writeMovie(movie);
     if (const auto read = readMovie(bytes); !read)
         throw ContentError{"the application would refuse the movie: {}", read.error()};
     return bytes;
@@ -83,8 +103,8 @@ std::string bytesOf(const MovieBuilder& builder)
 std::size_t putArchive(const Pack& pack, const Studio& studio, OutputFolder& output)
 {
     FileSet files;
-    for (const auto& [path, builder] : pack.movies)
-        files[path] = bytesOf(builder);
+    for (bool first = true; const auto& [path, builder] : pack.movies)
+        files[path] = bytesOf(builder, std::exchange(first, false) ? pack.promised : std::vector<std::string>{});
     for (const auto& [path, sound] : pack.sounds)
         files[path] = studio.record(sound).mp3;
     for (const auto& [path, write] : pack.dataFiles)

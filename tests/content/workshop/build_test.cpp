@@ -157,6 +157,40 @@ TEST_F(Build, BadInputStopsItAndNamesTheRecipeAndTheThing)
     setenv("PATH", tools.c_str(), 1);
 }
 
+/// A child's name misspelt in a recipe, or left out, would show only when the game cannot find it.
+TEST_F(Build, AChildThatTheGameLooksForAndTheMovieLacksStopsItWithBothNames)
+{
+    const auto nest = [](Pack& pack) {
+        ClipBuilder scene;
+        scene.place("pear_fruit", icon(4));
+        scene.place("aple_fruit", icon(4));
+        pack.movie().place("scene", scene);
+        pack.movie().place("confity", icon(2));
+    };
+    const std::pair<contract::Promises, const char*> cases[] = {
+        {{"scene", "scene/pear_fruit", "confity"}, nullptr},        {{"scene/apple_fruit"}, "\"scene/apple_fruit\""},
+        {{"scene/pear_fruit/stalk"}, "\"scene/pear_fruit/stalk\""}, {{"confity/victory"}, "\"confity/victory\""},
+        {contract::Promises{}.addRun("anima", 1, 2), "\"anima1\""},
+    };
+    sources.book.recipes.push_back({});
+    sources.curriculum += "P-- Other\n";
+    for (const auto& [promises, missing] : cases) {
+        sources.book.recipes[1] = {"FindTheFruit", [&nest, &promises = promises] {
+                                       Pack pack{"Pop", "Other"};
+                                       pack.item(icon(7));
+                                       nest(pack);
+                                       pack.promise(promises);
+                                       return pack;
+                                   }};
+        if (missing)
+            EXPECT_THAT([&] { run(); },
+                        ThrowsMessage<ContentError>(
+                            AllOf(HasSubstr("FindTheFruit: "), HasSubstr("no child " + std::string{missing}))));
+        else
+            EXPECT_NO_THROW(run());
+    }
+}
+
 TEST(Icons, ShareTheirFrameAndLookAsTheyDid)
 {
     const Drawing frame = icon(50).add(icon(40));
