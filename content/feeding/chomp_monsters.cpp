@@ -5,8 +5,7 @@
 #include "content/kit/icon_frame.h"
 #include "content/kit/monsters.h"
 #include "content/pictures/treatments.h"
-
-#include <fmt/core.h>
+#include "games/feeding/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -15,6 +14,7 @@ using namespace kit;
 
 /// The game hides two pupils at the start, so these are the monsters with two eyes.
 constexpr std::array kinds{0, 1, 4, 5};
+static_assert(kinds.size() == feeding::monsterCount);
 constexpr Point stand{184, 160};
 constexpr double hidingDepth = 420;
 constexpr Point gullet{0, 48}; ///< From the upper lip.
@@ -52,17 +52,19 @@ Art eating(const Monster& who, const Art& foods, Colour juice)
     clip.place(acting(who, MonsterMood::Hungry)).frames(1, swallowed);
     clip.place(acting(who, MonsterMood::Eating)).frames(swallowed + 1, chewed);
     clip.place(acting(who, MonsterMood::Pleased)).frames(chewed + 1, last);
-    clip.place("eatingfruit", foods)
+    clip.place(feeding::eatenFood, foods)
         .at(who.mouth + gullet)
         .scaled(0.62)
         .key(swallowed, Ease::QuadIn)
         .scaled(0)
         .rotated(50);
-    clip.place("Juice2", splashes.stop(splashes.frames())).at(who.mouth + gullet).stopped();
+    clip.place(feeding::juice, splashes.stop(splashes.frames())).at(who.mouth + gullet).stopped();
     Placing& burp =
         clip.place(puff(palette::pale(juice))).frames(chewed + 5, chewed + 16).at(who.mouth + gullet).scaled(0.3);
     burp.after(11, Ease::QuadOut).moved(-170, -60).scaled(0.8);
-    return clip.label(swallowed, "Sound").label(swallowed + 2 * chewFrames, "Sound").label(chewed + 5, "Sound1");
+    return clip.label(swallowed, feeding::firstCue)
+        .label(swallowed + 2 * chewFrames, feeding::firstCue)
+        .label(chewed + 5, feeding::secondCue);
 }
 
 /// It outlasts the confetti, so that it never cuts that short.
@@ -71,28 +73,28 @@ Art retreating(const Monster& who)
     constexpr int leaving = 46;
     ClipBuilder clip;
     clip.place(acting(who, MonsterMood::Pleased)).key(leaving).after(16, Ease::BackIn).at(0, hidingDepth + 40);
-    return clip.label(20, "Sound1").label(leaving + 4, "Sound").lasts(confettiFrames + 2);
+    return clip.label(20, feeding::secondCue).label(leaving + 4, feeding::firstCue).lasts(confettiFrames + 2);
 }
 
 Art slurpingMouth()
 {
     ClipBuilder clip;
     clip.place(gapingMouth()).key(10).scaled(1.08, 1.12).key(20).scaled(1).key(30).scaled(1.05).key(40).scaled(1);
-    return clip.label(4, "Sound").lasts(56);
+    return clip.label(4, feeding::firstCue).lasts(56);
 }
 
 Art rig(const Monster& who, const Art& foods, Colour juice)
 {
     ClipBuilder clip;
-    clip.place("hitArea", Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
-    clip.place("poppingAnimation", popping(who)).hidden().stopped();
-    clip.place("hungryAnimation", hungry(who)).hidden().stopped();
-    clip.place("eatingAnimation", eating(who, foods, juice)).hidden().stopped();
-    clip.place("retreatAnimation", retreating(who)).hidden().stopped();
-    clip.place("staticEyes", eyeWhites(who)).hidden();
-    clip.place("mouth", slurpingMouth()).at(who.mouth).hidden().stopped();
+    clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
+    clip.place(feeding::popping, popping(who)).hidden().stopped();
+    clip.place(feeding::hungry, hungry(who)).hidden().stopped();
+    clip.place(feeding::eating, eating(who, foods, juice)).hidden().stopped();
+    clip.place(feeding::retreat, retreating(who)).hidden().stopped();
+    clip.place(feeding::staticEyes, eyeWhites(who)).hidden();
+    clip.place(feeding::mouth, slurpingMouth()).at(who.mouth).hidden().stopped();
     for (int k = 1; const Monster::Eye& eye : who.eyes)
-        clip.place(fmt::format("eye{}", k++), pupil(eye)).at(eye.centre).hidden();
+        clip.place(contract::numbered(feeding::eye, k++), pupil(eye)).at(eye.centre).hidden();
     return clip;
 }
 
@@ -103,7 +105,9 @@ Art chompMonsters(const std::vector<Drawing>& foods, Colour juice)
     const Art mouthfuls = oneToAFrame({foods.begin(), foods.end()});
     ClipBuilder clip;
     for (int number = 0; const int kind : kinds)
-        clip.place(fmt::format("Monster{}", number++), rig(monster(kind), mouthfuls, juice)).at(stand).hidden();
+        clip.place(contract::numbered(feeding::monster, number++), rig(monster(kind), mouthfuls, juice))
+            .at(stand)
+            .hidden();
     return clip.clipTo(rectangle(sceneBox()));
 }
 

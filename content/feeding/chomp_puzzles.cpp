@@ -7,8 +7,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pictures/cutter.h"
 #include "content/pictures/treatments.h"
-
-#include <fmt/core.h>
+#include "games/feeding/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -67,20 +66,22 @@ void placePuzzle(ClipBuilder& container, int number, const ChompPuzzle& puzzle, 
     ClipBuilder incomplete;
     incomplete.place(board);
     incomplete.place(puzzle.picture.tinted(white, 0.68)).at(picturePlace);
-    container.place(fmt::format("incompletePiece{}", number), incomplete).hidden();
+    container.place(contract::numbered(feeding::incomplete, number), incomplete).hidden();
 
     const std::vector<Piece> pieces = cut(puzzle.picture, puzzle.picture.bounds(), puzzle.columns, puzzle.rows);
     for (int k = 1; const Piece& piece : pieces) {
         const Drawing target = outline(piece.art, darker(grey, 0.1), 3);
-        container.place(fmt::format("o{}_{}Target", number, k++), target).at(picturePlace + piece.place).hidden();
+        container.place(feeding::piece(number, k++) + feeding::outlineMark, target)
+            .at(picturePlace + piece.place)
+            .hidden();
     }
     for (int k = 0; const Piece& piece : pieces) {
         const Rect extent = contour(piece.art).bounds();
         const Drawing handy = bordered(piece.art, 3).frame(extent.grown(6)); // Even a thin piece is easy to take.
         const Point home = homeOf(k, puzzle) - extent.centre();
-        container.place(fmt::format("o{}_{}", number, ++k), handy).at(home).hidden();
+        container.place(feeding::piece(number, ++k), handy).at(home).hidden();
     }
-    container.place(fmt::format("real{}", number), realPicture(puzzle)).at(picturePlace).hidden();
+    container.place(contract::numbered(feeding::whole, number), realPicture(puzzle)).at(picturePlace).hidden();
 }
 
 } // namespace

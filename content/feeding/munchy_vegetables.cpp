@@ -5,53 +5,55 @@
 #include "content/kit/scenery.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
+#include "games/feeding/contract.h"
 
 namespace zunto::content {
 namespace {
 
-struct Vegetable {
-    const char* word;
+using namespace feeding;
+
+/// How each of the game's vegetables is drawn, in its order.
+struct Look {
     const char* drawing;
     double tilt; ///< Straightens a slanting picture, so that it cuts into even pieces.
-    int columns;
-    int rows;
     Colour backdrop;
 };
 
-constexpr std::array<Vegetable, 6> vegetables{{
-    {"onion", "onion", 0, 2, 2, palette::teal},
-    {"radish", "radish", -14, 1, 3, palette::yellow},
-    {"cucumber", "whole cucumber", 50, 3, 1, palette::orange},
-    {"potato", "potato", 20, 2, 2, palette::sky},
-    {"celery", "celery", -28, 1, 3, palette::pink},
-    {"asparagus", "asparagus", -30, 1, 3, palette::purple},
+constexpr std::array<Look, munchy::vegetables.size()> looks{{
+    {"onion", 0, palette::teal},
+    {"radish", -14, palette::yellow},
+    {"whole cucumber", 50, palette::orange},
+    {"potato", 20, palette::sky},
+    {"celery", -28, palette::pink},
+    {"asparagus", -30, palette::purple},
 }};
 
 } // namespace
 
 Pack munchyVegetables()
 {
-    Pack pack{"VegetableGames", "MunchyVegetables"};
+    Pack pack{munchy::pack, munchy::key};
     std::vector<ChompPuzzle> puzzles;
     std::vector<Drawing> foods;
-    for (int number = 1; const Vegetable& vegetable : vegetables) {
-        const Drawing& whole =
-            foods.emplace_back(picture(vegetable.drawing).rotated(vegetable.tilt).fitted(puzzleSide));
-        puzzles.push_back({whole, vegetable.word, vegetable.columns, vegetable.rows});
-        pack.item(number, chompIcon(number / 5, picture(vegetable.drawing, puzzleSide), vegetable.backdrop));
+    for (int number = 1; const Look& look : looks) {
+        const Puzzle& vegetable = munchy::vegetables[std::size_t(number - 1)];
+        const Drawing& whole = foods.emplace_back(picture(look.drawing).rotated(look.tilt).fitted(puzzleSide));
+        puzzles.push_back({whole, std::string{vegetable.word}, vegetable.columns, vegetable.rows});
+        pack.item(number, chompIcon(munchy::monsterOf(number), picture(look.drawing, puzzleSide), look.backdrop));
         ++number;
     }
 
     MovieBuilder& scene = pack.movie();
-    scene.place("bg", kit::anchored(kit::scenery(kit::Scenery::Kitchen), {0, 0}));
-    scene.place("Monsters", chompMonsters(foods, palette::yellow)).passThrough();
-    scene.place("table", chompTable());
-    scene.place("Vegetables", pieceContainer(puzzles));
-    scene.place("HomeScreen", Art{});
-    scene.place("confity", kit::confetti()).hidden();
+    scene.place(background, kit::anchored(kit::scenery(kit::Scenery::Kitchen), {0, 0}));
+    scene.place(monsters, chompMonsters(foods, palette::yellow)).passThrough();
+    scene.place(feeding::table, chompTable());
+    scene.place(munchy::container, pieceContainer(puzzles));
+    scene.place(homeScreen, Art{});
+    scene.place(confetti, kit::confetti()).hidden();
+    pack.promise(chompPromises(munchy::container, munchy::vegetables));
 
-    pack.music("MunchyVegetablesBG", "sunny");
-    pack.sound("complete the puzzle_Voxa", Sound::instruction("Complete the puzzle."));
+    pack.music(munchy::music, "sunny");
+    pack.sound(munchy::instruction, Sound::instruction("Complete the puzzle."));
     return pack;
 }
 

@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/feeding/contract.h"
 
 namespace zunto::content {
 
@@ -9,7 +10,7 @@ Pack munchyVegetables();
 
 void addFeedingRecipes(RecipeBook& book)
 {
-    book.add("MunchyVegetables", munchyVegetables);
+    book.add(feeding::munchy::key, munchyVegetables);
 }
 
 } // namespace zunto::content

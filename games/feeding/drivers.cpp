@@ -1,5 +1,6 @@
 #include "games/drivers.h"
 
+#include "games/feeding/contract.h"
 #include "games/feeding/munchy_vegetables.h"
 #include "games/kit/driver_registry.h"
 
@@ -7,7 +8,7 @@ namespace zunto {
 
 void addFeedingDrivers(DriverRegistry& registry)
 {
-    registry.add<MunchyVegetables>("MunchyVegetables");
+    registry.add<MunchyVegetables>(feeding::munchy::key);
 }
 
 } // namespace zunto

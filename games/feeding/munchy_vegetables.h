@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/feeding/contract.h"
 #include "games/feeding/monster_rig.h"
 #include "games/feeding/piece_puzzle.h"
 #include "games/kit/game.h"
@@ -9,7 +10,7 @@ namespace zunto {
 /// The child puts one vegetable together, hears its name, and feeds it to a monster.
 class MunchyVegetables : public Game {
 public:
-    explicit MunchyVegetables(Stage& stage) : Game(stage, "VegetableGames") {}
+    explicit MunchyVegetables(Stage& stage) : Game(stage, feeding::munchy::pack) {}
 
 private:
     void start() override;
@@ -20,7 +21,7 @@ private:
     void eat();
     void checkEatingAnimationComplete();
 
-    int monsterNumber() const { return content.number() / 5; }
+    int monsterNumber() const { return feeding::munchy::monsterOf(content.number()); }
 
     PiecePuzzle puzzle{scope};
     MonsterRig rig{scope};

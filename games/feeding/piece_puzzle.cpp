@@ -1,5 +1,6 @@
 #include "games/feeding/piece_puzzle.h"
 
+#include "games/feeding/contract.h"
 #include "games/kit/names.h"
 #include "games/kit/sounds.h"
 
@@ -8,14 +9,14 @@ namespace {
 
 Clip targetOf(const Clip& piece)
 {
-    return piece.parent()[piece.name() + "Target"];
+    return piece.parent()[piece.name() + feeding::outlineMark];
 }
 
 } // namespace
 
 std::vector<Clip> PiecePuzzle::piecesOf(const Clip& container, int picture)
 {
-    return numberedChildren(container, 'o' + std::to_string(picture) + '_');
+    return numberedChildren(container, feeding::pieceStem(picture));
 }
 
 void PiecePuzzle::hide(const std::vector<Clip>& pieces, const Clip& incomplete)

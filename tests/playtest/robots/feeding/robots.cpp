@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/feeding/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -7,7 +9,7 @@ void playChomp(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
-    robots.add("MunchyVegetables", playChomp);
+    robots.add(feeding::munchy::key, playChomp);
 }
 
 } // namespace zunto

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "games/kit/contract.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+/// What the movies of the feeding games hold for their drivers.
+namespace zunto::feeding {
+
+/// The scene's children.
+inline constexpr const char* background = "bg";
+inline constexpr const char* table = "table";
+inline constexpr const char* homeScreen = "HomeScreen";
+inline constexpr const char* confetti = "confity";
+
+/// The monsters behind the table, "Monster0" to "Monster3" of this clip.
+inline constexpr const char* monsters = "Monsters";
+inline constexpr const char* monster = "Monster";
+inline constexpr int monsterCount = 4;
+
+/// The parts of a monster, each a clip of its own that plays from its frame 1.
+inline constexpr const char* popping = "poppingAnimation";
+inline constexpr const char* hungry = "hungryAnimation";
+inline constexpr const char* eating = "eatingAnimation";
+inline constexpr const char* retreat = "retreatAnimation";
+inline constexpr const char* staticEyes = "staticEyes";
+inline constexpr const char* mouth = "mouth";
+/// The pupils, "eye1" and "eye2", which follow a food that is dragged.
+inline constexpr const char* eye = "eye";
+inline constexpr int eyes = 2;
+/// Where a food must be let go to be eaten.
+inline constexpr const char* mouthArea = "hitArea";
+/// Of the eating clip: every food, one on each frame, the first food on frame 1.
+inline constexpr const char* eatenFood = "eatingfruit";
+/// Of the eating clip: the splash of juice.
+inline constexpr const char* juice = "Juice2";
+/// The labels of the frames at which the eating and retreating clips make their sounds.
+inline constexpr const char* firstCue = "Sound";
+inline constexpr const char* secondCue = "Sound1";
+
+/// In a puzzle's container, picture n has its pieces "o<n>_1" and so on, each with its outline "<piece>Target", the
+/// picture without them, and the whole picture that is fed to the monster.
+inline std::string pieceStem(int picture)
+{
+    return "o" + std::to_string(picture) + "_";
+}
+inline std::string piece(int picture, int number)
+{
+    return contract::numbered(pieceStem(picture), number);
+}
+inline constexpr const char* outlineMark = "Target";
+inline constexpr const char* incomplete = "incompletePiece";
+inline constexpr const char* whole = "real";
+
+/// A picture that is put together, and the voice that names it once it is whole.
+struct Puzzle {
+    std::string_view word;
+    std::string_view title; ///< A common voice.
+    int columns;
+    int rows;
+
+    int pieces() const { return columns * rows; }
+};
+
+/// What every chomp movie holds: the scene, the monsters and their parts, and the pieces of each puzzle.
+inline contract::Promises chompPromises(std::string_view container, std::span<const Puzzle> puzzles)
+{
+    contract::Promises promised{background, table, homeScreen, confetti, monsters, container};
+    for (int k = 0; k < monsterCount; ++k) {
+        const std::string who = contract::below(monsters, contract::numbered(monster, k));
+        promised.add(who).addBelow(who, {popping, hungry, eating, retreat, staticEyes, mouth, mouthArea});
+        promised.addRun(eye, 1, eyes, who).addBelow(contract::below(who, eating), {eatenFood, juice});
+    }
+    for (int number = 1; const Puzzle& puzzle : puzzles) {
+        for (int k = 1; k <= puzzle.pieces(); ++k) {
+            promised.add(contract::below(container, piece(number, k)));
+            promised.add(contract::below(container, piece(number, k) + outlineMark));
+        }
+        promised.add(contract::below(container, contract::numbered(incomplete, number)));
+        promised.add(contract::below(container, contract::numbered(whole, number++)));
+    }
+    return promised;
+}
+
+/// Munchy vegetables: the content number picks the vegetable, and every fifth brings the next monster.
+namespace munchy {
+
+inline constexpr const char* key = "MunchyVegetables";
+inline constexpr const char* pack = "VegetableGames";
+inline constexpr const char* music = "MunchyVegetablesBG";
+inline constexpr const char* instruction = "complete the puzzle_Voxa";
+inline constexpr const char* container = "Vegetables";
+inline constexpr std::array<Puzzle, 6> vegetables{{
+    {"onion", "Onion Wenno", 2, 2},
+    {"radish", "Radish Wenno", 1, 3},
+    {"cucumber", "Cucumber Wenno", 3, 1},
+    {"potato", "Potato Wenno", 2, 2},
+    {"celery", "Celery Wenno", 1, 3},
+    {"asparagus", "Asparagus Wenno", 1, 3},
+}};
+inline constexpr int monsterOf(int contentNumber)
+{
+    return contentNumber / 5;
+}
+
+} // namespace munchy
+
+} // namespace zunto::feeding
