@@ -29,14 +29,18 @@ void PopTheAnimals::start()
 
 void PopTheAnimals::checkBub()
 {
-    for (const Clip& balloon : lanes.inPlay())
-        if (balloon.frame() >= balloon.frameCount() - 1)
+    for (const Clip& balloon : lanes.inPlay()) {
+        if (balloon.frame() >= balloon.frameCount() - 1) {
+            std::erase(bursting, balloon); // Its burst, if any, goes on unseen and still counts.
             lanes.recall(madeWhole(balloon));
+        }
+    }
 }
 
 void PopTheAnimals::popBub(const Clip& balloon)
 {
     balloon["bub"].hide();
+    bursting.push_back(balloon);
     timelines.playOnce(balloon["blast"], [this, balloon] { popComplete(balloon); });
     sounds.play(commonSound("other sounds/BalloonBurst2"));
     if (const auto animal = content.row(balloons::CharSndArr))
@@ -45,7 +49,9 @@ void PopTheAnimals::popBub(const Clip& balloon)
 
 void PopTheAnimals::popComplete(const Clip& balloon)
 {
-    lanes.recall(madeWhole(balloon));
+    // The walk may have freed the balloon meanwhile, and a spawn tick sent it up again.
+    if (std::erase(bursting, balloon) > 0)
+        lanes.recall(madeWhole(balloon));
     if (++adder != popsToWin)
         return;
     spawnTimer.cancel();

@@ -18,6 +18,7 @@ private:
     void popComplete(const Clip& balloon);
 
     int adder = 0; ///< The pops that have counted.
+    std::vector<Clip> bursting; ///< Balloons that burst in this very flight.
     Subscription spawnTimer;
     Subscription walk;
 };

@@ -78,6 +78,51 @@ TEST(RisingBalloons, AnAnimalPoppedAtTheVeryTopStillCounts)
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit["confity"].visible(); }, 2s));
 }
 
+TEST(RisingBalloons, AnAnimalFreedBeforeItsBurstEndsFliesOnWhenSentAgain)
+{
+    // On a device that draws only ten frames a second the rides take twice as long, while balloons are still sent
+    // by the clock. Popped at the last moment that it can be reached, a balloon is freed while its burst plays, and
+    // sent again before that burst ends. The burst's end must leave the new flight alone, and still count.
+    int sentDuringBurst = 0; // Turns on which a popped balloon flew again while its burst still played.
+    int hiddenInFlight = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Visit visit{"PopTheAnimals_2", {.seed = seed}};
+        visit.stage().setFrameRate(10);
+        std::vector<Clip> bursting;
+        std::vector<std::pair<Clip, int>> flying; // Whole balloons and their frames on the last turn.
+        visit.onTurn = [&] {
+            for (const auto& [balloon, frame] : flying)
+                hiddenInFlight += !balloon.visible() && frame < balloon.frameCount() - 3 ? 1 : 0;
+            std::erase_if(bursting, [](const Clip& balloon) { return balloon["blast"].atLastFrame(); });
+            flying.clear();
+            for (const Clip& balloon : inFlight(visit)) {
+                if (!balloon["bub"].visible())
+                    continue;
+                flying.emplace_back(balloon, balloon.frame());
+                sentDuringBurst += std::ranges::count(bursting, balloon);
+            }
+        };
+        for (int pop = 0; pop < 5; ++pop) {
+            Clip late;
+            ASSERT_TRUE(visit.child.waitUntil(
+                [&] {
+                    for (const Clip& balloon : inFlight(visit)) {
+                        if (balloon["bub"].visible() && balloon.frame() >= balloon.frameCount() - 9 &&
+                            visit.child.reach(balloon))
+                            late = balloon;
+                    }
+                    return bool(late);
+                },
+                2min));
+            visit.device.tap(*visit.child.reach(late));
+            bursting.push_back(late);
+        }
+        EXPECT_TRUE(visit.child.waitUntil([&] { return visit["confity"].visible(); }, 10s));
+    }
+    EXPECT_GT(sentDuringBurst, 0) << "no balloon was sent again during its burst";
+    EXPECT_EQ(hiddenInFlight, 0);
+}
+
 TEST(RisingBalloons, SpawningPausesInTheBackgroundOnlyOnAnArmDevice)
 {
     for (const bool arm : {false, true}) {
