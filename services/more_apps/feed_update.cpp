@@ -67,8 +67,9 @@ void moreAppChecknDown::finish() const
 void moreAppChecknDown::fetch(const std::string& address, std::size_t maxBytes,
                               std::function<void(std::string)> arrived)
 {
-    if (!isWebAddress(address))
-        return log::warn("the more-apps feed names an address that is neither http nor https");
+    // Only over https, so that no one on the way can change what the panel shows or where its links lead.
+    if (!isHttpsAddress(address))
+        return log::warn("the more-apps update ends at an address that is not https");
     scope.fetch({.url = address, .maxBytes = maxBytes}, [arrived = std::move(arrived)](Result<std::string> body) {
         if (body)
             arrived(std::move(*body));

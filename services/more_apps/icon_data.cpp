@@ -82,6 +82,10 @@ void moreAppIconData::renewCopy()
 
 void moreAppIconData::fetch(std::function<void(const std::string&)> arrived)
 {
+    if (!isHttpsAddress(storage)) {
+        log::warn("the icon record is fetched over https only");
+        return readCopy();
+    }
     scope.fetch({.url = below(storage, iconRecordPath), .maxBytes = maxTextBytes},
                 [this, arrived = std::move(arrived)](const Result<std::string>& json) {
                     if (json)

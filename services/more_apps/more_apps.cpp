@@ -41,7 +41,7 @@ void MoreApps::moreFn(const Feed::Thumbnail& thumbnail)
     if (thumbnail.type == "appstore") {
         openOutsideLink(host.stage, thumbnail.link);
     } else if (thumbnail.type == "html") {
-        if (!isWebAddress(thumbnail.link))
+        if (!isHttpsAddress(thumbnail.link))
             return log::warn("a more-apps page is refused for its scheme");
         removeMoreAppBtn();
         webVisit.begin(thumbnail.link);

@@ -6,15 +6,12 @@
 #include "runtime/ports/system.h"
 #include "runtime/stage.h"
 
-#include <algorithm>
-
 namespace zunto {
 
 void openOutsideLink(const Stage& stage, const std::string& link)
 {
-    constexpr std::string_view refused[]{"", "file", "data", "blob", "javascript", "vbscript"};
-    if (std::ranges::count(refused, schemeOf(link)) > 0)
-        return log::warn("a more-apps link is refused for its scheme");
+    if (!isHttpsAddress(link))
+        return log::warn("a more-apps link is opened over https only");
     stage.device().system.openLink(link);
 }
 

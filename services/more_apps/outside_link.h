@@ -7,8 +7,7 @@ namespace zunto {
 
 class Stage;
 
-/// Hands a link from a feed or a page to the system, unless it has no scheme, or one that names a local file or a
-/// script.
+/// Hands a link from a feed or a page to the system's browser if it is an https address, and otherwise drops it.
 void openOutsideLink(const Stage& stage, const std::string& link);
 
 /// The address of a target that a page has written without its scheme, with the keys that tell where the visit is from.

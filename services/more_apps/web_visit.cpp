@@ -24,7 +24,7 @@ void WebVisit::load(const std::string& address)
 {
     release();
     pathtemp = address;
-    if (webViews && isWebAddress(address)) {
+    if (webViews && isHttpsAddress(address)) {
         webView = webViews->open(
             address, {.locationChanging = link.listener([this](const std::string& next) { onLocationChanging(next); }),
                       .error = link.listener([this](const std::string& failed) { onError(failed); })});
@@ -49,11 +49,12 @@ void WebVisit::release()
 
 void WebVisit::onLocationChanging(const std::string& address)
 {
+    // Whole addresses and their starts only: "https://backyard.example" is a site, and a query may quote anything.
     const auto& prefix = addresses.outsideLinkPrefix;
-    if (address.contains("https://back"))
+    if (address == "https://back" || address == "https://back/")
         goHome();
-    else if (!prefix.empty() && address.contains(prefix))
-        openOutsideLink(host.stage, trackedLink(address.substr(address.find(prefix) + prefix.size())));
+    else if (!prefix.empty() && address.starts_with(prefix))
+        openOutsideLink(host.stage, trackedLink(std::string_view{address}.substr(prefix.size())));
 }
 
 void WebVisit::onError(const std::string& address)

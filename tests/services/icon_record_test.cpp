@@ -30,6 +30,12 @@ TEST(IconRecord, IsKeptForStartsWithoutANetworkOrWithABadAnswer)
         EXPECT_THAT(data.getVideoArr(), ElementsAre("meow"));
         EXPECT_EQ(data.getLatestVersion(), 7);
     }
+
+    const std::size_t asked = device.network.requests.size();
+    const moreAppIconData plain{device.stage, "http://maker.example"};
+    device.run(1s);
+    EXPECT_EQ(device.network.requests.size(), asked) << "the record was asked for over plain http";
+    EXPECT_EQ(plain.getLatestVersion(), 7) << "the copy that was kept is not used";
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(MoreAppsTest, AStoreThumbnailLeavesThePanelUpAndAPopupLeadsOnToTheNextPag
     EXPECT_THAT(thumbnails(), IsEmpty());
     EXPECT_DOUBLE_EQ(stroll->showing("mc").rootBounds().width, 1024);
     tap("goto");
-    EXPECT_THAT(links(), ElementsAre("market://details?id=sample", "https://store.example/sample"));
+    EXPECT_THAT(links(), ElementsAre("https://store.example/details?id=sample", "https://store.example/sample"));
     EXPECT_FALSE(stroll->showing("mc"));
     EXPECT_THAT(device().audio.playing(), IsEmpty());
     EXPECT_THAT(thumbnails(), SizeIs(6));
@@ -118,7 +118,11 @@ TEST_F(MoreAppsTest, APageOpensOutsideLinksInTheBrowserAndItsBackLinkLeadsHome)
     EXPECT_TRUE(scene() == Scene::webView && webViews.showing) << "the back key has left the page";
     for (const auto* target : {"a.example", "a.example/b?c=d#e"})
         webViews.navigate(std::string{"https://outside."} + target);
-    webViews.navigate("https://elsewhere.example/");
+    // The prefix counts only at the start, and the back link only as a whole.
+    for (const auto* address : {"https://elsewhere.example/", "https://elsewhere.example/?to=https://outside.a.example",
+                                "https://backyard.example/", "https://elsewhere.example/https://back"})
+        webViews.navigate(address);
+    EXPECT_TRUE(scene() == Scene::webView && webViews.showing);
     EXPECT_THAT(links(), ElementsAre("https://a.example?utm_source=Wordolino&utm_medium=More_App",
                                      "https://a.example/b?c=d&utm_source=Wordolino&utm_medium=More_App#e"));
 
@@ -188,10 +192,10 @@ TEST_F(MoreAppsTest, TheProbeAsksTheSitesInOrderAndGoesOnFromWhereItStopped)
 TEST_F(MoreAppsTest, AFeedThatListsWhatItMayNotIsNotStored)
 {
     for (const auto* address :
-         {"file:///etc/passwd", "/etc/passwd", "ftp://maker.example/a.png", "https://maker.example/absent.png",
-          "https://maker.example/art/page.png/", "https://maker.example/art/page.png/..",
-          "https://maker.example/art/page.png/..\\stores\\rateit.json", "https://maker.example/huge.png",
-          "https://maker.example/Lexicove_Android/MoreAppIconData.json",
+         {"file:///etc/passwd", "/etc/passwd", "ftp://maker.example/a.png", "http://maker.example/art/page.png",
+          "https://maker.example/absent.png", "https://maker.example/art/page.png/",
+          "https://maker.example/art/page.png/..", "https://maker.example/art/page.png/..\\stores\\rateit.json",
+          "https://maker.example/huge.png", "https://maker.example/Lexicove_Android/MoreAppIconData.json",
           "https://maker.example/xmlForThumbs/Lexicove-NewMoreapps_Android.xml", "<unclosed>"}) {
         changeFeed("https://maker.example/art/page.png", address);
         served["huge.png"] = std::string(more_apps::maxFileBytes + 1, 'x');
@@ -229,10 +233,13 @@ TEST_F(MoreAppsTest, WhatIsMalformedInAFeedIsLeftOut)
     EXPECT_THAT(thumbnails(), IsEmpty());
 }
 
-TEST_F(MoreAppsTest, LocalAndScriptLinksAndAPopupThatCannotBeClosedOpenNothing)
+TEST_F(MoreAppsTest, LinksOtherThanHttpsAndAPopupThatCannotBeClosedOpenNothing)
 {
-    for (const auto* link : {"file:///etc/passwd", "JavaScript:alert(1)", " javascript:1", "data:,x", "/bin/sh", ""}) {
-        for (const auto& [original, index] : {std::pair{firstPage, 0}, {"market://details?id=sample", 1}}) {
+    for (const auto* link : {"file:///etc/passwd", "JavaScript:alert(1)", " javascript:1", "data:,x", "/bin/sh", "",
+                             "http://maker.example/html/Wordolino_Android.html", "market://details?id=sample",
+                             "intent://details#Intent;end", "mailto:someone@example.com"}) {
+        for (const auto& [original, index] :
+             {std::pair{firstPage, 0}, {"https://store.example/details?id=sample", 1}}) {
             changeFeed(original, link);
             startAfresh();
             tapThumbnail(index);

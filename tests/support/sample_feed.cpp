@@ -20,7 +20,7 @@ constexpr auto feed = R"(<feed>
     </download>
     <functions>
         <item Image="page.png" scale="0.15" type="html" ImageClicklink="{0}html/Wordolino_Android.html"/>
-        <item Image="store.movie" scale="0.15" type="appstore" ImageClicklink="market://details?id=sample"/>
+        <item Image="store.movie" scale="0.15" type="appstore" ImageClicklink="https://store.example/details?id=sample"/>
         <item Image="store.movie" scale="0.15" type="popup" popupData="popup.movie"
               ImageClicklink="https://store.example/sample"/>
     </functions>

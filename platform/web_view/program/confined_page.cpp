@@ -42,7 +42,7 @@ void ConfinedPage::trust(const QString& pemFile)
 
 bool ConfinedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
 {
-    if (url.scheme() != "https" && url.scheme() != "http")
+    if (url.scheme() != "https")
         return !isMainFrame && url.scheme() == "about";
     if (isMainFrame && std::exchange(begun, true))
         onNavigation(url);
