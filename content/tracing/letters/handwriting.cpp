@@ -10,7 +10,8 @@ namespace zunto::content {
 namespace {
 
 /// Strokes are SVG path data. The top line is y = 0, the middle line 200 and the base line 400. A stroke that ends
-/// in ">" flows on into the next, and one that is only a point is a dot.
+/// in ">" flows on into the next, and one that is only a point is a dot. A bowl ends where it meets its stem, since a
+/// child who has drawn it then draws the stem from its top, not back up from the middle.
 using Strokes = std::vector<std::string_view>;
 
 const Strokes capitals[] = {
@@ -43,13 +44,13 @@ const Strokes capitals[] = {
 };
 
 const Strokes smallLetters[] = {
-    /* a */ {"M78 238A100 100 0 1 0 100 300V200>", "M100 200V400"},
+    /* a */ {"M78 238A100 100 0 1 0 100 300", "M100 200V400"},
     /* b */ {"M-100 0V400>", "M-100 400V300A100 100 0 1 1-86 351"},
     /* c */ {"M74 233A100 100 0 1 0 74 367"},
-    /* d */ {"M78 238A100 100 0 1 0 100 300V0>", "M100 0V400"},
+    /* d */ {"M78 238A100 100 0 1 0 100 300", "M100 0V400"},
     /* e */ {"M-100 298H100>", "M100 298A100 100 0 1 0 72 368"},
     /* f */ {"M140 35C105-20 0-15 0 90V400", "M-85 200H95"},
-    /* g */ {"M78 238A100 100 0 1 0 100 300V200>", "M100 200V490C100 610-50 610-85 540"},
+    /* g */ {"M78 238A100 100 0 1 0 100 300", "M100 200V490C100 610-50 610-85 540"},
     /* h */ {"M0 0V400>", "M0 400V295A95 95 0 0 1 190 295V400"},
     /* i */ {"M0 200V400", "M0 70"},
     /* j */ {"M0 200V495C0 600-110 605-140 545", "M0 50"},
@@ -59,7 +60,7 @@ const Strokes smallLetters[] = {
     /* n */ {"M0 200V400>", "M0 400V292A92 92 0 0 1 184 292V400"},
     /* o */ {"M0 200A100 100 0 0 0 0 400A100 100 0 0 0 0 200"},
     /* p */ {"M-100 200V580>", "M-100 580V300A100 100 0 1 1-86 351"},
-    /* q */ {"M78 238A100 100 0 1 0 100 300V200>", "M100 200V520C100 595 180 595 200 545"},
+    /* q */ {"M78 238A100 100 0 1 0 100 300", "M100 200V520C100 595 180 595 200 545"},
     /* r */ {"M0 200V400>", "M0 400V300C0 195 110 180 150 228"},
     /* s */ {"M70 224C40 188-72 188-72 250C-72 308 74 290 74 350C74 412-45 412-76 372"},
     /* t */ {"M0 40V400", "M-95 200H95"},

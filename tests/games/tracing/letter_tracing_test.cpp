@@ -117,6 +117,72 @@ TEST(LetterTracing, AFingerThatKeepsToOneSideOfTheLineStillTracesEveryLetter)
     }
 }
 
+TEST(LetterTracing, AFingerDownTheMiddleOfEachStrokeTracesEveryLetterAtEveryShape)
+{
+    // A child lifts the finger after each stroke that looks done, and starts the next where it begins on the page,
+    // whether or not the creature's face is right under the fingertip.
+    for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{1600, 720}}) {
+        for (const char* name : {"UppercaseLetters", "LowercaseLetters"}) {
+            for (int number = 1; number <= 26; ++number) {
+                const std::string item = name + ("ABC_" + std::to_string(number));
+                SCOPED_TRACE(testing::Message{} << item << " at " << size.width << "x" << size.height);
+                Visit visit{item, {.size = size}};
+                const Clip letter = visit["letter"];
+                const Clip mood = letter["iObject"]["actual_iObject"];
+                Child& child = visit.child;
+                child.speed = 1;
+                const int strokes = int(numberedChildren(letter, "line").size());
+                for (int stroke = 1; stroke <= strokes; ++stroke) {
+                    ASSERT_TRUE(child.waitUntil([&] { return strokeShown(letter) == stroke && mood.frame() <= 2; }))
+                        << "stroke " << stroke;
+                    const std::vector<Clip> points = numberedChildren(letter, "cs" + std::to_string(stroke) + "_");
+                    child.pressAt(points[1].toRoot());
+                    for (std::size_t k = 2; k + 1 < points.size() && strokeShown(letter) == stroke; ++k)
+                        child.moveTo(points[k].toRoot());
+                    child.wait(200ms);
+                    child.release();
+                    ASSERT_TRUE(mood.frame() > 2 || strokeShown(letter) != stroke)
+                        << "stroke " << stroke << " is stuck";
+                }
+                EXPECT_TRUE(child.waitUntil([&] { return letter["successAnim"].visible(); }, 5s));
+                EXPECT_EQ(visit.timesHeard("Wrong3"), 0);
+            }
+        }
+    }
+}
+
+TEST(LetterTracing, AfterTheBowlTheStemIsDrawnDownFromItsTop)
+{
+    for (const char* item :
+         {"LowercaseLettersABC_1", "LowercaseLettersABC_4", "LowercaseLettersABC_7", "LowercaseLettersABC_17"}) {
+        SCOPED_TRACE(item);
+        Visit visit{item, {.size = {1280, 800}}};
+        const Clip letter = visit["letter"];
+        const Clip mood = letter["iObject"]["actual_iObject"];
+        Child& child = visit.child;
+        child.speed = 0.6;
+        const std::vector<Clip> stem = numberedChildren(letter, "cs2_");
+        const double stemX = stem[1].toRoot().x;
+
+        // Round the bowl until it meets the stem, and lift the finger there.
+        ASSERT_TRUE(child.waitUntil([&] { return mood.frame() <= 2; }));
+        const std::vector<Clip> bowl = numberedChildren(letter, "cs1_");
+        child.pressAt(bowl[1].toRoot());
+        for (std::size_t k = 2; k + 1 < bowl.size() && std::abs(bowl[k - 1].toRoot().x - stemX) > 1; ++k)
+            child.moveTo(bowl[k].toRoot());
+        child.wait(200ms);
+        child.release();
+
+        ASSERT_TRUE(child.waitUntil([&] { return strokeShown(letter) == 2 && mood.frame() <= 2; }, 5s));
+        child.pressAt(stem[1].toRoot());
+        for (std::size_t k = 2; k + 1 < stem.size(); ++k)
+            child.moveTo(stem[k].toRoot());
+        child.release();
+        EXPECT_TRUE(child.waitUntil([&] { return letter["successAnim"].visible(); }, 5s));
+        EXPECT_EQ(visit.timesHeard("Wrong3"), 0);
+    }
+}
+
 TEST(LetterTracing, EveryLetterMovieHoldsWhatTheDriverTakesForGranted)
 {
     for (const char* name : {"UppercaseLetters", "LowercaseLetters"}) {
