@@ -13,6 +13,15 @@ constexpr std::array<std::string_view, firstWords.size()> bgNegation{"*", "3", "
 constexpr std::string_view firstSwatch = "x23CB00";
 constexpr double backgroundX = -0.05;
 constexpr auto slideTime = 1500ms;
+/// Of the width that a picture may take, what it leaves free at its sides.
+constexpr double sideMargin = 0.06;
+
+/// As high as asked, unless that makes it wider than the width.
+const Clip& fittedTo(const Clip& picture, double height, double width)
+{
+    picture.scaleToHeight(height);
+    return picture.width() > width ? picture.scaleToWidth(width) : picture;
+}
 
 } // namespace
 
@@ -46,8 +55,11 @@ void FirstWordsColoring::layOut(std::string_view unsuitedBackgrounds)
     const std::string game = "game" + std::to_string(content.number());
     txt = scalingheight(movie[game + "Txt"], 0.09);
     placing(txt, W / 2, H - 0.8 * txt.height());
-    _curGame = placing(scalingheight(movie[game], 0.8), besidePalette(), 0.45 * H).hide();
-    preview = fitCentred(movie[game + "final"].gotoAndStop(1), 0.7).show();
+    // On a narrow screen the shelf leaves less width than a picture of that height would take.
+    _curGame = fittedTo(movie[game], 0.8 * H, (1 - sideMargin) * (W - pallet.width()));
+    placing(_curGame, besidePalette(), 0.45 * H).hide();
+    preview =
+        placing(fittedTo(movie[game + "final"].gotoAndStop(1), 0.7 * H, (1 - sideMargin) * W), W / 2, H / 2).show();
 }
 
 Clip FirstWordsColoring::select_bg(std::string_view entry)

@@ -226,6 +226,30 @@ TEST(FirstWordsColoring, EachVehicleStandsOnlyBeforeBackgroundsThatSuitIt)
     }
 }
 
+TEST(FirstWordsColoring, TheExampleAndThePictureToColourFitBesideTheShelfAtEveryShape)
+{
+    for (const Size size : {Size{1024, 768}, Size{1280, 800}, Size{1280, 720}, Size{1600, 720}}) {
+        for (int number = 1; number <= 3; ++number) {
+            const std::string game = "game" + std::to_string(number);
+            SCOPED_TRACE(testing::Message{} << game << " at " << size.width << "x" << size.height);
+            Visit visit{"FirstWordsColoring_" + std::to_string(number), {.size = size}};
+            const Rect screen{0, 0, double(size.width), double(size.height)};
+            const Rect example = visit[game + "final"].rootBounds();
+            EXPECT_EQ(example.intersected(screen), example);
+            EXPECT_GT(example.height, 0.6 * screen.height);
+
+            visit.child.wait(5s); // Until everything has slid in.
+            const Rect picture = visit[game].rootBounds();
+            const double shelf = visit["pallet"].rootBounds().x;
+            EXPECT_GT(picture.x, 0.02 * shelf);
+            EXPECT_LT(picture.right(), 0.98 * shelf);
+            EXPECT_GT(picture.y, 0);
+            EXPECT_LT(picture.bottom(), visit[game + "Txt"].rootBounds().bottom());
+            EXPECT_GT(picture.height, 0.7 * screen.height);
+        }
+    }
+}
+
 TEST(FirstWordsColoring, LeavingDuringTheFinishingAnimationLeavesNothingGoing)
 {
     Visit visit{"FirstWordsColoring_1"};
