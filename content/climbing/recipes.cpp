@@ -10,6 +10,7 @@ Pack mrClockAdjectiveGame();
 Pack mrClock();
 Pack monkeyJump();
 Pack daysOfWeekGame();
+Pack penguineJump();
 
 void addClimbingRecipes(RecipeBook& book)
 {
@@ -18,6 +19,7 @@ void addClimbingRecipes(RecipeBook& book)
     book.add("MrClock", mrClock);
     book.add("MonkeyJump", monkeyJump);
     book.add("DaysOfWeekGame", daysOfWeekGame);
+    book.add("monthOfTheYearGame", penguineJump);
 }
 
 } // namespace zunto::content

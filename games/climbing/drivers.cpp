@@ -4,6 +4,7 @@
 #include "games/climbing/days_of_week.h"
 #include "games/climbing/letter_clock.h"
 #include "games/climbing/monkey_jump.h"
+#include "games/climbing/penguin_jump.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -15,6 +16,7 @@ void addClimbingDrivers(DriverRegistry& registry)
     registry.add<LetterClock>("MrClock");
     registry.add<MonkeyJump>("MonkeyJump");
     registry.add<DaysOfWeekGame>("DaysOfWeekGame");
+    registry.add<penguineJump>("penguineJump");
 }
 
 } // namespace zunto

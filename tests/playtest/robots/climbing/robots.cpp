@@ -7,6 +7,7 @@ void playClockClimb(Child& child);
 void playLetterClock(Child& child);
 void playMonkeyJump(Child& child);
 void playDaysOfWeek(Child& child);
+void playPenguinJump(Child& child);
 
 void addClimbingRobots(Robots& robots)
 {
@@ -15,6 +16,7 @@ void addClimbingRobots(Robots& robots)
     robots.add("MrClock", playLetterClock);
     robots.add("MonkeyJump", playMonkeyJump);
     robots.add("DaysOfWeekGame", playDaysOfWeek);
+    robots.add("penguineJump", playPenguinJump);
 }
 
 } // namespace zunto
