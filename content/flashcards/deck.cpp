@@ -2,15 +2,19 @@
 
 #include "content/kit/button.h"
 #include "content/kit/effects.h"
+#include "content/kit/icon_frame.h"
 #include "content/kit/motions.h"
 #include "content/kit/props.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
+#include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace zunto::content {
@@ -19,9 +23,10 @@ namespace {
 using namespace palette;
 
 /// The ribbon reaches a little into this on the widest screens, so the paper ends short of it.
-constexpr Rect cardBox = Rect::centred({}, 420, 384);
+constexpr Rect cardPaperBox = Rect::centred({}, 420, 384);
 constexpr Point paperCentre{0, -10};
-constexpr Size paperSize{420, 364};
+constexpr Size cardPaperSize{420, 364};
+constexpr Size largePaperSize{560, 364};
 constexpr int restFrame = 2;
 constexpr int trickFrames = 46;
 
@@ -74,8 +79,30 @@ void spin(Placing& picture)
     picture.after(8, Ease::QuadIn).rotated(360).scaled(0.94).after(4).scaled(1);
 }
 
+void rock(Placing& picture)
+{
+    for (const int side : {-1, 1, -1, 1, -1})
+        picture.after(7).at(0, -10).rotated(10 * side).after(1).at(0, -6);
+    picture.after(4).rotated(0).at(paperCentre);
+}
+
+void climb(Placing& picture)
+{
+    for (int step = 1; step <= 3; ++step)
+        picture.after(4)
+            .at(0, -32.0 * step + 8)
+            .scaled(1.05, 0.95)
+            .after(5, Ease::QuadOut)
+            .at(0, -32.0 * step)
+            .scaled(1);
+    picture.after(4).rotated(-8).after(12, Ease::BounceOut).at(paperCentre).rotated(0);
+}
+
 Art cardClip(Pack& pack, const FlashCard& card)
 {
+    // A large card has room below it, where the word's ribbon may lie.
+    const Size paperSize = card.large ? largePaperSize : cardPaperSize;
+    const Rect cardBox = card.large ? Rect::centred({0, 48}, largePaperSize.width, 480) : cardPaperBox;
     const Path window = rectangle(Rect::centred(paperCentre, paperSize.width - 40, paperSize.height - 44), 24);
     Drawing paper = kit::card(paperSize, card.colour).moved(paperCentre);
     paper.add(kit::rays(300, card.colour.withAlpha(0.3), 14).moved(paperCentre).clipped(window));
@@ -119,6 +146,15 @@ Art cardClip(Pack& pack, const FlashCard& card)
         spin(picture);
         sound(4, "swish");
         sound(30, "ding");
+        break;
+    case Trick::Rock:
+        rock(picture);
+        sound(3, "waves");
+        break;
+    case Trick::Climb:
+        climb(picture);
+        sound(3, "jump");
+        sound(30, "bounce");
         break;
     }
     picture.key(restFrame + trickFrames, Ease::BackOut).at(paperCentre).scaled(1);
@@ -203,6 +239,42 @@ ClipBuilder cardBackground(const Art& scenery)
     background.place(scenery).at(kit::wideScene, 0).key(backgroundRestFrame - 1).at(0, 0);
     // Taps never show the last frame.
     return background.label(backgroundRestFrame, "stop").lasts(backgroundRestFrame + backgroundSteps + 1);
+}
+
+std::vector<FlashCard> pictureCards(Pack& pack, std::span<const PictureCard> cards, kit::MascotPose pose)
+{
+    std::map<kit::Scenery, Art> sceneries;
+    std::vector<FlashCard> made;
+    for (const PictureCard& card : cards) {
+        if (!sceneries.contains(card.place))
+            sceneries[card.place] = kit::livelyScenery(card.place);
+        ClipBuilder background = cardScene(sceneries[card.place], picture(card.word, 42), pose);
+        pileOnTaps(background, picture(card.word, 84));
+        const Drawing whole = picture(card.word, flashCardPicture);
+        made.push_back({.word = std::string{card.word},
+                        .colour = card.colour,
+                        .resting = whole,
+                        .tickled = whole,
+                        .trick = card.trick,
+                        .background = background,
+                        .cue = card.effect.empty() ? std::string{} : pack.cue(card.effect)});
+    }
+    return made;
+}
+
+void placePictureDeck(Pack& pack, std::span<const PictureCard> table, const DeckLook& look)
+{
+    placePictureDeck(pack, pictureCards(pack, table, look.pose), table, look);
+}
+
+void placePictureDeck(Pack& pack, const std::vector<FlashCard>& cards, std::span<const PictureCard> table,
+                      const DeckLook& look)
+{
+    placeDeck(pack, look.rootFrame, cards, look.voices);
+    std::vector<std::pair<Drawing, Colour>> fan;
+    for (const std::string_view word : look.icon)
+        fan.emplace_back(picture(word, 124), std::ranges::find(table, word, &PictureCard::word)->colour);
+    pack.item(kit::icon(fanOfCards(fan), look.iconColour));
 }
 
 void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "content/kit/mascot.h"
+#include "content/kit/scenery.h"
 #include "content/pack/pack.h"
+
+#include <span>
 
 namespace zunto::content {
 
 /// What a picture does when its card is tapped.
-enum class Trick { Bounce, Somersault, Dance, Fly, Drive, Spin };
+enum class Trick { Bounce, Somersault, Dance, Fly, Drive, Spin, Rock, Climb };
 
 struct FlashCard {
     std::string word;
@@ -19,6 +22,8 @@ struct FlashCard {
     std::string cue = {};
     /// What the movie calls the card, if not by its word.
     std::string key = {};
+    /// Drawn on wider paper, which leaves room below it, for a card that the deck shows larger.
+    bool large = false;
 };
 
 /// Where a deck's words are recorded.
@@ -46,6 +51,34 @@ void pileOnTaps(ClipBuilder& background, const Drawing& piece);
 
 /// Three cards held in a fan, the last in front: the heart of a deck's icon. Each picture is about 124 across.
 Drawing fanOfCards(const std::vector<std::pair<Drawing, Colour>>& cards);
+
+/// A card of a picture from the picture set.
+struct PictureCard {
+    std::string_view word;
+    Colour colour;
+    kit::Scenery place;
+    Trick trick;
+    std::string_view effect = {}; ///< The sound that the thing makes, if it makes one.
+};
+
+/// The cards, each on its own scene with a pile of its picture.
+std::vector<FlashCard> pictureCards(Pack& pack, std::span<const PictureCard> cards,
+                                    kit::MascotPose pose = kit::MascotPose::Wave);
+
+/// How a deck of pictures is laid out, and its icon.
+struct DeckLook {
+    int rootFrame;
+    Voices voices = Voices::Games;
+    kit::MascotPose pose = kit::MascotPose::Wave;
+    std::array<std::string_view, 3> icon; ///< The cards that the icon fans out, the last in front.
+    Colour iconColour;
+};
+
+/// Fills a pack with a deck of pictures, made as `pictureCards` makes them or so made and changed, and gives it its
+/// item.
+void placePictureDeck(Pack& pack, std::span<const PictureCard> table, const DeckLook& look);
+void placePictureDeck(Pack& pack, const std::vector<FlashCard>& cards, std::span<const PictureCard> table,
+                      const DeckLook& look);
 
 /// Fills a pack with a deck, on that frame of its movie, and with its music and sounds.
 void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices = Voices::Games);

@@ -1,13 +1,20 @@
+#include "runtime/movie/movie.h"
 #include "tests/playtest/kit/child.h"
+
+#include <set>
 
 namespace zunto {
 
-/// Tickles each card, asks for its word again, and turns to the next.
+/// Tickles each card, asks for its word again, and turns to the next. A deck that goes round for ever is left once
+/// every card has been seen.
 void playFlashCards(Child& child)
 {
     const Clip movie = child.movie();
-    while (child.playing()) {
+    const std::size_t cards = movie["nameText"].labels().size();
+    std::set<std::string, std::less<>> seen;
+    while (child.playing() && seen.size() < cards) {
         child.wait(1s);
+        seen.emplace(movie["nameText"].label());
         child.tapAny(child.seen("fruit*"));
         child.tap(movie["nameText"]);
         child.tapAny(child.seen("bg*"));
