@@ -7,11 +7,13 @@ namespace zunto::content {
 // The recipes of this folder.
 Pack flashCardFruits();
 Pack flashCardShapes();
+Pack flashCardInsects();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
     book.add("FlashCardFruits", flashCardFruits);
     book.add("FlashCardShapes", flashCardShapes);
+    book.add("FlashCardInsects", flashCardInsects);
 }
 
 } // namespace zunto::content

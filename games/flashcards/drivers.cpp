@@ -9,6 +9,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
 {
     registry.add<FlashCardDeck>("FlashCardFruits", fruitDeck);
     registry.add<FlashCardDeck>("FlashCardShapes", shapeDeck);
+    registry.add<FlashCardDeck>("FlashCardInsects", insectDeck);
 }
 
 } // namespace zunto

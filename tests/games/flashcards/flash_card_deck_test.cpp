@@ -51,7 +51,8 @@ void touch(Visit& visit, std::string_view path)
 }
 
 /// The decks that end after their last card.
-constexpr auto endingDecks = std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes"});
+constexpr auto endingDecks =
+    std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {

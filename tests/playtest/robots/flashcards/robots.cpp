@@ -9,6 +9,7 @@ void addFlashCardRobots(Robots& robots)
 {
     robots.add("FlashCardFruits", playFlashCards);
     robots.add("FlashCardShapes", playFlashCards);
+    robots.add("FlashCardInsects", playFlashCards);
 }
 
 } // namespace zunto
