@@ -8,12 +8,14 @@ namespace zunto::content {
 Pack flashCardFruits();
 Pack flashCardShapes();
 Pack flashCardInsects();
+Pack flashCardVegetable();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
     book.add("FlashCardFruits", flashCardFruits);
     book.add("FlashCardShapes", flashCardShapes);
     book.add("FlashCardInsects", flashCardInsects);
+    book.add("FlashCardVegetable", flashCardVegetable);
 }
 
 } // namespace zunto::content

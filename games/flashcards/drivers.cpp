@@ -10,6 +10,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardFruits", fruitDeck);
     registry.add<FlashCardDeck>("FlashCardShapes", shapeDeck);
     registry.add<FlashCardDeck>("FlashCardInsects", insectDeck);
+    registry.add<FlashCardDeck>("FlashCardVegetable", vegetableDeck);
 }
 
 } // namespace zunto

@@ -52,7 +52,7 @@ void touch(Visit& visit, std::string_view path)
 
 /// The decks that end after their last card.
 constexpr auto endingDecks =
-    std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects"});
+    std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {

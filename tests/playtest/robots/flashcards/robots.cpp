@@ -10,6 +10,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardFruits", playFlashCards);
     robots.add("FlashCardShapes", playFlashCards);
     robots.add("FlashCardInsects", playFlashCards);
+    robots.add("FlashCardVegetable", playFlashCards);
 }
 
 } // namespace zunto
