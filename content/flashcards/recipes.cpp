@@ -9,6 +9,7 @@ Pack flashCardFruits();
 Pack flashCardShapes();
 Pack flashCardInsects();
 Pack flashCardVegetable();
+Pack flashCardFood();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -16,6 +17,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardShapes", flashCardShapes);
     book.add("FlashCardInsects", flashCardInsects);
     book.add("FlashCardVegetable", flashCardVegetable);
+    book.add("FlashCardFood", flashCardFood);
 }
 
 } // namespace zunto::content

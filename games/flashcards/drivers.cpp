@@ -11,6 +11,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardShapes", shapeDeck);
     registry.add<FlashCardDeck>("FlashCardInsects", insectDeck);
     registry.add<FlashCardDeck>("FlashCardVegetable", vegetableDeck);
+    registry.add<FlashCardDeck>("FlashCardFood", foodDeck);
 }
 
 } // namespace zunto

@@ -51,8 +51,8 @@ void touch(Visit& visit, std::string_view path)
 }
 
 /// The decks that end after their last card.
-constexpr auto endingDecks =
-    std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable"});
+constexpr auto endingDecks = std::to_array<std::string_view>(
+    {"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable", "FlashCardFood"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {

@@ -11,6 +11,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardShapes", playFlashCards);
     robots.add("FlashCardInsects", playFlashCards);
     robots.add("FlashCardVegetable", playFlashCards);
+    robots.add("FlashCardFood", playFlashCards);
 }
 
 } // namespace zunto
