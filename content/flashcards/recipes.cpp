@@ -10,6 +10,7 @@ Pack flashCardShapes();
 Pack flashCardInsects();
 Pack flashCardVegetable();
 Pack flashCardFood();
+Pack flashCardAnimals();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -18,6 +19,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardInsects", flashCardInsects);
     book.add("FlashCardVegetable", flashCardVegetable);
     book.add("FlashCardFood", flashCardFood);
+    book.add("FlashCardAnimals", flashCardAnimals);
 }
 
 } // namespace zunto::content

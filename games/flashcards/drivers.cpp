@@ -12,6 +12,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardInsects", insectDeck);
     registry.add<FlashCardDeck>("FlashCardVegetable", vegetableDeck);
     registry.add<FlashCardDeck>("FlashCardFood", foodDeck);
+    registry.add<FlashCardDeck>("FlashCardAnimals", animalDeck);
 }
 
 } // namespace zunto

@@ -272,5 +272,38 @@ TEST(FlashCardDeck, AVehicleDeckWithoutItsLargeCardPlaysOn)
     EXPECT_NEAR(replay.visit["fruit" + wordShown(replay.visit)].height(), 0.6 * 768, 1);
 }
 
+/// Turns the deck until that card shows.
+void turnTo(Visit& visit, std::string_view key)
+{
+    for (int turn = 0; turn < 20 && wordShown(visit) != key; ++turn) {
+        touch(visit, "rightArrow");
+        visit.child.wait(1200ms);
+    }
+    ASSERT_EQ(wordShown(visit), key);
+}
+
+TEST(FlashCardDeck, ATappedCardSoundsWhatItsDeckHasForIt)
+{
+    struct Case {
+        std::string_view deck;
+        std::string_view card;
+        std::string_view sound;
+    };
+    const auto cases = std::to_array<Case>({
+        {"FlashCardAnimals", "cow", "tap cow"},
+    });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.card);
+        Visit visit{test.deck};
+        turnTo(visit, test.card);
+        visit.child.wait(600ms);
+        visit.takeHeard();
+        touch(visit, "fruit" + std::string{test.card});
+        visit.child.wait(2s);
+        EXPECT_THAT(visit.takeHeard(), Contains(test.sound));
+        EXPECT_THAT(visit.problems(), IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace zunto

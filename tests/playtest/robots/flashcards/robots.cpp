@@ -12,6 +12,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardInsects", playFlashCards);
     robots.add("FlashCardVegetable", playFlashCards);
     robots.add("FlashCardFood", playFlashCards);
+    robots.addEndless("FlashCardAnimals", playFlashCards);
 }
 
 } // namespace zunto
