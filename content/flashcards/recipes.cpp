@@ -11,6 +11,7 @@ Pack flashCardInsects();
 Pack flashCardVegetable();
 Pack flashCardFood();
 Pack flashCardAnimals();
+Pack flashCardVehicle();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -20,6 +21,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardVegetable", flashCardVegetable);
     book.add("FlashCardFood", flashCardFood);
     book.add("FlashCardAnimals", flashCardAnimals);
+    book.add("FlashCardVehicle", flashCardVehicle);
 }
 
 } // namespace zunto::content

@@ -13,6 +13,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardVegetable", vegetableDeck);
     registry.add<FlashCardDeck>("FlashCardFood", foodDeck);
     registry.add<FlashCardDeck>("FlashCardAnimals", animalDeck);
+    registry.add<FlashCardDeck>("FlashCardVehicle", vehicleDeck);
 }
 
 } // namespace zunto

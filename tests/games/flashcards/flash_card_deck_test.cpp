@@ -51,8 +51,9 @@ void touch(Visit& visit, std::string_view path)
 }
 
 /// The decks that end after their last card.
-constexpr auto endingDecks = std::to_array<std::string_view>(
-    {"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable", "FlashCardFood"});
+constexpr auto endingDecks =
+    std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable",
+                                     "FlashCardFood", "FlashCardVehicle"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {
@@ -290,6 +291,7 @@ TEST(FlashCardDeck, ATappedCardSoundsWhatItsDeckHasForIt)
         std::string_view sound;
     };
     const auto cases = std::to_array<Case>({
+        {"FlashCardVehicle", "tractor", "Tractor1"},
         {"FlashCardAnimals", "cow", "tap cow"},
     });
     for (const Case& test : cases) {
@@ -302,6 +304,19 @@ TEST(FlashCardDeck, ATappedCardSoundsWhatItsDeckHasForIt)
         visit.child.wait(2s);
         EXPECT_THAT(visit.takeHeard(), Contains(test.sound));
         EXPECT_THAT(visit.problems(), IsEmpty());
+    }
+}
+
+TEST(FlashCardDeck, TheTrainIsTheLargerCardAtEveryShowing)
+{
+    Visit visit{"FlashCardVehicle"};
+    const std::size_t cards = visit["nameText"].labels().size();
+    for (std::size_t card = 0; card < cards + 3; ++card) {
+        visit.child.wait(2s);
+        const Clip shown = visit["fruit" + wordShown(visit)];
+        EXPECT_NEAR(shown.height(), (wordShown(visit) == "12" ? 0.8 : 0.6) * 768, 1) << wordShown(visit);
+        touch(visit, card < cards ? "rightArrow" : "leftArrow");
+        visit.child.wait(1s);
     }
 }
 

@@ -13,6 +13,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardVegetable", playFlashCards);
     robots.add("FlashCardFood", playFlashCards);
     robots.addEndless("FlashCardAnimals", playFlashCards);
+    robots.add("FlashCardVehicle", playFlashCards);
 }
 
 } // namespace zunto
