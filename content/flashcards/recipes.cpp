@@ -12,6 +12,7 @@ Pack flashCardVegetable();
 Pack flashCardFood();
 Pack flashCardAnimals();
 Pack flashCardVehicle();
+Pack flashCardBirds();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -22,6 +23,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardFood", flashCardFood);
     book.add("FlashCardAnimals", flashCardAnimals);
     book.add("FlashCardVehicle", flashCardVehicle);
+    book.add("FlashCardBirds", flashCardBirds);
 }
 
 } // namespace zunto::content

@@ -14,6 +14,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardFood", foodDeck);
     registry.add<FlashCardDeck>("FlashCardAnimals", animalDeck);
     registry.add<FlashCardDeck>("FlashCardVehicle", vehicleDeck);
+    registry.add<FlashCardDeck>("FlashCardBirds", birdDeck);
 }
 
 } // namespace zunto

@@ -53,7 +53,7 @@ void touch(Visit& visit, std::string_view path)
 /// The decks that end after their last card.
 constexpr auto endingDecks =
     std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable",
-                                     "FlashCardFood", "FlashCardVehicle"});
+                                     "FlashCardFood", "FlashCardVehicle", "FlashCardBirds"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {
@@ -292,6 +292,9 @@ TEST(FlashCardDeck, ATappedCardSoundsWhatItsDeckHasForIt)
     };
     const auto cases = std::to_array<Case>({
         {"FlashCardVehicle", "tractor", "Tractor1"},
+        {"FlashCardBirds", "dove", "Sparrow1edited"},
+        {"FlashCardBirds", "peacock", "Bells2edited"},
+        {"FlashCardBirds", "penguin", "SfxObjectDrop12edited"},
         {"FlashCardAnimals", "cow", "tap cow"},
     });
     for (const Case& test : cases) {

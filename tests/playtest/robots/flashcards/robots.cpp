@@ -14,6 +14,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardFood", playFlashCards);
     robots.addEndless("FlashCardAnimals", playFlashCards);
     robots.add("FlashCardVehicle", playFlashCards);
+    robots.add("FlashCardBirds", playFlashCards);
 }
 
 } // namespace zunto
