@@ -13,6 +13,7 @@ Pack flashCardFood();
 Pack flashCardAnimals();
 Pack flashCardVehicle();
 Pack flashCardBirds();
+Pack flashCardMyHouse();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -24,6 +25,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardAnimals", flashCardAnimals);
     book.add("FlashCardVehicle", flashCardVehicle);
     book.add("FlashCardBirds", flashCardBirds);
+    book.add("FlashCardMyHouse", flashCardMyHouse);
 }
 
 } // namespace zunto::content

@@ -15,6 +15,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardAnimals", animalDeck);
     registry.add<FlashCardDeck>("FlashCardVehicle", vehicleDeck);
     registry.add<FlashCardDeck>("FlashCardBirds", birdDeck);
+    registry.add<FlashCardDeck>("FlashCardMyHouse", houseDeck);
 }
 
 } // namespace zunto

@@ -53,7 +53,7 @@ void touch(Visit& visit, std::string_view path)
 /// The decks that end after their last card.
 constexpr auto endingDecks =
     std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable",
-                                     "FlashCardFood", "FlashCardVehicle", "FlashCardBirds"});
+                                     "FlashCardFood", "FlashCardVehicle", "FlashCardBirds", "FlashCardMyHouse"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {
@@ -295,6 +295,7 @@ TEST(FlashCardDeck, ATappedCardSoundsWhatItsDeckHasForIt)
         {"FlashCardBirds", "dove", "Sparrow1edited"},
         {"FlashCardBirds", "peacock", "Bells2edited"},
         {"FlashCardBirds", "penguin", "SfxObjectDrop12edited"},
+        {"FlashCardMyHouse", "bed", "SfxComputerError14"},
         {"FlashCardAnimals", "cow", "tap cow"},
     });
     for (const Case& test : cases) {

@@ -15,6 +15,7 @@ void addFlashCardRobots(Robots& robots)
     robots.addEndless("FlashCardAnimals", playFlashCards);
     robots.add("FlashCardVehicle", playFlashCards);
     robots.add("FlashCardBirds", playFlashCards);
+    robots.add("FlashCardMyHouse", playFlashCards);
 }
 
 } // namespace zunto
