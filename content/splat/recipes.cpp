@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/splat/contract.h"
 
 namespace zunto::content {
 
@@ -9,7 +10,7 @@ Pack splatTheShapes();
 
 void addSplatRecipes(RecipeBook& book)
 {
-    book.add("SplatTheShapes", splatTheShapes);
+    book.add(splat::shapes::key, splatTheShapes);
 }
 
 } // namespace zunto::content

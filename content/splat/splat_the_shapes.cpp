@@ -6,6 +6,7 @@
 #include "content/kit/shapes.h"
 #include "content/pack/pack.h"
 #include "games/kit/words/splat_kinds.h"
+#include "games/splat/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -30,9 +31,6 @@ constexpr std::array<Jumper, shapeSplatTints.size()> jumpers{{
     {Form::Pentagon, Colour::rgb(0x1FBDEB)},
     {Form::Diamond, Colour::rgb(0x2FD06A)},
 }};
-
-constexpr int ofEachShape = 6; ///< One more than are ever in the air.
-constexpr int splashes = 13;
 
 /// A striped canopy whose cords meet behind whatever hangs at the origin.
 Drawing parachute(Colour colour)
@@ -98,23 +96,25 @@ Drawing splatIcon(const Jumper& jumper)
 
 Pack splatTheShapes()
 {
-    Pack pack{"SplatTheShapes"};
+    using namespace splat;
+    Pack pack{shapes::key};
     MovieBuilder& scene = pack.movie();
-    scene.place("bg", livelyScenery(Scenery::Sky));
-    scene.place("back", Art{}).hidden();
-    for (int k = 1; k <= splashes; ++k)
-        scene.place(fmt::format("anima{}", k), flowerSplash(k % 5)).hidden().stopped().passThrough();
+    scene.place(splat::background, livelyScenery(Scenery::Sky));
+    scene.place(back, Art{}).hidden();
+    for (int k = 1; k <= shapes::splashes; ++k)
+        scene.place(contract::numbered(splat::splash, k), flowerSplash(k % 5)).hidden().stopped().passThrough();
 
     for (int number = 1; const Jumper& jumper : jumpers) {
-        for (int k = 0; k < ofEachShape; ++k)
-            scene.place(fmt::format("jelly{}", number), skydiver(jumper, k)).hidden();
+        for (int k = 0; k < shapes::ofEachKind; ++k)
+            scene.place(contract::numbered(splat::item, number), skydiver(jumper, k)).hidden();
         pack.voice(shapeSplatTints[number - 1].voice, nameOf(jumper.form));
         pack.item(number++, splatIcon(jumper));
     }
-    scene.place("confity", confetti()).hidden();
+    scene.place(splat::confetti, kit::confetti()).hidden();
+    pack.promise(promises(shapes::splashes, int(jumpers.size())));
 
-    pack.music("Bg7", "playful");
-    pack.sound("splat the shapes_Voxa", Sound::instruction("Splat the shapes!"));
+    pack.music(shapes::music, "playful");
+    pack.sound(shapes::instruction, Sound::instruction("Splat the shapes!"));
     return pack;
 }
 

@@ -1,13 +1,14 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/splat/contract.h"
 #include "games/splat/splat_the_shapes.h"
 
 namespace zunto {
 
 void addSplatDrivers(DriverRegistry& registry)
 {
-    registry.add<SplatTheShapes>("SplatTheShapes");
+    registry.add<SplatTheShapes>(splat::shapes::key);
 }
 
 } // namespace zunto

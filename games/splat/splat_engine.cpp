@@ -1,5 +1,7 @@
 #include "games/splat/splat_engine.h"
 
+#include "games/splat/contract.h"
+
 namespace zunto {
 namespace {
 
@@ -29,10 +31,10 @@ void SplatEngine::startFalling(const std::vector<Clip>& items)
     for (const Clip& item : items)
         lanes.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
 
-    for (const Clip& splash : movie.childrenContaining("anima"))
+    for (const Clip& splash : movie.childrenContaining(splat::splash))
         splash.hide();
     for (int k = 1; k <= rules.splashes; ++k)
-        animaArray.push_back(scalingheight(movie.child("anima", k), splashHeight).setX(2 * W).gotoAndStop(1));
+        animaArray.push_back(scalingheight(movie.child(splat::splash, k), splashHeight).setX(2 * W).gotoAndStop(1));
 
     setLanes();
     lanes.fly([this](const Clip& item) { raiseToSecond(item); });

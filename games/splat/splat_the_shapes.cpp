@@ -2,15 +2,18 @@
 
 #include "games/kit/names.h"
 #include "games/kit/words/splat_kinds.h"
+#include "games/splat/contract.h"
 
 namespace zunto {
 namespace {
+
+using namespace splat;
 
 constexpr int splatsToWin = 10;
 constexpr double third = 1.0 / 3;
 constexpr SplatRules fallingShapes{
     .itemHeight = 0.55,
-    .splashes = 13,
+    .splashes = shapes::splashes,
     .dropInterval = 1200ms,
     .bands = {{{1 / 1.8, third}, {third, third}, {third, third}, {third, 1.0 / 15}}},
     .fall = 1.0 / 60,
@@ -18,20 +21,20 @@ constexpr SplatRules fallingShapes{
 
 } // namespace
 
-SplatTheShapes::SplatTheShapes(Stage& stage) : SplatEngine(stage, "SplatTheShapes", ScreenForm::Plain, fallingShapes) {}
+SplatTheShapes::SplatTheShapes(Stage& stage) : SplatEngine(stage, shapes::key, ScreenForm::Plain, fallingShapes) {}
 
 void SplatTheShapes::start()
 {
-    movie["back"].hide();
+    movie[back].hide();
     cornerBackButton();
-    fitCentred(movie["bg"], 1.01);
-    ending.hide(fitCentred(movie["confity"], 1.01));
+    fitCentred(movie[background], 1.01);
+    ending.hide(fitCentred(movie[confetti], 1.01));
 
-    std::vector<Clip> shapes = movie.childrenContaining("jelly");
+    std::vector<Clip> shapes = movie.childrenContaining(item);
     std::erase_if(shapes, [this](const Clip& item) { return numberOf(item) != content.number(); });
     startFalling(shapes);
-    music.loop(packSound("Bg7"));
-    sounds.play(packSound("splat the shapes_Voxa"));
+    music.loop(packSound(shapes::music));
+    sounds.play(packSound(shapes::instruction));
 }
 
 void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
@@ -43,7 +46,7 @@ void SplatTheShapes::splatted(const Clip& /*item*/, Point at)
     anim(at, shape ? std::optional{shape->tint} : std::nullopt);
     if (++ShapeCount == splatsToWin) {
         stopFalling();
-        ending.confetitycode(movie["confity"],
+        ending.confetitycode(movie[confetti],
                              {.leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript});
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/splat/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -7,7 +9,7 @@ void playSplat(Child& child);
 
 void addSplatRobots(Robots& robots)
 {
-    robots.add("SplatTheShapes", playSplat);
+    robots.add(splat::shapes::key, playSplat);
 }
 
 } // namespace zunto
