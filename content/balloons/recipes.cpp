@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/balloons/contract.h"
 
 namespace zunto::content {
 
@@ -11,9 +12,9 @@ Pack popTheAnimals();
 
 void addBalloonRecipes(RecipeBook& book)
 {
-    book.add("PopTheShapesBalloons", popTheShapesBalloons);
-    book.add("PopTheSightWords", popTheSightWords);
-    book.add("PopTheAnimals", popTheAnimals);
+    book.add(balloons::shapes::key, popTheShapesBalloons);
+    book.add(balloons::sightWords::key, popTheSightWords);
+    book.add(balloons::animals::key, popTheAnimals);
 }
 
 } // namespace zunto::content

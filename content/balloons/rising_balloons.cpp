@@ -12,7 +12,7 @@
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
-#include "games/kit/words/balloon_words.h"
+#include "games/balloons/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -40,8 +40,8 @@ Art poppedWord(std::string_view word, Colour colour, double size)
 Art floater(const Art& whole, const Art& burst, int beat)
 {
     ClipBuilder clip;
-    clip.state("bub", kit::wobbling(whole, 5, 44 + beat % 5 * 4), "bub");
-    clip.state("blast", burst, "blast");
+    clip.state(balloons::whole, kit::wobbling(whole, 5, 44 + beat % 5 * 4), balloons::whole);
+    clip.state(balloons::burst, burst, balloons::burst);
     return clip;
 }
 
@@ -100,7 +100,8 @@ Art drifter(std::string_view animal, int beat)
         .at(0, -80);
 
     ClipBuilder clip;
-    for (const auto& [name, art] : {std::pair{"bub", kit::wobbling(ride, 4, 60)}, {"blast", Art{blast.lasts(26)}}})
+    for (const auto& [name, art] :
+         {std::pair{balloons::whole, kit::wobbling(ride, 4, 60)}, {balloons::burst, Art{blast.lasts(26)}}})
         clip.place(name, art).at(0, foot).key(190, Ease::Linear).at(0, foot - 3.4 * height);
     return clip;
 }
@@ -109,20 +110,19 @@ Art drifter(std::string_view animal, int beat)
 
 Pack popTheShapesBalloons()
 {
-    Pack pack{"PopTheShapesBalloons"};
+    using namespace balloons;
+    Pack pack{shapes::key};
     auto& scene = pack.movie();
-    scene.place("bg", kit::livelyScenery(Scenery::Meadow));
+    scene.place(balloons::background, kit::livelyScenery(Scenery::Meadow));
     const kit::Form forms[] = {kit::Form::Triangle, kit::Form::Diamond};
     for (int number = 1; const std::string_view shape : balloons::soundArray) {
         const auto balloon = [&](int k) {
             return kit::balloon(kit::outlineOf(forms[number - 1]), palette::bright(k), 155);
         };
         const Point faceAt{0, number == 1 ? 32.0 : 0};
-        for (int k = 0; k < 8; ++k) {
-            const Art whole = kit::withFace(balloon(k), faceAt, 84, kit::Mood::Happy, k);
-            scene
-                .place(fmt::format("bub{}_{}", number, k), floater(whole, poppedWord(shape, palette::bright(k), 64), k))
-                .hidden();
+        for (int k = 0; k < shapes::ofEachKind; ++k) {
+            const Art face = kit::withFace(balloon(k), faceAt, 84, kit::Mood::Happy, k);
+            scene.place(balloonOf(number, k), floater(face, poppedWord(shape, palette::bright(k), 64), k)).hidden();
         }
         pack.voice(fmt::format("{}_Voxa", shape), shape);
         pack.item(number, kit::icon(balloon(number == 1 ? 0 : 4).add(kit::stillFace().scaled(0.84).moved(faceAt)),
@@ -130,22 +130,27 @@ Pack popTheShapesBalloons()
         ++number;
     }
     // Covers that this game puts away unseen.
-    for (const char* cover : {"victoryAnimation", "homeBg", "loadingScreen"})
+    for (const char* cover : {shapes::victory, shapes::home, shapes::loading})
         scene.place(cover, Drawing{}.frame(kit::sceneBox())).hidden();
-    scene.place("confity", kit::confetti(kit::once(kit::wellDone()))).hidden();
-    pack.music("Bg5", "skipping");
-    pack.sound("pop the balloons_Voxa", Sound::instruction("Pop the balloons!"));
+    scene.place(balloons::confetti, kit::confetti(kit::once(kit::wellDone()))).hidden();
+    pack.promise(promisesOfKinds(int(soundArray.size()), shapes::ofEachKind)
+                     .add(shapes::victory)
+                     .add(shapes::home)
+                     .add(shapes::loading));
+    pack.music(shapes::music, "skipping");
+    pack.sound(shapes::instruction, Sound::instruction("Pop the balloons!"));
     return pack;
 }
 
 Pack popTheSightWords()
 {
-    Pack pack{"SightWords", "PopTheSightWords"};
+    using namespace balloons;
+    Pack pack{sightWords::pack, sightWords::key};
     auto& scene = pack.movie();
-    scene.place("bg", kit::livelyScenery(Scenery::Beach));
+    scene.place(balloons::background, kit::livelyScenery(Scenery::Beach));
     for (int k = 1; const std::string_view word : balloons::aryWord1) {
         const Colour colour = palette::bright(k);
-        scene.place(fmt::format("bub{}", k), floater(wordBalloon(word, colour), poppedWord(word, colour, 80), k))
+        scene.place(contract::numbered(balloon, k), floater(wordBalloon(word, colour), poppedWord(word, colour, 80), k))
             .hidden();
         pack.voice(word, word);
         ++k;
@@ -153,16 +158,17 @@ Pack popTheSightWords()
 
     ClipBuilder score;
     score.place(kit::banner({330, 64}, palette::orange));
-    score.place("txt", textField(Rect::centred({0, -4}, 200, 50), 34, palette::ink));
-    scene.place("scoretxt", score).at(350, 52).passThrough();
+    score.place(sightWords::scoreField, textField(Rect::centred({0, -4}, 200, 50), 34, palette::ink));
+    scene.place(sightWords::score, score).at(350, 52).passThrough();
 
     ClipBuilder end;
     end.place(kit::dimmer());
     end.place(kit::finale(kit::once(kit::wellDone()), 2)).from(2);
-    scene.place("victoryAnimationEnd", end.lasts(kit::confettiFrames + 1)).hidden().stopped();
+    scene.place(sightWords::victory, end.lasts(kit::confettiFrames + 1)).hidden().stopped();
+    pack.promise(sightWords::promises());
 
-    pack.music("PopTheSightWordsBG", "playful");
-    pack.sound("Cheerkids1", Sound::effect("cheer"));
+    pack.music(sightWords::music, "playful");
+    pack.sound(sightWords::cheer, Sound::effect("cheer"));
     for (double pitch = -2; const std::string_view burst : balloons::randomSound)
         pack.sound(burst, Sound::effect("pop").pitched(pitch += 2));
     pack.item(kit::icon(wordBalloon("the", palette::red, 140), Scenery::Beach));
@@ -171,20 +177,22 @@ Pack popTheSightWords()
 
 Pack popTheAnimals()
 {
-    Pack pack{"PopTheAnimals"};
+    using namespace balloons;
+    Pack pack{animals::key};
     auto& scene = pack.movie();
-    scene.place("bg", kit::livelyScenery(Scenery::Garden));
-    for (int number = 1; const std::string_view animal : balloons::CharSndArr) {
-        for (int k = 0; k < 6; ++k)
-            scene.place(fmt::format("bub{}_{}", number, k), drifter(animal, k)).hidden().stopped();
+    scene.place(balloons::background, kit::livelyScenery(Scenery::Garden));
+    for (int number = 1; const std::string_view animal : CharSndArr) {
+        for (int k = 0; k < animals::ofEachKind; ++k)
+            scene.place(balloonOf(number, k), drifter(animal, k)).hidden().stopped();
         pack.voice(fmt::format("{}_Voxa", animal), animal);
         const Drawing motif =
             kit::balloon(palette::bright(number - 1)).scaled(0.5).moved(42, -50).add(picture(animal, 128).moved(0, 30));
         pack.item(number++, kit::icon(motif, Scenery::Sky));
     }
-    scene.place("blackScreen", kit::dimmer()).hidden();
-    scene.place("confity", kit::confetti(kit::once(kit::wellDone()))).hidden();
-    pack.music("PopTheAnimalsBG", "farm");
+    scene.place(animals::dimmer, kit::dimmer()).hidden();
+    scene.place(balloons::confetti, kit::confetti(kit::once(kit::wellDone()))).hidden();
+    pack.promise(promisesOfKinds(int(CharSndArr.size()), animals::ofEachKind).add(animals::dimmer));
+    pack.music(animals::music, "farm");
     return pack;
 }
 

@@ -9,9 +9,9 @@ namespace zunto {
 
 void addBalloonDrivers(DriverRegistry& registry)
 {
-    registry.add<PopTheShapesBalloons>("PopTheShapesBalloons");
-    registry.add<PopTheSightWords>("PopTheSightWords");
-    registry.add<PopTheAnimals>("PopTheAnimals");
+    registry.add<PopTheShapesBalloons>(balloons::shapes::key);
+    registry.add<PopTheSightWords>(balloons::sightWords::key);
+    registry.add<PopTheAnimals>(balloons::animals::key);
 }
 
 } // namespace zunto

@@ -1,6 +1,6 @@
 #include "games/balloons/pop_the_animals.h"
 
-#include "games/kit/words/balloon_words.h"
+#include "games/balloons/contract.h"
 
 namespace zunto {
 namespace {
@@ -9,8 +9,8 @@ constexpr int popsToWin = 5;
 
 const Clip& madeWhole(const Clip& balloon)
 {
-    balloon["bub"].show();
-    balloon["blast"].hide();
+    balloon[balloons::whole].show();
+    balloon[balloons::burst].hide();
     return balloon.gotoAndStop(1);
 }
 
@@ -18,10 +18,10 @@ const Clip& madeWhole(const Clip& balloon)
 
 void PopTheAnimals::start()
 {
-    music.loop(packSound("PopTheAnimalsBG"));
+    music.loop(packSound(balloons::animals::music));
     for (const Clip& balloon : balloonsOfContent())
         lanes.add(scalingheight(madeWhole(balloon), 0.45));
-    fitCentred(movie["bg"], 1);
+    fitCentred(movie[balloons::background], 1);
     walk = scope.eachFrame([this] { checkBub(); });
     setLanes();
     spawnTimer = scope.every(1500ms, [this] { setLanes(); });
@@ -39,9 +39,9 @@ void PopTheAnimals::checkBub()
 
 void PopTheAnimals::popBub(const Clip& balloon)
 {
-    balloon["bub"].hide();
+    balloon[balloons::whole].hide();
     bursting.push_back(balloon);
-    timelines.playOnce(balloon["blast"], [this, balloon] { popComplete(balloon); });
+    timelines.playOnce(balloon[balloons::burst], [this, balloon] { popComplete(balloon); });
     sounds.play(commonSound("other sounds/BalloonBurst2"));
     if (const auto animal = content.row(balloons::CharSndArr))
         sounds.play(packVoice(*animal));
@@ -56,7 +56,8 @@ void PopTheAnimals::popComplete(const Clip& balloon)
         return;
     spawnTimer.cancel();
     walk.cancel();
-    ending.confetitycode(movie["confity"], {.ground = ending::Dimmed{{.sized = true}}, .confetti = {.sized = true}});
+    ending.confetitycode(movie[balloons::confetti],
+                         {.ground = ending::Dimmed{{.sized = true}}, .confetti = {.sized = true}});
 }
 
 } // namespace zunto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/balloons/contract.h"
 #include "games/balloons/rising_balloons.h"
 
 namespace zunto {
@@ -8,7 +9,7 @@ namespace zunto {
 /// played, and the fifth wins.
 class PopTheAnimals : public RisingBalloons {
 public:
-    explicit PopTheAnimals(Stage& stage) : RisingBalloons(stage, "PopTheAnimals") {}
+    explicit PopTheAnimals(Stage& stage) : RisingBalloons(stage, balloons::animals::key) {}
 
 private:
     void start() override;

@@ -1,6 +1,6 @@
 #include "games/balloons/pop_the_shapes_balloons.h"
 
-#include "games/kit/words/balloon_words.h"
+#include "games/balloons/contract.h"
 #include "games/kit/words/praise.h"
 
 namespace zunto {
@@ -12,18 +12,19 @@ constexpr int popsToWin = 10;
 
 void PopTheShapesBalloons::start()
 {
-    scalingheight(movie["victoryAnimation"], 1.01).hide();
-    ending.hide(fitCentred(movie["confity"], 1.01));
-    movie["homeBg"].hide();
-    const Clip loadingScreen = movie["loadingScreen"].hide();
+    using namespace balloons;
+    scalingheight(movie[shapes::victory], 1.01).hide();
+    ending.hide(fitCentred(movie[confetti], 1.01));
+    movie[shapes::home].hide();
+    const Clip loadingScreen = movie[shapes::loading].hide();
     loadingScreen.gotoAndStop(loadingScreen.frameCount() - 1);
     for (const Clip& balloon : balloonsOfContent()) {
-        balloon.gotoAndStop("bub")["bub"].gotoAndStop(1);
+        balloon.gotoAndStop(whole)[whole].gotoAndStop(1);
         lanes.add(scalingheight(balloon, 0.3));
     }
 
-    music.loopOnceLoaded(packSound("Bg5"));
-    sounds.play(packSound("pop the balloons_Voxa"));
+    music.loopOnceLoaded(packSound(shapes::music));
+    sounds.play(packSound(shapes::instruction));
     startRising();
 }
 
@@ -40,11 +41,11 @@ void PopTheShapesBalloons::popBub(const Clip& balloon)
 void PopTheShapesBalloons::celebrate()
 {
     stopRising();
-    for (const Clip& balloon : movie.childrenContaining("bub"))
+    for (const Clip& balloon : movie.childrenContaining(balloons::balloon))
         balloon.hide();
     sounds.play(drawPraise(praiseVoices12));
     sounds.playInTurn({commonSound("emotions/Cheerkids1"), commonVoice("Amazing!_Voxa")});
-    ending.confetitycode(movie["confity"], {.randomLayout = false, .noise = ending::Quiet{}});
+    ending.confetitycode(movie[balloons::confetti], {.randomLayout = false, .noise = ending::Quiet{}});
 }
 
 } // namespace zunto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/balloons/contract.h"
 #include "games/balloons/rising_balloons.h"
 
 namespace zunto {
@@ -7,7 +8,7 @@ namespace zunto {
 /// Balloons of one shape. Each pop speaks its name, and the tenth wins.
 class PopTheShapesBalloons : public FloatingBalloons {
 public:
-    explicit PopTheShapesBalloons(Stage& stage) : FloatingBalloons(stage, "PopTheShapesBalloons", ScreenForm::Plain) {}
+    explicit PopTheShapesBalloons(Stage& stage) : FloatingBalloons(stage, balloons::shapes::key, ScreenForm::Plain) {}
 
 private:
     void start() override;

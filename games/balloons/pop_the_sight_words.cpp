@@ -1,7 +1,7 @@
 #include "games/balloons/pop_the_sight_words.h"
 
+#include "games/balloons/contract.h"
 #include "games/kit/names.h"
-#include "games/kit/words/balloon_words.h"
 
 namespace zunto {
 namespace {
@@ -13,11 +13,11 @@ constexpr int scoreToBeat = 50;
 
 void PopTheSightWords::start()
 {
-    music.loop(packSound("PopTheSightWordsBG"));
+    music.loop(packSound(balloons::sightWords::music));
     showScore();
     for (int number = 1; number <= std::ssize(balloons::aryWord1); ++number) {
-        const Clip balloon = movie.child("bub", number);
-        balloon.gotoAndStop(1)["bub"].gotoAndStop(1);
+        const Clip balloon = movie.child(balloons::balloon, number);
+        balloon.gotoAndStop(1)[balloons::whole].gotoAndStop(1);
         lanes.add(scalingheight(balloon, 0.45));
     }
     startRising();
@@ -25,7 +25,9 @@ void PopTheSightWords::start()
 
 void PopTheSightWords::showScore() const
 {
-    movie["scoretxt"].field("txt").setText("Score :  " + std::to_string(runs));
+    movie[balloons::sightWords::score]
+        .field(balloons::sightWords::scoreField)
+        .setText("Score :  " + std::to_string(runs));
 }
 
 void PopTheSightWords::popBub(const Clip& balloon)
@@ -44,18 +46,18 @@ void PopTheSightWords::popBub(const Clip& balloon)
 void PopTheSightWords::celebrate()
 {
     stopRising();
-    for (const Clip& balloon : numberedChildren(movie, "bub")) {
+    for (const Clip& balloon : numberedChildren(movie, balloons::balloon)) {
         scope.offTap(balloon);
         burst(balloon);
-        timelines.atEnd(balloon["blast"], [balloon] { balloon.gotoAndStop(1).hide(); });
+        timelines.atEnd(balloon[balloons::burst], [balloon] { balloon.gotoAndStop(1).hide(); });
     }
-    sounds.play(packSound("Cheerkids1"));
-    timelines.playOnce(fitCentred(movie["victoryAnimationEnd"].gotoAndStop(1), 1.01), [this] { levelClear(); });
+    sounds.play(packSound(balloons::sightWords::cheer));
+    timelines.playOnce(fitCentred(movie[balloons::sightWords::victory].gotoAndStop(1), 1.01), [this] { levelClear(); });
 }
 
 void PopTheSightWords::levelClear()
 {
-    movie["victoryAnimationEnd"].gotoAndStop(1).hide();
+    movie[balloons::sightWords::victory].gotoAndStop(1).hide();
     finish();
 }
 

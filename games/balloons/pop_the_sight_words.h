@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/balloons/contract.h"
 #include "games/balloons/rising_balloons.h"
 
 namespace zunto {
@@ -7,7 +8,7 @@ namespace zunto {
 /// Each balloon carries a sight word, which its pop speaks. The eleventh tap bursts them all.
 class PopTheSightWords : public FloatingBalloons {
 public:
-    explicit PopTheSightWords(Stage& stage) : FloatingBalloons(stage, "SightWords") {}
+    explicit PopTheSightWords(Stage& stage) : FloatingBalloons(stage, balloons::sightWords::pack) {}
 
 private:
     void start() override;

@@ -1,5 +1,7 @@
 #include "games/balloons/rising_balloons.h"
 
+#include "games/balloons/contract.h"
+
 namespace zunto {
 namespace {
 
@@ -21,7 +23,7 @@ RisingBalloons::RisingBalloons(Stage& stage, std::string_view pack, ScreenForm f
 
 std::vector<Clip> RisingBalloons::balloonsOfContent() const
 {
-    return movie.childrenContaining("bub" + std::to_string(content.number()));
+    return movie.childrenContaining(balloons::kindStem(content.number()));
 }
 
 void RisingBalloons::setLanes()
@@ -38,13 +40,13 @@ void RisingBalloons::setLanes()
 void FloatingBalloons::startRising()
 {
     cornerBackButton();
-    fitCentred(movie["bg"], 1);
+    fitCentred(movie[balloons::background], 1);
     walking = true;
     lanes.fly(
         [](const Clip& balloon) {
             // A burst balloon rises on unseen, and is free only at the top.
-            if (balloon.label() == "blast" && balloon["blast"].atLastFrame())
-                balloon.hide()["blast"].gotoAndStop(1);
+            if (balloon.label() == balloons::burst && balloon[balloons::burst].atLastFrame())
+                balloon.hide()[balloons::burst].gotoAndStop(1);
         },
         [](const Clip& balloon) { balloon[balloon.label()].gotoAndStop(1); });
     startSpawning();
@@ -66,12 +68,12 @@ void FloatingBalloons::stopRising()
 
 void FloatingBalloons::launch(const Clip& balloon)
 {
-    balloon.gotoAndStop("bub")["bub"].gotoAndPlay(1);
+    balloon.gotoAndStop(balloons::whole)[balloons::whole].gotoAndPlay(1);
 }
 
 void FloatingBalloons::burst(const Clip& balloon) const
 {
-    balloon.gotoAndStop("blast")["blast"].show().gotoAndPlay(1);
+    balloon.gotoAndStop(balloons::burst)[balloons::burst].show().gotoAndPlay(1);
 }
 
 } // namespace zunto

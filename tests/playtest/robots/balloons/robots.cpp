@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/balloons/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -7,9 +9,9 @@ void playRisingBalloons(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
-    robots.add("PopTheShapesBalloons", playRisingBalloons);
-    robots.add("PopTheSightWords", playRisingBalloons);
-    robots.add("PopTheAnimals", playRisingBalloons);
+    robots.add(balloons::shapes::key, playRisingBalloons);
+    robots.add(balloons::sightWords::key, playRisingBalloons);
+    robots.add(balloons::animals::key, playRisingBalloons);
 }
 
 } // namespace zunto

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "games/kit/contract.h"
+#include "games/kit/words/balloon_words.h"
+
+/// What the movies of the balloon games hold for their drivers.
+namespace zunto::balloons {
+
+inline constexpr const char* background = "bg";
+inline constexpr const char* confetti = "confity";
+/// The balloons: "bub<n>_<k>" for kind n, several of each, or "bub<k>" where each is of a kind of its own.
+inline constexpr const char* balloon = "bub";
+/// Of a balloon: the label, and the child on it, of the balloon whole, and of its burst.
+inline constexpr const char* whole = "bub";
+inline constexpr const char* burst = "blast";
+
+/// "bub<kind>_", which begins the names of that kind's balloons and no other's.
+inline std::string kindStem(int kind)
+{
+    return contract::numbered(balloon, kind) + "_";
+}
+/// "bub<kind>_<k>".
+inline std::string balloonOf(int kind, int k)
+{
+    return contract::numbered(kindStem(kind), k);
+}
+
+/// Where each balloon is "bub<kind>_0" to "bub<kind>_<count - 1>" for each kind, and each has both its parts.
+inline contract::Promises promisesOfKinds(int kinds, int ofEachKind)
+{
+    contract::Promises promised{background, confetti};
+    for (int kind = 1; kind <= kinds; ++kind) {
+        for (int k = 0; k < ofEachKind; ++k)
+            promised.add(balloonOf(kind, k)).addBelow(balloonOf(kind, k), {whole, burst});
+    }
+    return promised;
+}
+
+/// Pop the shapes: the content number picks the shape.
+namespace shapes {
+inline constexpr const char* key = "PopTheShapesBalloons";
+inline constexpr const char* music = "Bg5";
+inline constexpr const char* instruction = "pop the balloons_Voxa";
+inline constexpr int ofEachKind = 8;
+/// Covers that the game puts away unseen.
+inline constexpr const char* victory = "victoryAnimation";
+inline constexpr const char* home = "homeBg";
+inline constexpr const char* loading = "loadingScreen";
+} // namespace shapes
+
+/// Pop the animals: the content number picks the animal, whose balloons their own timelines carry.
+namespace animals {
+inline constexpr const char* key = "PopTheAnimals";
+inline constexpr const char* music = "PopTheAnimalsBG";
+inline constexpr int ofEachKind = 6;
+inline constexpr const char* dimmer = "blackScreen";
+} // namespace animals
+
+/// Pop the sight words: "bub1" and so on, one for each word.
+namespace sightWords {
+inline constexpr const char* key = "PopTheSightWords";
+inline constexpr const char* pack = "SightWords";
+inline constexpr const char* music = "PopTheSightWordsBG";
+inline constexpr const char* cheer = "Cheerkids1";
+/// The score, in the text field "txt".
+inline constexpr const char* score = "scoretxt";
+inline constexpr const char* scoreField = "txt";
+inline constexpr const char* victory = "victoryAnimationEnd";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, score, contract::below(score, scoreField), victory};
+    for (int k = 1; k <= int(aryWord1.size()); ++k)
+        promised.add(contract::numbered(balloon, k)).addBelow(contract::numbered(balloon, k), {whole, burst});
+    return promised;
+}
+} // namespace sightWords
+
+} // namespace zunto::balloons
