@@ -38,7 +38,8 @@ Drawing crestPlates()
 
 Drawing headShape()
 {
-    const Path outline = blob({{-350, 330},
+    const Path outline = blob({{-200, 322},
+                               {-344, 286},
                                {-362, 120},
                                {-330, -100},
                                {-240, -232},
@@ -47,7 +48,8 @@ Drawing headShape()
                                {240, -232},
                                {330, -100},
                                {362, 120},
-                               {350, 330}});
+                               {344, 286},
+                               {200, 322}});
     Drawing shape = kit::shaded(outline, skin);
     for (const auto& [at, radius] : {std::pair{Point{-250, -190}, 26.0},
                                      {{-292, -120}, 16},
@@ -56,7 +58,7 @@ Drawing headShape()
                                      {{-10, -222}, 18},
                                      {{40, -200}, 12}})
         shape.fill(circle(at, radius), lighter(skin, 0.35));
-    return shape.clipped(rectangle(head));
+    return shape;
 }
 
 Drawing snout()

@@ -5,11 +5,13 @@
 namespace zunto::content {
 
 // The recipes of this folder.
+Pack clumsyDino();
 Pack monsterTeeth();
 Pack spellingTrain();
 
 void addSpellingRecipes(RecipeBook& book)
 {
+    book.add("clumsydino", clumsyDino);
     book.add("MonsterTeeth", monsterTeeth);
     book.add("spellingtrain", spellingTrain);
 }

@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/spelling/clumsy_dino.h"
 #include "games/spelling/monster_teeth.h"
 #include "games/spelling/spelling_train.h"
 
@@ -8,6 +9,7 @@ namespace zunto {
 
 void addSpellingDrivers(DriverRegistry& registry)
 {
+    registry.add<clumsydino>("clumsydino");
     registry.add<MonsterTeeth>("MonsterTeeth");
     registry.add<spellingtrain>("spellingtrain");
 }

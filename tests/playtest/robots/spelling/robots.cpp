@@ -3,11 +3,13 @@
 namespace zunto {
 
 // The robots, each defined in a file of its own.
+void playClumsyDino(Child& child);
 void playMonsterTeeth(Child& child);
 void playSpellingTrain(Child& child);
 
 void addSpellingRobots(Robots& robots)
 {
+    robots.add("clumsydino", playClumsyDino);
     robots.add("MonsterTeeth", playMonsterTeeth);
     robots.add("spellingtrain", playSpellingTrain);
 }
