@@ -14,6 +14,7 @@ Pack flashCardAnimals();
 Pack flashCardVehicle();
 Pack flashCardBirds();
 Pack flashCardMyHouse();
+Pack flashCardProfession();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -26,6 +27,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardVehicle", flashCardVehicle);
     book.add("FlashCardBirds", flashCardBirds);
     book.add("FlashCardMyHouse", flashCardMyHouse);
+    book.add("FlashCardProfession", flashCardProfession);
 }
 
 } // namespace zunto::content

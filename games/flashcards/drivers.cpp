@@ -16,6 +16,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardVehicle", vehicleDeck);
     registry.add<FlashCardDeck>("FlashCardBirds", birdDeck);
     registry.add<FlashCardDeck>("FlashCardMyHouse", houseDeck);
+    registry.add<FlashCardDeck>("FlashCardProfession", professionDeck);
 }
 
 } // namespace zunto

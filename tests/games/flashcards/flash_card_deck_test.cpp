@@ -51,9 +51,9 @@ void touch(Visit& visit, std::string_view path)
 }
 
 /// The decks that end after their last card.
-constexpr auto endingDecks =
-    std::to_array<std::string_view>({"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable",
-                                     "FlashCardFood", "FlashCardVehicle", "FlashCardBirds", "FlashCardMyHouse"});
+constexpr auto endingDecks = std::to_array<std::string_view>(
+    {"FlashCardFruits", "FlashCardShapes", "FlashCardInsects", "FlashCardVegetable", "FlashCardFood",
+     "FlashCardVehicle", "FlashCardBirds", "FlashCardMyHouse", "FlashCardProfession"});
 
 TEST(FlashCardDeck, LeftAloneItSpeaksEveryCardOnceOnItsOwnBackgroundAndEnds)
 {
@@ -297,6 +297,7 @@ TEST(FlashCardDeck, ATappedCardSoundsWhatItsDeckHasForIt)
         {"FlashCardBirds", "penguin", "SfxObjectDrop12edited"},
         {"FlashCardMyHouse", "bed", "SfxComputerError14"},
         {"FlashCardAnimals", "cow", "tap cow"},
+        {"FlashCardProfession", "chef", "SfxComputerError14"},
     });
     for (const Case& test : cases) {
         SCOPED_TRACE(test.card);

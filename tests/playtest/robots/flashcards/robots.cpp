@@ -16,6 +16,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardVehicle", playFlashCards);
     robots.add("FlashCardBirds", playFlashCards);
     robots.add("FlashCardMyHouse", playFlashCards);
+    robots.add("FlashCardProfession", playFlashCards);
 }
 
 } // namespace zunto
