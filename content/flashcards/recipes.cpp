@@ -15,6 +15,7 @@ Pack flashCardVehicle();
 Pack flashCardBirds();
 Pack flashCardMyHouse();
 Pack flashCardProfession();
+Pack flashCardActionWords();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -28,6 +29,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardBirds", flashCardBirds);
     book.add("FlashCardMyHouse", flashCardMyHouse);
     book.add("FlashCardProfession", flashCardProfession);
+    book.add("FlashCardActionWords", flashCardActionWords);
 }
 
 } // namespace zunto::content

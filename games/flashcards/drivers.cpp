@@ -17,6 +17,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardBirds", birdDeck);
     registry.add<FlashCardDeck>("FlashCardMyHouse", houseDeck);
     registry.add<FlashCardDeck>("FlashCardProfession", professionDeck);
+    registry.add<FlashCardDeck>("FlashCardActionWords", actionDeck);
 }
 
 } // namespace zunto

@@ -17,6 +17,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardBirds", playFlashCards);
     robots.add("FlashCardMyHouse", playFlashCards);
     robots.add("FlashCardProfession", playFlashCards);
+    robots.addEndless("FlashCardActionWords", playFlashCards);
 }
 
 } // namespace zunto
