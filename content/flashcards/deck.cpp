@@ -191,10 +191,12 @@ void arriveIn(ClipBuilder& background, const Art& art, Point at)
     background.place(art).at(at).scaled(0).key(sceneryBeneath).key(backgroundRestFrame, Ease::BackOut).scaled(1);
 }
 
-ClipBuilder cardScene(const Art& scenery, const Drawing& charm, kit::MascotPose pose)
+ClipBuilder cardScene(const Art& scenery, const Drawing& charm, std::optional<kit::MascotPose> pose)
 {
     ClipBuilder background = cardBackground(scenery);
     background.place(garland(charm)).alpha(0).key(sceneryBeneath).key(backgroundRestFrame).alpha(1);
+    if (!pose)
+        return background;
     static const auto mascots = [] {
         std::array<Art, std::size_t(kit::MascotPose::Last) + 1> all;
         for (std::size_t pose = 0; pose < all.size(); ++pose)
@@ -202,7 +204,7 @@ ClipBuilder cardScene(const Art& scenery, const Drawing& charm, kit::MascotPose 
         return all;
     }();
     ClipBuilder helper;
-    helper.place(mascots[std::size_t(pose)]).scaled(0.6);
+    helper.place(mascots[std::size_t(*pose)]).scaled(0.6);
     arriveIn(background, helper, {318, 196});
     return background;
 }

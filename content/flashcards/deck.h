@@ -4,6 +4,7 @@
 #include "content/kit/scenery.h"
 #include "content/pack/pack.h"
 
+#include <optional>
 #include <span>
 
 namespace zunto::content {
@@ -39,8 +40,9 @@ inline constexpr int backgroundSteps = 3;
 ClipBuilder cardBackground(const Art& scenery);
 
 /// The scenery of `cardBackground`, with a string of the charm, a picture about 42 across, over its sky, and Zunto
-/// standing by.
-ClipBuilder cardScene(const Art& scenery, const Drawing& charm, kit::MascotPose pose = kit::MascotPose::Wave);
+/// standing by in that pose, if any.
+ClipBuilder cardScene(const Art& scenery, const Drawing& charm,
+                      std::optional<kit::MascotPose> pose = kit::MascotPose::Wave);
 /// Makes the art pop up where it stands as the scenery settles.
 void arriveIn(ClipBuilder& background, const Art& art, Point at);
 /// From the rest frame on, each tap drops one more of the piece at one of the spots about `at`.

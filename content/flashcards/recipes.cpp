@@ -16,6 +16,7 @@ Pack flashCardBirds();
 Pack flashCardMyHouse();
 Pack flashCardProfession();
 Pack flashCardActionWords();
+Pack flashCardPartsOfTheBody();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -30,6 +31,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardMyHouse", flashCardMyHouse);
     book.add("FlashCardProfession", flashCardProfession);
     book.add("FlashCardActionWords", flashCardActionWords);
+    book.add("FlashCardPartsOfTheBody", flashCardPartsOfTheBody);
 }
 
 } // namespace zunto::content

@@ -18,6 +18,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardMyHouse", houseDeck);
     registry.add<FlashCardDeck>("FlashCardProfession", professionDeck);
     registry.add<FlashCardDeck>("FlashCardActionWords", actionDeck);
+    registry.add<FlashCardDeck>("FlashCardPartsOfTheBody", bodyDeck);
 }
 
 } // namespace zunto

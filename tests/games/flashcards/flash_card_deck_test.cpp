@@ -273,6 +273,21 @@ TEST(FlashCardDeck, AVehicleDeckWithoutItsLargeCardPlaysOn)
     EXPECT_NEAR(replay.visit["fruit" + wordShown(replay.visit)].height(), 0.6 * 768, 1);
 }
 
+TEST(FlashCardDeck, TheEndlessDecksComeBackToTheirFirstCard)
+{
+    for (const std::string_view deck : {"FlashCardAnimals", "FlashCardActionWords", "FlashCardPartsOfTheBody"}) {
+        SCOPED_TRACE(deck);
+        Visit visit{deck};
+        const std::size_t cards = visit["nameText"].labels().size();
+        EXPECT_GE(cards, 10U);
+        visit.child.wait(1s);
+        const std::string first = wordShown(visit);
+        visit.child.wait(6s * cards);
+        EXPECT_EQ(wordShown(visit), first);
+        EXPECT_FALSE(visit.over());
+    }
+}
+
 /// Turns the deck until that card shows.
 void turnTo(Visit& visit, std::string_view key)
 {

@@ -18,6 +18,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardMyHouse", playFlashCards);
     robots.add("FlashCardProfession", playFlashCards);
     robots.addEndless("FlashCardActionWords", playFlashCards);
+    robots.addEndless("FlashCardPartsOfTheBody", playFlashCards);
 }
 
 } // namespace zunto
