@@ -45,7 +45,7 @@ Art laserBeam()
         .key(8, Ease::QuadIn)
         .scaled(1, 0.3);
     ClipBuilder light;
-    light.place("lig", lig).stopped();
+    light.place(shooting::beamPlay, lig).stopped();
     return light;
 }
 
@@ -141,19 +141,19 @@ Art rocket()
 void placeSpace(ClipBuilder& movie)
 {
     // The strips stand one width of the first apart. The others are a little wider, so that no seam can show.
-    movie.place("bg1", scenery(Scenery::Space));
+    movie.place(contract::numbered(shooting::sky, 1), scenery(Scenery::Space));
     const Art overlapping = scenery(Scenery::Space, wideScene + 6);
-    movie.place("bg2", overlapping);
-    movie.place("bg3", overlapping);
-    movie.place("light", laserBeam()).hidden().passThrough();
-    movie.place("rocket", rocket()).passThrough();
+    for (int k = 2; k <= shooting::skyStrips; ++k)
+        movie.place(contract::numbered(shooting::sky, k), overlapping);
+    movie.place(shooting::beam, laserBeam()).hidden().passThrough();
+    movie.place(shooting::rocket, rocket()).passThrough();
 }
 
 Art asteroidBlast(const Art& rock, const Art& prize)
 {
     // The game makes the first frame three quarters as high as an asteroid: the rock is crushed before it bursts.
     ClipBuilder blast;
-    blast.place("num", rock)
+    blast.place(shooting::looksOf, rock)
         .at(asteroidCentre)
         .scaled(0.75)
         .key(3, Ease::QuadOut)
@@ -164,7 +164,8 @@ Art asteroidBlast(const Art& rock, const Art& prize)
         .alpha(0);
     blast.place(puff(lighter(purple, 0.6))).frames(2, 13).at(asteroidCentre).scaled(1.2, 0.9);
     blast.place(starBurst()).frames(2, 17).at(asteroidCentre).scaled(1.2);
-    Placing& word = blast.place("startxt", prize).at(asteroidCentre).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
+    Placing& word =
+        blast.place(shooting::prize, prize).at(asteroidCentre).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
     word.key(26).moved(0, -14).key(32, Ease::BackIn).scaled(0);
     return blast;
 }
@@ -187,14 +188,14 @@ void placeBannerAndVictory(ClipBuilder& movie)
 {
     ClipBuilder que;
     que.place(banner({560, 96}, pink));
-    que.place("q_text", textField(Rect::centred({0, -6}, 420, 70), 48, ink));
+    que.place(shooting::questionText, textField(Rect::centred({0, -6}, 420, 70), 48, ink));
     ClipBuilder question;
-    question.place("que", que).at(0, 48);
+    question.place(shooting::questionCard, que).at(0, 48);
 
     // The lanes spread with the banner's height as it is placed. Tiny, it leaves them the same on every screen.
-    movie.place("question", question).scaled(0.01).passThrough();
-    movie.place("wrong", dimmer()).hidden();
-    movie.place("victoryAnimation", starRush()).hidden().passThrough();
+    movie.place(shooting::question, question).scaled(0.01).passThrough();
+    movie.place(shooting::wrong, dimmer()).hidden();
+    movie.place(shooting::victory, starRush()).hidden().passThrough();
 }
 
 } // namespace zunto::content

@@ -2,11 +2,12 @@
 
 #include "content/kit/corners.h"
 #include "content/movie/clip_builder.h"
+#include "games/shooting/contract.h"
 
 /// What the movies of the asteroid games have in common.
 namespace zunto::content {
 
-inline constexpr int asteroidLooks = 8;
+inline constexpr int asteroidLooks = shooting::looks;
 /// An asteroid is drawn this far above its origin, so that in the lower lane, at 0.8 H, it passes over the skip button.
 inline constexpr Point asteroidCentre{0, kit::skipCorner.y - 0.3 * kit::sceneHeight - 64 - 10};
 /// The smooth, pale middle of an asteroid, on which a text reads well.

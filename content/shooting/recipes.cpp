@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/shooting/contract.h"
 
 namespace zunto::content {
 
@@ -9,7 +10,7 @@ Pack rocketAstroidVerbGame();
 
 void addShootingRecipes(RecipeBook& book)
 {
-    book.add("RocketAstroidVerbGame", rocketAstroidVerbGame);
+    book.add(shooting::verbs::key, rocketAstroidVerbGame);
 }
 
 } // namespace zunto::content

@@ -16,9 +16,12 @@ using namespace palette;
 Art wordAsteroid(const Art& looks)
 {
     ClipBuilder star;
-    star.place("num", looks).at(asteroidCentre);
-    star.place("txt", textField(asteroidFace, 56, ink)).at(asteroidCentre);
-    star.place("wrongAnim", pulsing(wrongMark().scaled(0.95), 0.1, 8)).at(asteroidCentre).hidden().passThrough();
+    star.place(shooting::looksOf, looks).at(asteroidCentre);
+    star.place(shooting::asteroidText, textField(asteroidFace, 56, ink)).at(asteroidCentre);
+    star.place(shooting::verbs::wrongMark, pulsing(wrongMark().scaled(0.95), 0.1, 8))
+        .at(asteroidCentre)
+        .hidden()
+        .passThrough();
     return star;
 }
 
@@ -26,7 +29,7 @@ Art wordCard()
 {
     ClipBuilder prize;
     prize.place(card({250, 116}, yellow));
-    prize.place("txt", textField(Rect::centred({0, -4}, 214, 90), 70, ink));
+    prize.place(shooting::verbs::prizeText, textField(Rect::centred({0, -4}, 214, 90), 70, ink));
     return prize;
 }
 
@@ -42,22 +45,24 @@ Drawing rocketIcon()
 
 Pack rocketAstroidVerbGame()
 {
-    Pack pack{"RocketAstroidVerbGame"};
+    using namespace shooting;
+    Pack pack{verbs::key};
     pack.title = "Shoot the Verbs";
     MovieBuilder& scene = pack.movie();
     const Art looks = asteroidOfEachLook();
     const Art star = wordAsteroid(looks);
 
     placeSpace(scene);
-    for (int k = 1; k <= 10; ++k)
-        scene.place(fmt::format("star{}", k), star).hidden();
-    scene.place("blast", asteroidBlast(looks, wordCard())).hidden().stopped().passThrough();
+    for (int k = 1; k <= verbs::asteroids; ++k)
+        scene.place(contract::numbered(shooting::asteroid, k), star).hidden();
+    scene.place(shooting::blast, asteroidBlast(looks, wordCard())).hidden().stopped().passThrough();
     placeBannerAndVictory(scene);
-    scene.place("victoryPopup", Art{}).hidden();
-    scene.place("confity", spaceFinale()).hidden().stopped().passThrough();
+    scene.place(verbs::popup, Art{}).hidden();
+    scene.place(verbs::confetti, spaceFinale()).hidden().stopped().passThrough();
+    pack.promise(verbs::promises());
 
-    pack.music("Bg1", "space");
-    pack.sound("shoot the verbs_Voxa", Sound::instruction("Shoot the verbs!"));
+    pack.music(verbs::music, "space");
+    pack.sound(verbs::instruction, Sound::instruction("Shoot the verbs!"));
     for (const std::string_view verb : verbWordList)
         pack.voice(fmt::format("{}_Voxa", verb), verb);
     pack.item(rocketIcon());

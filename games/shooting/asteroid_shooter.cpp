@@ -1,5 +1,7 @@
 #include "games/shooting/asteroid_shooter.h"
 
+#include "games/shooting/contract.h"
+
 #include "games/kit/bearing.h"
 #include "games/kit/names.h"
 
@@ -31,17 +33,18 @@ AsteroidShooter::AsteroidShooter(Stage& stage, std::string_view pack, double ent
 void AsteroidShooter::scalingObject(double asteroidHeight, std::vector<double> lanes)
 {
     for (int k = 1; k <= strips; ++k) {
-        const Clip strip = fitCentred(movie.child("bg", k), 1.01);
-        strip.moveBy({(k - 1) * movie["bg1"].width(), 0});
+        const Clip strip = fitCentred(movie.child(shooting::sky, k), 1.01);
+        strip.moveBy({(k - 1) * movie.child(shooting::sky, 1).width(), 0});
     }
-    placing(scalingheight(movie["rocket"], 0.17), W / 4, H / 2);
-    placing(scalingheight(movie["question"], 0.15), W / 2, 0.01 * H);
-    scalingheight(movie["light"], 0.01);
-    scalingheight(movie["blast"], 0.15).hide();
-    fitCentred(movie["wrong"], 1.01).hide();
-    fitCentred(movie["victoryAnimation"], 1.01);
+    using namespace shooting;
+    placing(scalingheight(movie[rocket], 0.17), W / 4, H / 2);
+    placing(scalingheight(movie[question], 0.15), W / 2, 0.01 * H);
+    scalingheight(movie[beam], 0.01);
+    scalingheight(movie[blast], 0.15).hide();
+    fitCentred(movie[wrong], 1.01).hide();
+    fitCentred(movie[victory], 1.01);
 
-    obj_arr = numberedChildren(movie, "star");
+    obj_arr = numberedChildren(movie, shooting::asteroid);
     for (const Clip& asteroid : obj_arr) {
         asteroids.add(scalingheight(asteroid, asteroidHeight));
         scope.onTap(asteroid, [this, asteroid] { onClick(asteroid); });
@@ -59,7 +62,7 @@ void AsteroidShooter::launch(const Clip& asteroid, int lane)
 /// A strip that has left on the left joins the end of the row.
 void AsteroidShooter::onBgFrame()
 {
-    const std::vector<Clip> row = numberedChildren(movie, "bg");
+    const std::vector<Clip> row = numberedChildren(movie, shooting::sky);
     for (const Clip& strip : row)
         strip.moveBy({-spaceSpeed * H, 0});
     for (int k = 0; k < strips; ++k) {
@@ -70,12 +73,12 @@ void AsteroidShooter::onBgFrame()
 
 void AsteroidShooter::shoot(const Clip& asteroid)
 {
-    const Point rocket = movie["rocket"].position();
+    const Point rocket = movie[shooting::rocket].position();
     const Point target = asteroid.position();
-    const Clip light = movie["light"].moveTo(rocket).setRotation(bearing(rocket, target));
+    const Clip light = movie[shooting::beam].moveTo(rocket).setRotation(bearing(rocket, target));
     light.setWidth(distance(rocket, target)).show();
-    timelines.playOnce(light["lig"], [light] { light.hide(); });
-    timelines.burst(movie["blast"], target);
+    timelines.playOnce(light[shooting::beamPlay], [light] { light.hide(); });
+    timelines.burst(movie[shooting::blast], target);
     asteroids.recall(asteroid);
 }
 
@@ -86,7 +89,7 @@ void AsteroidShooter::win(Action then)
         scope.tween(asteroid, 1500ms,
                     {.to = {.scale = 0}, .onEnd = [this, asteroid] { asteroids.recall(asteroid.setX(1.5 * W)); }});
 
-    const Clip victoryAnimation = movie["victoryAnimation"].show();
+    const Clip victoryAnimation = movie[shooting::victory].show();
     timelines.atEnd(victoryAnimation, [victoryAnimation, then = std::move(then)] {
         victoryAnimation.hide();
         then();

@@ -7,7 +7,7 @@ namespace zunto {
 
 void addShootingDrivers(DriverRegistry& registry)
 {
-    registry.add<RocketAstroidVerbGame>("RocketAstroidVerbGame");
+    registry.add<RocketAstroidVerbGame>(shooting::verbs::key);
 }
 
 } // namespace zunto

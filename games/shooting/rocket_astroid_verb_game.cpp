@@ -3,36 +3,38 @@
 #include "games/kit/draws.h"
 #include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
+#include "games/shooting/contract.h"
 
 namespace zunto {
 namespace {
 
+using namespace shooting;
+
 constexpr int hitsToWin = 10;
-constexpr int looks = 8;
 
 bool carriesVerb(const Clip& asteroid)
 {
-    return numberOf(asteroid) <= 5;
+    return numberOf(asteroid) <= verbs::verbAsteroids;
 }
 
 /// Takes the mark off a noun, which flies on.
 void WrongAnim(const Clip& asteroid)
 {
-    asteroid["wrongAnim"].hide();
+    asteroid[verbs::wrongMark].hide();
 }
 
 } // namespace
 
 void RocketAstroidVerbGame::start()
 {
-    music.loop(packSound("Bg1"));
-    const double belowBanner = H - movie["question"].height(); // As authored, so before the layout.
+    music.loop(packSound(verbs::music));
+    const double belowBanner = H - movie[question].height(); // As authored, so before the layout.
     scalingObject(0.2, {belowBanner / 2.8, H - belowBanner / 5});
-    fitCentred(movie["confity"], 1.01).hide();
-    scalingheight(movie["victoryPopup"], 1.01);
+    fitCentred(movie[verbs::confetti], 1.01).hide();
+    scalingheight(movie[verbs::popup], 1.01);
     for (const Clip& asteroid : obj_arr) {
         const WordList words = carriesVerb(asteroid) ? WordList{verbWordList} : WordList{nounWordList};
-        asteroid.field("txt").setText(std::string{random.pick(words)});
+        asteroid.field(asteroidText).setText(std::string{random.pick(words)});
     }
     playGame();
 }
@@ -46,8 +48,8 @@ void RocketAstroidVerbGame::playGame()
 
 void RocketAstroidVerbGame::getQuestion()
 {
-    movie["question"]["que"].field("q_text").setText("Shoot the verbs");
-    sounds.play(packSound("shoot the verbs_Voxa"));
+    movie[question][questionCard].field(questionText).setText("Shoot the verbs");
+    sounds.play(packSound(verbs::instruction));
 }
 
 /// One launch. After the first lone verb, each noun is followed by a verb in the other lane.
@@ -63,7 +65,7 @@ void RocketAstroidVerbGame::onStnTimer()
     if (!asteroid)
         return;
     launch(*asteroid, t);
-    (*asteroid)["num"].gotoAndStop(random.randomRange(1, looks));
+    (*asteroid)[looksOf].gotoAndStop(random.randomRange(1, looks));
     WrongAnim(*asteroid);
 }
 
@@ -73,18 +75,18 @@ void RocketAstroidVerbGame::onClick(const Clip& asteroid)
         hit(asteroid);
         return;
     }
-    asteroid["wrongAnim"].show();
+    asteroid[verbs::wrongMark].show();
     sounds.play(commonSound("Sfx/SfxComputerError3"));
     scope.after(500ms, [asteroid] { WrongAnim(asteroid); });
 }
 
 void RocketAstroidVerbGame::hit(const Clip& asteroid)
 {
-    const std::string verb = asteroid.field("txt").text();
+    const std::string verb = asteroid.field(asteroidText).text();
     sounds.play(commonSound("Sfx/Sfx8"));
     shoot(asteroid);
-    movie["blast"]["startxt"].field("txt").setText(verb);
-    movie["blast"]["num"].gotoAndStop(asteroid["num"].frame());
+    movie[blast][prize].field(verbs::prizeText).setText(verb);
+    movie[blast][looksOf].gotoAndStop(asteroid[looksOf].frame());
     sounds.play(packVoice(verb));
     sounds.play(commonSound("Sfx/SfxWindChime4"));
 
@@ -95,14 +97,14 @@ void RocketAstroidVerbGame::hit(const Clip& asteroid)
     win([this] {
         sounds.play(commonVoice("wonderful_Voxa"));
         ending.cheer();
-        timelines.playOnce(movie["confity"], [this] { restart(); });
+        timelines.playOnce(movie[verbs::confetti], [this] { restart(); });
     });
 }
 
 /// Puts the confetti away and ends the game.
 void RocketAstroidVerbGame::restart()
 {
-    movie["confity"].gotoAndStop(1).hide();
+    movie[verbs::confetti].gotoAndStop(1).hide();
     finish();
 }
 

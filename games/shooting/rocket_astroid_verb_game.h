@@ -1,13 +1,14 @@
 #pragma once
 
 #include "games/shooting/asteroid_shooter.h"
+#include "games/shooting/contract.h"
 
 namespace zunto {
 
 /// Asteroids come in pairs, one with a noun and one with a verb. The child shoots ten verbs.
 class RocketAstroidVerbGame : public AsteroidShooter {
 public:
-    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, "RocketAstroidVerbGame") {}
+    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, shooting::verbs::key) {}
 
 private:
     void start() override;

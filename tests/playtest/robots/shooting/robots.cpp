@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/shooting/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -7,7 +9,7 @@ void playVerbAsteroids(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
-    robots.add("RocketAstroidVerbGame", playVerbAsteroids);
+    robots.add(shooting::verbs::key, playVerbAsteroids);
 }
 
 } // namespace zunto
