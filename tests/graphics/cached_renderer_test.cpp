@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace zunto {
@@ -179,6 +180,40 @@ TEST_F(Cached, SpendsNothingOnWhatIsCoveredAndShowsItAgainAsItNowIs)
     cover->setVisible(false);
     renderer.render(screen, *scene.root, view);
     EXPECT_LT(strayShare(screen, plain(*scene.root), 1, 12), 0.002);
+}
+
+/// A scene under a dimmer stays still while confetti falls over it: the cells keep the two put together. Whatever
+/// then changes beneath the confetti must show.
+TEST_F(Cached, SeesAChangeBeneathTheStillBottomOfWhatItKeeps)
+{
+    const Playground scene{7};
+    const NodePtr dimmer =
+        addNode(*scene.root, block({-50, -50, width + 100, height + 100}, Colour::rgb(0x301050)), {.alpha = 0.6});
+    std::vector<NodePtr> bits;
+    for (int i = 0; i < 12; ++i)
+        bits.push_back(
+            addNode(*scene.root, block({0, 0, 14, 9}, Colour::rgb(0xFFD020 + i * 40)), {.x = 30.0 * i, .y = 10}));
+    view = {};
+    CachedRenderer renderer;
+    const auto fall = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (std::size_t i = 0; i < bits.size(); ++i)
+                bits[i]->setPose({.x = 30.0 * double(i) + 3 * frame, .y = 10 + 11.0 * frame, .rotation = 17.0 * frame});
+            renderer.render(screen, *scene.root, view);
+        }
+        return strayShare(screen, plain(*scene.root), 2, 24);
+    };
+    EXPECT_LT(fall(8), 0.002);
+    const std::vector<std::function<void()>> changes{
+        [&] { scene.root->children[2]->setPose({.x = 120, .y = 90}); },
+        [&] { dimmer->setPose({.alpha = 0.3}); },
+        [&] { scene.root->insert(addNode(*scene.root, block({100, 100, 60, 60}, {})), 1); },
+        [&] { dimmer->setVisible(false); },
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        changes[k]();
+        EXPECT_LT(fall(3), 0.002) << "change " << k;
+    }
 }
 
 TEST_F(Cached, LetsGoOfWhatIsGone)
