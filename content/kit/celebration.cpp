@@ -155,7 +155,8 @@ Art finale(const Art& hero, int layout)
 {
     ClipBuilder clip;
     clip.clipTo(rectangle(sceneBox()));
-    clip.place(rays(300, cream.withAlpha(0.55))).passThrough().scaled(0).key(10, Ease::QuadOut).scaled(1);
+    // The rays fade in at their full size, which costs a frame no more than any other.
+    clip.place(rays(300, cream.withAlpha(0.55))).passThrough().alpha(0).key(10, Ease::QuadOut).alpha(1);
     clip.place(confettiShower(layout)).from(2).passThrough();
     clip.place(hero).from(2).passThrough().scaled(0).key(10, Ease::BackOut).scaled(1);
     return clip.lasts(confettiFrames);
