@@ -2,7 +2,7 @@
 
 #include "runtime/base/log.h"
 #include "runtime/files/packs.h"
-#include "runtime/movie/movie.h"
+#include "runtime/movie/movie_file.h"
 
 #include <algorithm>
 
@@ -136,10 +136,18 @@ Result<> PackInstaller::unpack(std::size_t index)
         return failure("the archive unpacks to more than a pack may hold");
     unpackedBytes += entry->size;
 
+    // Of two entries of one name the second would silently win, so an archive that has them is not trusted.
+    const auto name = normalised(entry->name);
+    if (!stagedNames.insert(name).second)
+        return failure(fmt::format("the archive holds {} twice", name));
     const auto bytes = archive->read(index);
     if (!bytes)
         return failure(bytes.error());
-    return files.write(stagedFile(staged.emplace_back(normalised(entry->name))), *bytes);
+    // A movie that cannot be read would make its item present and dead.
+    if (name.ends_with(movieExtension))
+        if (const auto movie = readMovie(*bytes); !movie)
+            return failure(fmt::format("{}: {}", name, movie.error()));
+    return files.write(stagedFile(staged.emplace_back(name)), *bytes);
 }
 
 Result<> PackInstaller::moveIntoPlace()
@@ -150,7 +158,6 @@ Result<> PackInstaller::moveIntoPlace()
 
     // A movie makes its item present, so the movies come after the sounds. A new story's folder moves in one step.
     std::ranges::sort(staged);
-    staged.erase(std::ranges::unique(staged).begin(), staged.end());
     std::ranges::stable_partition(staged, [](const auto& path) { return !path.ends_with(movieExtension); });
     if (!files.exists(inPacks(presence))) {
         std::erase_if(staged, [&](const auto& path) { return path == presence || path.starts_with(presence + "/"); });

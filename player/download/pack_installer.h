@@ -3,6 +3,8 @@
 #include "runtime/files/files.h"
 #include "runtime/ports/archives.h"
 
+#include <set>
+
 namespace zunto {
 
 /// Puts one archive's files below the packs' root, so that its item is at every moment either whole or missing.
@@ -38,6 +40,7 @@ private:
     std::size_t handled = 0;
     std::uint64_t unpackedBytes = 0;
     std::vector<std::string> staged;
+    std::set<std::string> stagedNames;
 };
 
 } // namespace zunto

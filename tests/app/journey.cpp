@@ -2,6 +2,7 @@
 
 #include "content/shell/shell_movies.h"
 #include "content/workshop/archive.h"
+#include "runtime/files/packs.h"
 #include "runtime/movie/movie_file.h"
 #include "tests/playtest/kit/listing.h"
 
@@ -41,7 +42,7 @@ std::string catalog()
                            game("Toy_2", "b") + game("Toy_3", "b")},
         {"PHONICS_2", item("ant_1", "COMMONCLASS", "Toy_Purchase/SWF/a.movie",
                            R"(ACTIVITYTYPE="Toy" ACTIVITYNUM="3" SOUNDARRAY="x,y" STARTSOUND="Tap it")")},
-        {"RHYMES_3", game("Toy_1", "garbage") + game("Toy_2", "bare") + game("Nobody", "a")},
+        {"RHYMES_3", game("Toy_1", "damaged") + game("Toy_2", "bare") + game("Nobody", "a")},
         {"FLASHCARDS_4", game("Toy_1", "a")},
         {"LEARNTOREAD_5", header(1) + item("Tale", "STORY", "TaleSWF.movie")},
         {"SIGHTWORDS_6", ""},
@@ -85,11 +86,8 @@ void writeServer(const std::string& folder)
     toy.place("goal", square()).at(200, 200);
     toy.place("out", square()).at(500, 200);
     const std::string whole = writeMovie(toy.movie());
-    const FileSet movies{{"a", whole},
-                         {"b", whole},
-                         {"c", whole},
-                         {"garbage", "no movie"},
-                         {"bare", writeMovie(MovieBuilder{}.movie())}};
+    const FileSet movies{
+        {"a", whole}, {"b", whole}, {"c", whole}, {"damaged", whole}, {"bare", writeMovie(MovieBuilder{}.movie())}};
     for (const auto& [name, bytes] : movies)
         writeFile(folder + "/Toy_Purchase^" + name + ".zip", zipped({{"Toy_Purchase/SWF/" + name + ".movie", bytes}}));
     writeFile(folder + "/Tale.zip", zipped({{"Tale/DATA/storiesData.xml", "<STORIES/>"}}));
@@ -219,6 +217,11 @@ std::vector<std::string> Journey::marked() const
             names.push_back(child.name());
     }
     return names;
+}
+
+std::string Journey::inPacks(std::string_view path) const
+{
+    return fmt::format("{}/{}/{}", folders / "storage", packsRoot, path);
 }
 
 std::vector<std::string> Journey::fetched() const

@@ -36,6 +36,8 @@ protected:
     std::vector<std::string> marked() const;
     /// The archives that were asked for.
     std::vector<std::string> fetched() const;
+    /// The full path of a file below the packs' root.
+    std::string inPacks(std::string_view path) const;
 
     content::ScratchFolder folders;
     /// What the drivers were started with, and what the services were asked.

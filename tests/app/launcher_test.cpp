@@ -1,3 +1,4 @@
+#include "content/base/disk.h"
 #include "runtime/files/store.h"
 #include "tests/app/journey.h"
 
@@ -83,6 +84,7 @@ TEST_F(Items, OneThatCannotBePlayedLeadsBackToTheCatalog)
 {
     goToCategory("RHYMES_3");
     downloadAll();
+    content::writeFile(inPacks("Toy_Purchase/SWF/damaged.movie"), "no movie");
     tap("Nobody"); // The first launch takes the settings button from under the catalog.
     device().run(5s);
     const auto before = device().stage.census();

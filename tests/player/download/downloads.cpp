@@ -33,9 +33,16 @@ MoviePtr hostMovie()
 
 } // namespace
 
+std::string Downloads::movie(std::string_view name)
+{
+    MovieBuilder movie;
+    movie.label(1, std::string{name});
+    return writeMovie(movie.movie());
+}
+
 FileSet Downloads::itemFiles()
 {
-    return {{itemMovie, "the movie"},
+    return {{itemMovie, movie("ball")},
             {"Toy_Purchase/Tunes/bounce.mp3", std::string(5000, 'b')},
             {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
 }

@@ -15,6 +15,8 @@ struct Downloads {
     static constexpr auto itemMovie = "Toy_Purchase/SWF/ball.movie";
     /// The movie comes first, as it must not when they are moved into place.
     static content::FileSet itemFiles();
+    /// A movie that can be read, and that differs from the movie of another name.
+    static std::string movie(std::string_view name);
     static ContentAddresses exampleAddresses();
 
     explicit Downloads(ContentAddresses addresses = exampleAddresses(), Network* network = nullptr);

@@ -47,8 +47,17 @@ TEST(Installing, SkipsEntriesThatAreNotThePacksOwnKindOfFile)
     EXPECT_THAT(content::filesBelow(outside.path()), IsEmpty());
 }
 
+/// Gives a second entry the name of the first: `other` and `name` are of one length.
+std::string withOneNameTwice(std::string zip, std::string_view other, std::string_view name)
+{
+    for (std::size_t at = 0; (at = zip.find(other, at)) != std::string::npos;)
+        zip.replace(at, other.size(), name);
+    return zip;
+}
+
 TEST(Installing, ABadArchiveEndsInTheNoticeAndLeavesNothing)
 {
+    const std::string movie = Downloads::movie("ball");
     const auto good = itemWith("z.mp3", std::string(1 << 20, '0'));
     FileSet swarm = Downloads::itemFiles();
     while (swarm.size() <= 10'000)
@@ -63,7 +72,15 @@ TEST(Installing, ABadArchiveEndsInTheNoticeAndLeavesNothing)
         {"enormous", forged(good, "z.mp3", ZipField::Size, 0xF000'0000)},
         {"too many entries", zipped(swarm)},
         {"a file where a folder must be", itemWith(std::string{Downloads::itemMovie} + "/a.mp3")},
-        {"another item's", zipped({{"Toy_Purchase/SWF/bat.movie", "the movie"}})},
+        {"another item's", zipped({{"Toy_Purchase/SWF/bat.movie", Downloads::movie("bat")}})},
+        {"a movie that is not one", itemWith(Downloads::itemMovie, "<html>Log in to use this network</html>")},
+        {"an empty movie", itemWith(Downloads::itemMovie, "")},
+        {"a movie cut short", itemWith(Downloads::itemMovie, movie.substr(0, movie.size() - 8))},
+        {"a good movie and a bad one", itemWith("Toy_Purchase/SWF/ball-menu.movie", std::string(200, 'x'))},
+        {"a file twice", withOneNameTwice(itemWith("Toy_Purchase/Tunes/bounce!mp3", "b"), "bounce!mp3", "bounce.mp3")},
+        {"the movie twice",
+         withOneNameTwice(itemWith("Toy_Purchase/SWF/bell.movie", Downloads::movie("other")), "bell", "ball")},
+        {"the movie in two spellings", itemWith("Toy_Purchase//SWF/./ball.movie", "junk")},
     };
     for (const auto& [what, zip] : archives) {
         Downloads downloads;
@@ -72,6 +89,16 @@ TEST(Installing, ABadArchiveEndsInTheNoticeAndLeavesNothing)
         EXPECT_THAT(downloads.raised, IsEmpty()) << what;
         EXPECT_THAT(downloads.stored(), IsEmpty()) << what;
     }
+}
+
+TEST(Installing, AnArchiveCannotPutJunkInPlaceOfAnotherItemsMovie)
+{
+    Downloads downloads;
+    const content::FileSet bat{{"Toy_Purchase/SWF/bat.movie", Downloads::movie("bat")}};
+    downloads.download("Toy_Purchase^bat", zipped(bat));
+    downloads.download(Downloads::item, itemWith("Toy_Purchase/SWF/bat.movie", "junk"));
+    EXPECT_TRUE(downloads.showsNotice());
+    EXPECT_EQ(downloads.stored(), bat);
 }
 
 struct Sweep {
@@ -87,7 +114,8 @@ bool sweepOnce(Downloads& downloads, const Sweep& sweep, int operation)
     SCOPED_TRACE(fmt::format("{}, operation {}", sweep.archive, operation));
     const auto present = [&] { return downloads.downloader->checkingFileInDevice(sweep.presencePath); };
     // An earlier item, which shares a sound with the ball.
-    const FileSet before{{"Toy_Purchase/SWF/bat.movie", "bat"}, {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
+    const FileSet before{{"Toy_Purchase/SWF/bat.movie", Downloads::movie("bat")},
+                         {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
     FileSet whole = before;
     whole.insert(sweep.files.begin(), sweep.files.end());
     (void)downloads.disk.remove(downloads.device.options.storageFolder);
@@ -110,7 +138,9 @@ bool sweepOnce(Downloads& downloads, const Sweep& sweep, int operation)
 
 TEST(Installing, WhicheverFileOperationFailsOrIsTheLastTheItemIsWholeOrMissing)
 {
-    const FileSet story{{"Tale/DATA/storiesData.xml", "<a/>"}, {"Tale/MUSIC/1.mp3", "once"}, {"Tale/SWF/a.movie", "m"}};
+    const FileSet story{{"Tale/DATA/storiesData.xml", "<a/>"},
+                        {"Tale/MUSIC/1.mp3", "once"},
+                        {"Tale/SWF/a.movie", Downloads::movie("a")}};
     Downloads downloads;
     log::setLevel(log::Level::Silent);
     for (const auto fault : {FaultyDisk::Fault::Once, FaultyDisk::Fault::Dead})
