@@ -20,10 +20,34 @@ Location stagedFile(std::string_view name)
     return staging() / "files" / name;
 }
 
-/// One path to a line, with the presence path first.
+/// One path to a line, with the presence path first, and a last line that makes a journal which was cut short or
+/// damaged known as such.
 Location journal()
 {
     return staging() / "journal";
+}
+
+std::uint64_t checksumOf(std::string_view text)
+{
+    std::uint64_t sum = 0xcbf2'9ce4'8422'2325;
+    for (const unsigned char byte : text)
+        sum = (sum ^ byte) * 0x100'0000'01b3;
+    return sum;
+}
+
+/// Nothing unless the text is a whole journal: one that the installer wrote, byte for byte.
+std::optional<std::vector<std::string>> readJournal(std::string_view text)
+{
+    if (!text.ends_with('\n'))
+        return std::nullopt;
+    const auto lastLine = text.rfind('\n', text.size() - 2);
+    const auto body = text.substr(0, lastLine == std::string_view::npos ? 0 : lastLine + 1);
+    std::vector<std::string> paths;
+    for (std::size_t at = 0, end = 0; (end = body.find('\n', at)) != std::string_view::npos; at = end + 1)
+        paths.emplace_back(body.substr(at, end - at));
+    if (text != PackInstaller::journalOf(paths))
+        return std::nullopt;
+    return paths;
 }
 
 /// "<pack>^<file>" brings the movie of that name; any other archive brings a story's folder.
@@ -35,11 +59,14 @@ std::string presencePathOf(std::string_view archiveName)
     return fmt::format("{}/SWF/{}{}", archiveName.substr(0, mark), archiveName.substr(mark + 1), movieExtension);
 }
 
+bool isPackFileName(std::string_view name)
+{
+    return name.ends_with(movieExtension) || name.ends_with(".mp3") || name.ends_with(".xml");
+}
+
 bool isWanted(const Archive::Entry& entry)
 {
-    const auto& name = entry.name;
-    return entry.regularFile && isConfinedPath(name) &&
-           (name.ends_with(movieExtension) || name.ends_with(".mp3") || name.ends_with(".xml"));
+    return entry.regularFile && isConfinedPath(entry.name) && isPackFileName(entry.name);
 }
 
 /// "./a//b" is "a/b". One spelling for each file keeps the presence path from coming early under another.
@@ -52,25 +79,42 @@ std::string normalised(std::string_view name)
     return path.substr(1);
 }
 
-/// False if something stays, so that the journal is kept for another try.
+/// A file that an installation may have moved in: of a pack's kind, and spelt as the installer spells it. No folder
+/// is ever taken back, so a damaged line cannot name one.
+bool canBeTakenBack(std::string_view path)
+{
+    return isConfinedPath(path) && isPackFileName(path) && normalised(path) == path;
+}
+
+/// False if something stays, so that the journal is kept for another try. A journal that cannot be read whole may be
+/// left by a kill before the first move, or by a bad disk; either way nothing of it can be trusted, so it is dropped.
 bool takeBackMoves(const Files& files)
 {
     if (!files.exists(journal()))
         return true;
     const auto text = files.read(journal());
-    if (!text)
-        return false;
-    std::vector<std::string> paths;
-    for (std::size_t at = 0, end = 0; (end = text->find('\n', at)) != std::string::npos; at = end + 1)
-        paths.push_back(text->substr(at, end - at));
-    if (paths.empty() || files.exists(inPacks(paths.front())))
+    const auto paths = text ? readJournal(*text) : std::nullopt;
+    if (!paths) {
+        log::warn("the journal of a download is damaged: {}", text ? "it is not whole" : text.error());
+        return true;
+    }
+    if (paths->empty() || files.exists(inPacks(paths->front())))
         return true;
     // Backwards, so that no movie stays without its sounds.
-    return std::all_of(paths.rbegin(), paths.rend(),
-                       [&](const auto& path) { return path.empty() || files.remove(inPacks(path)).has_value(); });
+    return std::all_of(paths->rbegin(), paths->rend(), [&](const auto& path) {
+        return !canBeTakenBack(path) || files.remove(inPacks(path)).has_value();
+    });
 }
 
 } // namespace
+
+std::string PackInstaller::journalOf(const std::vector<std::string>& paths)
+{
+    std::string text;
+    for (const auto& path : paths)
+        text += path + "\n";
+    return text + fmt::format("end {} {:016x}\n", paths.size(), checksumOf(text));
+}
 
 void PackInstaller::removeLeftovers(const Files& files)
 {
@@ -164,11 +208,12 @@ Result<> PackInstaller::moveIntoPlace()
         staged.push_back(presence);
     }
 
-    auto added = presence + "\n";
+    std::vector<std::string> added{presence};
     for (const auto& path : staged)
         if (!files.exists(inPacks(path)))
-            added += path + "\n";
-    auto moved = files.write(journal(), added);
+            added.push_back(path);
+    // On the disk before the first move, so that a power cut cannot leave moves without their record.
+    auto moved = files.replace(journal(), journalOf(added));
     for (auto path = staged.begin(); moved && path != staged.end(); ++path)
         moved = files.rename(stagedFile(*path), inPacks(*path));
     return moved;

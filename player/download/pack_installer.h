@@ -16,8 +16,11 @@ public:
     static constexpr std::size_t maxEntries = 10'000;
     static constexpr std::uint64_t maxUnpackedBytes = 128 << 20;
 
-    /// Removes all that an unfinished installation has left, in this run or in an earlier one.
+    /// Removes all that an unfinished installation has left, in this run or in an earlier one. Only files that an
+    /// installation moved in are taken back, and only as its journal, read whole, lists them.
     static void removeLeftovers(const Files& files);
+    /// The text of a journal that lists those paths.
+    static std::string journalOf(const std::vector<std::string>& paths);
 
     PackInstaller(const Files& files, Archives& archives, std::string archiveName);
     ~PackInstaller();

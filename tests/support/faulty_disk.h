@@ -18,6 +18,8 @@ public:
     void failAt(int operation, Fault kind);
     void repair() { countdown.reset(); }
     bool hasFailed() const { return countdown && *countdown <= 0; }
+    /// What the operation that failed first was about.
+    const std::string& failedPath() const { return firstFailure; }
 
     Result<std::string> read(const std::string& path, std::size_t maxBytes) override;
     Result<std::vector<std::string>> list(const std::string& folder) override;
@@ -28,9 +30,10 @@ public:
     Result<> remove(const std::string& path) override;
 
 private:
-    bool works();
+    bool works(const std::string& path);
 
     std::optional<int> countdown;
+    std::string firstFailure;
     Fault fault = Fault::Once;
 };
 

@@ -47,6 +47,11 @@ FileSet Downloads::itemFiles()
             {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
 }
 
+FileSet Downloads::earlierItem()
+{
+    return {{"Toy_Purchase/SWF/bat.movie", movie("bat")}, {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
+}
+
 ContentAddresses Downloads::exampleAddresses()
 {
     return {.reachability = "https://probe.example/",

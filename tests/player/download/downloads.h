@@ -15,6 +15,8 @@ struct Downloads {
     static constexpr auto itemMovie = "Toy_Purchase/SWF/ball.movie";
     /// The movie comes first, as it must not when they are moved into place.
     static content::FileSet itemFiles();
+    /// An earlier item, which shares a sound with the ball.
+    static content::FileSet earlierItem();
     /// A movie that can be read, and that differs from the movie of another name.
     static std::string movie(std::string_view name);
     static ContentAddresses exampleAddresses();

@@ -105,52 +105,122 @@ struct Sweep {
     std::string archive;
     std::string presencePath;
     FileSet files;
-    FaultyDisk::Fault fault;
+
+    bool present(const Downloads& downloads) const { return downloads.downloader->checkingFileInDevice(presencePath); }
+    /// With the earlier item alone in storage. Gives all that is there once this item has come too.
+    FileSet startOver(Downloads& downloads) const
+    {
+        (void)downloads.disk.remove(downloads.device.options.storageFolder);
+        downloads.download("Toy_Purchase^bat", zipped(Downloads::earlierItem()));
+        FileSet whole = Downloads::earlierItem();
+        whole.insert(files.begin(), files.end());
+        return whole;
+    }
+    /// The item downloads whole after whatever went before.
+    void expectDownload(Downloads& downloads, const FileSet& whole) const
+    {
+        downloads.download(archive, zipped(files));
+        EXPECT_EQ(downloads.stored(), whole);
+    }
 };
 
+/// A game's item, and a story's.
+std::vector<Sweep> sweeps()
+{
+    const FileSet story{{"Tale/DATA/storiesData.xml", "<a/>"},
+                        {"Tale/MUSIC/1.mp3", "once"},
+                        {"Tale/SWF/a.movie", Downloads::movie("a")}};
+    return {{Downloads::item, Downloads::itemMovie, Downloads::itemFiles()}, {"Tale", "Tale", story}};
+}
+
 /// False once the download is over before it comes to that operation.
-bool sweepOnce(Downloads& downloads, const Sweep& sweep, int operation)
+bool sweepOnce(Downloads& downloads, const Sweep& sweep, FaultyDisk::Fault fault, int operation)
 {
     SCOPED_TRACE(fmt::format("{}, operation {}", sweep.archive, operation));
-    const auto present = [&] { return downloads.downloader->checkingFileInDevice(sweep.presencePath); };
-    // An earlier item, which shares a sound with the ball.
-    const FileSet before{{"Toy_Purchase/SWF/bat.movie", Downloads::movie("bat")},
-                         {"Toy_Purchase/Tunes/It's & more!.mp3", "a voice"}};
-    FileSet whole = before;
-    whole.insert(sweep.files.begin(), sweep.files.end());
-    (void)downloads.disk.remove(downloads.device.options.storageFolder);
-    downloads.download("Toy_Purchase^bat", zipped(before));
-
-    downloads.disk.failAt(operation, sweep.fault);
+    const FileSet whole = sweep.startOver(downloads);
+    downloads.disk.failAt(operation, fault);
     downloads.download(sweep.archive, zipped(sweep.files));
     const bool struck = downloads.disk.hasFailed();
-    EXPECT_EQ(present(), !downloads.raised.empty());
+    EXPECT_EQ(sweep.present(downloads), !downloads.raised.empty());
 
     downloads.downloader.reset();
     downloads.disk.repair();
     downloads.restart();
-    EXPECT_EQ(downloads.stored(), present() ? whole : before);
-
-    downloads.download(sweep.archive, zipped(sweep.files));
-    EXPECT_EQ(downloads.stored(), whole);
+    EXPECT_EQ(downloads.stored(), sweep.present(downloads) ? whole : Downloads::earlierItem());
+    sweep.expectDownload(downloads, whole);
     return struck;
 }
 
 TEST(Installing, WhicheverFileOperationFailsOrIsTheLastTheItemIsWholeOrMissing)
 {
-    const FileSet story{{"Tale/DATA/storiesData.xml", "<a/>"},
-                        {"Tale/MUSIC/1.mp3", "once"},
-                        {"Tale/SWF/a.movie", Downloads::movie("a")}};
     Downloads downloads;
     log::setLevel(log::Level::Silent);
     for (const auto fault : {FaultyDisk::Fault::Once, FaultyDisk::Fault::Dead})
-        for (const Sweep& sweep : {Sweep{Downloads::item, Downloads::itemMovie, Downloads::itemFiles(), fault},
-                                   Sweep{"Tale", "Tale", story, fault}}) {
+        for (const Sweep& sweep : sweeps()) {
             int operation = 1;
-            while (sweepOnce(downloads, sweep, operation))
+            while (sweepOnce(downloads, sweep, fault, operation))
                 ++operation;
             EXPECT_GT(operation, 15);
         }
+    log::setLevel(log::Level::Warning);
+}
+
+struct Struck {
+    bool install = false;
+    bool takeBack = false;
+};
+
+/// The install is killed at one operation, and the take-back at the next start meets a fault at another.
+Struck sweepTakeBack(Downloads& downloads, const Sweep& sweep, int killedAt, FaultyDisk::Fault fault, int failsAt)
+{
+    SCOPED_TRACE(fmt::format("{}, killed at {}, take-back fails at {}", sweep.archive, killedAt, failsAt));
+    const FileSet whole = sweep.startOver(downloads);
+    Struck struck;
+    downloads.disk.failAt(killedAt, FaultyDisk::Fault::Dead);
+    downloads.download(sweep.archive, zipped(sweep.files));
+    downloads.downloader.reset();
+    struck.install = downloads.disk.hasFailed();
+
+    downloads.disk.failAt(failsAt, fault);
+    downloads.restart();
+    struck.takeBack = downloads.disk.hasFailed();
+    downloads.downloader.reset();
+    downloads.disk.repair();
+    downloads.restart();
+
+    // A journal that could not be read is dropped, and what its moves brought then stays until the item comes again.
+    // Otherwise the item is whole or missing, as before the install.
+    const bool dropped = fault == FaultyDisk::Fault::Once && struck.takeBack &&
+                         downloads.disk.failedPath().ends_with("/staging/journal");
+    const auto stored = downloads.stored();
+    if (dropped) {
+        for (const auto& [path, bytes] : stored)
+            EXPECT_TRUE(whole.contains(path) && whole.at(path) == bytes) << path;
+        for (const auto& [path, bytes] : Downloads::earlierItem())
+            EXPECT_TRUE(stored.contains(path)) << path;
+    } else {
+        EXPECT_EQ(stored, sweep.present(downloads) ? whole : Downloads::earlierItem());
+    }
+    sweep.expectDownload(downloads, whole);
+    return struck;
+}
+
+TEST(Installing, WhicheverFileOperationOfTheTakeBackFailsTheNextStartRecovers)
+{
+    Downloads downloads;
+    log::setLevel(log::Level::Silent);
+    for (const Sweep& sweep : sweeps()) {
+        int killedAt = 1;
+        for (bool killed = true; killed; ++killedAt)
+            for (const auto fault : {FaultyDisk::Fault::Once, FaultyDisk::Fault::Dead})
+                for (int failsAt = 1;; ++failsAt) {
+                    const Struck struck = sweepTakeBack(downloads, sweep, killedAt, fault, failsAt);
+                    killed = struck.install;
+                    if (!struck.takeBack)
+                        break;
+                }
+        EXPECT_GT(killedAt, 15);
+    }
     log::setLevel(log::Level::Warning);
 }
 
