@@ -2,6 +2,7 @@
 
 #include "app/host.h"
 #include "player/download/downloader.h"
+#include "runtime/base/log.h"
 
 #include <set>
 
@@ -29,6 +30,15 @@ bool ItemDownloads::isPresent(std::string_view name) const
 {
     const std::string path = host.catalog.selectedCategory().checkSwitch(name);
     return _downloadContent && !path.empty() && _downloadContent->checkingFileInDevice(path);
+}
+
+void ItemDownloads::discard(std::string_view name)
+{
+    const std::string path = host.catalog.selectedCategory().checkSwitch(name);
+    if (!_downloadContent || path.empty())
+        return;
+    log::warn("{} is removed, to be downloaded again", path);
+    _downloadContent->removeFromDevice(path);
 }
 
 std::vector<std::string> ItemDownloads::missingArchives() const

@@ -17,6 +17,8 @@ public:
     void renewDownloader();
 
     bool isPresent(std::string_view name) const;
+    /// Removes the item whose movie cannot be read, so that the next tap downloads it again.
+    void discard(std::string_view name);
     /// Whether any item that can be played is missing.
     bool checkDownAllBtn() const { return !missingArchives().empty(); }
 

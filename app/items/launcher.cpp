@@ -53,9 +53,9 @@ void Launcher::dispatch(std::size_t position)
     scope.on(events::movieBroken, [this] { giveUp("its movie is not what its driver needs"); });
     scope.loadMovie(inPacks(item.text), [this](Result<Clip> movie) {
         if (movie)
-            swfLoadComplete(*movie);
-        else
-            giveUp(movie.error());
+            return swfLoadComplete(*movie);
+        host.downloads.discard(current->item.name);
+        giveUp(movie.error());
     });
 }
 

@@ -33,9 +33,9 @@ void StoriesScreen::loadMovie(std::string_view name, std::function<void(const Cl
     screen.loadMovie(inStory(fmt::format("{}{}", name, movieExtension)),
                      [this, loaded = std::move(loaded)](const Result<Clip>& movie) {
                          if (movie)
-                             loaded(*movie);
-                         else
-                             giveUp(movie.error());
+                             return loaded(*movie);
+                         host.downloads.discard(rhyme_name);
+                         giveUp(movie.error());
                      });
 }
 

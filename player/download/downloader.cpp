@@ -49,6 +49,15 @@ bool DownloadDataDocClass::checkingFileInDevice(std::string_view path) const
     return isConfinedPath(path) && scope.stage().files().exists(inPacks(path));
 }
 
+void DownloadDataDocClass::removeFromDevice(std::string_view path) const
+{
+    const auto steps = "/" + std::string{path} + "/";
+    if (!isConfinedPath(path) || steps.contains("//") || steps.contains("/./"))
+        return log::warn("{} is not removed: it names no one file or folder of a pack", path);
+    if (const auto removed = scope.stage().files().remove(inPacks(path)); !removed)
+        log::warn("{}", removed.error());
+}
+
 void DownloadDataDocClass::cancelDownload()
 {
     stop();

@@ -27,6 +27,9 @@ public:
     void DownloadFiles(std::string archiveName, bool downloadAll);
     /// Whether that file or folder lies below the packs' root. An empty path is never present.
     bool checkingFileInDevice(std::string_view path) const;
+    /// Removes that file or folder below the packs' root, so that its item counts as missing and is downloaded
+    /// again. A path with an empty or "." step names nothing.
+    void removeFromDevice(std::string_view path) const;
     /// Also raises its events when nothing is under way.
     void cancelDownload();
 

@@ -1,6 +1,8 @@
 #include "content/base/disk.h"
 #include "runtime/files/store.h"
+
 #include "tests/app/journey.h"
+#include <filesystem>
 
 namespace zunto {
 namespace {
@@ -96,6 +98,45 @@ TEST_F(Items, OneThatCannotBePlayedLeadsBackToTheCatalog)
         EXPECT_THAT(device().stage.census(), ContainerEq(before)) << name;
     }
     EXPECT_THAT(device().stage.takeProblems(), ElementsAre(Field(&Problem::detail, HasSubstr("goal"))));
+}
+
+TEST_F(Items, OneWhoseMovieCannotBeReadIsDownloadedAgainAtTheNextTapAndPlays)
+{
+    stroll->goToCatalog("preK");
+    tap("Toy_1");
+    tap("actHome");
+    const std::string stored = content::readFile(inPacks("Toy_Purchase/SWF/c.movie"));
+    std::string garbled = stored;
+    for (std::size_t at = 0; at < 8; ++at)
+        garbled[at] = static_cast<char>(garbled[at] ^ 0x5A);
+    const std::pair<const char*, std::string> damages[]{
+        {"cut", stored.substr(0, stored.size() / 2)}, {"emptied", ""}, {"garbled", garbled}};
+    for (const auto& [what, bytes] : damages) {
+        content::writeFile(inPacks("Toy_Purchase/SWF/c.movie"), bytes);
+        const std::size_t fetches = fetched().size();
+        tap("Toy_1");
+        EXPECT_TRUE(stroll->canTouch("Toy_1")) << what;
+        EXPECT_THAT(marked(), Contains("Toy_1")) << what;
+        EXPECT_EQ(fetched().size(), fetches) << what;
+
+        tap("Toy_1");
+        EXPECT_THAT(fetched(), ElementsAreArray(std::vector<Matcher<std::string>>(fetches + 1, EndsWith("c.zip"))))
+            << what;
+        EXPECT_EQ(playing(), "Toy_1") << what;
+        EXPECT_EQ(content::readFile(inPacks("Toy_Purchase/SWF/c.movie")), stored) << what;
+        tap("actHome");
+    }
+    EXPECT_THAT(starts, Each("game 1 actHome"));
+    EXPECT_THAT(starts, SizeIs(4));
+
+    // A story whose movie cannot be read goes the same way: its folder is removed, and the next tap fetches it.
+    stroll->scrollAndTap("LEARNTOREAD_5");
+    for (int taps = 1; taps <= 2; ++taps) {
+        tap("Tale");
+        EXPECT_THAT(fetched(), Contains("Tale.zip").Times(taps));
+        EXPECT_THAT(marked(), Contains("Tale"));
+        EXPECT_FALSE(std::filesystem::exists(inPacks("Tale")));
+    }
 }
 
 TEST_F(Items, TheBackKeyAbandonsOneThatIsStillLoading)

@@ -46,6 +46,18 @@ TEST_F(Downloader, ShowsEachStageAndLeavesOnlyTheItemsFiles)
         EXPECT_FALSE(downloader->checkingFileInDevice(path)) << path;
 }
 
+TEST_F(Downloader, RemovesAnItemFromTheDeviceByAPathThatNamesOneThingOfAPack)
+{
+    download(item, zipped(itemFiles()));
+    for (const auto* path : {"", ".", "..", "./Toy_Purchase", "Toy_Purchase/.", "Toy_Purchase//SWF", "Toy_Purchase/",
+                             "Toy_Purchase/SWF/..", "/Toy_Purchase", "Toy_Purchase\\SWF"})
+        downloader->removeFromDevice(path);
+    EXPECT_EQ(stored(), itemFiles());
+    downloader->removeFromDevice(itemMovie);
+    EXPECT_FALSE(downloader->checkingFileInDevice(itemMovie));
+    EXPECT_THAT(stored(), SizeIs(itemFiles().size() - 1));
+}
+
 TEST_F(Downloader, NamesThePackAsThePackListDoes)
 {
     for (const auto& [archive, line, size] : {std::tuple{"small", "text25 Small", "< 1 MB"},
