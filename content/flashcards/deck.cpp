@@ -103,62 +103,10 @@ Art cardClip(Pack& pack, const FlashCard& card)
     // A large card has room below it, where the word's ribbon may lie.
     const Size paperSize = card.large ? largePaperSize : cardPaperSize;
     const Rect cardBox = card.large ? Rect::centred({0, 48}, largePaperSize.width, 480) : cardPaperBox;
-    const Path window = rectangle(Rect::centred(paperCentre, paperSize.width - 40, paperSize.height - 44), 24);
-    Drawing paper = kit::card(paperSize, card.colour).moved(paperCentre);
-    paper.add(kit::rays(300, card.colour.withAlpha(0.3), 14).moved(paperCentre).clipped(window));
-    paper.add(kit::glow(170, white).moved(paperCentre)).add(kit::groundShadow(220).moved(0, 128));
-
     ClipBuilder clip;
-    clip.place(paper.frame(cardBox));
-    clip.place(kit::starBurst()).frames(restFrame + 28, restFrame + 43).at(paperCentre).scaled(1.7);
-    clip.place(kit::breathing(card.resting)).at(paperCentre).frames(1, restFrame);
-    Placing& picture = clip.place(card.tickled).frames(restFrame + 1, restFrame + trickFrames).at(paperCentre);
-    // The thing's own sound, where it has one, comes first.
-    const auto sound = [&](int frame, std::string_view effect) {
-        clip.label(restFrame + frame, frame < 5 && !card.cue.empty() ? card.cue : pack.cue(effect));
-    };
-    switch (card.trick) {
-    case Trick::Bounce:
-        bounce(picture);
-        sound(4, "boing");
-        sound(21, "bounce");
-        break;
-    case Trick::Somersault:
-        somersault(picture);
-        sound(4, "whee");
-        sound(27, "plop");
-        break;
-    case Trick::Dance:
-        dance(picture);
-        sound(2, "giggle");
-        break;
-    case Trick::Fly:
-        fly(picture);
-        sound(3, "flutter");
-        sound(36, "plop");
-        break;
-    case Trick::Drive:
-        drive(picture);
-        sound(2, "car");
-        sound(13, "whoosh");
-        break;
-    case Trick::Spin:
-        spin(picture);
-        sound(4, "swish");
-        sound(30, "ding");
-        break;
-    case Trick::Rock:
-        rock(picture);
-        sound(3, "waves");
-        break;
-    case Trick::Climb:
-        climb(picture);
-        sound(3, "jump");
-        sound(30, "bounce");
-        break;
-    }
-    picture.key(restFrame + trickFrames, Ease::BackOut).at(paperCentre).scaled(1);
-    return clip.label(restFrame, "stop");
+    clip.place(cardPaper(paperSize, card.colour).frame(cardBox));
+    perform(clip, pack, card);
+    return clip;
 }
 
 Drawing ribbon(const FlashCard& card)
@@ -216,6 +164,71 @@ void dropOnTaps(ClipBuilder& background, const Drawing& piece, Point at, const s
     int frame = backgroundRestFrame;
     for (const Point spot : spots)
         background.place(kit::once(falling)).from(++frame).at(at + spot);
+}
+
+Drawing cardPaper(Size size, Colour colour)
+{
+    const Path window = rectangle(Rect::centred(paperCentre, size.width - 40, size.height - 44), 24);
+    Drawing paper = kit::card(size, colour).moved(paperCentre);
+    paper.add(kit::rays(300, colour.withAlpha(0.3), 14).moved(paperCentre).clipped(window));
+    // A wide paper has a glow behind each half.
+    const double apart = std::max(0.0, size.width - cardPaperSize.width) / 2;
+    for (const double x : apart > 0 ? std::vector{-apart, apart} : std::vector{0.0})
+        paper.add(kit::glow(170, white).moved(paperCentre + Point{x, 0}));
+    return paper.add(kit::groundShadow(220).moved(0, 128));
+}
+
+void perform(ClipBuilder& clip, Pack& pack, const FlashCard& card, double burst)
+{
+    clip.place(kit::starBurst()).frames(restFrame + 28, restFrame + 43).at(paperCentre).scaled(burst);
+    clip.place(kit::breathing(card.resting)).at(paperCentre).frames(1, restFrame);
+    Placing& picture = clip.place(card.tickled).frames(restFrame + 1, restFrame + trickFrames).at(paperCentre);
+    // The thing's own sound, where it has one, comes first.
+    const auto sound = [&](int frame, std::string_view effect) {
+        clip.label(restFrame + frame, frame < 5 && !card.cue.empty() ? card.cue : pack.cue(effect));
+    };
+    switch (card.trick) {
+    case Trick::Bounce:
+        bounce(picture);
+        sound(4, "boing");
+        sound(21, "bounce");
+        break;
+    case Trick::Somersault:
+        somersault(picture);
+        sound(4, "whee");
+        sound(27, "plop");
+        break;
+    case Trick::Dance:
+        dance(picture);
+        sound(2, "giggle");
+        break;
+    case Trick::Fly:
+        fly(picture);
+        sound(3, "flutter");
+        sound(36, "plop");
+        break;
+    case Trick::Drive:
+        drive(picture);
+        sound(2, "car");
+        sound(13, "whoosh");
+        break;
+    case Trick::Spin:
+        spin(picture);
+        sound(4, "swish");
+        sound(30, "ding");
+        break;
+    case Trick::Rock:
+        rock(picture);
+        sound(3, "waves");
+        break;
+    case Trick::Climb:
+        climb(picture);
+        sound(3, "jump");
+        sound(30, "bounce");
+        break;
+    }
+    picture.key(restFrame + trickFrames, Ease::BackOut).at(paperCentre).scaled(1);
+    clip.label(restFrame, "stop");
 }
 
 Drawing fanOfCards(const std::vector<std::pair<Drawing, Colour>>& cards)
@@ -298,6 +311,12 @@ void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, V
         }
     }
     movie.place("nameText", nameText).onFrame(rootFrame);
+    placeArrows(pack, rootFrame);
+}
+
+void placeArrows(Pack& pack, int rootFrame)
+{
+    MovieBuilder& movie = pack.movie();
     movie.place("leftArrow", holding(kit::button(kit::Glyph::Back, blue))).onFrame(rootFrame);
     movie.place("rightArrow", holding(kit::button(kit::Glyph::Next, green))).onFrame(rootFrame);
     movie.stop();

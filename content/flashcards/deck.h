@@ -67,6 +67,12 @@ struct PictureCard {
 std::vector<FlashCard> pictureCards(Pack& pack, std::span<const PictureCard> cards,
                                     kit::MascotPose pose = kit::MascotPose::Wave);
 
+/// A card's paper of that size, about the origin, in the colour of its border.
+Drawing cardPaper(Size size, Colour colour);
+/// Places the card's picture on the clip, at rest until the frame labelled "stop" and then doing its trick, with its
+/// sounds, to the clip's last frame. A star burst as wide as `burst` pictures goes with the trick.
+void perform(ClipBuilder& clip, Pack& pack, const FlashCard& card, double burst = 1.7);
+
 /// How a deck of pictures is laid out, and its icon.
 struct DeckLook {
     int rootFrame;
@@ -81,6 +87,9 @@ struct DeckLook {
 void placePictureDeck(Pack& pack, std::span<const PictureCard> table, const DeckLook& look);
 void placePictureDeck(Pack& pack, const std::vector<FlashCard>& cards, std::span<const PictureCard> table,
                       const DeckLook& look);
+
+/// The arrows, and the deck's music, which every deck's movie has over its cards.
+void placeArrows(Pack& pack, int rootFrame);
 
 /// Fills a pack with a deck, on that frame of its movie, and with its music and sounds.
 void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices = Voices::Games);
