@@ -17,6 +17,7 @@ Pack flashCardMyHouse();
 Pack flashCardProfession();
 Pack flashCardActionWords();
 Pack flashCardPartsOfTheBody();
+Pack flashCardAdjectives();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
@@ -32,6 +33,7 @@ void addFlashCardRecipes(RecipeBook& book)
     book.add("FlashCardProfession", flashCardProfession);
     book.add("FlashCardActionWords", flashCardActionWords);
     book.add("FlashCardPartsOfTheBody", flashCardPartsOfTheBody);
+    book.add("FlashCardAdjectives", flashCardAdjectives);
 }
 
 } // namespace zunto::content

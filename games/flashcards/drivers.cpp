@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/flashcards/flash_card_deck.h"
+#include "games/flashcards/opposites_deck.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -19,6 +20,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>("FlashCardProfession", professionDeck);
     registry.add<FlashCardDeck>("FlashCardActionWords", actionDeck);
     registry.add<FlashCardDeck>("FlashCardPartsOfTheBody", bodyDeck);
+    registry.add<FlashCardAdjectives>("FlashCardAdjectives");
 }
 
 } // namespace zunto

@@ -10,15 +10,9 @@ namespace zunto {
 namespace {
 
 constexpr std::string_view cardPrefix = "fruit";
-constexpr std::string_view restLabel = "stop";
 constexpr Duration cardTime = 6000ms;
 constexpr Duration tweenTime = 500ms;
 constexpr Look gone{.scale = 0, .alpha = 0};
-
-std::string keyOf(const Clip& card)
-{
-    return card.name().substr(cardPrefix.size());
-}
 
 /// The neighbour of a position in a list that goes round.
 std::size_t stepped(std::size_t position, int step, const std::vector<Clip>& list)
@@ -39,6 +33,11 @@ std::string_view pieceOf(std::string_view label, int count)
 }
 
 } // namespace
+
+std::string FlashCardDeck::keyOf(const Clip& card)
+{
+    return card.name().substr(cardPrefix.size());
+}
 
 std::optional<std::string> tractorCue(std::string_view label)
 {
@@ -66,7 +65,7 @@ void FlashCardDeck::setGame()
 {
     for (const Clip& child : movie.children()) {
         if (child.name().starts_with(cardPrefix)) {
-            fruitsArray.push_back(fitCard(child.gotoAndStop(1)));
+            fruitsArray.push_back(prepareCard(child));
         } else if (child.name().starts_with("bg")) {
             scalingheight(rules.sizedAtRest ? child.gotoAndStop(restLabel) : child.gotoAndStop(1), 1.01);
             placing(child.gotoAndStop(restLabel), W / 2, H / 2).hide();
@@ -89,6 +88,11 @@ void FlashCardDeck::setGame()
     fruitTween();
 }
 
+Clip FlashCardDeck::prepareCard(const Clip& card)
+{
+    return fitCard(card.gotoAndStop(1));
+}
+
 Clip FlashCardDeck::fitCard(const Clip& card) const
 {
     const bool large = !rules.largeCard.empty() && card.name() == rules.largeCard;
@@ -106,7 +110,7 @@ void FlashCardDeck::layOutControls()
     nameText = scalingheight(movie["nameText"], rules.labelHeight);
     labelScale = nameText.scaleX();
     placing(nameText, W / 2, H - nameText.height() / 2 - 0.03 * W);
-    scope.onTap(nameText, [this] { nameTextClicked(); });
+    scope.onTap(nameText, [this](const PointerEvent& event) { wordTapped(event); });
 }
 
 void FlashCardDeck::startTimer()
@@ -123,14 +127,18 @@ void FlashCardDeck::armArrows()
 {
     const auto arm = [this](std::string_view arrow, Direction direction) {
         scope.onTap(movie[arrow], [this, direction] {
-            if (exiting)
-                return;
-            startTimer();
-            fn_arrowClicked(direction);
+            if (!exiting)
+                arrowTapped(direction);
         });
     };
     arm("leftArrow", Direction::Back);
     arm("rightArrow", Direction::Forward);
+}
+
+void FlashCardDeck::arrowTapped(Direction direction)
+{
+    startTimer();
+    fn_arrowClicked(direction);
 }
 
 void FlashCardDeck::fn_arrowClicked(Direction direction)
@@ -143,11 +151,16 @@ void FlashCardDeck::fn_arrowClicked(Direction direction)
     scope.offTap(movie["leftArrow"]);
     scope.offTap(movie["rightArrow"]);
     changeBg(direction);
-    shrinkOut(nameText, [this] { nameText.setScale(labelScale); });
+    leaving();
     shrinkOut(tempMc(), [this, direction] {
         fitCard(tempMc().gotoAndStop(1));
         turn(direction);
     });
+}
+
+void FlashCardDeck::leaving()
+{
+    shrinkOut(nameText, [this] { nameText.setScale(labelScale); });
 }
 
 void FlashCardDeck::turn(Direction direction)
@@ -295,9 +308,19 @@ void FlashCardDeck::nameTextClicked()
         fruitSoundChannel.play(*fruitSound);
 }
 
-void FlashCardDeck::fn_bgClicked()
+void FlashCardDeck::wordTapped(const PointerEvent&)
 {
     nameTextClicked();
+}
+
+void FlashCardDeck::repeatWord()
+{
+    nameTextClicked();
+}
+
+void FlashCardDeck::fn_bgClicked()
+{
+    repeatWord();
     const Clip background = currBgMc();
     if (background.frame() == background.frameCount() - 1)
         background.gotoAndStop(restLabel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "runtime/input/pointer_event.h"
 
 namespace zunto {
 
@@ -65,6 +66,8 @@ inline constexpr DeckRules birdDeck{.pack = "FlashCardBirds", .rootFrame = 3, .c
     .cardY = 0.52, .packCue = birdCue};
 inline constexpr DeckRules houseDeck{.pack = "FlashCardMyHouse", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.12,
     .cardY = 0.52, .arrows = Arrows::AfterBoth, .words = Words::Vocals, .clicks = true};
+inline constexpr DeckRules oppositeDeck{.pack = "FlashCardAdjectives", .rootFrame = 3, .cardHeight = 0.75,
+    .labelHeight = 0.08, .cardY = 0.52, .words = Words::Pack, .endless = true};
 // clang-format on
 
 /// Shows shuffled picture cards one at a time, each on its own background, and speaks their words. The child turns
@@ -79,12 +82,19 @@ public:
 protected:
     enum class Direction { Back = -1, Forward = 1 };
 
+    static constexpr std::string_view restLabel = "stop"; ///< Of cards, pictures and backgrounds.
+    static std::string keyOf(const Clip& card);
+
     void start() override;
     void setGame();
+    /// Readies a card of the movie, and gives it back.
+    virtual Clip prepareCard(const Clip& card);
     void layOutControls();
-    void startTimer();
+    virtual void startTimer();
     void tmrClicked();
     void armArrows();
+    /// A tap on an arrow that answers.
+    virtual void arrowTapped(Direction direction);
     Clip fitCard(const Clip& card) const;
     /// The recording of a word.
     Location wordSound(std::string_view word) const;
@@ -92,8 +102,11 @@ protected:
     std::optional<Location> cueSound(std::string_view label) const;
 
     void fn_arrowClicked(Direction direction);
-    void turn(Direction direction);
-    void fruitTween();
+    /// What goes out besides the card when a move begins.
+    virtual void leaving();
+    /// The card has gone out.
+    virtual void turn(Direction direction);
+    virtual void fruitTween();
     void growIn(const Clip& clip, Action then);
     void shrinkOut(const Clip& clip, Action then);
 
@@ -105,6 +118,9 @@ protected:
     void playSound();
     void fn_lastFrame();
     void nameTextClicked();
+    virtual void wordTapped(const PointerEvent& event);
+    /// The word that a tap on the background says again.
+    virtual void repeatWord();
     void fn_bgClicked();
 
     Clip tempMc() const { return fruitsArray.at(fruitCounter); }

@@ -2,7 +2,7 @@
 #include "runtime/driver.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie_error.h"
-#include "tests/playtest/kit/visit.h"
+#include "tests/games/flashcards/deck_visit.h"
 
 #include <gmock/gmock.h>
 
@@ -13,19 +13,6 @@ namespace zunto {
 namespace {
 
 using namespace testing;
-
-std::string wordShown(const Visit& visit)
-{
-    return std::string{visit["nameText"].label()};
-}
-
-std::vector<std::string> backgroundsShown(const Visit& visit)
-{
-    std::vector<std::string> names;
-    for (const Clip& background : visit.child.showing("bg*"))
-        names.push_back(background.name());
-    return names;
-}
 
 /// The fruit deck's movie, played by a deck of other rules. The host is out of the way.
 struct Replay {
@@ -42,13 +29,6 @@ struct Replay {
     FlashCardDeck deck;
     bool ended = false;
 };
-
-/// Taps, and lets no time pass afterwards.
-void touch(Visit& visit, std::string_view path)
-{
-    visit.stage().press(visit[path].toRoot());
-    visit.stage().release(visit[path].toRoot());
-}
 
 /// The decks that end after their last card.
 constexpr auto endingDecks = std::to_array<std::string_view>(

@@ -23,4 +23,24 @@ void playFlashCards(Child& child)
     }
 }
 
+/// Waits for both sides of each card, tickles both, asks for the first word again, and turns to the next; and
+/// leaves once every card has been seen.
+void playOpposites(Child& child)
+{
+    const Clip movie = child.movie();
+    const std::size_t cards = movie["nameText"].labels().size();
+    std::set<std::string, std::less<>> seen;
+    while (child.playing() && seen.size() < cards) {
+        child.wait(2200ms);
+        seen.emplace(movie["nameText"].label());
+        for (const Clip& card : child.seen("fruit*"))
+            for (const Clip& side : child.seen(card, "o?"))
+                child.tap(side);
+        child.tap(movie["nameText"]["t1"]);
+        child.tapAny(child.seen("bg*"));
+        child.wait(1500ms);
+        child.tap(movie["rightArrow"]);
+    }
+}
+
 } // namespace zunto

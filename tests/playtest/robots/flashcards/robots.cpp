@@ -4,6 +4,7 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playFlashCards(Child& child);
+void playOpposites(Child& child);
 
 void addFlashCardRobots(Robots& robots)
 {
@@ -19,6 +20,7 @@ void addFlashCardRobots(Robots& robots)
     robots.add("FlashCardProfession", playFlashCards);
     robots.addEndless("FlashCardActionWords", playFlashCards);
     robots.addEndless("FlashCardPartsOfTheBody", playFlashCards);
+    robots.addEndless("FlashCardAdjectives", playOpposites);
 }
 
 } // namespace zunto
