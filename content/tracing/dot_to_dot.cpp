@@ -10,7 +10,7 @@
 #include "content/pictures/treatments.h"
 #include "content/tracing/numbered_dot.h"
 #include "content/tracing/vehicles.h"
-#include "games/kit/words/dot_pictures.h"
+#include "games/tracing/contract.h"
 #include "runtime/base/random.h"
 
 // The dots are joined at nightfall, like a constellation, which lets the white lines shine. When the last is joined
@@ -92,14 +92,14 @@ Art boardClip(const Board& board)
     int number = 0;
     for (const Point at : board.dots) {
         ++number;
-        clip.place(fmt::format("btn{}", number), pulsingDot(number)).at(at);
+        clip.place(contract::numbered(tracing::dot, number), pulsingDot(number)).at(at);
     }
 
     ClipBuilder real;
     real.place(kit::scenery(board.place)).alpha(0).key(14, Ease::QuadOut).alpha(1);
     real.place(board.alive).alpha(0).key(8, Ease::QuadOut).alpha(1);
     real.place(kit::twinkles(board.picture.bounds(), 10)).from(2);
-    clip.place("real", real.lasts(aliveFrames));
+    clip.place(tracing::dots::alive, real.lasts(aliveFrames));
     kit::placeCelebration(clip);
     return clip;
 }
@@ -149,7 +149,8 @@ Drawing iconOf(const Drawing& picture, const std::vector<Point>& dots)
 
 void addInstruction(Pack& pack)
 {
-    pack.sound("join the dots_Voxa", Sound::instruction("Join the dots!"));
+    pack.sound(tracing::dots::instruction, Sound::instruction("Join the dots!"));
+    pack.promise(tracing::dots::promises());
 }
 
 } // namespace
@@ -165,10 +166,10 @@ Pack dotToDotFireTruck()
     for (const Point dot : engine.dots)
         board.dots.push_back(dot + corner);
 
-    Pack pack{"DotToDotFireTruck"};
-    pack.movie().place("ccontent", boardClip(board));
+    Pack pack{tracing::dots::fireTruck.key};
+    pack.movie().place(tracing::dots::board, boardClip(board));
     pack.item(iconOf(parked(engine), engine.dots));
-    pack.music("FirstWordsColoringBG", "playful");
+    pack.music(tracing::dots::fireTruck.music, "playful");
     pack.voice("firetruck_Voxa", "fire truck");
     addInstruction(pack);
     return pack;
@@ -176,14 +177,14 @@ Pack dotToDotFireTruck()
 
 Pack dotToDotAnimals()
 {
-    Pack pack{"DotToDotAnimals"};
+    Pack pack{tracing::dots::animals.key};
     for (std::size_t k = 0; k < dotAnimals.size(); ++k) {
         const Board board = animalBoard(dotAnimals[k], animals[k]);
-        pack.movie().state("", boardClip(board), "ccontent");
+        pack.movie().state("", boardClip(board), tracing::dots::board);
         pack.item(k + 1, iconOf(board.picture, board.dots));
         pack.voice(fmt::format("{}_Voxa", dotAnimals[k]), dotAnimals[k]);
     }
-    pack.music("PopTheAnimalsBG", "farm");
+    pack.music(tracing::dots::animals.music, "farm");
     addInstruction(pack);
     return pack;
 }

@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/tracing/contract.h"
 
 namespace zunto::content {
 
@@ -15,9 +16,9 @@ Pack firstWordsColoring();
 
 void addTracingRecipes(RecipeBook& book)
 {
-    book.add("DotToDotFireTruck", dotToDotFireTruck);
-    book.add("DotToDotAnimals", dotToDotAnimals);
-    book.add("VehicleWash", vehicleWash);
+    book.add(tracing::dots::fireTruck.key, dotToDotFireTruck);
+    book.add(tracing::dots::animals.key, dotToDotAnimals);
+    book.add(tracing::wash::key, vehicleWash);
     book.add("UppercaseLetters", uppercaseLetters);
     book.add("LowercaseLetters", lowercaseLetters);
     book.add("ColouringPage", 26, colouringPage);

@@ -9,6 +9,7 @@
 #include "content/tracing/numbered_dot.h"
 #include "content/tracing/vehicles.h"
 #include "content/tracing/wash_tools.h"
+#include "games/tracing/contract.h"
 #include "runtime/base/random.h"
 
 #include <algorithm>
@@ -99,7 +100,9 @@ Art mainTimeline(const Vehicle& vehicle)
     const Art gleam = kit::twinkles(vehicle.outline.bounds().grown(-30), 12);
     done.place(gleam).frames(13, 70);
     done.place(gleam).frames(132, 150);
-    return done.label(10, "stop").label(14, "obj1").label(72, "obj");
+    return done.label(10, tracing::wash::waitLabel)
+        .label(14, tracing::wash::praiseLabel)
+        .label(72, tracing::wash::goLabel);
 }
 
 Art soapLayer(const Vehicle& vehicle)
@@ -110,11 +113,11 @@ Art soapLayer(const Vehicle& vehicle)
         ++number;
         const bool overTheEyes = distance(spot, vehicle.face) < 84;
         if (!overTheEyes)
-            patches.place(fmt::format("soap{}", number), holding(foam(number))).at(spot);
+            patches.place(contract::numbered(tracing::wash::soap, number), holding(foam(number))).at(spot);
     }
-    patches.place("soap56", risingBubbles()).at(250, 200);
-    patches.place("soap57", risingBubbles()).at(540, 220);
-    return holding(patches, "_target");
+    patches.place(tracing::wash::bubbling[0], risingBubbles()).at(250, 200);
+    patches.place(tracing::wash::bubbling[1], risingBubbles()).at(540, 220);
+    return holding(patches, tracing::wash::soapPatches);
 }
 
 Art waterLayer(const Vehicle& vehicle)
@@ -146,7 +149,8 @@ Art wetLayer(const Vehicle& vehicle)
     for (const Point spot : spotsOn(vehicle, 135, 14)) {
         ++number;
         if (distance(spot, vehicle.face) > 80)
-            wet.place(fmt::format("tar{}", number), holding(number % 2 ? drops : drops.mirrored())).at(spot);
+            wet.place(contract::numbered(tracing::segment, number), holding(number % 2 ? drops : drops.mirrored()))
+                .at(spot);
     }
     return wet;
 }
@@ -157,25 +161,25 @@ Art vehicleClip(const Vehicle& vehicle)
     const int count = dots.size();
     ClipBuilder clip;
     clip.frame(vehicleBox).passThrough();
-    clip.place("done", mainTimeline(vehicle));
-    clip.place("done2", waterLayer(vehicle));
-    clip.place("done3", wetLayer(vehicle));
-    clip.place("done1", soapLayer(vehicle));
+    clip.place(tracing::wash::body, mainTimeline(vehicle));
+    clip.place(tracing::wash::waterLayer, waterLayer(vehicle));
+    clip.place(tracing::wash::wetLayer, wetLayer(vehicle));
+    clip.place(tracing::wash::soapLayer, soapLayer(vehicle));
 
     // The last part of the outline is given: it holds the underside, and a faint sketch of all the rest.
     ClipBuilder given;
     given.place(lineArt(vehicle.body, darker(sky, 0.5), 3).add(vehicle.body.faded(0.1))).alpha(0.8);
     given.place(Drawing{}.stroke(line(stretch(vehicle, dots.back(), dots.front())), ink, pencilWidth));
     given.place(wheelsOf(vehicle).add(faceOf(vehicle, Mood::Sleepy)));
-    clip.place(fmt::format("tar{}", count), given.lasts(3).stop(3));
+    clip.place(contract::numbered(tracing::segment, count), given.lasts(3).stop(3));
 
     ClipBuilder og;
     for (int k = 1; k <= count; ++k) {
         if (k < count)
-            clip.place(fmt::format("tar{}", k), segment(stretch(vehicle, dots[k - 1], dots[k])));
-        og.place(fmt::format("btn{}", k), holding(numberedDot(k))).at(dots[k - 1]);
+            clip.place(contract::numbered(tracing::segment, k), segment(stretch(vehicle, dots[k - 1], dots[k])));
+        og.place(contract::numbered(tracing::dot, k), holding(numberedDot(k))).at(dots[k - 1]);
     }
-    clip.place("og", og);
+    clip.place(tracing::wash::outline, og);
     return clip;
 }
 
@@ -191,27 +195,30 @@ Drawing iconOf(const Vehicle& vehicle)
 
 Pack vehicleWash()
 {
-    Pack pack{"VehicleWash"};
+    Pack pack{tracing::wash::key};
     auto& scene = pack.movie();
-    scene.place("bg", washBay());
-    int code = 0;
-    for (const Vehicle& vehicle : {littleCar(), familyCar(), iceCreamTruck(), deliveryTruck()}) {
-        scene.place(fmt::format("mc_{}", code), vehicleClip(vehicle));
-        pack.item(++code, iconOf(vehicle));
+    scene.place(tracing::wash::background, washBay());
+    const Vehicle drawn[] = {littleCar(), familyCar(), iceCreamTruck(), deliveryTruck()};
+    static_assert(std::size(drawn) == tracing::wash::vehicles.size());
+    for (int number = 1; const auto& vehicle : tracing::wash::vehicles) {
+        scene.place(tracing::wash::vehicleOf(vehicle), vehicleClip(drawn[number - 1]));
+        pack.item(number, iconOf(drawn[number - 1]));
+        ++number;
     }
     // It reaches in from the side, so that it hides neither the first dot nor the way to the second.
-    scene.place("hand_exp", holding(kit::hand().rotated(25).moved(-6, 14))).passThrough();
-    scene.place("src", sponge());
-    scene.place("pipe", hose());
-    scene.place("cloth", cloth());
-    scene.place("rubArrow", kit::pulsing(kit::hand()));
+    scene.place(tracing::hintHand, holding(kit::hand().rotated(25).moved(-6, 14))).passThrough();
+    scene.place(tracing::wash::sponge, sponge());
+    scene.place(tracing::wash::hose, hose());
+    scene.place(tracing::wash::cloth, cloth());
+    scene.place(tracing::wash::rubArrow, kit::pulsing(kit::hand()));
     ClipBuilder arrow;
     arrow.place(kit::nudgingArrow()).at(26, -50).scaled(-1, 1);
-    scene.place("tapArrow", arrow);
+    scene.place(tracing::wash::tapArrow, arrow);
     kit::placeCelebration(scene);
+    pack.promise(tracing::wash::promises());
 
-    pack.music("VehicleWashBG", "skipping");
-    pack.sound("time to clean", Sound::instruction("Time to clean!"));
+    pack.music(tracing::wash::music, "skipping");
+    pack.sound(tracing::wash::instruction, Sound::instruction("Time to clean!"));
     pack.voice("car_Voxa", "car");
     pack.voice("icecreamtruck_Voxa", "ice cream truck");
     pack.voice("truck_Voxa", "truck");

@@ -6,6 +6,7 @@
 #include "content/kit/shading.h"
 #include "content/movie/clip_builder.h"
 #include "content/pictures/pictures.h"
+#include "games/tracing/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -142,8 +143,8 @@ Art sponge()
     Drawing lathered = foam(1).scaled(1.1).moved(-48, 22).add(foam(2).scaled(1.1).moved(50, 16)).add(soapy);
 
     ClipBuilder tool;
-    tool.place("_hit", Drawing{}.frame(Rect::centred({}, 110, 80)));
-    tool.place("frm1", kit::wobbling(soapy, 7, 30));
+    tool.place(tracing::wash::toolArea, Drawing{}.frame(Rect::centred({}, 110, 80)));
+    tool.place(tracing::wash::foaming, kit::wobbling(soapy, 7, 30));
     tool.place(kit::wobbling(lathered, 9, 8)).onFrame(2);
     return tool.stop(1).stop(2);
 }
@@ -169,7 +170,7 @@ Art cloth()
         checks.stroke(curve({{-90, y + 4}, {-30, y - 5}, {30, y + 4}, {90, y - 3}}), white.withAlpha(0.45), 17);
 
     ClipBuilder tool;
-    tool.place("_hit", Drawing{}.frame(Rect::centred({}, 160, 116)));
+    tool.place(tracing::wash::toolArea, Drawing{}.frame(Rect::centred({}, 160, 116)));
     tool.place(kit::wobbling(kit::glossy(towel, purple).add(checks.clipped(towel)), 5, 30));
     return tool;
 }

@@ -5,6 +5,9 @@
 namespace zunto {
 namespace {
 
+using namespace tracing;
+using dots::Voices;
+
 constexpr double lineWidth = 5;
 constexpr Colour lineColour = Colour::rgb(0xFFFFFF);
 
@@ -27,13 +30,13 @@ void DotToDot::start()
 void DotToDot::setGame()
 {
     music.loop(packSound(rules.music));
-    ccontent = fitCentred(movie["ccontent"], 1.01);
-    ccontent["real"].gotoAndStop(1).hide();
+    ccontent = fitCentred(movie[dots::board], 1.01);
+    ccontent[dots::alive].gotoAndStop(1).hide();
     _shape = ccontent.add(stage.makeClip());
-    ending.hide(ccontent["confity"]);
-    sounds.play(packSound("join the dots_Voxa"));
+    ending.hide(ccontent[confetti]);
+    sounds.play(packSound(dots::instruction));
 
-    numOfDots = static_cast<int>(ccontent.childrenContaining("btn").size());
+    numOfDots = static_cast<int>(ccontent.childrenContaining(tracing::dot).size());
     for (int k = 1; k <= numOfDots; ++k)
         dot(k).gotoAndStop(1).setInput(Input::Whole);
     raiseDots();
@@ -61,7 +64,7 @@ void DotToDot::onDown()
 void DotToDot::onMove(const PointerEvent& event)
 {
     _shape.clearDrawing().drawLine(dot(currDot).position(), ccontent.fromRoot(event.position), lineWidth, lineColour);
-    if (!gameOver && event.target == ccontent.find("btn", currDot + 1))
+    if (!gameOver && event.target == ccontent.find(tracing::dot, currDot + 1))
         joinNextDot();
 }
 
@@ -90,28 +93,28 @@ void DotToDot::joinNextDot()
         return;
     }
     gameOver = true;
-    if (rules.voices == DotVoices::Early)
+    if (rules.voices == Voices::Early)
         sounds.play(word);
     scope.after(rules.endDelay, [this] { onGameOver(); });
 }
 
 void DotToDot::onGameOver()
 {
-    sounds.play(rules.voices == DotVoices::Early ? praise : word);
+    sounds.play(rules.voices == Voices::Early ? praise : word);
     onUp();
     for (int k = 1; k <= numOfDots; ++k)
         dot(k).hide();
     for (const Clip& line : allLines)
         line.hide();
     allLines.clear();
-    timelines.playOnce(ccontent["real"], [this] { OnComplete(); });
+    timelines.playOnce(ccontent[dots::alive], [this] { OnComplete(); });
 }
 
 void DotToDot::OnComplete()
 {
-    if (rules.voices == DotVoices::Late)
+    if (rules.voices == Voices::Late)
         sounds.play(praise);
-    ending.confetitycode(ccontent["confity"], {.ground = ending::Dimmed{}});
+    ending.confetitycode(ccontent[confetti], {.ground = ending::Dimmed{}});
 }
 
 } // namespace zunto

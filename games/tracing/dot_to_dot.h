@@ -1,33 +1,14 @@
 #pragma once
 
 #include "games/kit/game.h"
-#include "games/kit/words/dot_pictures.h"
+#include "games/tracing/contract.h"
 
 namespace zunto {
-
-/// When the name of the picture and the praise are spoken.
-enum class DotVoices {
-    Early, ///< The name at the last join; the praise as the picture comes alive.
-    Late ///< The name as the picture comes alive; the praise with the confetti.
-};
-
-struct DotToDotRules {
-    std::string_view pack;
-    std::string_view music;
-    /// The pictures' names. Of several, the content number chooses one, and the movie has a frame for each.
-    WordList pictures;
-    Duration endDelay;
-    DotVoices voices;
-};
-
-inline constexpr DotToDotRules fireTruckDots{"DotToDotFireTruck", "FirstWordsColoringBG", dotVehicles, 300ms,
-                                             DotVoices::Early};
-inline constexpr DotToDotRules animalDots{"DotToDotAnimals", "PopTheAnimalsBG", dotAnimals, 500ms, DotVoices::Late};
 
 /// The child joins numbered dots in order, and the picture that they outline comes alive.
 class DotToDot : public Game {
 public:
-    DotToDot(Stage& stage, const DotToDotRules& rules) : Game(stage, rules.pack), rules(rules) {}
+    DotToDot(Stage& stage, const tracing::dots::Rules& rules) : Game(stage, rules.key), rules(rules) {}
 
 private:
     void start() override;
@@ -39,10 +20,10 @@ private:
     void onGameOver();
     void OnComplete();
 
-    Clip dot(int number) const { return ccontent.child("btn", number); }
+    Clip dot(int number) const { return ccontent.child(tracing::dot, number); }
     void raiseDots() const;
 
-    const DotToDotRules rules;
+    const tracing::dots::Rules rules;
     Location word;
     Location praise;
     Clip ccontent;

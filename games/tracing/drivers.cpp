@@ -14,9 +14,9 @@ void addTracingDrivers(DriverRegistry& registry)
 {
     registry.add<UppercaseLetters>("UppercaseLetters");
     registry.add<LowercaseLetters>("LowercaseLetters");
-    registry.add<DotToDot>("DotToDotFireTruck", fireTruckDots);
-    registry.add<DotToDot>("DotToDotAnimals", animalDots);
-    registry.add<VehicleWash>("VehicleWash");
+    registry.add<DotToDot>(tracing::dots::fireTruck.key, tracing::dots::fireTruck);
+    registry.add<DotToDot>(tracing::dots::animals.key, tracing::dots::animals);
+    registry.add<VehicleWash>(tracing::wash::key);
     registry.add<Colouring>("Colouring");
     registry.add<FirstWordsColoring>("FirstWordsColoring");
 }

@@ -1,74 +1,63 @@
 #include "games/tracing/vehicle_wash.h"
 
+#include "games/tracing/contract.h"
+
 #include <algorithm>
 
 namespace zunto {
 namespace {
 
-/// By the code that follows "mc_" in the vehicle's name.
-struct Vehicle {
-    std::string_view name;
-    std::string_view sound;
-    std::string_view word;
-};
-
-constexpr Vehicle vehicles[] = {
-    {"mc_0", "vehicle/CarEngineStart1", "car_Voxa"},
-    {"mc_1", "vehicle/CarEngineStart1", "car_Voxa"},
-    {"mc_2", "vehicle/TruckHorn1", "icecreamtruck_Voxa"},
-    {"mc_3", "vehicle/TruckHorn1", "truck_Voxa"},
-};
+using namespace tracing::wash;
+using tracing::confetti;
+using tracing::hintHand;
 
 constexpr std::string_view outWhistle = "whistle/Whistle5";
 constexpr std::string_view inWhistle = "whistle/Whistle2";
-constexpr std::string_view bubblingPatches[] = {"soap56", "soap57"};
-constexpr int dirtyFrame = 11;
-constexpr int cleanFrame = 12;
 
 } // namespace
 
 void VehicleWash::start()
 {
     strtGame();
-    std::vector<Clip> mcArray = movie.childrenContaining("mc_");
+    std::vector<Clip> mcArray = movie.childrenContaining(vehicle);
     std::erase(mcArray, movie.childAt(0));
-    for (const Clip& vehicle : mcArray)
-        vehicle.gotoAndStop(1).hide();
-    const auto vehicle = content.row(mcArray);
-    if (!vehicle)
+    for (const Clip& each : mcArray)
+        each.gotoAndStop(1).hide();
+    const auto picked = content.row(mcArray);
+    if (!picked)
         return;
-    currentMc = *vehicle;
+    currentMc = *picked;
     playGame();
 }
 
 void VehicleWash::strtGame()
 {
-    fitCentred(movie["bg"].gotoAndStop(1), 1.01);
-    ending.hide(movie["confity"]);
-    rubArrow = scalingheight(movie["rubArrow"], 0.15).hide();
-    tapArrow = movie["tapArrow"].gotoAndStop(1).hide();
-    pipe = movie["pipe"].gotoAndStop(1).hide();
-    cloth = movie["cloth"].gotoAndStop(1).hide();
-    src = movie["src"].gotoAndStop(1).hide();
-    src["frm1"].gotoAndStop(1);
-    scalingheight(movie["hand_exp"], 0.15).hide();
+    fitCentred(movie[background].gotoAndStop(1), 1.01);
+    ending.hide(movie[confetti]);
+    rubArrow = scalingheight(movie[tracing::wash::rubArrow], 0.15).hide();
+    tapArrow = movie[tracing::wash::tapArrow].gotoAndStop(1).hide();
+    pipe = movie[hose].gotoAndStop(1).hide();
+    cloth = movie[tracing::wash::cloth].gotoAndStop(1).hide();
+    src = movie[sponge].gotoAndStop(1).hide();
+    src[foaming].gotoAndStop(1);
+    scalingheight(movie[hintHand], 0.15).hide();
 }
 
 void VehicleWash::playGame()
 {
-    music.loop(packSound("VehicleWashBG"));
-    currentMc["done"].gotoAndStop(1).hide();
-    currentMc["done2"].hide();
-    currentMc["done3"].hide();
-    for (const Clip& part : currentMc.childrenContaining("mc_"))
+    music.loop(packSound(tracing::wash::music));
+    currentMc[body].gotoAndStop(1).hide();
+    currentMc[waterLayer].hide();
+    currentMc[wetLayer].hide();
+    for (const Clip& part : currentMc.childrenContaining(vehicle))
         part.hide();
-    const Clip soap = currentMc["done1"]["_target"];
-    for (const auto name : bubblingPatches)
-        soap[name].gotoAndStop(1);
-    foggArray = soap.childrenContaining("soap");
+    const Clip patches = currentMc[soapLayer][soapPatches];
+    for (const char* name : bubbling)
+        patches[name].gotoAndStop(1);
+    foggArray = patches.childrenContaining(soap);
     for (const Clip& patch : foggArray)
         patch.setAlpha(0);
-    for (const Clip& layer : {currentMc, movie["hand_exp"], src, rubArrow})
+    for (const Clip& layer : {currentMc, movie[hintHand], src, rubArrow})
         layer.raise();
 
     vehicleSize = scalingheight(currentMc.show(), 0.8).bounds().size();
@@ -78,16 +67,16 @@ void VehicleWash::playGame()
 
 void VehicleWash::bringVehicle()
 {
-    sounds.play(packSound("time to clean"));
-    timelines.atLabel(currentMc["done"].show().gotoAndPlay(1), "stop", [this] { offerSponge(); });
+    sounds.play(packSound(instruction));
+    timelines.atLabel(currentMc[body].show().gotoAndPlay(1), waitLabel, [this] { offerSponge(); });
 }
 
 void VehicleWash::offerSponge()
 {
-    currentMc["done"].gotoAndStop(dirtyFrame);
+    currentMc[body].gotoAndStop(dirtyFrame);
     scalingheight(src.show(), 0.2);
     placing(src, W - 1.01 * src.width(), H - 1.15 * src.height());
-    src["frm1"].play();
+    src[foaming].play();
     pointTheWay(src);
     offer(src, rubArrow, [this] { onSrcDown(); });
 }
@@ -104,8 +93,8 @@ void VehicleWash::onSrcMove()
 {
     if (!toolSound.playing())
         toolSound.play(commonSound("other sounds/BubblesBoiling2"));
-    for (const auto name : bubblingPatches)
-        currentMc["done1"]["_target"][name].play();
+    for (const char* name : bubbling)
+        currentMc[soapLayer][soapPatches][name].play();
     src.gotoAndStop(2);
     if (!drag.active())
         dragAbout(src);
@@ -122,7 +111,7 @@ void VehicleWash::onSrcUp()
 
 void VehicleWash::checkGameOver()
 {
-    const Clip scrubbing = src["_hit"];
+    const Clip scrubbing = src[toolArea];
     for (const Clip& patch : foggArray) {
         if (patch.overlaps(scrubbing))
             patch.setAlpha(1);
@@ -133,7 +122,7 @@ void VehicleWash::checkGameOver()
     rubbing.cancel();
     onSrcUp();
     withdraw(src, rubArrow);
-    src["frm1"].gotoAndStop(1);
+    src[foaming].gotoAndStop(1);
     sounds.play(commonSound(outWhistle));
     whistle(inWhistle, 450ms);
     slide(src, {.y = H + src.height()}, 1s);
@@ -158,9 +147,9 @@ void VehicleWash::pourWater()
 void VehicleWash::pipeDrag()
 {
     hint.dismiss();
-    currentMc["done"].hide();
-    currentMc["done1"].play();
-    currentMc["done2"].show();
+    currentMc[body].hide();
+    currentMc[soapLayer].play();
+    currentMc[waterLayer].show();
     pipe.gotoAndStop(2);
     toolSound.loop(commonSound("water/WaterFall5"));
     const auto [width, height] = vehicleSize;
@@ -200,14 +189,14 @@ void VehicleWash::pipeMove()
 {
     if (!checkFogAlpha())
         return;
-    currentMc["done3"].setAlpha(0).show();
+    currentMc[wetLayer].setAlpha(0).show();
     stopPipeDrag();
     withdraw(pipe, tapArrow);
     whistle(outWhistle, 100ms);
     slide(pipe, {.y = H + 1.05 * pipe.height()}, 1500ms, [this] { pipe.hide(); });
     scope.after(1s, [this] {
-        scope.tween(currentMc["done2"], 2s, {.to = {.alpha = 0}, .ease = Ease::QuintInOut});
-        scope.tween(currentMc["done3"], 2s, {.to = {.alpha = 1}, .onEnd = [this] { bringCloth(); }});
+        scope.tween(currentMc[waterLayer], 2s, {.to = {.alpha = 0}, .ease = Ease::QuintInOut});
+        scope.tween(currentMc[wetLayer], 2s, {.to = {.alpha = 1}, .onEnd = [this] { bringCloth(); }});
     });
 }
 
@@ -221,10 +210,10 @@ void VehicleWash::bringCloth()
 
 void VehicleWash::cleanWater()
 {
-    currentMc["done2"].gotoAndStop(1);
-    for (const auto name : bubblingPatches)
-        currentMc["done1"]["_target"][name].gotoAndStop(1);
-    currentMc["done"].gotoAndStop(cleanFrame);
+    currentMc[waterLayer].gotoAndStop(1);
+    for (const char* name : bubbling)
+        currentMc[soapLayer][soapPatches][name].gotoAndStop(1);
+    currentMc[body].gotoAndStop(cleanFrame);
     pointTheWay(cloth);
     offer(cloth, rubArrow, [this] { clothDrag(); });
 }
@@ -247,8 +236,8 @@ void VehicleWash::clothDragUp()
 
 void VehicleWash::finalEnter()
 {
-    const Clip wiping = cloth["_hit"];
-    const std::vector<Clip> drops = currentMc["done3"].childrenContaining("tar");
+    const Clip wiping = cloth[toolArea];
+    const std::vector<Clip> drops = currentMc[wetLayer].childrenContaining(tracing::segment);
     for (const Clip& drop : drops) {
         if (drop.overlaps(wiping))
             drop.setAlpha(drop.alpha() - 0.05);
@@ -266,21 +255,22 @@ void VehicleWash::finalEnter()
 void VehicleWash::showCleanVehicle()
 {
     toolSound.stop();
-    currentMc["done3"].hide();
-    const Clip done = currentMc["done"].show().play();
+    currentMc[wetLayer].hide();
+    const Clip done = currentMc[body].show().play();
 
-    const auto vehicle = std::ranges::find(vehicles, currentMc.name(), &Vehicle::name);
+    const auto washed = std::ranges::find_if(
+        vehicles, [name = currentMc.name()](const Vehicle& each) { return vehicleOf(each) == name; });
     std::vector<Location> chimeAndWord{commonSound("Sfx/SfxWindChime2")};
-    if (vehicle != std::end(vehicles)) {
-        chimeAndWord.push_back(packSound(vehicle->word));
-        timelines.atLabel(done, "obj", [this, vehicle] { sounds.play(commonSound(vehicle->sound)); });
+    if (washed != vehicles.end()) {
+        chimeAndWord.push_back(packSound(washed->word));
+        timelines.atLabel(done, goLabel, [this, washed] { sounds.play(commonSound(washed->sound)); });
     }
-    timelines.atLabel(done, "obj1", [this, chimeAndWord] { sounds.playInTurn(chimeAndWord); });
+    timelines.atLabel(done, praiseLabel, [this, chimeAndWord] { sounds.playInTurn(chimeAndWord); });
     timelines.atEnd(done, [this, done] {
         done.stop();
         cloth.hide();
         constexpr Staging overAll{.sized = true, .raised = true};
-        ending.confetitycode(movie["confity"], {.ground = ending::Dimmed{overAll}, .confetti = overAll});
+        ending.confetitycode(movie[confetti], {.ground = ending::Dimmed{overAll}, .confetti = overAll});
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/tracing/contract.h"
 #include "games/tracing/wash_dots.h"
 
 namespace zunto {
@@ -11,7 +12,7 @@ namespace zunto {
 /// `done2`, the running water; and `done3`, the drops.
 class VehicleWash : public Game {
 public:
-    explicit VehicleWash(Stage& stage) : Game(stage, "VehicleWash") {}
+    explicit VehicleWash(Stage& stage) : Game(stage, tracing::wash::key) {}
 
 private:
     void start() override;

@@ -13,7 +13,7 @@ void WashDots::start(const Clip& movieRoot, const Clip& vehicle, Action then)
     movie = movieRoot;
     currentMc = vehicle;
     onJoined = std::move(then);
-    dots = numberedChildren(currentMc["og"].show(), "btn");
+    dots = numberedChildren(currentMc[tracing::wash::outline].show(), tracing::dot);
     ptTotalCounter = static_cast<int>(dots.size());
     if (ptTotalCounter < 2)
         throw MovieError{currentMc.path() + " has no dots to join"};
@@ -36,7 +36,7 @@ void WashDots::showHand()
     const Point from = dot(1).toRoot();
     const Point to = dot(2).toRoot();
     const double degrees = bearing(from, to);
-    hint.glide(movie["hand_exp"].setRotation(degrees), from, to, 2s, Ease::QuadInOut);
+    hint.glide(movie[tracing::hintHand].setRotation(degrees), from, to, 2s, Ease::QuadInOut);
 }
 
 void WashDots::tweenAnim()
@@ -75,7 +75,7 @@ void WashDots::drawLine(const PointerEvent& event)
     hint.dismiss();
     if (ptCounter == ptTotalCounter)
         return;
-    const Point finger = currentMc["og"].fromRoot(event.position);
+    const Point finger = currentMc[tracing::wash::outline].fromRoot(event.position);
     _shapeDot.clearDrawing().drawLine(dot(ptCounter).position(), finger, 5, Colour::rgb(0x000000));
     if (!pulse.active())
         tweenAnim();
@@ -99,7 +99,7 @@ void WashDots::join()
 void WashDots::finish()
 {
     removeLine();
-    currentMc["og"].hide();
+    currentMc[tracing::wash::outline].hide();
     for (int k = 1; k <= ptTotalCounter; ++k)
         segment(k).hide();
     onJoined();

@@ -3,6 +3,7 @@
 #include "games/kit/hint.h"
 #include "games/kit/sounds.h"
 #include "games/kit/timelines.h"
+#include "games/tracing/contract.h"
 
 namespace zunto {
 
@@ -26,7 +27,7 @@ private:
     void stopPulse();
 
     Clip dot(int number) const { return dots.at(number - 1); }
-    Clip segment(int number) const { return currentMc.child("tar", number); }
+    Clip segment(int number) const { return currentMc.child(tracing::segment, number); }
 
     Scope& scope;
     Sounds& sounds;

@@ -1,4 +1,5 @@
 #include "games/kit/names.h"
+#include "games/tracing/contract.h"
 #include "tests/playtest/kit/child.h"
 
 namespace zunto {
@@ -7,7 +8,7 @@ namespace {
 /// Takes up the line at each dot in turn. Only the current dot answers, so this works however many are joined.
 void joinTheDots(Child& child, const Clip& board)
 {
-    const std::vector<Clip> dots = numberedChildren(board, "btn");
+    const std::vector<Clip> dots = numberedChildren(board, tracing::dot);
     for (std::size_t k = 1; k < dots.size() && child.press(dots[k - 1]); ++k) {
         child.moveOnto(dots[k]);
         child.release();
@@ -23,8 +24,8 @@ void workOver(Child& child, const Clip& tool, const std::vector<Clip>& spots, bo
     for (const Clip& spot : spots) {
         if (!needsWork(spot))
             continue;
-        child.carry(tool["_hit"], spot.rootBounds().centre());
-        if (!tool["_hit"].overlaps(spot))
+        child.carry(tool[tracing::wash::toolArea], spot.rootBounds().centre());
+        if (!tool[tracing::wash::toolArea].overlaps(spot))
             break; // The tool is not to be had yet.
         child.waitUntil([&] { return !needsWork(spot); }, 1s);
     }
@@ -45,24 +46,25 @@ void rinse(Child& child, const Clip& hose, const Rect& vehicle)
 void playDotToDot(Child& child)
 {
     while (child.playing())
-        joinTheDots(child, child.movie()["ccontent"]);
+        joinTheDots(child, child.movie()[tracing::dots::board]);
 }
 
 void playVehicleWash(Child& child)
 {
+    using namespace tracing::wash;
     const Clip movie = child.movie();
-    const Clip vehicle = child.showing("mc_*").at(0);
-    const auto patches = vehicle["done1"]["_target"].childrenContaining("soap");
-    const auto drops = vehicle["done3"].childrenContaining("tar");
+    const Clip vehicle = child.showing(std::string{tracing::wash::vehicle} + "*").at(0);
+    const auto patches = vehicle[soapLayer][soapPatches].childrenContaining(soap);
+    const auto drops = vehicle[wetLayer].childrenContaining(tracing::segment);
     while (child.playing()) {
-        if (child.sees(vehicle["og"]))
-            joinTheDots(child, vehicle["og"]);
-        else if (child.sees(movie["cloth"]))
-            workOver(child, movie["cloth"], drops, [](const Clip& drop) { return drop.alpha() > 0.05; });
-        else if (child.sees(movie["pipe"]))
-            rinse(child, movie["pipe"], vehicle.rootBounds());
+        if (child.sees(vehicle[outline]))
+            joinTheDots(child, vehicle[outline]);
+        else if (child.sees(movie[cloth]))
+            workOver(child, movie[cloth], drops, [](const Clip& drop) { return drop.alpha() > 0.05; });
+        else if (child.sees(movie[hose]))
+            rinse(child, movie[hose], vehicle.rootBounds());
         else
-            workOver(child, movie["src"], patches, [](const Clip& patch) { return patch.alpha() == 0; });
+            workOver(child, movie[sponge], patches, [](const Clip& patch) { return patch.alpha() == 0; });
     }
 }
 
