@@ -19,8 +19,8 @@ void addTracingRecipes(RecipeBook& book)
     book.add(tracing::dots::fireTruck.key, dotToDotFireTruck);
     book.add(tracing::dots::animals.key, dotToDotAnimals);
     book.add(tracing::wash::key, vehicleWash);
-    book.add("UppercaseLetters", uppercaseLetters);
-    book.add("LowercaseLetters", lowercaseLetters);
+    book.add(tracing::letters::uppercase.key, uppercaseLetters);
+    book.add(tracing::letters::lowercase.key, lowercaseLetters);
     book.add("ColouringPage", 26, colouringPage);
     book.add("FirstWordsColoring", firstWordsColoring);
 }

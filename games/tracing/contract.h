@@ -124,4 +124,90 @@ inline contract::Promises promises()
 
 } // namespace wash
 
+/// Letter tracing: a frame of the movie for each letter, and on it the page "letter", on which each stroke n has its
+/// parts "<part><n>" and its control points "cs<n>_1" and so on.
+namespace letters {
+
+/// The backgrounds, one to a frame.
+inline constexpr const char* backgrounds = "NormalBGContainer";
+/// The letter of content number n is on frame `firstFrame - 1 + n`; the 27th is z again, spoken "zed".
+inline constexpr int firstFrame = 7;
+inline constexpr int count = 27;
+inline constexpr const char* page = "letter";
+/// The labels of the frames of letters that are traced otherwise.
+inline constexpr const char* dotInSecondStroke = "JustDotIn2ndStroke";
+inline constexpr const char* overlapped = "overlappedLetter";
+
+/// Of the page.
+inline constexpr const char* scaling = "alphaForScaling";
+inline constexpr const char* drawnCurve = "drawncurve";
+inline constexpr const char* fill = "bg";
+inline constexpr const char* stars = "starsBehindChar";
+inline constexpr const char* success = "successAnim";
+/// The creature that eats its way along the strokes: a state for each kind, and on it the moods.
+inline constexpr const char* creature = "iObject";
+inline constexpr const char* creatureMoods = "actual_iObject";
+inline constexpr const char* sorry = "expression1";
+inline constexpr const char* vanishing = "zoomOut";
+inline constexpr const char* creatureMouth = "mouth";
+inline constexpr const char* creatureBite = "foodHitArea";
+
+/// The parts of a stroke, each followed by the stroke's number.
+inline constexpr const char* guide = "line";
+inline constexpr const char* path = "path";
+inline constexpr const char* masking = "maskingBG";
+inline constexpr const char* reveal = "anim";
+inline constexpr const char* plate = "foodBG";
+inline constexpr const char* arrow = "arrowAnim";
+inline constexpr const char* food = "destinationObject";
+/// Of a plate and of a food.
+inline constexpr const char* plateSpot = "alpha_sqr";
+inline constexpr const char* foodSpot = "frame1";
+/// "cs<stroke>_", which begins the names of that stroke's control points.
+inline constexpr const char* controlMark = "cs";
+inline std::string controlPoints(int stroke)
+{
+    return controlMark + std::to_string(stroke) + "_";
+}
+/// "star<stroke>_isHidden": the stroke flows on into the next, and its food is unseen.
+inline constexpr const char* hiddenMark = "isHidden";
+inline std::string flowsOn(int stroke)
+{
+    return "star" + std::to_string(stroke) + "_" + hiddenMark;
+}
+
+/// Of the success animation.
+inline constexpr const char* successPage = "NormalBGContainer";
+inline constexpr const char* chosenPage = "selectedNormalBG";
+inline constexpr const char* pageAnimation = "animation";
+inline constexpr const char* trophy = "zoomingLetter";
+inline constexpr const char* character = "charInSuccessAnim";
+
+/// A set of letters, and the frame of its first background of letters.
+struct Set {
+    const char* key;
+    const char* pack;
+    int firstBackground;
+};
+inline constexpr Set uppercase{"UppercaseLetters", "UppercaseABC", 1};
+inline constexpr Set lowercase{"LowercaseLetters", "LowercaseABC", 2};
+
+/// What the page of the first letter holds, which every letter's page has too.
+inline contract::Promises promises()
+{
+    contract::Promises promised{backgrounds, page};
+    promised.addBelow(page, {scaling, drawnCurve, stars, creature, success});
+    const std::string who = contract::below(page, creature);
+    promised.addBelow(who, {creatureMoods, creatureMouth, creatureBite});
+    const std::string won = contract::below(page, success);
+    promised.addBelow(won, {successPage, trophy, character});
+    for (const char* part : {guide, path, reveal, plate, food})
+        promised.add(contract::below(page, contract::numbered(part, 1)));
+    promised.add(contract::below(page, controlPoints(1) + "1"));
+    promised.add(contract::below(contract::below(page, contract::numbered(plate, 1)), plateSpot));
+    return promised.add(contract::below(contract::below(page, contract::numbered(food, 1)), foodSpot));
+}
+
+} // namespace letters
+
 } // namespace zunto::tracing

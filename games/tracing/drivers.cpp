@@ -3,6 +3,7 @@
 #include "games/kit/driver_registry.h"
 #include "games/tracing/colouring/colouring.h"
 #include "games/tracing/colouring/first_words_coloring.h"
+#include "games/tracing/contract.h"
 #include "games/tracing/dot_to_dot.h"
 #include "games/tracing/letters/lowercase_letters.h"
 #include "games/tracing/letters/uppercase_letters.h"
@@ -12,8 +13,8 @@ namespace zunto {
 
 void addTracingDrivers(DriverRegistry& registry)
 {
-    registry.add<UppercaseLetters>("UppercaseLetters");
-    registry.add<LowercaseLetters>("LowercaseLetters");
+    registry.add<UppercaseLetters>(tracing::letters::uppercase.key);
+    registry.add<LowercaseLetters>(tracing::letters::lowercase.key);
     registry.add<DotToDot>(tracing::dots::fireTruck.key, tracing::dots::fireTruck);
     registry.add<DotToDot>(tracing::dots::animals.key, tracing::dots::animals);
     registry.add<VehicleWash>(tracing::wash::key);

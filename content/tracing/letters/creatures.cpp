@@ -5,6 +5,7 @@
 #include "content/kit/shading.h"
 #include "content/movie/clip_builder.h"
 #include "content/tracing/letters/letter_art.h"
+#include "games/tracing/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -89,9 +90,9 @@ Art creature(const Drawing& body, int beat)
 
     ClipBuilder moods;
     moods.state("", kit::jiggling(living(Mood::Happy), 0.04, 32));
-    moods.state("", kit::shake(living(Mood::Sorry), 22), "expression1");
+    moods.state("", kit::shake(living(Mood::Sorry), 22), tracing::letters::sorry);
     moods.state("", munching(body));
-    moods.state("", vanishing.stop(14), "zoomOut");
+    moods.state("", vanishing.stop(14), tracing::letters::vanishing);
     return moods;
 }
 
@@ -102,9 +103,9 @@ Art creatures(int first, int count)
     const Drawing bodies[] = {caterpillar(), chick(), bunny(), kitten(), cub(), imp()};
     ClipBuilder clip;
     for (int kind = 0; kind < count; ++kind)
-        clip.state("", creature(bodies[(first + kind) % std::size(bodies)], kind), "actual_iObject");
-    clip.place("foodHitArea", Drawing{}.frame(Rect::centred({}, 12, 12)));
-    clip.place("mouth", Art{}).at(0, 22);
+        clip.state("", creature(bodies[(first + kind) % std::size(bodies)], kind), tracing::letters::creatureMoods);
+    clip.place(tracing::letters::creatureBite, Drawing{}.frame(Rect::centred({}, 12, 12)));
+    clip.place(tracing::letters::creatureMouth, Art{}).at(0, 22);
     return clip;
 }
 

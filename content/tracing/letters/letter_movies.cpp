@@ -2,11 +2,10 @@
 #include "content/kit/palette.h"
 #include "content/pack/pack.h"
 #include "content/tracing/letters/letter_art.h"
+#include "games/tracing/contract.h"
 
 namespace zunto::content {
 namespace {
-
-constexpr int firstLetterFrame = 7;
 
 struct LetterCase {
     char first;
@@ -36,31 +35,32 @@ Drawing tracingIcon(char letter, const Drawing& creature)
     return kit::icon(motif, palette::lighter(colour, 0.35));
 }
 
-Pack letterMovie(const std::string& name, const LetterCase& letters)
+Pack letterMovie(const tracing::letters::Set& set, const LetterCase& letters)
 {
-    Pack pack{name + "ABC", name + "Letters"};
+    Pack pack{set.pack, set.key};
     auto& movie = pack.movie();
     const Art pages = pageBackgrounds(letters.pages);
     const LetterKit kit{creatures(letters.firstCreature, letters.creatures), creatureStars(),
                         fillPatterns(letters.fills), successAnimation(letters.first, pages), letters.first == 'a'};
-    movie.place("NormalBGContainer", pages);
+    movie.place(tracing::letters::backgrounds, pages);
     movie.stop();
 
     // The 27th letter is z again, spoken "zed". It has no item.
-    for (int number = 1; number <= 27; ++number) {
+    for (int number = 1; number <= tracing::letters::count; ++number) {
         const char letter = char(letters.first + std::min(number, 26) - 1);
-        const int frame = firstLetterFrame + number - 1;
+        const int frame = tracing::letters::firstFrame + number - 1;
         const bool overlapped = letters.overlapped.contains(letter);
-        movie.place("letter", letterPage(letter, kit, overlapped)).onFrame(frame);
+        movie.place(tracing::letters::page, letterPage(letter, kit, overlapped)).onFrame(frame);
         if (letter == 'i' || letter == 'j')
-            movie.label(frame, "JustDotIn2ndStroke");
+            movie.label(frame, tracing::letters::dotInSecondStroke);
         else if (overlapped)
-            movie.label(frame, "overlappedLetter");
+            movie.label(frame, tracing::letters::overlapped);
         if (number <= 26) {
             const Drawing creature = kit.creatures.still(1 + number % letters.creatures);
-            pack.item(fmt::format("{}LettersABC_{}", name, number), tracingIcon(letter, creature)).tracing();
+            pack.item(fmt::format("{}ABC_{}", set.key, number), tracingIcon(letter, creature)).tracing();
         }
     }
+    pack.promise(tracing::letters::promises());
     return pack;
 }
 
@@ -68,14 +68,15 @@ Pack letterMovie(const std::string& name, const LetterCase& letters)
 
 Pack uppercaseLetters()
 {
-    return letterMovie("Uppercase",
+    return letterMovie(tracing::letters::uppercase,
                        {.first = 'A', .firstCreature = 0, .creatures = 3, .fills = 10, .pages = 9, .overlapped = "QX"});
 }
 
 Pack lowercaseLetters()
 {
     return letterMovie(
-        "Lowercase", {.first = 'a', .firstCreature = 3, .creatures = 6, .fills = 13, .pages = 11, .overlapped = "ftx"});
+        tracing::letters::lowercase,
+        {.first = 'a', .firstCreature = 3, .creatures = 6, .fills = 13, .pages = 11, .overlapped = "ftx"});
 }
 
 } // namespace zunto::content

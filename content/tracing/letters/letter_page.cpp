@@ -7,6 +7,7 @@
 #include "content/movie/clip_builder.h"
 #include "content/pictures/pictures.h"
 #include "content/tracing/letters/letter_art.h"
+#include "games/tracing/contract.h"
 
 #include <fmt/core.h>
 
@@ -125,7 +126,7 @@ ClipBuilder directionArrow(const PenStroke& stroke)
 Art foodBackdrop()
 {
     ClipBuilder clip;
-    clip.place("alpha_sqr", spot(foodSize));
+    clip.place(tracing::letters::plateSpot, spot(foodSize));
     clip.place(kit::glow(70, palette::yellow)).key(10).alpha(0);
     clip.place(kit::starBurst()).frames(2, 17);
     return clip.lasts(18 + spareFrames).stop();
@@ -134,7 +135,7 @@ Art foodBackdrop()
 Art endFood(const Art& shown, double side)
 {
     ClipBuilder clip;
-    clip.place("frame1", spot(side));
+    clip.place(tracing::letters::foodSpot, spot(side));
     clip.place(shown).onFrame(2);
     return clip.stop().stop(2);
 }
@@ -185,25 +186,25 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     };
 
     ClipBuilder page;
-    page.place("alphaForScaling", spot(640));
+    page.place(tracing::letters::scaling, spot(640));
     page.place(paper(writing, colour));
-    page.place("drawncurve", Art{}).hidden();
+    page.place(tracing::letters::drawnCurve, Art{}).hidden();
     Path flowedFrom;
     forEachStroke([&](int, const PenStroke& stroke, auto name) {
-        page.place(name("line"), guideLine(stroke, flowedFrom, colour));
+        page.place(name(tracing::letters::guide), guideLine(stroke, flowedFrom, colour));
         flowedFrom = stroke.flowsOn ? line(stroke.points) : Path{};
     });
     if (!overlapped)
-        page.place("bg", kit.fills);
+        page.place(tracing::letters::fill, kit.fills);
 
     Drawing earlier;
     forEachStroke([&](int number, const PenStroke& stroke, auto name) {
         const Points knots = knotsOf(stroke);
         placeControlPoints(page, number, knots);
-        page.place(name("path"), Drawing{}.stroke(line(stroke.points), transparent, hitWidth));
+        page.place(name(tracing::letters::path), Drawing{}.stroke(line(stroke.points), transparent, hitWidth));
         if (overlapped)
-            page.place(name("maskingBG"), kit.fills).at(17 * number, 11 * number - 11);
-        page.place(name("anim"), reveal(stroke, int(knots.size()) - 1, earlier));
+            page.place(name(tracing::letters::masking), kit.fills).at(17 * number, 11 * number - 11);
+        page.place(name(tracing::letters::reveal), reveal(stroke, int(knots.size()) - 1, earlier));
         if (!overlapped)
             earlier.stroke(line(stroke.points), palette::ink, penWidth);
     });
@@ -211,21 +212,21 @@ Art letterPage(char letter, const LetterKit& kit, bool overlapped)
     // Where a stroke turns back, a small finger seldom goes the whole way: its unseen food lies one span early.
     const auto foodPlace = [](const PenStroke& stroke) { return *(knotsOf(stroke).end() - (stroke.flowsOn ? 2 : 1)); };
     forEachStroke([&](int number, const PenStroke& stroke, auto name) {
-        page.place(name("foodBG"), foodBackdrop()).at(foodPlace(stroke)).scaled(0.7).passThrough();
+        page.place(name(tracing::letters::plate), foodBackdrop()).at(foodPlace(stroke)).scaled(0.7).passThrough();
         if (kit.arrows)
-            page.place(name("arrowAnim"), directionArrow(stroke));
+            page.place(name(tracing::letters::arrow), directionArrow(stroke));
         if (stroke.flowsOn)
             page.place(fmt::format("star{}_isHidden", number), spot(4)).at(foodPlace(stroke));
     });
 
-    page.place("starsBehindChar", kit.stars).scaled(0.33).passThrough();
-    page.place("iObject", kit.creatures);
+    page.place(tracing::letters::stars, kit.stars).scaled(0.33).passThrough();
+    page.place(tracing::letters::creature, kit.creatures);
     forEachStroke([&](int number, const PenStroke& stroke, auto name) {
         const Art snack = kit::wobbling(picture(foods[(letter + number) % std::size(foods)], foodSize), 8);
-        page.place(name("destinationObject"), stroke.flowsOn ? endFood(Art{}, 4) : endFood(snack, foodSize))
+        page.place(name(tracing::letters::food), stroke.flowsOn ? endFood(Art{}, 4) : endFood(snack, foodSize))
             .at(foodPlace(stroke));
     });
-    page.place("successAnim", kit.success).hidden().stopped();
+    page.place(tracing::letters::success, kit.success).hidden().stopped();
     return page;
 }
 

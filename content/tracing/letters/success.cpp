@@ -10,6 +10,7 @@
 #include "content/movie/clip_builder.h"
 #include "content/pictures/pictures.h"
 #include "content/tracing/letters/letter_art.h"
+#include "games/tracing/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -60,8 +61,8 @@ Art pageBackgrounds(int count)
     for (int i = 0; i < count; ++i) {
         ClipBuilder page;
         page.place(kit::scenery(places[i]));
-        page.place("animation", balloons);
-        pages.state("", page, "selectedNormalBG");
+        page.place(tracing::letters::pageAnimation, balloons);
+        pages.state("", page, tracing::letters::chosenPage);
     }
     return pages;
 }
@@ -77,16 +78,21 @@ Art successAnimation(char firstLetter, const Art& pages)
         characters.push_back(holding(kit::acting(kit::monster(kind), kit::MonsterMood::Pleased)));
 
     ClipBuilder clip;
-    clip.place("NormalBGContainer", pages).alpha(0).key(6).alpha(1);
+    clip.place(tracing::letters::successPage, pages).alpha(0).key(6).alpha(1);
     clip.place(kit::glow(310, palette::white)).from(6);
-    clip.place("charInSuccessAnim", oneToAFrame(characters))
+    clip.place(tracing::letters::character, oneToAFrame(characters))
         .height(205)
         .at(-285, 255)
         .scaled(0)
         .key(12)
         .key(24, Ease::BackOut)
         .scaled(1);
-    clip.place("zoomingLetter", oneToAFrame(trophies)).at(0, -10).scaled(0).key(4).key(26, Ease::ElasticOut).scaled(1);
+    clip.place(tracing::letters::trophy, oneToAFrame(trophies))
+        .at(0, -10)
+        .scaled(0)
+        .key(4)
+        .key(26, Ease::ElasticOut)
+        .scaled(1);
     clip.place(kit::confettiShower(1)).frames(8, 7 + kit::confettiFrames);
     clip.label(4, "CommonSounds/emotions/Cheerkids1.mp3").label(70, "CommonSounds/zz_Games/Amazing!_Voxa.mp3");
     return clip.lasts(160);

@@ -1,5 +1,6 @@
 #include "games/tracing/letters/letter_stroke.h"
 
+#include "games/tracing/contract.h"
 #include "runtime/movie_error.h"
 
 #include <limits>
@@ -11,7 +12,7 @@ constexpr int maxStrokes = 20;
 
 std::string pointPrefix(int stroke)
 {
-    return "cs" + std::to_string(stroke) + "_";
+    return tracing::letters::controlPoints(stroke);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "games/kit/draws.h"
 #include "games/kit/names.h"
+#include "games/tracing/contract.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 namespace zunto {
 namespace {
 
-constexpr int ABC_startAt = 7;
 constexpr double starsScale = 0.32933;
 /// Clips that are played once end this many frames before their last.
 constexpr int spareFrames = 20;
@@ -20,16 +20,16 @@ constexpr std::string_view wrongSound = "xtra/Wrong3";
 
 } // namespace
 
-LetterTracing::LetterTracing(Stage& stage, std::string_view pack, std::span<const LetterLook> charMaskSelectedArr,
-                             int firstBackground)
-    : Tracing(stage, pack), look(charMaskSelectedArr[random.randomRange(0, int(charMaskSelectedArr.size()) - 1)]),
-      act_bg_startAt(firstBackground)
+LetterTracing::LetterTracing(Stage& stage, const tracing::letters::Set& set,
+                             std::span<const LetterLook> charMaskSelectedArr)
+    : Tracing(stage, set.pack), look(charMaskSelectedArr[random.randomRange(0, int(charMaskSelectedArr.size()) - 1)]),
+      act_bg_startAt(set.firstBackground)
 {
 }
 
 void LetterTracing::start()
 {
-    fitCentred(movie["NormalBGContainer"], 1.01);
+    fitCentred(movie[tracing::letters::backgrounds], 1.01);
     if (!content.letter())
         return;
 
@@ -40,18 +40,18 @@ void LetterTracing::start()
 
 void LetterTracing::startGame()
 {
-    movie.gotoAndStop(ABC_startAt - 1 + content.number());
-    if (const Clip hand = movie.find("hand_exp"))
+    movie.gotoAndStop(tracing::letters::firstFrame - 1 + content.number());
+    if (const Clip hand = movie.find(tracing::hintHand))
         hand.remove();
-    letter = fitCentred(movie["letter"], 1.01);
+    letter = fitCentred(movie[tracing::letters::page], 1.01);
     overlappedLetter = isOverlapped();
     strokes = strokesOf(letter);
-    stars = letter["starsBehindChar"].setScale(starsScale);
-    creature = letter["iObject"].gotoAndStop(look.creature);
-    creature["foodHitArea"].setAlpha(0);
+    stars = letter[tracing::letters::stars].setScale(starsScale);
+    creature = letter[tracing::letters::creature].gotoAndStop(look.creature);
+    creature[tracing::letters::creatureBite].setAlpha(0);
     if (!overlappedLetter)
-        letter["bg"].gotoAndStop(look.fill);
-    movie["NormalBGContainer"].gotoAndStop(select_bg());
+        letter[tracing::letters::fill].gotoAndStop(look.fill);
+    movie[tracing::letters::backgrounds].gotoAndStop(select_bg());
 
     hideParts();
     showStroke(false);
@@ -61,27 +61,27 @@ void LetterTracing::startGame()
 
 void LetterTracing::hideParts()
 {
-    letter["drawncurve"].hide();
-    letter["successAnim"].hide().moveTo({}).gotoAndStop(1);
-    letter["alphaForScaling"].setAlpha(0);
+    letter[tracing::letters::drawnCurve].hide();
+    letter[tracing::letters::success].hide().moveTo({}).gotoAndStop(1);
+    letter[tracing::letters::scaling].setAlpha(0);
     for (const Clip& part : letter.children()) {
         const std::string& name = part.name();
-        if (name.contains("cs") || name.contains("path"))
+        if (name.contains(tracing::letters::controlMark) || name.contains(tracing::letters::path))
             part.setAlpha(0);
-        else if (name.contains("anim"))
+        else if (name.contains(tracing::letters::reveal))
             part.gotoAndStop(1).hide();
-        else if (name.contains("line"))
+        else if (name.contains(tracing::letters::guide))
             part.hide();
-        else if (name.contains("maskingBG"))
+        else if (name.contains(tracing::letters::masking))
             part.gotoAndStop(look.fill).hide();
-        else if (name.contains("arrowAnim") || name.contains("isHidden"))
+        else if (name.contains(tracing::letters::arrow) || name.contains(tracing::letters::hiddenMark))
             part.gotoAndStop(1).hide().setInput(Input::None);
     }
-    for (const Clip& food : letter.childrenContaining("destinationObject")) {
-        const Clip plate = letter.child("foodBG", numberOf(food)).gotoAndStop(1).hide();
-        plate["alpha_sqr"].setAlpha(0);
+    for (const Clip& food : letter.childrenContaining(tracing::letters::food)) {
+        const Clip plate = letter.child(tracing::letters::plate, numberOf(food)).gotoAndStop(1).hide();
+        plate[tracing::letters::plateSpot].setAlpha(0);
         food.gotoAndStop(2).hide().setScale(1).setInput(Input::None).moveTo(plate.position());
-        food["frame1"].setAlpha(0);
+        food[tracing::letters::foodSpot].setAlpha(0);
     }
 }
 
@@ -97,7 +97,7 @@ void LetterTracing::listen()
 
 int LetterTracing::select_bg()
 {
-    std::vector<int> frames(std::max(0, movie["NormalBGContainer"].frameCount() - act_bg_startAt + 1));
+    std::vector<int> frames(std::max(0, movie[tracing::letters::backgrounds].frameCount() - act_bg_startAt + 1));
     std::iota(frames.begin(), frames.end(), act_bg_startAt);
     const auto drawn = drawWhere(
         random, frames, [this](int frame) { return frame != _bg && std::ranges::count(look.NegateBG, frame) == 0; });
@@ -106,12 +106,14 @@ int LetterTracing::select_bg()
 
 void LetterTracing::showStroke(bool afterZoomOut)
 {
-    for (const char* part : {"foodBG", "destinationObject", "anim", "line"})
+    for (const char* part :
+         {tracing::letters::plate, tracing::letters::food, tracing::letters::reveal, tracing::letters::guide})
         ofStroke(part).show();
     if (onSegnum > 1)
-        for (const char* part : {"anim", "line"})
+        for (const char* part : {tracing::letters::reveal, tracing::letters::guide})
             letter.child(part, onSegnum - 1).hide();
-    (overlappedLetter ? ofStroke("maskingBG").show() : letter["bg"]).setMask(ofStroke("anim"));
+    (overlappedLetter ? ofStroke(tracing::letters::masking).show() : letter[tracing::letters::fill])
+        .setMask(ofStroke(tracing::letters::reveal));
     setMood(idle);
     moveCreature(stroke().start().position());
     isEating = false;
@@ -154,7 +156,7 @@ void LetterTracing::trace()
     last_t = stroke().nearestStep(onSubsegnum, last_t, stage.pointerIn(letter));
     const double onPercent = double(last_t) / LetterStroke::gridSteps;
 
-    const Clip reveal = ofStroke("anim");
+    const Clip reveal = ofStroke(tracing::letters::reveal);
     const double framesToASpan = double(reveal.frameCount()) / stroke().spans();
     reveal.gotoAndStop(std::max(reveal.frame(), int(std::ceil((onSubsegnum - 1 + onPercent) * framesToASpan))));
     moveCreature(stroke().interpolatedPosition2(onSubsegnum, onPercent));
@@ -175,13 +177,13 @@ void LetterTracing::flowOn()
 
 void LetterTracing::reachFood()
 {
-    const Clip food = ofStroke("destinationObject");
-    const Clip reveal = ofStroke("anim");
+    const Clip food = ofStroke(tracing::letters::food);
+    const Clip reveal = ofStroke(tracing::letters::reveal);
     reveal.gotoAndStop(reveal.frameCount());
     moveCreature(food.position());
     playonce_expression1.cancel();
     setMood(eating);
-    playonce(ofStroke("foodBG").gotoAndPlay(1));
+    playonce(ofStroke(tracing::letters::plate).gotoAndPlay(1));
     eat(food);
     sounds.play(commonSound("Sfx/SfxWindChime8"));
     closeStroke();
@@ -198,10 +200,10 @@ void LetterTracing::reachFood()
 void LetterTracing::onFinishEating()
 {
     const int eaten = onSegnum - 1;
-    letter.child("destinationObject", eaten).hide();
+    letter.child(tracing::letters::food, eaten).hide();
     if (!strokesRemain())
         return succeed();
-    if (stroke().start().hitsBox(letter.child("foodBG", eaten).toRoot()))
+    if (stroke().start().hitsBox(letter.child(tracing::letters::plate, eaten).toRoot()))
         return showStroke(false);
 
     down = false;
@@ -216,7 +218,7 @@ void LetterTracing::zoomOut(Action then)
 {
     setMood(zoomingOut);
     const Tween shrink = scope.tween(stars, 250ms, {.to = {.scale = 0}});
-    const Clip vanishing = creature["actual_iObject"]["zoomOut"];
+    const Clip vanishing = creature[tracing::letters::creatureMoods][tracing::letters::vanishing];
     timelines.atFrame(vanishing, 8, [this] { sounds.play(commonSound("y_activities/whackdown")); });
     timelines.atEnd(vanishing, [shrink, then = std::move(then)] {
         shrink.kill();
@@ -243,9 +245,9 @@ void LetterTracing::mousedownStage()
         return;
     }
     showArrows();
-    if (const Clip animation = creature["actual_iObject"]; animation.frame() != puzzled) {
+    if (const Clip animation = creature[tracing::letters::creatureMoods]; animation.frame() != puzzled) {
         setMood(puzzled);
-        playonce_expression1 = timelines.atEnd(animation["expression1"], [this] { setMood(idle); });
+        playonce_expression1 = timelines.atEnd(animation[tracing::letters::sorry], [this] { setMood(idle); });
         sounds.play(commonSound(wrongSound));
     }
 }
@@ -265,14 +267,14 @@ void LetterTracing::sayLetter()
 
 void LetterTracing::succeed()
 {
-    const Clip success = letter["successAnim"].show().gotoAndPlay(1);
-    const Clip page = success["NormalBGContainer"].gotoAndStop(select_bg());
-    success["zoomingLetter"].gotoAndStop(movie.atLastFrame() ? 1 : content.number() + 1);
-    const Clip character = success["charInSuccessAnim"];
+    const Clip success = letter[tracing::letters::success].show().gotoAndPlay(1);
+    const Clip page = success[tracing::letters::successPage].gotoAndStop(select_bg());
+    success[tracing::letters::trophy].gotoAndStop(movie.atLastFrame() ? 1 : content.number() + 1);
+    const Clip character = success[tracing::letters::character];
     character.gotoAndStop(random.randomRange(1, character.frameCount()));
 
     timelines.atFrame(success, 111, [page] {
-        const Clip animation = page["selectedNormalBG"]["animation"];
+        const Clip animation = page[tracing::letters::chosenPage][tracing::letters::pageAnimation];
         animation.gotoAndPlay(animation.frameCount() - 28);
     });
     scope.eachFrame([this, success] {

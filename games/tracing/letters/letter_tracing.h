@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/tracing/contract.h"
 #include "games/tracing/letters/letter_stroke.h"
 
 #include <span>
@@ -18,8 +19,7 @@ struct LetterLook {
 /// something to eat. The two cases differ in the hooks below.
 class LetterTracing : public Tracing {
 protected:
-    LetterTracing(Stage& stage, std::string_view pack, std::span<const LetterLook> charMaskSelectedArr,
-                  int firstBackground);
+    LetterTracing(Stage& stage, const tracing::letters::Set& set, std::span<const LetterLook> charMaskSelectedArr);
 
     /// Whether each stroke has a fill picture of its own.
     virtual bool isOverlapped() const = 0;
@@ -40,8 +40,11 @@ protected:
     bool strokesRemain() const { return onSegnum <= std::ssize(strokes); }
     bool onLastSpan() const { return onSubsegnum == stroke().spans(); }
     bool spanFinished() const { return last_t == LetterStroke::gridSteps - 1; }
-    bool touchesFood() const { return creature["foodHitArea"].overlaps(ofStroke("destinationObject")); }
-    bool fingerOnStroke() const { return ofStroke("path").hitsShape(stage.pointer()); }
+    bool touchesFood() const
+    {
+        return creature[tracing::letters::creatureBite].overlaps(ofStroke(tracing::letters::food));
+    }
+    bool fingerOnStroke() const { return ofStroke(tracing::letters::path).hitsShape(stage.pointer()); }
 
     void reachFood();
     /// Goes on with the next stroke at once, without eating.
@@ -51,7 +54,7 @@ protected:
     void zoomOut(Action then);
     /// Hides and rewinds the clip when it has 20 frames to go, and then acts.
     Subscription playonce(const Clip& clip, Action then = {});
-    void setMood(int frame) const { creature["actual_iObject"].gotoAndStop(frame); }
+    void setMood(int frame) const { creature[tracing::letters::creatureMoods].gotoAndStop(frame); }
 
     enum Mood { idle = 1, puzzled, eating, zoomingOut };
 

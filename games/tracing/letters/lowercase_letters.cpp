@@ -1,4 +1,5 @@
 #include "games/tracing/letters/lowercase_letters.h"
+#include "games/tracing/contract.h"
 
 namespace zunto {
 namespace {
@@ -57,13 +58,13 @@ const LetterLook looks[] = {
 
 } // namespace
 
-LowercaseLetters::LowercaseLetters(Stage& stage) : LetterTracing(stage, "LowercaseABC", looks, 2) {}
+LowercaseLetters::LowercaseLetters(Stage& stage) : LetterTracing(stage, tracing::letters::lowercase, looks) {}
 
 void LowercaseLetters::strokeBegan(bool afterZoomOut)
 {
     creature.show();
-    letter["starsBehindChar"].show();
-    if (afterZoomOut && onSegnum == 2 && movie.label() == "JustDotIn2ndStroke") {
+    letter[tracing::letters::stars].show();
+    if (afterZoomOut && onSegnum == 2 && movie.label() == tracing::letters::dotInSecondStroke) {
         justDotInStroke = true;
         creature.setAlpha(0);
     }
@@ -73,12 +74,12 @@ void LowercaseLetters::strokeBegan(bool afterZoomOut)
 
 void LowercaseLetters::checkIfStarIsHidden()
 {
-    isCurrentStarHidden = bool(letter.find("star" + std::to_string(onSegnum) + "_isHidden"));
+    isCurrentStarHidden = bool(letter.find(tracing::letters::flowsOn(onSegnum)));
     if (!isCurrentStarHidden)
         return;
-    ofStroke("foodBG").hide();
-    ofStroke("destinationObject").hide();
-    for (const char* part : {"foodBG", "destinationObject", "line"})
+    ofStroke(tracing::letters::plate).hide();
+    ofStroke(tracing::letters::food).hide();
+    for (const char* part : {tracing::letters::plate, tracing::letters::food, tracing::letters::guide})
         letter.child(part, onSegnum + 1).show();
 }
 
@@ -98,7 +99,7 @@ void LowercaseLetters::loop()
 
 void LowercaseLetters::showArrows()
 {
-    const Clip arrow = ofStroke("arrowAnim");
+    const Clip arrow = ofStroke(tracing::letters::arrow);
     if (arrow.visible())
         return;
     arrowCheck = playonce(arrow.show().play(), [this] {
@@ -111,7 +112,7 @@ void LowercaseLetters::hideArrows()
 {
     arrowCheck.cancel();
     awaitingArrow = false;
-    ofStroke("arrowAnim").gotoAndStop(1).hide();
+    ofStroke(tracing::letters::arrow).gotoAndStop(1).hide();
 }
 
 void LowercaseLetters::testStrokeEnd()

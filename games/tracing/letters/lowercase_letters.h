@@ -11,7 +11,7 @@ public:
     explicit LowercaseLetters(Stage& stage);
 
 private:
-    bool isOverlapped() const override { return bool(letter.find("maskingBG1")); }
+    bool isOverlapped() const override { return bool(letter.find(contract::numbered(tracing::letters::masking, 1))); }
     bool holdsCreature(Point onRoot) const override { return creature.hitsShape(onRoot); }
     void testStrokeEnd() override;
     void eat(const Clip& food) override;

@@ -1,4 +1,5 @@
 #include "games/tracing/letters/uppercase_letters.h"
+#include "games/tracing/contract.h"
 
 namespace zunto {
 namespace {
@@ -27,7 +28,7 @@ const LetterLook looks[] = {
 
 } // namespace
 
-UppercaseLetters::UppercaseLetters(Stage& stage) : LetterTracing(stage, "UppercaseABC", looks, 1) {}
+UppercaseLetters::UppercaseLetters(Stage& stage) : LetterTracing(stage, tracing::letters::uppercase, looks) {}
 
 void UppercaseLetters::testStrokeEnd()
 {
@@ -37,7 +38,8 @@ void UppercaseLetters::testStrokeEnd()
 
 void UppercaseLetters::eat(const Clip& food)
 {
-    scope.tween(food, 500ms, {.to = {.position = letter.fromRoot(creature["mouth"].toRoot()), .scale = 0}});
+    scope.tween(food, 500ms,
+                {.to = {.position = letter.fromRoot(creature[tracing::letters::creatureMouth].toRoot()), .scale = 0}});
 }
 
 } // namespace zunto

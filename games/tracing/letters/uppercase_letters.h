@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/tracing/contract.h"
 #include "games/tracing/letters/letter_tracing.h"
 
 namespace zunto {
@@ -10,7 +11,7 @@ public:
     explicit UppercaseLetters(Stage& stage);
 
 private:
-    bool isOverlapped() const override { return movie.label() == "overlappedLetter"; }
+    bool isOverlapped() const override { return movie.label() == tracing::letters::overlapped; }
     bool holdsCreature(Point onRoot) const override { return creature.hitsBox(onRoot); }
     void testStrokeEnd() override;
     void eat(const Clip& food) override;

@@ -1,4 +1,5 @@
 #include "games/kit/names.h"
+#include "games/tracing/contract.h"
 #include "tests/playtest/kit/child.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ constexpr double wobble = 0.04;
 /// The stroke that is being traced: the first whose guide line shows.
 int currentStroke(const Clip& letter)
 {
-    for (const Clip& line : numberedChildren(letter, "line"))
+    for (const Clip& line : numberedChildren(letter, tracing::letters::guide))
         if (line.visible())
             return numberOf(line);
     return 0;
@@ -21,8 +22,8 @@ int currentStroke(const Clip& letter)
 /// Follows the stroke from as far as it is filled, swaying from one side to the other.
 void traceOn(Child& child, const Clip& letter, int stroke)
 {
-    const std::vector<Clip> points = numberedChildren(letter, "cs" + std::to_string(stroke) + "_");
-    const Clip reveal = letter.child("anim", stroke);
+    const std::vector<Clip> points = numberedChildren(letter, tracing::letters::controlPoints(stroke));
+    const Clip reveal = letter.child(tracing::letters::reveal, stroke);
     const int spans = int(points.size()) - 3;
     for (int k = 2 + (reveal.frame() - 1) * spans / reveal.frameCount(); k < spans + 2; ++k) {
         const Point along = points[k + 1].toRoot() - points[k - 1].toRoot();
@@ -38,16 +39,16 @@ void traceOn(Child& child, const Clip& letter, int stroke)
 
 void playLetterTracing(Child& child)
 {
-    const Clip letter = child.movie()["letter"];
-    const Clip creature = letter["iObject"];
-    const auto busy = [&] { return creature["actual_iObject"].frame() > 2 || !creature.visible(); };
+    const Clip letter = child.movie()[tracing::letters::page];
+    const Clip creature = letter[tracing::letters::creature];
+    const auto busy = [&] { return creature[tracing::letters::creatureMoods].frame() > 2 || !creature.visible(); };
     child.speed = 0.6;
     while (child.playing()) {
         if (busy())
             continue;
         // Over a dot the creature is invisible, and the child presses the food.
         if (creature.alpha() == 0)
-            child.pressAt(letter.child("destinationObject", 2).toRoot());
+            child.pressAt(letter.child(tracing::letters::food, 2).toRoot());
         else if (!child.press(creature))
             continue;
         for (int traced = 0; !busy() && traced != currentStroke(letter);)

@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/tracing/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -14,8 +16,8 @@ void addTracingRobots(Robots& robots)
     robots.add("DotToDotFireTruck", playDotToDot);
     robots.add("DotToDotAnimals", playDotToDot);
     robots.add("VehicleWash", playVehicleWash);
-    robots.add(DriverKind::Tracing, "UppercaseLetters", playLetterTracing);
-    robots.add(DriverKind::Tracing, "LowercaseLetters", playLetterTracing);
+    robots.add(DriverKind::Tracing, tracing::letters::uppercase.key, playLetterTracing);
+    robots.add(DriverKind::Tracing, tracing::letters::lowercase.key, playLetterTracing);
     robots.add(DriverKind::Activity, "Colouring", playColouring);
     robots.add("FirstWordsColoring", playFirstWordsColoring);
 }
