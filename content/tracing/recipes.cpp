@@ -22,7 +22,7 @@ void addTracingRecipes(RecipeBook& book)
     book.add(tracing::letters::uppercase.key, uppercaseLetters);
     book.add(tracing::letters::lowercase.key, lowercaseLetters);
     book.add("ColouringPage", 26, colouringPage);
-    book.add("FirstWordsColoring", firstWordsColoring);
+    book.add(tracing::firstWords::key, firstWordsColoring);
 }
 
 } // namespace zunto::content

@@ -210,4 +210,73 @@ inline contract::Promises promises()
 
 } // namespace letters
 
+/// The colouring page of an activity: a board of regions "color_1" and so on, which the child paints or crayons.
+namespace colouring {
+
+inline constexpr const char* key = "Colouring";
+inline constexpr const char* board = "ccontent";
+/// The picture as it comes alive at the end, with the painted regions again in "realInner".
+inline constexpr const char* alive = "real";
+inline constexpr const char* aliveInner = "realInner";
+inline constexpr const char* region = "color_";
+/// A region of another picture, which takes no paint.
+inline constexpr const char* strangerRegion = "colorWrong";
+inline constexpr const char* lines = "other";
+inline constexpr const char* border = "borderColoring";
+/// The paint that clears, and a swatch of that kind.
+inline constexpr const char* clearing = "wrong";
+inline constexpr const char* clearingKind = "instance";
+inline constexpr const char* burst = "tapAnim";
+/// The hint; "tapArrow1" and so on where the page has "multiTapArrow".
+inline constexpr const char* hint = "tapArrow";
+/// Children that mark how a page is played.
+inline constexpr const char* manyHints = "multiTapArrow";
+inline constexpr const char* onlyTheRight = "noColor";
+inline constexpr const char* clearsWrong = "removecolor";
+/// Crayons, "<sound>_obj", whose tip "_end" colours the targets "target1" and so on.
+inline constexpr const char* crayon = "obj";
+inline constexpr const char* crayonMark = "_obj";
+inline constexpr const char* crayonTip = "_end";
+inline constexpr const char* target = "target";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{board};
+    return promised.addBelow(board, {alive, contract::numbered(region, 1)});
+}
+
+} // namespace colouring
+
+/// First words colouring: a picture for each content number, painted region by region from the palette.
+namespace firstWords {
+
+inline constexpr const char* key = "FirstWordsColoring";
+inline constexpr const char* music = "FirstWordsColoringBG";
+/// The backgrounds, "bg1" and so on.
+inline constexpr const char* background = "bg";
+inline constexpr const char* palette = "pallet";
+inline constexpr const char* stars = "stars";
+/// "game<n>": the picture, with its regions "o1" and so on in "colorItem"; "game<n>Txt" its word, and
+/// "game<n>final" the picture finished.
+inline constexpr const char* picture = "game";
+inline constexpr const char* wordMark = "Txt";
+inline constexpr const char* finishedMark = "final";
+inline constexpr const char* regions = "colorItem";
+inline constexpr const char* region = "o";
+
+inline contract::Promises promises(int pictures)
+{
+    contract::Promises promised{palette, stars, confetti};
+    promised.add(contract::numbered(background, 1));
+    for (int number = 1; number <= pictures; ++number) {
+        const std::string game = contract::numbered(picture, number);
+        promised.add(game).add(game + wordMark).add(game + finishedMark);
+        promised.add(contract::below(game, regions))
+            .add(contract::below(contract::below(game, regions), contract::numbered(region, 1)));
+    }
+    return promised;
+}
+
+} // namespace firstWords
+
 } // namespace zunto::tracing

@@ -18,8 +18,8 @@ void addTracingDrivers(DriverRegistry& registry)
     registry.add<DotToDot>(tracing::dots::fireTruck.key, tracing::dots::fireTruck);
     registry.add<DotToDot>(tracing::dots::animals.key, tracing::dots::animals);
     registry.add<VehicleWash>(tracing::wash::key);
-    registry.add<Colouring>("Colouring");
-    registry.add<FirstWordsColoring>("FirstWordsColoring");
+    registry.add<Colouring>(tracing::colouring::key);
+    registry.add<FirstWordsColoring>(tracing::firstWords::key);
 }
 
 } // namespace zunto

@@ -8,6 +8,7 @@
 #include "content/pack/pack.h"
 #include "content/tracing/colouring/art_supplies.h"
 #include "content/tracing/colouring/textures.h"
+#include "games/tracing/contract.h"
 
 #include <algorithm>
 
@@ -128,7 +129,8 @@ void placeStrangers(ClipBuilder& board, const Page& page)
     double side = -1;
     for (const std::string_view word : page.strangers) {
         const LineDrawing stranger = lineDrawing(word, 112, captionCentre + Point{side * 216, -14});
-        placeRegion(board, fmt::format("colorWrong_{}", word), Drawing{}.frame(stranger.box));
+        placeRegion(board, std::string{tracing::colouring::strangerRegion} + "_" + std::string{word},
+                    Drawing{}.frame(stranger.box));
         const Drawing blank = coloured(stranger, [](const Region& region, int) { return region.area; });
         for (Figure figure : blank.figures()) {
             figure.stroke.width *= 1.6F;
@@ -136,7 +138,7 @@ void placeStrangers(ClipBuilder& board, const Page& page)
         }
         side = -side;
     }
-    board.place("other", lines).passThrough();
+    board.place(tracing::colouring::lines, lines).passThrough();
 }
 
 void placePaints(ClipBuilder& board, const Page& page, const LineDrawing& picture)
@@ -148,19 +150,19 @@ void placePaints(ClipBuilder& board, const Page& page, const LineDrawing& pictur
         else
             board.place(swatchName(colour), potSwatch(colour, page.form == Magic)).at(placeOfPaint(colour));
     }
-    board.place("tapAnim", kit::starBurst()).at(middle).scaled(0.7).passThrough();
+    board.place(tracing::colouring::burst, kit::starBurst()).at(middle).scaled(0.7).passThrough();
 
     const auto placeHint = [&](std::string name, const Region& region) {
         board.place(std::move(name), showingHow(placeOfPaint(region.colour), region.heart)).passThrough();
     };
     if (page.form != Guided && page.form != ByDots) {
-        placeHint("tapArrow", largestRegion(picture));
+        placeHint(tracing::colouring::hint, largestRegion(picture));
         return;
     }
-    board.place("multiTapArrow", Art{});
+    board.place(tracing::colouring::manyHints, Art{});
     int number = 0;
     for (const Region& region : picture.regions)
-        placeHint(fmt::format("tapArrow{}", ++number), region);
+        placeHint(contract::numbered(tracing::colouring::hint, ++number), region);
 }
 
 void animate(Placing& picture, Motion motion)
@@ -189,13 +191,13 @@ Art comingAlive(const Page& page, const LineDrawing& picture, const Drawing& wor
         if (page.form == Magic)
             inner.place(patterned(region, number));
         else
-            inner.place(fmt::format("color_{}", number), region.area);
+            inner.place(contract::numbered(tracing::colouring::region, number), region.area);
     });
     inner.place(blinkingEyes(standing));
 
     ClipBuilder real;
     real.place(kit::scenery(page.place)).at(middle).alpha(0).key(10, Ease::QuadOut).alpha(1);
-    animate(real.place(page.form == Magic ? "" : "realInner", inner).at(foot), page.motion);
+    animate(real.place(page.form == Magic ? "" : tracing::colouring::aliveInner, inner).at(foot), page.motion);
     real.place(kit::twinkles(picture.box, 10)).from(2);
     real.place(kit::banner({word.bounds().width + 190, 88}, sky).add(word.scaled(0.85).moved(0, -9))).at(captionCentre);
     return real.stop(aliveFrames);
@@ -206,35 +208,35 @@ void placePaintingPage(ClipBuilder& board, const Page& page, const LineDrawing& 
     placeLayers(board, picture, [&](const Region& region, int number) {
         if (page.form == Magic)
             board.place(patterned(region, number));
-        placeRegion(board, fmt::format("color_{}", number), region.area,
+        placeRegion(board, contract::numbered(tracing::colouring::region, number), region.area,
                     page.form == ByDots ? swatchName(region.colour) : "");
         if (page.form == ByDots) // The dot is lost in the paint once that is on.
             board.place(Drawing{}.fill(circle(region.heart, 17), region.colour)).passThrough();
     });
-    board.place("borderColoring", picture.eyes).passThrough();
+    board.place(tracing::colouring::border, picture.eyes).passThrough();
     if (page.form == ByDots)
-        board.place("noColor", Art{});
+        board.place(tracing::colouring::onlyTheRight, Art{});
     if (page.form == Magic)
-        board.place("removecolor", Art{});
+        board.place(tracing::colouring::clearsWrong, Art{});
     if (page.form == Choosy)
         placeStrangers(board, page);
     placePaints(board, page, picture);
-    board.place("real", comingAlive(page, picture, word)).hidden();
+    board.place(tracing::colouring::alive, comingAlive(page, picture, word)).hidden();
 }
 
 void placeCrayonPage(ClipBuilder& board, const LineDrawing& picture, Pack& pack)
 {
     const auto soundOf = [](const NamedColour& paint) { return fmt::format("scribbling {}", paint.name); };
     // Every page has a counted region and a finished picture. Here the one is blank paper, and the other never shows.
-    placeRegion(board, "color_1", Drawing{}.frame(paper));
-    board.place("real", Art{});
+    placeRegion(board, contract::numbered(tracing::colouring::region, 1), Drawing{}.frame(paper));
+    board.place(tracing::colouring::alive, Art{});
 
     placeLayers(board, picture, [&](const Region& region, int number) {
         ClipBuilder target;
         target.state("", region.area);
         for (const NamedColour& paint : paints)
-            target.state(soundOf(paint) + "_obj", crayoned(region, paint.colour));
-        board.place(fmt::format("target{}", number), target);
+            target.state(soundOf(paint) + tracing::colouring::crayonMark, crayoned(region, paint.colour));
+        board.place(contract::numbered(tracing::colouring::target, number), target);
     });
     board.place(blinkingEyes(picture)).passThrough();
 
@@ -245,14 +247,14 @@ void placeCrayonPage(ClipBuilder& board, const LineDrawing& picture, Pack& pack)
         stick.frame(Rect::centred({}, 120, 92));
         const Point tip = polar({}, -62, angle);
         stick.place(crayon(paint.colour).scaled(0.84).rotated(angle).moved(tip));
-        stick.place("_end", Drawing{}.frame(Rect::centred({}, 6, 6))).at(tip).passThrough();
-        board.place(soundOf(paint) + "_obj", stick).at(place);
+        stick.place(tracing::colouring::crayonTip, Drawing{}.frame(Rect::centred({}, 6, 6))).at(tip).passThrough();
+        board.place(soundOf(paint) + tracing::colouring::crayonMark, stick).at(place);
 
         const Sound rub = Sound::effect("wipe");
         pack.sound(soundOf(paint), Sound::join({Sound::word(paint.name), rub, rub, rub, rub, rub, rub}, 60ms));
     }
     const Region& largest = largestRegion(picture);
-    board.place("tapArrow", kit::draggingHand(placeOfPaint(largest.colour), largest.heart)).passThrough();
+    board.place(tracing::colouring::hint, kit::draggingHand(placeOfPaint(largest.colour), largest.heart)).passThrough();
 }
 
 std::string instructionOf(const Page& page, char letter)
@@ -286,7 +288,8 @@ Pack colouringPage(int letterNumber)
         placeCrayonPage(board, picture, pack);
     else
         placePaintingPage(board, page, picture, word);
-    pack.movie().place("ccontent", board);
+    pack.movie().place(tracing::colouring::board, board);
+    pack.promise(tracing::colouring::promises());
     kit::placeEndScreen(pack.movie());
 
     pack.voice(page.word, page.word);
@@ -301,7 +304,7 @@ Pack colouringPage(int letterNumber)
     const Drawing tool = page.form == Crayons ? crayon(paint).scaled(0.5) : brush(paint).scaled(0.62);
     pack.item(fmt::format("{}_colouring", page.word), iconOfPage(page.word, tool, bright(letterNumber)))
         .letter(letterNumber)
-        .activity("Colouring", page.form == Crayons ? 1 : int(picture.regions.size()),
+        .activity(tracing::colouring::key, page.form == Crayons ? 1 : int(picture.regions.size()),
                   {std::string{page.word}, std::string{fillSound}}, instruction);
     return pack;
 }

@@ -7,6 +7,7 @@
 #include "content/tracing/colouring/art_supplies.h"
 #include "content/tracing/colouring/line_drawing.h"
 #include "games/kit/words/first_words.h"
+#include "games/tracing/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -67,13 +68,13 @@ Art blankPicture(const LineDrawing& picture, bool flies)
     ClipBuilder colorItem;
     colorItem.place(backing(picture, 6)).passThrough();
     placeLayers(colorItem, picture, [&](const LineDrawing::Region& region, int number) {
-        colorItem.place(fmt::format("o{}", number), region.area);
+        colorItem.place(contract::numbered(tracing::firstWords::region, number), region.area);
     });
     colorItem.place(blinkingEyes(picture)).passThrough();
 
     ClipBuilder clip;
     clip.frame(picture.box).passThrough();
-    driveRound(clip.place("colorItem", colorItem), flies);
+    driveRound(clip.place(tracing::firstWords::regions, colorItem), flies);
     return clip.stop();
 }
 
@@ -96,29 +97,34 @@ Drawing label(std::string_view word)
 
 Pack firstWordsColoring()
 {
-    Pack pack{"FirstWordsColoring"};
+    Pack pack{tracing::firstWords::key};
     MovieBuilder& scene = pack.movie();
     int number = 0;
     for (const Scenery place : backgrounds)
-        scene.place(fmt::format("bg{}", ++number), kit::anchored(kit::livelyScenery(place), {0, 0}));
+        scene.place(contract::numbered(tracing::firstWords::background, ++number),
+                    kit::anchored(kit::livelyScenery(place), {0, 0}));
 
     number = 0;
     for (const std::string_view word : firstWords) {
-        const std::string game = fmt::format("game{}", ++number);
+        const std::string game = contract::numbered(tracing::firstWords::picture, ++number);
         const LineDrawing picture = lineDrawing(word, pictureHeight);
         const bool flies = word == "airplane";
         scene.place(game, blankPicture(picture, flies)).onFrame(number).hidden();
-        scene.place(game + "final", finishedPicture(picture, flies)).onFrame(number).hidden().passThrough();
-        scene.place(game + "Txt", label(word)).onFrame(number).passThrough();
+        scene.place(game + tracing::firstWords::finishedMark, finishedPicture(picture, flies))
+            .onFrame(number)
+            .hidden()
+            .passThrough();
+        scene.place(game + tracing::firstWords::wordMark, label(word)).onFrame(number).passThrough();
         scene.stop(number);
 
         pack.voice(fmt::format("{}_Voxa", word), word);
         pack.item(number, iconOfPage(word, brush(red).scaled(0.62), bright(number + 4)));
     }
-    scene.place("pallet", paintShelf()).hidden();
-    scene.place("stars", sparkle()).hidden().passThrough();
+    scene.place(tracing::firstWords::palette, paintShelf()).hidden();
+    scene.place(tracing::firstWords::stars, sparkle()).hidden().passThrough();
     kit::placeCelebration(scene);
-    pack.music("FirstWordsColoringBG", "playful");
+    pack.promise(tracing::firstWords::promises(int(firstWords.size())));
+    pack.music(tracing::firstWords::music, "playful");
     return pack;
 }
 

@@ -1,6 +1,7 @@
 #include "games/tracing/colouring/colouring.h"
 
 #include "games/kit/names.h"
+#include "games/tracing/contract.h"
 
 #include <algorithm>
 
@@ -22,18 +23,18 @@ void hideIfThere(const Clip& parent, std::string_view name)
 void Colouring::start()
 {
     loopSound();
-    ccontent = movie["ccontent"];
+    ccontent = movie[tracing::colouring::board];
     setGame(ccontent, 1.01);
     for (const Clip& child : ccontent.children())
         prepare(child);
 
-    if (const Clip burst = ccontent.find("tapAnim"))
+    if (const Clip burst = ccontent.find(tracing::colouring::burst))
         burst.gotoAndStop(1).hide();
-    if (has("multiTapArrow")) {
+    if (has(tracing::colouring::manyHints)) {
         for (int k = 2; k <= totalObjs; ++k)
-            ccontent.child("tapArrow", k).gotoAndStop(1).hide();
+            ccontent.child(tracing::colouring::hint, k).gotoAndStop(1).hide();
     }
-    ccontent["real"].gotoAndStop(1).hide();
+    ccontent[tracing::colouring::alive].gotoAndStop(1).hide();
 }
 
 void Colouring::prepare(const Clip& child)
@@ -43,9 +44,9 @@ void Colouring::prepare(const Clip& child)
         scope.onTap(child.gotoAndStop(1).setColour(noColour), [this, child] { tapRegion(child); });
     if (name.starts_with('x'))
         scope.onTap(child, [this](const PointerEvent& event) { chooseColour(event.target); });
-    if (name.contains("target"))
+    if (name.contains(tracing::colouring::target))
         child.gotoAndStop(1);
-    if (name.contains("obj")) {
+    if (name.contains(tracing::colouring::crayon)) {
         dragging.offer(child.gotoAndStop(1), {.onPickUp = [this](const Clip& crayon) { pickUpCrayon(crayon); },
                                               .judge = [this](const Clip&) { return putDownCrayon(); }});
     }
@@ -53,13 +54,15 @@ void Colouring::prepare(const Clip& child)
 
 void Colouring::hideArrow() const
 {
-    hideIfThere(ccontent, has("multiTapArrow") ? "tapArrow" + std::to_string(tapArrowNum) : "tapArrow");
+    hideIfThere(ccontent, has(tracing::colouring::manyHints) ? contract::numbered(tracing::colouring::hint, tapArrowNum)
+                                                             : std::string{tracing::colouring::hint});
 }
 
 void Colouring::chooseColour(const Clip& tapped)
 {
     hideArrow();
-    const bool clears = tapped.name().contains("wrong") || tapped.name().contains("instance");
+    const bool clears = tapped.name().contains(tracing::colouring::clearing) ||
+                        tapped.name().contains(tracing::colouring::clearingKind);
     selectedSwatch = clears ? "" : tapped.name();
     selectedColour = colourOfSwatch(selectedSwatch);
     markChosenSwatch(ccontent, selectedSwatch);
@@ -68,15 +71,15 @@ void Colouring::chooseColour(const Clip& tapped)
 void Colouring::tapRegion(const Clip& region)
 {
     const std::string& name = region.name();
-    if (has("noColor")) {
+    if (has(tracing::colouring::onlyTheRight)) {
         if (!selectedSwatch.empty() && region.find(selectedSwatch))
             fill(region);
     } else if (selectedColour != noColour) {
-        if (name.contains("colorWrong")) {
+        if (name.contains(tracing::colouring::strangerRegion)) {
             sounds.play(packSound(name.substr(name.find('_') + 1)));
         } else {
             fill(region);
-            if (has("removecolor"))
+            if (has(tracing::colouring::clearsWrong))
                 scope.after(vanishingDelay, [this, region] { region.setVisible(complete); });
         }
     }
@@ -88,7 +91,7 @@ void Colouring::fill(const Clip& region)
     scope.offTap(region.setColour(selectedColour));
     if (soundArr.size() > 1)
         sounds.play(packSound(soundArr[1]));
-    if (const Clip burst = ccontent.find("tapAnim")) {
+    if (const Clip burst = ccontent.find(tracing::colouring::burst)) {
         tapBurst.cancel();
         tapBurst = timelines.burst(burst, region.position() + Point{region.width(), region.height()} / 2);
     }
@@ -101,11 +104,11 @@ void Colouring::checkCompletion()
         ++next;
     complete = totalObjs > 0 && next > totalObjs;
 
-    if (has("multiTapArrow")) {
+    if (has(tracing::colouring::manyHints)) {
         hideArrow(); // Or it would go on pointing at a region that is done.
         if (next <= totalObjs) {
             tapArrowNum = next;
-            ccontent.child("tapArrow", next).show().gotoAndPlay(1);
+            ccontent.child(tracing::colouring::hint, next).show().gotoAndPlay(1);
         }
     }
     if (complete)
@@ -117,18 +120,18 @@ void Colouring::bringToLife()
     buttons().hideBack();
     buttons().hideSkip();
 
-    const Clip real = ccontent["real"];
-    const Clip realInner = real.find("realInner");
+    const Clip real = ccontent[tracing::colouring::alive];
+    const Clip realInner = real.find(tracing::colouring::aliveInner);
     for (int k = 1; k <= totalObjs; ++k) {
         if (realInner)
-            realInner.child("color_", k).setTint(counted(k).tint());
-        if (!has("removecolor"))
+            realInner.child(tracing::colouring::region, k).setTint(counted(k).tint());
+        if (!has(tracing::colouring::clearsWrong))
             counted(k).hide();
     }
     for (const Clip& child : ccontent.children())
         scope.offTap(child);
-    hideIfThere(ccontent, "borderColoring");
-    hideIfThere(ccontent, "other");
+    hideIfThere(ccontent, tracing::colouring::border);
+    hideIfThere(ccontent, tracing::colouring::lines);
     real.show().gotoAndPlay(1);
     scope.after(wordDelay, [this] { speakWord(); });
 }
@@ -142,9 +145,9 @@ void Colouring::pickUpCrayon(const Clip& crayon)
 
 void Colouring::rubCrayon(const Clip& crayon)
 {
-    const std::vector<Clip> targets = ccontent.childrenContaining("target");
+    const std::vector<Clip> targets = ccontent.childrenContaining(tracing::colouring::target);
     for (const Clip& target : targets) {
-        if (crayon["_end"].overlaps(target))
+        if (crayon[tracing::colouring::crayonTip].overlaps(target))
             target.gotoAndStop(crayon.name());
     }
     colorDone = std::ranges::none_of(targets, [](const Clip& target) { return target.frame() == 1; });
@@ -155,7 +158,7 @@ Drop Colouring::putDownCrayon()
     crayonSound.stop();
     scope.off(movie, Pointer::Move);
     if (colorDone) {
-        for (const Clip& crayon : ccontent.childrenContaining("obj"))
+        for (const Clip& crayon : ccontent.childrenContaining(tracing::colouring::crayon))
             dragging.withdraw(crayon);
         speakWord();
     }

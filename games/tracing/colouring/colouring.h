@@ -3,6 +3,7 @@
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 #include "games/tracing/colouring/swatches.h"
+#include "games/tracing/contract.h"
 
 namespace zunto {
 
@@ -11,7 +12,7 @@ namespace zunto {
 ///
 ///     c...             a region; `color_1` to `color_<n>` must all be coloured
 ///     colorWrong_cat   a region that says "cat" and takes no colour
-///     x...             a swatch; one with "wrong" in its name clears the selection
+///     x...             a swatch; one with tracing::colouring::clearing in its name clears the selection
 ///     red_obj          a crayon that sounds "red" while it is held, with its tip `_end`
 ///     ...target...     a part for the crayons, with a frame labelled with the name of each
 ///     noColor          each region takes only the swatch after which a child of it is named
@@ -38,7 +39,7 @@ private:
     void speakWord();
 
     bool has(std::string_view flag) const { return bool(ccontent.find(flag)); }
-    Clip counted(int number) const { return ccontent.child("color_", number); }
+    Clip counted(int number) const { return ccontent.child(tracing::colouring::region, number); }
     void hideArrow() const;
 
     Clip ccontent;

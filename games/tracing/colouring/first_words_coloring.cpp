@@ -2,6 +2,7 @@
 
 #include "games/kit/names.h"
 #include "games/kit/words/first_words.h"
+#include "games/tracing/contract.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ const Clip& fittedTo(const Clip& picture, double height, double width)
 
 } // namespace
 
-FirstWordsColoring::FirstWordsColoring(Stage& stage) : Game(stage, "FirstWordsColoring", ScreenForm::Plain) {}
+FirstWordsColoring::FirstWordsColoring(Stage& stage) : Game(stage, tracing::firstWords::key, ScreenForm::Plain) {}
 
 void FirstWordsColoring::start()
 {
@@ -33,7 +34,7 @@ void FirstWordsColoring::start()
     const auto unsuited = content.row(bgNegation);
     if (!word || !unsuited)
         return;
-    music.loop(packSound("FirstWordsColoringBG"));
+    music.loop(packSound(tracing::firstWords::music));
     cornerBackButton();
     movie.gotoAndStop(content.number());
     layOut(*unsuited);
@@ -43,23 +44,25 @@ void FirstWordsColoring::start()
 
 void FirstWordsColoring::layOut(std::string_view unsuitedBackgrounds)
 {
-    bgHolder = numberedChildren(movie, "bg");
+    bgHolder = numberedChildren(movie, tracing::firstWords::background);
     for (const Clip& background : bgHolder)
         placing(scalingheight(background, 1.01), backgroundX, H);
     if (const Clip background = select_bg(unsuitedBackgrounds))
         background.setY(0);
 
-    pallet = placing(scalingheight(movie["pallet"], 1.01), W, 0).hide();
-    stars = placing(scalingheight(movie["stars"].gotoAndStop(1), 0.02), 1.5 * W, 1.5 * H).hide();
+    pallet = placing(scalingheight(movie[tracing::firstWords::palette], 1.01), W, 0).hide();
+    stars = placing(scalingheight(movie[tracing::firstWords::stars].gotoAndStop(1), 0.02), 1.5 * W, 1.5 * H).hide();
 
-    const std::string game = "game" + std::to_string(content.number());
-    txt = scalingheight(movie[game + "Txt"], 0.09);
+    const std::string game = contract::numbered(tracing::firstWords::picture, content.number());
+    txt = scalingheight(movie[game + tracing::firstWords::wordMark], 0.09);
     placing(txt, W / 2, H - 0.8 * txt.height());
     // On a narrow screen the shelf leaves less width than a picture of that height would take.
     _curGame = fittedTo(movie[game], 0.8 * H, (1 - sideMargin) * (W - pallet.width()));
     placing(_curGame, besidePalette(), 0.45 * H).hide();
     preview =
-        placing(fittedTo(movie[game + "final"].gotoAndStop(1), 0.7 * H, (1 - sideMargin) * W), W / 2, H / 2).show();
+        placing(fittedTo(movie[game + tracing::firstWords::finishedMark].gotoAndStop(1), 0.7 * H, (1 - sideMargin) * W),
+                W / 2, H / 2)
+            .show();
 }
 
 Clip FirstWordsColoring::select_bg(std::string_view entry)
@@ -94,7 +97,7 @@ void FirstWordsColoring::setGame()
         select(swatch);
 
     buttons().back().show();
-    regions = numberedChildren(_curGame.gotoAndStop(1)["colorItem"], "o");
+    regions = numberedChildren(_curGame.gotoAndStop(1)[tracing::firstWords::regions], tracing::firstWords::region);
     for (const Clip& region : regions) {
         scope.onTap(region.setColour(noColour),
                     [this](const PointerEvent& event) { colour(event.listener, event.position); });
@@ -138,7 +141,7 @@ void FirstWordsColoring::celebrate()
     if (chime.playing())
         chime.onEnd([this] { sounds.play(commonSound("other sounds/SlowSwipe1")); });
     _curGame.gotoAndStop(1);
-    ending.confetitycode(movie["confity"],
+    ending.confetitycode(movie[tracing::confetti],
                          {.ground = ending::DimmerAsItIs{{.sized = true}}, .confetti = {.sized = true}});
 }
 

@@ -1,4 +1,5 @@
 #include "games/tracing/colouring/swatches.h"
+#include "games/tracing/contract.h"
 #include "tests/playtest/kit/child.h"
 
 namespace zunto {
@@ -16,10 +17,10 @@ void paint(Child& child, const Clip& palette, const Clip& region)
 
 void scribble(Child& child, const Clip& board, const Clip& target)
 {
-    const Clip crayon = child.random.pick(board.childrenContaining("obj"));
+    const Clip crayon = child.random.pick(board.childrenContaining(tracing::colouring::crayon));
     if (target.frame() != 1 || !child.press(crayon))
         return;
-    child.carry(crayon["_end"], target.rootBounds().centre());
+    child.carry(crayon[tracing::colouring::crayonTip], target.rootBounds().centre());
     child.release();
     child.wait(child.pause);
 }
@@ -28,13 +29,13 @@ void scribble(Child& child, const Clip& board, const Clip& target)
 
 void playColouring(Child& child)
 {
-    const Clip board = child.movie()["ccontent"];
-    const std::vector<Clip> targets = board.childrenContaining("target");
+    const Clip board = child.movie()[tracing::colouring::board];
+    const std::vector<Clip> targets = board.childrenContaining(tracing::colouring::target);
     while (child.playing()) {
         for (const Clip& target : targets)
             scribble(child, board, target);
         if (targets.empty()) {
-            for (const Clip& region : board.childrenContaining("color_"))
+            for (const Clip& region : board.childrenContaining(tracing::colouring::region))
                 paint(child, board, region);
         }
     }
@@ -43,9 +44,9 @@ void playColouring(Child& child)
 void playFirstWordsColoring(Child& child)
 {
     while (child.playing()) {
-        for (const Clip& picture : child.showing("colorItem")) {
-            for (const Clip& region : child.showing(picture, "o*"))
-                paint(child, child.movie()["pallet"], region);
+        for (const Clip& picture : child.showing(tracing::firstWords::regions)) {
+            for (const Clip& region : child.showing(picture, std::string{tracing::firstWords::region} + "*"))
+                paint(child, child.movie()[tracing::firstWords::palette], region);
         }
     }
 }

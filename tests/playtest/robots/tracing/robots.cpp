@@ -13,13 +13,13 @@ void playFirstWordsColoring(Child& child);
 
 void addTracingRobots(Robots& robots)
 {
-    robots.add("DotToDotFireTruck", playDotToDot);
-    robots.add("DotToDotAnimals", playDotToDot);
-    robots.add("VehicleWash", playVehicleWash);
+    robots.add(tracing::dots::fireTruck.key, playDotToDot);
+    robots.add(tracing::dots::animals.key, playDotToDot);
+    robots.add(tracing::wash::key, playVehicleWash);
     robots.add(DriverKind::Tracing, tracing::letters::uppercase.key, playLetterTracing);
     robots.add(DriverKind::Tracing, tracing::letters::lowercase.key, playLetterTracing);
-    robots.add(DriverKind::Activity, "Colouring", playColouring);
-    robots.add("FirstWordsColoring", playFirstWordsColoring);
+    robots.add(DriverKind::Activity, tracing::colouring::key, playColouring);
+    robots.add(tracing::firstWords::key, playFirstWordsColoring);
 }
 
 } // namespace zunto
