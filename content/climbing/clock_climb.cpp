@@ -111,20 +111,28 @@ Art burstFrom(double firstHeight, int firstFrame)
     return clip;
 }
 
+/// The sky at the top of the climb, under a rainbow, about its middle.
+Drawing summit(Size size)
+{
+    Drawing sky;
+    sky.fill(rectangle(Rect::centred({}, size.width, size.height)),
+             radial(palette::cream, palette::lighter(palette::sky, 0.15), {0.5, 0.5}, 0.6));
+    sky.add(kit::rainbow().scaled(1.5).moved(0, 170));
+    for (const double side : {-1, 1}) {
+        sky.add(kit::cloud(1).scaled(1.5).moved(side * 310, 160)).add(kit::cloud(2).moved(side * 420, -130));
+        for (double x = 700; x < size.width / 2 + 100; x += 360)
+            sky.add(kit::cloud(int(x) % 3).scaled(1.3).moved(side * x, 150 - int(x) % 2 * 260));
+    }
+    return sky.add(kit::cloud(0).scaled(1.9, 1.2).moved(0, 160));
+}
+
 /// The top of the climb: a sky of its own closes over the scene, and the clock dances on a cloud under the rainbow.
 Art victory(Colour colour)
 {
-    const Path screen = rectangle(Rect::centred({}, 1100, 840));
-    Drawing summit;
-    summit.fill(screen, radial(palette::cream, palette::lighter(palette::sky, 0.15), {0.5, 0.5}, 0.6));
-    summit.add(kit::rainbow().scaled(1.5).moved(0, 170));
-    for (const double side : {-1, 1})
-        summit.add(kit::cloud(1).scaled(1.5).moved(side * 310, 160)).add(kit::cloud(2).moved(side * 420, -130));
-    summit.add(kit::cloud(0).scaled(1.9, 1.2).moved(0, 160));
-
+    const Size size{1100, 840};
     ClipBuilder clip;
-    clip.clipTo(screen);
-    clip.place(summit).alpha(0).key(6).alpha(1);
+    clip.clipTo(rectangle(Rect::centred({}, size.width, size.height)));
+    clip.place(summit(size)).alpha(0).key(6).alpha(1);
     clip.place(kit::confettiShower(3)).from(2).scaled(1.2);
     clip.place(kit::bouncing(mrClock(kit::Mood::Laughing, colour, true), 30))
         .from(5)
@@ -149,8 +157,9 @@ Pack clockClimb(const std::string& name, Scenery place, Colour colour, bool lett
     Pack pack{name};
     auto& scene = pack.movie();
     const Art scenery = panel(place);
+    // The letter clock's summit waits at the bottom, under the scenery, until the game raises it over everything.
     if (lettered)
-        scene.place("blackScreen", kit::dimmer());
+        scene.place("blackScreen", summit({kit::wideScene, kit::sceneHeight}));
     scene.place("bg2", scenery);
     scene.place("bg1", scenery);
     Drawing ground = Drawing{}.frame({-640, -90, 1280, 90});
@@ -202,8 +211,7 @@ Pack mrClockAdjectiveGame()
     return pack;
 }
 
-/// The clock climbs by a letter, and ends dancing in the confetti. The dimmer waits at the bottom, under the
-/// scenery, until the game raises it.
+/// The clock climbs by a letter, and ends dancing in the confetti on the summit.
 Pack mrClock()
 {
     Pack pack = clockClimb("MrClock", Scenery::Garden, palette::orange, true);
