@@ -65,9 +65,16 @@ Drawing countryside(int variant)
     for (const double x : {380.0, 1150.0})
         view.add(
             kit::hill(720, 170 + variant * 20, palette::lighter(palette::green, 0.55)).moved(x + variant * 30, 430));
-    view.fill(rectangle({0, 420, width, 220}),
-              linear(palette::lighter(palette::lime, 0.35), palette::lighter(palette::green, 0.2)));
-    view.fill(rectangle({0, 410, width, 16}), palette::lighter(palette::lime, 0.5));
+    // The meadow's edge rolls gently between the ends, where it runs level to meet the next stretch.
+    const auto crest = [&](double y, double rise) {
+        std::string outline = fmt::format("M0 {} h{}", y, width / 8);
+        for (int k = 1; k < 7; ++k)
+            outline += fmt::format(" q{} {} {} 0", width / 16, k % 2 ? rise : -rise, width / 8);
+        outline += fmt::format(" h{}", width / 8);
+        return svgPath(outline + fmt::format(" V640 H0Z"));
+    };
+    view.fill(crest(414, 14), palette::lighter(palette::lime, 0.5));
+    view.fill(crest(426, 10), linear(palette::lighter(palette::lime, 0.35), palette::lighter(palette::green, 0.2)));
     const double treeAt = 300 + variant * 420;
     view.add(kit::groundShadow(240).moved(treeAt, 450))
         .add((variant == 1 ? kit::tree() : kit::fruitTree()).scaled(0.9).moved(treeAt, 450));
