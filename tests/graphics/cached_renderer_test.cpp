@@ -144,6 +144,42 @@ TEST_F(Cached, WhatHasComeToRestIsExact)
     EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0);
 }
 
+/// A large object that has come to rest while much else moves waits for a calmer screen, or a while, to be made exact.
+TEST_F(Cached, PutsOffTheExactRasterOfALargeObjectWhileTheScreenIsBusy)
+{
+    Node root;
+    const auto ball = shapeOf({{.path = oval({}, 320, 260), .fill = Paint::solid(Colour::rgb(0x4070C0))}});
+    const NodePtr resting = addNode(root, ball, {.x = 150, .y = 140});
+    const NodePtr busy = addNode(root, block({0, 0, 400, 300}, Colour::rgb(0xC04070).withAlpha(0.5)));
+    view = Matrix::scaling(2, 2);
+    screen = blankImage(800, 600);
+    CachedRenderer renderer;
+    const auto frames = [&](int count, bool moving) {
+        for (int frame = 0; frame < count; ++frame) {
+            if (moving)
+                busy->setPose({.x = 20.0 + frame % 7, .y = 10, .rotation = frame % 5 * 0.5});
+            renderer.render(screen, root, view);
+        }
+    };
+    const auto exact = [&] {
+        Image plainPicture = blankImage(800, 600, stageColour);
+        drawTree(plainPicture, root, view);
+        return strayShare(screen, plainPicture, 0, 4) == 0;
+    };
+    resting->setPose({.x = 150, .y = 140, .rotation = 10});
+    frames(1, true);
+    resting->setPose({.x = 150, .y = 140, .rotation = 11});
+    frames(12, true);
+    busy->setVisible(false);
+    renderer.render(screen, root, view);
+    EXPECT_FALSE(exact()) << "made exact while the screen was busy";
+    busy->setVisible(true);
+    frames(60, true);
+    busy->setVisible(false);
+    renderer.render(screen, root, view);
+    EXPECT_TRUE(exact()) << "never made exact";
+}
+
 TEST_F(Cached, RepaintsOnlyAroundAChangeAndNothingOnAStillScreen)
 {
     const Playground scene{3};

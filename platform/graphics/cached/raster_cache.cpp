@@ -1,11 +1,16 @@
 #include "platform/graphics/cached/raster_cache.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zunto {
 namespace {
 
 constexpr int framesUntilAtRest = 8;
+/// While much of the screen moves, a large object that has come to rest waits up to so many more frames for its exact
+/// raster, so that a frame that is busy already is not made longer. Two seconds of a celebration, at the movies' rate.
+constexpr int patience = 48;
+constexpr std::size_t busyPixels = 400'000;
 constexpr double effortPerFrame = 2500;
 constexpr double unnoticeable = 0.07; ///< In pixels.
 constexpr std::size_t rastersPerArtwork = 24; ///< Besides those on the screen.
@@ -98,6 +103,7 @@ void RasterCache::beginFrame()
 {
     store.beginFrame();
     effort = 0;
+    movedPixels = std::exchange(movingPixels, 0);
     waiting = false;
     std::erase_if(portfolios, [](const auto& entry) { return entry.second.artwork.gone(); });
     for (auto& [key, portfolio] : portfolios) {
@@ -112,9 +118,12 @@ Showing RasterCache::show(Portfolio& portfolio, const Matrix& wanted, std::size_
 {
     if (before && std::ranges::find(portfolio.rasters, before->sprite.raster) == portfolio.rasters.end())
         before = nullptr;
-    Showing showing = before && before->wanted == wanted
-                          ? Showing{before->sprite, wanted, std::min(before->framesAtRest + 1, framesUntilAtRest)}
-                          : Showing{moving(portfolio, wanted, pixels, before), wanted};
+    Showing showing =
+        before && before->wanted == wanted
+            ? Showing{before->sprite, wanted, std::min(before->framesAtRest + 1, framesUntilAtRest + patience)}
+            : Showing{moving(portfolio, wanted, pixels, before), wanted};
+    if (showing.framesAtRest == 0)
+        movingPixels += pixels;
     showing.sprite = settled(portfolio, showing, pixels);
     return showing;
 }
@@ -152,7 +161,8 @@ Sprite RasterCache::settled(Portfolio& portfolio, const Showing& showing, std::s
         sprite.copies() && (sprite.raster->large() || copied(sprite.raster, wanted, bounds, unnoticeable));
     if (good || longestSide(wanted.map(bounds)) > Raster::maxSide)
         return sprite;
-    if (framesAtRest == framesUntilAtRest) {
+    const bool busy = movedPixels > busyPixels && portfolio.artwork.effort(pixels) > effortPerFrame / 4;
+    if (framesAtRest >= framesUntilAtRest && (!busy || framesAtRest == framesUntilAtRest + patience)) {
         if (auto exact = anyCopied(portfolio, wanted, unnoticeable))
             return *exact;
         if (affords(portfolio, pixels))

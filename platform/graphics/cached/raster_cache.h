@@ -20,8 +20,8 @@ struct Showing {
 };
 
 /// Decides which raster stands for an object. One that only moves is copied to the nearest whole pixel; one that
-/// turns or changes size is resampled from a raster of about its size; one that has come to rest gets an exact raster.
-/// Rasters that can wait are spread over the frames.
+/// turns or changes size is resampled from a raster of about its size; one that has come to rest gets an exact raster,
+/// a large one once the screen is calmer. Rasters that can wait are spread over the frames.
 class RasterCache {
 public:
     TileStore& tiles() { return store; }
@@ -51,6 +51,8 @@ private:
     TileStore store;
     std::unordered_map<std::uintptr_t, Portfolio> portfolios;
     double effort = 0; ///< Spent in this frame.
+    std::size_t movingPixels = 0; ///< On the screen, of what moves in this frame,
+    std::size_t movedPixels = 0; ///< and in the last.
     bool waiting = false;
 };
 
