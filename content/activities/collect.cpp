@@ -14,6 +14,7 @@
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
+#include "games/activities/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -106,15 +107,16 @@ void placeSorting(ClipBuilder& content, const Lesson& lesson, char letter)
     const Point baskets[] = {middle + Point{-310, 50}, middle + Point{0, 50}};
     for (int i = 0; i < 2; ++i)
         content
-            .place(fmt::format("container{}", i + 1),
+            .place(contract::numbered(activities::collect::basket, i + 1),
                    basket(i ? lesson.second : lesson.word, letter, 3, palette::bright(i + letter)))
             .at(baskets[i]);
     for (int k = 0; k < 6; ++k)
         content
-            .place(fmt::format("container{}t{}", k / 3 + 1, k % 3 + 1),
+            .place(activities::collect::picturesOf(k / 3 + 1) + std::to_string(k % 3 + 1),
                    loosePicture(k / 3 ? lesson.second : lesson.word, k))
             .at(middle + spots[k]);
-    content.place("feedArrow", kit::draggingHand(middle + spots[0], baskets[0] + basketBox.centre())).passThrough();
+    content.place(activities::collect::hint, kit::draggingHand(middle + spots[0], baskets[0] + basketBox.centre()))
+        .passThrough();
 }
 
 /// A box with the letter on it, which crouches and throws its lid up.
@@ -155,8 +157,11 @@ void placeThrowing(ClipBuilder& content, const Lesson& lesson, char letter)
     const Point box = middle + Point{-260, 280};
     const Point place = middle + Point{10, 50};
     const Point landings[count] = {{-40, -130}, {200, -170}, {-90, -190}, {80, -120}};
-    content.place("container1", basket(lesson.word, letter, count, palette::bright(letter + 1))).at(place);
-    content.place("src", surpriseBox(letter, palette::bright(letter))).at(box);
+    content
+        .place(contract::numbered(activities::collect::basket, 1),
+               basket(lesson.word, letter, count, palette::bright(letter + 1)))
+        .at(place);
+    content.place(activities::collect::box, surpriseBox(letter, palette::bright(letter))).at(box);
     for (int k = 0; k < count; ++k) {
         const Point from = box + Point{0, -170} - (middle + landings[k]);
         ClipBuilder arrival;
@@ -173,11 +178,11 @@ void placeThrowing(ClipBuilder& content, const Lesson& lesson, char letter)
             .at(0, 0)
             .scaled(1)
             .rotated(0);
-        content.place(fmt::format("container1t{}", k + 1), arrival).at(middle + landings[k]);
+        content.place(activities::collect::picturesOf(1) + std::to_string(k + 1), arrival).at(middle + landings[k]);
     }
     ClipBuilder hint;
     hint.place(kit::draggingHand(middle + landings[0], place + basketBox.centre())).from(29);
-    content.place("feedArrow", hint.stop(29)).passThrough();
+    content.place(activities::collect::hint, hint.stop(29)).passThrough();
 }
 
 Drawing collectIcon(const Lesson& lesson, char letter)
@@ -203,8 +208,9 @@ Pack collectActivity(int letterNumber)
     content.clipTo(rectangle({0, 0, kit::wideScene, kit::sceneHeight}));
     content.place(kit::scenery(lesson.place)).at(middle);
     (sorting ? placeSorting : placeThrowing)(content, lesson, letter);
-    content.place("tapAnim", kit::starBurst()).at(middle).hidden().passThrough();
-    pack.movie().place("ccontent", content);
+    content.place(activities::burst, kit::starBurst()).at(middle).hidden().passThrough();
+    pack.movie().place(activities::content, content);
+    pack.promise(activities::collect::promises(sorting ? 2 : 1));
     kit::placeEndScreen(pack.movie());
 
     const Sound phonic = Sound::letterSound(letter);
@@ -220,7 +226,7 @@ Pack collectActivity(int letterNumber)
                                                           capital, letter, lesson.word)));
     pack.item(fmt::format("{}_collect", lesson.word), collectIcon(lesson, letter))
         .letter(letterNumber)
-        .activity(sorting ? "CollectObjects" : "CollectMovingObjects", sorting ? 2 : 1,
+        .activity(sorting ? activities::collect::sorting : activities::collect::throwing, sorting ? 2 : 1,
                   {std::string{lesson.word}, held, "CommonSounds/y_activities/Wrong.mp3"}, instruction);
     return pack;
 }

@@ -6,18 +6,18 @@ namespace zunto {
 
 void CollectActivity::start()
 {
-    content = movie["ccontent"];
+    content = movie[activities::content];
     loopSound();
     setGame(content);
     for (int basket = 1; basket <= totalObjs; ++basket)
-        content.child("container", basket).gotoAndStop(1);
-    content["tapAnim"].gotoAndStop(1).hide();
+        content.child(activities::collect::basket, basket).gotoAndStop(1);
+    content[activities::burst].gotoAndStop(1).hide();
     layOutPictures();
 }
 
 void CollectActivity::offer(const Clip& picture, int basket)
 {
-    const Clip own = content.child("container", basket);
+    const Clip own = content.child(activities::collect::basket, basket);
     dragging.offer(picture, {.onPickUp = [this](const Clip& held) { onDown(held); },
                              .judge = [this, own](const Clip& held) { return onUp(held, own); }});
 }
@@ -26,7 +26,7 @@ void CollectActivity::onDown(const Clip& /*picture*/)
 {
     if (soundArr.size() > 1)
         corrSnd.loop(packSound(soundArr[1]));
-    Hint::dismiss(content, "feedArrow");
+    Hint::dismiss(content, activities::collect::hint);
 }
 
 Drop CollectActivity::onUp(const Clip& picture, const Clip& basket)
@@ -36,7 +36,7 @@ Drop CollectActivity::onUp(const Clip& picture, const Clip& basket)
         return Drop::Returned;
     picture.hide();
     basket.gotoAndStop(basket.frame() + 1);
-    timelines.burst(content["tapAnim"], basket.position() + Point{basket.width(), basket.height()} / 2);
+    timelines.burst(content[activities::burst], basket.position() + Point{basket.width(), basket.height()} / 2);
     checkGameOver();
     return Drop::Taken;
 }
@@ -44,7 +44,7 @@ Drop CollectActivity::onUp(const Clip& picture, const Clip& basket)
 void CollectActivity::checkGameOver()
 {
     for (int basket = 1; basket <= totalObjs; ++basket)
-        if (!content.child("container", basket).atLastFrame())
+        if (!content.child(activities::collect::basket, basket).atLastFrame())
             return;
     complete();
 }
@@ -70,7 +70,7 @@ void CollectMovingObjects::layOutPictures()
 {
     if (totalObjs < 1)
         return;
-    noChild = content["container1"].childCount() - 2;
+    noChild = content.child(activities::collect::basket, 1).childCount() - 2;
     for (int number = 2; number <= noChild; ++number)
         content.child(picturesOf(1), number).gotoAndStop(1).hide();
     bringPicture();
@@ -79,7 +79,7 @@ void CollectMovingObjects::layOutPictures()
 void CollectMovingObjects::bringPicture()
 {
     const Clip picture = content.child(picturesOf(1), objDone);
-    timelines.playOnce(content["src"]);
+    timelines.playOnce(content[activities::collect::box]);
     timelines.playOnce(picture, [this, picture] { offer(picture, 1); });
 }
 

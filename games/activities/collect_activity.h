@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/activities/contract.h"
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 
@@ -20,7 +21,7 @@ protected:
     /// Lets the child drag the picture into that basket, and no other.
     void offer(const Clip& picture, int basket);
     /// What the names of a basket's pictures contain.
-    static std::string picturesOf(int basket) { return "container" + std::to_string(basket) + "t"; }
+    static std::string picturesOf(int basket) { return activities::collect::picturesOf(basket); }
 
     Clip content;
 

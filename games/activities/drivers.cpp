@@ -7,8 +7,8 @@ namespace zunto {
 
 void addActivityDrivers(DriverRegistry& registry)
 {
-    registry.add<CollectObjects>("CollectObjects");
-    registry.add<CollectMovingObjects>("CollectMovingObjects");
+    registry.add<CollectObjects>(activities::collect::sorting);
+    registry.add<CollectMovingObjects>(activities::collect::throwing);
 }
 
 } // namespace zunto

@@ -73,21 +73,21 @@ inline constexpr std::string_view flashCardDecks[]{
 
 inline constexpr std::string_view activitySpace = "PhonicsASFiles";
 /// The activity templates that the catalogs may name, and the colouring page, which is one of them.
-inline constexpr std::string_view activities[]{"BrushThrough",
-                                               "CollectAllObjectsInOne",
-                                               "CollectMovingObjects",
-                                               "CollectObjects",
-                                               "Colouring",
-                                               "DragDrop",
-                                               "DragToPlay",
-                                               "FeedAnim",
-                                               "OddOneOut",
-                                               "OneToOne",
-                                               "SequenceTap",
-                                               "TapMovingObjects",
-                                               "TapToPlay",
-                                               "TapToProgress",
-                                               "WhackAMole"};
+inline constexpr std::string_view activityTemplates[]{"BrushThrough",
+                                                      "CollectAllObjectsInOne",
+                                                      "CollectMovingObjects",
+                                                      "CollectObjects",
+                                                      "Colouring",
+                                                      "DragDrop",
+                                                      "DragToPlay",
+                                                      "FeedAnim",
+                                                      "OddOneOut",
+                                                      "OneToOne",
+                                                      "SequenceTap",
+                                                      "TapMovingObjects",
+                                                      "TapToPlay",
+                                                      "TapToProgress",
+                                                      "WhackAMole"};
 
 /// The letter sets of tracing, whose class has the set's own name.
 inline constexpr std::string_view tracings[]{"UppercaseLetters", "LowercaseLetters"};
@@ -123,7 +123,7 @@ inline std::vector<std::string> tableDriverNames()
             names.push_back(qualifiedDriverName(DriverKind::Game, key));
     for (const std::string_view deck : flashCardDecks)
         names.push_back(qualifiedDriverName(DriverKind::Game, deck));
-    for (const std::string_view activity : activities)
+    for (const std::string_view activity : activityTemplates)
         names.push_back(qualifiedDriverName(DriverKind::Activity, activity));
     for (const std::string_view tracing : tracings)
         names.push_back(qualifiedDriverName(DriverKind::Tracing, tracing));

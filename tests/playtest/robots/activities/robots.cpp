@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/activities/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -7,8 +9,8 @@ void playCollect(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
-    robots.add(DriverKind::Activity, "CollectObjects", playCollect);
-    robots.add(DriverKind::Activity, "CollectMovingObjects", playCollect);
+    robots.add(DriverKind::Activity, activities::collect::sorting, playCollect);
+    robots.add(DriverKind::Activity, activities::collect::throwing, playCollect);
 }
 
 } // namespace zunto
