@@ -11,6 +11,7 @@
 #include "content/movie/content_error.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
+#include "games/puzzles/contract.h"
 
 #include <algorithm>
 
@@ -125,8 +126,9 @@ Art sceneClip(const DictionaryScene& scene, Colour colour)
         const DictionaryEntry& entry = scene.entries[number];
         const Art art = artOf(entry);
         const Point centre = centreOf(entry.spot, art);
-        clip.place(fmt::format("light{}", number), kit::twinkles(art.bounds().grown(-16), 6)).at(centre);
-        clip.place(fmt::format("o{}target", number),
+        clip.place(contract::numbered(puzzles::dictionary::light, number), kit::twinkles(art.bounds().grown(-16), 6))
+            .at(centre);
+        clip.place(puzzles::dictionary::silhouetteOf(number),
                    oneToAFrame({silhouette(art.still()), finished(entry, art, colour, number)}))
             .at(centre);
 
@@ -137,14 +139,15 @@ Art sceneClip(const DictionaryScene& scene, Colour colour)
     }
 
     const Art rosette = stand(colour);
-    clip.place("lbs", rosette).passThrough();
-    clip.place("rbs", rosette).passThrough();
+    clip.place(puzzles::dictionary::leftStand, rosette).passThrough();
+    clip.place(puzzles::dictionary::rightStand, rosette).passThrough();
     ClipBuilder stars;
     stars.place(kit::starBurst()).frames(2, 17);
-    clip.place("stars", stars.lasts(18)).passThrough();
+    clip.place(puzzles::dictionary::stars, stars.lasts(18)).passThrough();
     for (const int number : numbers)
-        clip.place(fmt::format("o{}", number), pictures[number]).scaled(sizeOnStand / scene.entries[number].spot.size);
-    clip.place("dragHand", holding(kit::hand().scaled(0.75).centred())).passThrough();
+        clip.place(contract::numbered(puzzles::dictionary::picture, number), pictures[number])
+            .scaled(sizeOnStand / scene.entries[number].spot.size);
+    clip.place(puzzles::dictionary::hand, holding(kit::hand().scaled(0.75).centred())).passThrough();
     return clip;
 }
 
@@ -180,21 +183,22 @@ Drawing matchingMotif(const Drawing& motif)
 Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
                 const std::vector<DictionaryScene>& scenes)
 {
-    Pack pack{"pictureDictionary", name};
+    Pack pack{puzzles::dictionary::key, name};
     pack.title = "Picture Dictionary";
     MovieBuilder& movie = pack.movie();
-    int frame = 1;
+    int frame = puzzles::dictionary::firstScene - 1;
     for (const DictionaryScene& scene : scenes) {
         checkWords(scene);
         ++frame;
-        movie.place("ccontent", sceneClip(scene, colour)).onFrame(frame);
-        movie.place("cover", cover(frame % kit::confettiLayouts + 1)).onFrame(frame);
-        movie.place("bgameover", badge()).onFrame(frame);
+        movie.place(puzzles::dictionary::scene, sceneClip(scene, colour)).onFrame(frame);
+        movie.place(puzzles::dictionary::cover, cover(frame % kit::confettiLayouts + 1)).onFrame(frame);
+        movie.place(puzzles::dictionary::badge, badge()).onFrame(frame);
         for (const DictionaryEntry& entry : scene.entries)
             pack.voice(entry.word, entry.word);
     }
     movie.stop();
-    pack.music("Rhyme 7 BG", "skipping");
+    pack.promise(puzzles::dictionary::promises());
+    pack.music(puzzles::dictionary::music, "skipping");
     pack.item(kit::icon(matchingMotif(motif), colour));
     return pack;
 }

@@ -7,7 +7,7 @@ namespace zunto {
 
 void addPuzzleDrivers(DriverRegistry& registry)
 {
-    registry.add<pictureDictionary>("pictureDictionary");
+    registry.add<pictureDictionary>(puzzles::dictionary::key);
 }
 
 } // namespace zunto

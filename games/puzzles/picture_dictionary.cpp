@@ -19,17 +19,17 @@ Look scaleOf(const Clip& clip)
 
 void pictureDictionary::start()
 {
-    movie.gotoAndStop(2);
-    music.loop(packSound("Rhyme 7 BG"));
+    movie.gotoAndStop(puzzles::dictionary::firstScene);
+    music.loop(packSound(puzzles::dictionary::music));
     nextPro();
 }
 
 void pictureDictionary::nextPro()
 {
-    ccontent = fitCentred(movie["ccontent"], 1.01);
-    movie["cover"].hide().stop();
-    movie["bgameover"].hide().stop();
-    const Clip stars = ccontent["stars"].stop();
+    ccontent = fitCentred(movie[puzzles::dictionary::scene], 1.01);
+    movie[puzzles::dictionary::cover].hide().stop();
+    movie[puzzles::dictionary::badge].hide().stop();
+    const Clip stars = ccontent[puzzles::dictionary::stars].stop();
     sparkleStop = scope.atFrame(stars, stars.frameCount(), [stars] { stars.stop(); });
     placeStands();
 
@@ -37,9 +37,10 @@ void pictureDictionary::nextPro()
     index = 0;
     const int limit = ccontent.childCount();
     for (int i = 0; i < limit; ++i) {
-        addEntry(i == 0 ? ccontent["o0"] : ccontent.find("o", i));
+        addEntry(i == 0 ? ccontent[contract::numbered(puzzles::dictionary::picture, 0)]
+                        : ccontent.find(puzzles::dictionary::picture, i));
         for (int k = 0; k < limit; ++k)
-            addEntry(ccontent.find("o" + std::to_string(i) + '_', k));
+            addEntry(ccontent.find(contract::numbered(puzzles::dictionary::picture, i) + '_', k));
     }
     screenlocal();
     doTween();
@@ -47,8 +48,8 @@ void pictureDictionary::nextPro()
 
 void pictureDictionary::placeStands()
 {
-    lbs = {scope, ccontent["lbs"]};
-    rbs = {scope, ccontent["rbs"]};
+    lbs = {scope, ccontent[puzzles::dictionary::leftStand]};
+    rbs = {scope, ccontent[puzzles::dictionary::rightStand]};
     lbs.clip().moveTo(ccontent.fromRoot({0, H / 2})).moveBy({lbs.clip().width() / 2 + standMargin, 0});
     rbs.clip().moveTo(ccontent.fromRoot({W, H / 2})).moveBy({-rbs.clip().width() / 2 - standMargin, 0});
 }
@@ -58,7 +59,7 @@ void pictureDictionary::addEntry(const Clip& picture)
 {
     if (!picture)
         return;
-    const Clip silhouette = ccontent[picture.name() + "target"];
+    const Clip silhouette = ccontent[picture.name() + puzzles::dictionary::silhouetteMark];
     const auto label = PictureLabel::read(picture.gotoAndStop(1).label());
     silhouette.gotoAndStop(1).setColour(label.silhouette).hide();
     picture.moveTo((silhouette.x() < 0 ? rbs : lbs).clip().position()).hide();
@@ -116,7 +117,7 @@ void pictureDictionary::acceptPicture()
     placed.picture.hide();
     if (const Clip decoration = ccontent.find(placed.label.hides))
         decoration.hide();
-    ccontent["stars"].moveTo(placed.silhouette.position()).play();
+    ccontent[puzzles::dictionary::stars].moveTo(placed.silhouette.position()).play();
     const Channel right = sounds.play(commonSound("y_activities/Right"));
 
     if (++index < order.size()) {
@@ -155,7 +156,7 @@ void pictureDictionary::doHighlightReverse()
 /// The hand, if the scene has one, glides from wherever the picture is to its silhouette, over and over.
 void pictureDictionary::doTween()
 {
-    const Clip dragHand = ccontent.find("dragHand");
+    const Clip dragHand = ccontent.find(puzzles::dictionary::hand);
     if (!dragHand)
         return;
     const auto below = [dragHand](const Clip& clip) {
@@ -166,8 +167,8 @@ void pictureDictionary::doTween()
 
 void pictureDictionary::bgameOverCover()
 {
-    const Clip cover = movie["cover"].setWidth(ccontent.width()).setHeight(ccontent.height());
-    const Clip badge = scalingheight(movie["bgameover"], 0.085);
+    const Clip cover = movie[puzzles::dictionary::cover].setWidth(ccontent.width()).setHeight(ccontent.height());
+    const Clip badge = scalingheight(movie[puzzles::dictionary::badge], 0.085);
     for (const Clip& clip : {cover, badge})
         clip.moveTo(ccontent.position()).show().gotoAndPlay(1);
     sounds.play(commonSound("Sfx/Sfx46"));

@@ -3,6 +3,7 @@
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 #include "games/kit/hint.h"
+#include "games/puzzles/contract.h"
 #include "games/puzzles/picture_label.h"
 #include "games/puzzles/side_stand.h"
 
@@ -12,7 +13,7 @@ namespace zunto {
 /// The movie holds the topic: a scene on each of its frames from the second on.
 class pictureDictionary : public Game {
 public:
-    explicit pictureDictionary(Stage& stage) : Game(stage, "pictureDictionary", ScreenForm::Plain) {}
+    explicit pictureDictionary(Stage& stage) : Game(stage, puzzles::dictionary::key, ScreenForm::Plain) {}
 
 private:
     struct Entry {

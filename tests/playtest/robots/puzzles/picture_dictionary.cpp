@@ -1,3 +1,4 @@
+#include "games/puzzles/contract.h"
 #include "tests/playtest/kit/child.h"
 
 namespace zunto {
@@ -5,8 +6,8 @@ namespace zunto {
 void playPictureDictionary(Child& child)
 {
     while (child.playing()) {
-        for (const Clip& picture : child.seen("o?"))
-            child.dragOnto(picture, picture.parent()[picture.name() + "target"]);
+        for (const Clip& picture : child.seen(std::string{puzzles::dictionary::picture} + "?"))
+            child.dragOnto(picture, picture.parent()[picture.name() + puzzles::dictionary::silhouetteMark]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/puzzles/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -7,7 +9,7 @@ void playPictureDictionary(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
-    robots.add("pictureDictionary", playPictureDictionary);
+    robots.add(puzzles::dictionary::key, playPictureDictionary);
 }
 
 } // namespace zunto
