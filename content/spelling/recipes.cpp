@@ -6,12 +6,14 @@ namespace zunto::content {
 
 // The recipes of this folder.
 Pack clumsyDino();
+Pack letsGoFishing();
 Pack monsterTeeth();
 Pack spellingTrain();
 
 void addSpellingRecipes(RecipeBook& book)
 {
     book.add("clumsydino", clumsyDino);
+    book.add("LetsGoFishing", letsGoFishing);
     book.add("MonsterTeeth", monsterTeeth);
     book.add("spellingtrain", spellingTrain);
 }

@@ -37,7 +37,7 @@ void clumsydino::start()
 void clumsydino::getLevelWords()
 {
     const auto bank = content.number() == 1 ? std::span<const std::string_view>{spellingWordList3}
-                                         : std::span<const std::string_view>{spellingWordList4};
+                                            : std::span<const std::string_view>{spellingWordList4};
     std::vector<std::string_view> six = randomSubsetOfArray(random, bank, 0, int(bank.size()) - 1, 6);
     random.ShuffleArray(six);
     words.assign(six.begin(), six.begin() + wordsToPlay);

@@ -4,12 +4,14 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playClumsyDino(Child& child);
+void playLetsGoFishing(Child& child);
 void playMonsterTeeth(Child& child);
 void playSpellingTrain(Child& child);
 
 void addSpellingRobots(Robots& robots)
 {
     robots.add("clumsydino", playClumsyDino);
+    robots.add("LetsGoFishing", playLetsGoFishing);
     robots.add("MonsterTeeth", playMonsterTeeth);
     robots.add("spellingtrain", playSpellingTrain);
 }

@@ -1,0 +1,139 @@
+#include "games/spelling/lets_go_fishing.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/words/sight_words.h"
+
+#include <fmt/core.h>
+
+namespace zunto {
+namespace {
+
+constexpr std::size_t wordsAGame = 3;
+constexpr int livesLost = 4;
+constexpr int pullFrom = 7;
+constexpr int finaleFrame = 4;
+constexpr int cryingFrame = 6;
+
+} // namespace
+
+void LetsGoFishing::start()
+{
+    layOut();
+    music.loop(packSound("fishing"));
+    onBegin();
+}
+
+void LetsGoFishing::onBegin()
+{
+    aryWord1 = shuffled(random, sightWordList1);
+    hook["hook"].gotoAndPlay(1);
+    movie["aniBoat"].gotoAndStop(1).gotoAndStop(2);
+    aniMonster().gotoAndStop(pullFrom);
+    for (const char* part : {"aniBoat", "lose", "ani"})
+        movie[part].hide();
+    movie["ani"].gotoAndStop(1);
+    caughtCount = 0;
+    lives = 1;
+    onStart();
+}
+
+void LetsGoFishing::onStart()
+{
+    armHook();
+    currWords.assign(aryWord1.begin(), aryWord1.begin() + wordsAGame);
+    std::rotate(aryWord1.begin(), aryWord1.begin() + wordsAGame, aryWord1.end());
+    askWord();
+    const std::vector<std::string_view> labels = shuffled(random, currWords);
+    enterPlay(
+        labels, [this](std::size_t) { return randomRange(0.1 * W, 0.9 * W); },
+        [this](std::size_t k) { return 0.06 * H * (15.5 - double(k)); });
+    watch(boat["pnt1"].position());
+}
+
+/// The instruction, and then the word.
+void LetsGoFishing::askWord()
+{
+    const std::string_view word = currWords.at(caughtCount);
+    movie["bg"]["ques"].field("question").setText(fmt::format("Fish The Word : {}", word));
+    instruction = sounds.play(packSound("Fish the word"), [this, word] { sounds.play(packSound(word)); });
+}
+
+void LetsGoFishing::onUp(const std::vector<std::size_t>& overlapping)
+{
+    const std::size_t fish = overlapping.front();
+    if (labelOf(fish) == currWords.at(caughtCount)) {
+        instruction.stop();
+        sounds.play(packSound(labelOf(fish)));
+        caught(fish);
+        movie.childrenContaining("fish").at(fish).hide();
+        return;
+    }
+    const Clip overlay = movie["wrongScreen"];
+    timelines.playAndHide(overlay);
+    sounds.play(packSound("UhohLady1"));
+    if (++lives == livesLost) {
+        gameOverPending = true;
+        disarmHook(); // Nor can it catch the right fish on its way back.
+    }
+    flee(fish);
+}
+
+void LetsGoFishing::onRest()
+{
+    if (gameOverPending)
+        return callCrySound();
+    if (pullPending)
+        pull(packSound("Whistle18"));
+}
+
+void LetsGoFishing::callCrySound()
+{
+    boat.hide();
+    const Clip cry = movie["aniBoat"].gotoAndStop(cryingFrame).show()["cry"];
+    sounds.play(packSound("CryingBaby5"));
+    timelines.playOnce(cry, [this, cry] {
+        cry.gotoAndStop(cry.frameCount() - 1);
+        sounds.play(packSound("oops try again"));
+        const Clip lose = movie["lose"].show();
+        scope.onTap(lose["replaybtn"], [this] { onReply(); });
+    });
+}
+
+void LetsGoFishing::onReply()
+{
+    scope.offTap(movie["lose"]["replaybtn"]);
+    sounds.play(packSound("Sfx pick"));
+    stopWatching();
+    boat.show();
+    movie["aniBoat"].hide();
+    gameOverPending = false;
+    for (int k = 1; k <= 6; ++k)
+        movie.child("fish", k).show();
+    onBegin();
+}
+
+void LetsGoFishing::goToNext()
+{
+    armHook();
+    aniMonster().gotoAndStop(pullFrom);
+    if (caughtCount < wordsAGame) {
+        movie["aniBoat"].hide();
+        boat.show();
+        askWord();
+    } else {
+        const Clip ani = movie["ani"].show();
+        movie["aniBoat"].gotoAndStop(finaleFrame).show();
+        boat.hide();
+        sounds.play(packSound("BalloonBurst2"));
+        sounds.play(packSound("Cheerkids1"));
+        timelines.playOnce(ani, [this, ani] {
+            ani.hide().gotoAndStop(1);
+            stopWatching();
+            finish();
+        });
+    }
+    boat.gotoAndStop(1);
+    hook.gotoAndStop(1);
+}
+
+} // namespace zunto
