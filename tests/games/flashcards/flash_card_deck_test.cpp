@@ -134,16 +134,20 @@ TEST(FlashCardDeck, ATappedCardSoundsItsCuesOnceAndBackgroundTapsGoRound)
 
 TEST(FlashCardDeck, ASingleBackgroundStaysInSight)
 {
-    Visit visit{"FlashCardFruits"};
-    visit.leave();
-    for (const Clip& background : visit.movie().childrenContaining("bg"))
-        background.setName(background.name() == "bgapple" ? "bgapple" : "lost");
-    Scope host{visit.stage(), "host"};
-    FlashCardDeck deck{visit.stage(), fruitDeck};
-    deck.setHome(host.addToRoot(visit.movie()), 0);
-    visit.device.run(9s);
-    EXPECT_TRUE(visit["bgapple"].visible());
-    EXPECT_EQ(visit["bgapple"].label(), "stop");
+    for (const DeckRules& rules : {fruitDeck, insectDeck, houseDeck}) {
+        SCOPED_TRACE(rules.pack);
+        Visit visit{"FlashCardFruits"};
+        visit.leave();
+        for (const Clip& background : visit.movie().childrenContaining("bg"))
+            background.setName(background.name() == "bgapple" ? "bgapple" : "lost");
+        Scope host{visit.stage(), "host"};
+        FlashCardDeck deck{visit.stage(), rules};
+        deck.setHome(host.addToRoot(visit.movie()), 0);
+        EXPECT_TRUE(visit["bgapple"].visible());
+        visit.device.run(9s);
+        EXPECT_TRUE(visit["bgapple"].visible());
+        EXPECT_EQ(visit["bgapple"].label(), "stop");
+    }
 }
 
 TEST(FlashCardDeck, AMovieWithoutBackgroundsIsBrokenAndNoCrash)
