@@ -1,5 +1,8 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "content/pictures/pictures.h"
+
+#include <algorithm>
 
 namespace zunto::content {
 namespace {
@@ -22,14 +25,29 @@ constexpr auto professions = std::to_array<PictureCard>({
     {"teacher", pink, Playroom, Trick::Dance, "bell"},
 });
 
+/// What those whose picture holds nothing of their work have by them.
+constexpr auto tools = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"astronaut", "rocket"},
+    {"builder", "hammer"},
+    {"pilot", "airplane"},
+    {"police officer", "police car"},
+});
+
 } // namespace
 
 /// People at their work, each where the work is done. Every tap on a card clicks, and the words are the voices' own.
 Pack flashCardProfession()
 {
     Pack pack{"FlashCardProfession"};
+    std::vector<FlashCard> cards = pictureCards(pack, professions);
+    for (const auto& [worker, tool] : tools) {
+        FlashCard& card = *std::ranges::find(cards, worker, &FlashCard::word);
+        card.resting = card.tickled = picture(worker, 0.9 * flashCardPicture)
+                                          .moved(-24, -8)
+                                          .add(picture(tool, 0.42 * flashCardPicture).moved(92, 82));
+    }
     placePictureDeck(
-        pack, professions,
+        pack, cards, professions,
         {.rootFrame = 3, .voices = Voices::Vocals, .icon = {"farmer", "chef", "doctor"}, .iconColour = purple});
     return pack;
 }
