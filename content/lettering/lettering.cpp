@@ -43,7 +43,14 @@ Drawing lettering(std::string_view text, double size, const Fill& fill, Face fac
     Path outlines;
     for (const Figure& figure : layout.figures)
         outlines = joined(std::move(outlines), figure.path);
-    return Drawing{}.fill(std::move(outlines), fill).moved(-layout.size.width / 2, -layout.size.height / 2);
+    Drawing filled;
+    filled.fill(std::move(outlines), fill);
+    Drawing letters;
+    for (Figure figure : filled.figures()) {
+        figure.text = true;
+        letters.add(std::move(figure));
+    }
+    return letters.moved(-layout.size.width / 2, -layout.size.height / 2);
 }
 
 Drawing letteringIn(const Rect& box, std::string_view text, double size, const Fill& fill, Face face)

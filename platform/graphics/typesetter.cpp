@@ -153,7 +153,8 @@ private:
         const TextFormat& format = *style.format;
         const Paint ink = Paint::solid(format.colour);
         if (!outlines.empty()) {
-            Figure& figure = layout.figures.emplace_back(Figure{.path = std::move(outlines), .fill = ink});
+            Figure& figure =
+                layout.figures.emplace_back(Figure{.path = std::move(outlines), .fill = ink, .text = true});
             if (format.bold && !style.face->isBold())
                 figure.stroke = {.paint = ink, .width = static_cast<float>(format.size * boldGrowth)};
         }

@@ -95,7 +95,7 @@ public:
         if (!figure.clips.empty())
             clips = packTables(out, figure.clips, [&](const Path& clip) { return path(clip, precision); });
         return format::CreateFigure(out, outline, fill, stroke, line.width, number(line.cap), number(line.join),
-                                    line.mitreLimit, clips);
+                                    line.mitreLimit, clips, figure.text);
     }
 
     Builder& out;

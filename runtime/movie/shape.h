@@ -88,6 +88,8 @@ struct Figure {
     Paint fill;
     Stroke stroke;
     std::vector<Path> clips;
+    /// It spells out a text. Nothing draws it differently; it lets a check find what a child must read.
+    bool text = false;
 
     Rect bounds() const;
     friend bool operator==(const Figure&, const Figure&) = default;

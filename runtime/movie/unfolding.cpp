@@ -60,7 +60,7 @@ Figures Unfolding::figures(const format::Shape& stored)
 {
     return Figures{list(stored.figures(), [&](const format::Figure* figure) {
         return Figure{path(*figure->path()), paint(figure->fill()), stroke(*figure),
-                      list(figure->clips(), [&](const format::Path* clip) { return path(*clip); })};
+                      list(figure->clips(), [&](const format::Path* clip) { return path(*clip); }), figure->text()};
     })};
 }
 

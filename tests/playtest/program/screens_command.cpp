@@ -1,3 +1,4 @@
+#include "tests/playtest/kit/contrast.h"
 #include "tests/playtest/kit/listing.h"
 #include "tests/playtest/kit/stroll.h"
 #include "tests/playtest/program/commands.h"
@@ -10,6 +11,8 @@
 
 namespace zunto {
 namespace {
+
+constexpr double minimumContrast = 4.5;
 
 /// Walks through every screen of the shell in one language, and reports on each.
 class Tour {
@@ -106,10 +109,25 @@ private:
             problems.push_back("text cut off: " + path);
         for (const Problem& problem : stroll.device.stage.takeProblems())
             problems.push_back(problem.detail);
+        // What a child or a parent must read should stand out from its ground by 4.5 to 1 at the least. Those that
+        // do not are listed, so that they can be mended one by one; they do not fail the tour yet.
+        std::vector<std::string> faint;
+        std::optional<TextContrast> least;
+        for (const TextContrast& text : textContrasts(stroll.device.stage)) {
+            if (text.ratio < minimumContrast)
+                faint.push_back(fmt::format("{:.2f}:1 of {} in #{:02X}{:02X}{:02X}", text.ratio, text.path,
+                                            text.colour.red, text.colour.green, text.colour.blue));
+            if (!least || text.ratio < least->ratio)
+                least = text;
+        }
         if (!folder.empty())
             stroll.device.savePng(folder + "/" + language + "-" + screen + ".png");
         passed = passed && problems.empty();
-        const nlohmann::ordered_json line{{"screen", screen}, {"language", language}, {"problems", problems}};
+        nlohmann::ordered_json line{{"screen", screen}, {"language", language}, {"problems", problems}};
+        if (!faint.empty())
+            line["lowContrast"] = faint;
+        if (least)
+            line["leastContrast"] = {{"ratio", std::round(least->ratio * 100) / 100}, {"of", least->path}};
         std::puts(line.dump().c_str());
     }
 
