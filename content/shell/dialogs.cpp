@@ -16,6 +16,9 @@ namespace {
 using namespace palette;
 using kit::Glyph;
 
+/// Dark enough for orange letters to read on it.
+constexpr Colour slate = Colour::rgb(0x1C1830);
+
 TextBox interfaceField(const Rect& frame, double size)
 {
     return textField(frame, size, ink, "", Face::Interface);
@@ -42,7 +45,12 @@ Art parentalLock()
     constexpr std::array keyNames{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "zero"};
     ClipBuilder panel;
     panel.frame(Rect::centred({}, 780, 580)).passThrough();
-    panel.place(dialogCard({720, 530}, orange).add(kit::button(Glyph::Lock, yellow).scaled(0.9).moved(-335, -240)));
+    // The host writes the two lines in an orange that no light ground sets off well enough, so they stand on a slate.
+    const Drawing slateBoard =
+        Drawing{}.fill(rectangle(Rect::centred({0, -189}, 650, 98), 30), slate, darker(orange, 0.3), 4);
+    panel.place(dialogCard({720, 530}, orange)
+                    .add(slateBoard)
+                    .add(kit::button(Glyph::Lock, yellow).scaled(0.9).moved(-335, -240)));
     panel.place("grownTxt", interfaceField(Rect::centred({0, -212}, 560, 48), 35));
     panel.place("continuetxt", interfaceField(Rect::centred({0, -166}, 640, 48), 35));
     for (int box = 1; box <= 4; ++box)

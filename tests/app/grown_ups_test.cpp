@@ -1,4 +1,5 @@
 #include "tests/app/journey.h"
+#include "tests/playtest/kit/contrast.h"
 
 namespace zunto {
 namespace {
@@ -22,6 +23,21 @@ TEST_F(GrownUps, TheGateLetsInAgesFromEighteenToNinetyNine)
             tap("actHome");
         else
             EXPECT_EQ(onScreen("ans1").field("txt").text(), "");
+    }
+}
+
+TEST_F(GrownUps, TheGatesOrangeLinesStandOutFromTheirGround)
+{
+    stroll->goToGrades();
+    tap("settingbutton");
+    std::vector<TextContrast> lines;
+    for (const TextContrast& text : textContrasts(device().stage))
+        if (text.path.ends_with("grownTxt") || text.path.ends_with("continuetxt"))
+            lines.push_back(text);
+    ASSERT_THAT(lines, SizeIs(2));
+    for (const TextContrast& line : lines) {
+        EXPECT_EQ(line.colour, Colour::rgb(0xCC7202)) << line.path;
+        EXPECT_GE(line.ratio, 4.5) << line.path;
     }
 }
 
