@@ -61,7 +61,8 @@ Art stone(int beat)
     return clip;
 }
 
-/// Slips off the stone, sinks with a splash, and comes up again only to vanish: he is put back where he jumped from.
+/// Slips off the stone, sinks with a splash, climbs back out and shakes himself: then he is put back where he jumped
+/// from.
 Art falling()
 {
     ClipBuilder sinking;
@@ -76,23 +77,29 @@ Art falling()
         .key(24)
         .at(24, 160)
         .rotated(0)
-        .key(34, Ease::BackOut)
+        .key(32, Ease::BackOut)
         .at(18, 84)
-        .key(40)
+        .key(42, Ease::QuadOut)
+        .at(6, 0)
+        .key(46)
         .rotated(-8)
-        .key(44)
-        .rotated(6)
-        .alpha(1)
         .key(50)
+        .rotated(7)
+        .key(54)
+        .rotated(0)
+        .alpha(1)
+        .key(60)
         .alpha(0);
 
     ClipBuilder clip;
     clip.place(sinking);
     clip.place(kit::spray(palette::lighter(palette::sky, 0.4))).frames(9, 22).at(24, waterline).scaled(0.8);
+    // He shakes himself dry on the stone before he is back where he jumped from.
+    clip.place(kit::spray(palette::lighter(palette::sky, 0.5))).frames(44, 57).at(6, -50).scaled(0.6);
     const Drawing ring = Drawing{}.stroke(ellipse({}, 90, 20), palette::white, 6);
-    clip.place(ring).frames(9, 50).at(24, waterline + 6).scaled(0.3).alpha(1).key(30).scaled(1.3).alpha(0);
+    clip.place(ring).frames(9, 40).at(24, waterline + 6).scaled(0.3).alpha(1).key(30).scaled(1.3).alpha(0);
     clip.label(9, "Sound");
-    return clip.stop(50);
+    return clip.stop(60);
 }
 
 /// Peels and eats the banana, and jumps for joy.
