@@ -207,6 +207,7 @@ Art cheering()
         .at(160, -110)
         .key(14, Ease::QuadIn)
         .at(160, -40);
+    jump.place(hull().add(rod()));
     return jump.lasts(14).label(14, "boing");
 }
 
@@ -229,17 +230,18 @@ Art tears()
 
 } // namespace
 
-Art sea(bool withPrompt)
+Art sea(Prompt prompt)
 {
     ClipBuilder scene;
     scene.place(seaView(kit::wideScene));
     scene.place(bubbles()).passThrough();
-    if (withPrompt) {
+    if (prompt != Prompt::None) {
         ClipBuilder sign;
-        sign.place(kit::card({560, 84}, orange));
-        TextBox prompt = textField(Rect::centred({}, 520, 64), 42, ink);
-        prompt.fit = TextFit::Shrink;
-        sign.place("question", prompt);
+        if (prompt == Prompt::OnASign)
+            sign.place(kit::card({560, 84}, orange));
+        TextBox question = textField(Rect::centred({}, 520, 64), 42, ink);
+        question.fit = TextFit::Shrink;
+        sign.place("question", question);
         scene.place("ques", sign).at(0, -262).passThrough();
     }
     return scene;
@@ -269,17 +271,13 @@ Art fish(const FishingLooks& looks)
 
 Art animatedBoat(const FishingLooks& looks)
 {
-    ClipBuilder moments;
-    moments.frame(boatBox);
+    ClipBuilder moments; // Without a frame of its own, so that each moment's first child is its own.
     moments.place("idle", boat(looks)).frames(1, 1);
     ClipBuilder aan;
     aan.place("aniMonster", pull(looks));
     moments.place("aan", aan).onFrame(2);
     moments.place(boatAtRest(looks, kit::MascotPose::Rest)).onFrame(3);
-    ClipBuilder cheer;
-    cheer.place(cheering());
-    cheer.place(hull().add(rod()));
-    moments.place(cheer).onFrame(4);
+    moments.place(cheering()).onFrame(4);
     moments.place(boatAtRest(looks, kit::MascotPose::Rest)).onFrame(5);
     moments.place("cry", tears()).onFrame(6);
     return moments.lasts(6).stop(1).stop(2).stop(3).stop(4).stop(5).stop(6);
@@ -310,6 +308,24 @@ Art loseScreen()
     replay.place(kit::button(kit::Glyph::Replay, green).scaled(2.2));
     lose.place("replaybtn", kit::pulsing(replay)).at(0, 190);
     return lose;
+}
+
+Art instructionPanel(std::string_view text)
+{
+    ClipBuilder panel;
+    panel.place(kit::banner({620, 110}, orange));
+    panel.place(lettering(text, 44, ink).centred({0, -8}));
+    return panel;
+}
+
+Art starShower()
+{
+    ClipBuilder stars;
+    stars.frame(kit::sceneBox(kit::narrowScene));
+    for (const Point at : {Point{-260, -120}, {0, -40}, {250, -140}, {-120, 120}, {160, 110}})
+        stars.place(kit::starBurst()).at(at).scaled(1.2);
+    stars.place(kit::sparkle(90, yellow)).scaled(0.1).key(8, Ease::BackOut).scaled(1).key(16).scaled(0.1);
+    return stars.lasts(17);
 }
 
 Art fishingFinale()

@@ -13,9 +13,11 @@ struct FishingLooks {
     Point lineFromTip{}; ///< From the rod's very tip to `pnt1`, where the game starts the line.
 };
 
+enum class Prompt { None, OnASign, Unseen };
+
 /// A wide sea, 640 high about its origin, with the water line where the boat floats. `question` is the prompt's
-/// field in `ques`, a sign at the top.
-Art sea(bool withPrompt);
+/// field in `ques`, on a sign at the top or with nothing around it.
+Art sea(Prompt prompt);
 /// The boat at rest, with its origin on the water line at its bow: `pnt1` at the rod's tip, `pnt2` the hook, which
 /// shows the empty hook (with its glinting `hook`) and then each look of fish hanging from it.
 Art boat(const FishingLooks& looks);
@@ -28,6 +30,10 @@ Art animatedBoat(const FishingLooks& looks);
 Art wrongFlash();
 /// Zunto is sad, and `replaybtn` offers another go.
 Art loseScreen();
+/// A banner with the instruction on it.
+Art instructionPanel(std::string_view text);
+/// Stars that burst over the screen, played once.
+Art starShower();
 /// Confetti with Zunto cheering, played once.
 Art fishingFinale();
 

@@ -24,8 +24,8 @@ Pack letsGoFishing()
     Pack pack{"SightWords", "LetsGoFishing"};
     pack.title = "Let's Go Fishing";
     MovieBuilder& movie = pack.movie();
-    movie.place("bg", sea(true));
-    movie.place("bg1", sea(false));
+    movie.place("bg", sea(Prompt::OnASign));
+    movie.place("bg1", sea(Prompt::None));
     for (int k = 1; k <= 6; ++k)
         movie.place(fmt::format("fish{}", k), fish(looks)).at(-2000, -2000);
     movie.place("boat", boat(looks));

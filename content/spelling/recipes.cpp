@@ -6,6 +6,7 @@ namespace zunto::content {
 
 // The recipes of this folder.
 Pack clumsyDino();
+Pack fisshingVerbGame();
 Pack letsGoFishing();
 Pack monsterTeeth();
 Pack spellingTrain();
@@ -13,6 +14,7 @@ Pack spellingTrain();
 void addSpellingRecipes(RecipeBook& book)
 {
     book.add("clumsydino", clumsyDino);
+    book.add("FisshingVerbGame", fisshingVerbGame);
     book.add("LetsGoFishing", letsGoFishing);
     book.add("MonsterTeeth", monsterTeeth);
     book.add("spellingtrain", spellingTrain);

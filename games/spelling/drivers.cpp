@@ -2,6 +2,7 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/spelling/clumsy_dino.h"
+#include "games/spelling/fisshing_verb_game.h"
 #include "games/spelling/lets_go_fishing.h"
 #include "games/spelling/monster_teeth.h"
 #include "games/spelling/spelling_train.h"
@@ -11,6 +12,7 @@ namespace zunto {
 void addSpellingDrivers(DriverRegistry& registry)
 {
     registry.add<clumsydino>("clumsydino");
+    registry.add<FisshingVerbGame>("FisshingVerbGame");
     registry.add<LetsGoFishing>("LetsGoFishing");
     registry.add<MonsterTeeth>("MonsterTeeth");
     registry.add<spellingtrain>("spellingtrain");

@@ -22,10 +22,10 @@ void FishingGame::layOut()
 {
     const Clip bg = fitCentred(movie["bg"], 1.0);
     boat = movie["boat"];
-    hook = boat["pnt2"];
+    hook = boat["pnt2"].gotoAndStop(1);
+    boat.clearDrawing(); // The line would count in its size.
     for (const Clip& boats : {boat, movie["aniBoat"]})
         placing(scalingheight(boats, 0.4), 0.05 * W, 0.6 * H);
-    cornerBackButton();
     for (const char* cover : {"lose", "ani", "wrongScreen"})
         fitCentred(movie[cover], 1.01);
     movie["wrongScreen"].gotoAndStop(1).hide();
@@ -90,6 +90,7 @@ void FishingGame::onDragDown()
 {
     hook["hook"].gotoAndStop(1);
     returning = false;
+    onHookTaken();
     drag = scope.drag(hook, {.onDrop = [this] { release(); }});
 }
 

@@ -22,7 +22,7 @@ class FishingGame : public Game {
 protected:
     FishingGame(Stage& stage, std::string_view pack, FishRules rules) : Game(stage, pack), fishRules(rules) {}
 
-    /// The layout that every game and round starts from.
+    /// The layout that every game and round starts from. The host's back button stays where it is.
     void layOut();
     /// Puts every fish away, and brings the first three into play with these words. `placeX` and `placeY` give the
     /// starting point of each, in turn.
@@ -39,6 +39,8 @@ protected:
     virtual void onRest() = 0;
     /// A pulled fish is aboard.
     virtual void goToNext() = 0;
+    /// The child has taken the hook.
+    virtual void onHookTaken() {}
 
     /// The fish is caught: it goes above the screen and hangs on the hook, which can no longer be taken.
     void caught(std::size_t fish);

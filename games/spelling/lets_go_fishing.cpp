@@ -19,6 +19,7 @@ constexpr int cryingFrame = 6;
 void LetsGoFishing::start()
 {
     layOut();
+    cornerBackButton();
     music.loop(packSound("fishing"));
     onBegin();
 }

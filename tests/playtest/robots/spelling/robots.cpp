@@ -4,6 +4,7 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playClumsyDino(Child& child);
+void playFisshingVerbGame(Child& child);
 void playLetsGoFishing(Child& child);
 void playMonsterTeeth(Child& child);
 void playSpellingTrain(Child& child);
@@ -11,6 +12,7 @@ void playSpellingTrain(Child& child);
 void addSpellingRobots(Robots& robots)
 {
     robots.add("clumsydino", playClumsyDino);
+    robots.add("FisshingVerbGame", playFisshingVerbGame);
     robots.add("LetsGoFishing", playLetsGoFishing);
     robots.add("MonsterTeeth", playMonsterTeeth);
     robots.add("spellingtrain", playSpellingTrain);
