@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -26,9 +27,12 @@ constexpr auto actions = std::to_array<PictureCard>({
 /// Someone doing each thing, who does it again when tapped. The words come with the deck, which goes round and round.
 Pack flashCardActionWords()
 {
-    Pack pack{"FlashCardActionWords"};
+    Pack pack{flashcards::decks::actions.key};
     placePictureDeck(pack, actions,
-                     {.rootFrame = 1, .voices = Voices::Pack, .icon = {"swim", "climb", "run"}, .iconColour = sky});
+                     {.rootFrame = flashcards::decks::actions.rootFrame,
+                      .voices = Voices::Pack,
+                      .icon = {"swim", "climb", "run"},
+                      .iconColour = sky});
     return pack;
 }
 

@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -27,8 +28,10 @@ constexpr auto animals = std::to_array<PictureCard>({
 /// Animals that call out and jump about when they are tapped. The deck goes round and round.
 Pack flashCardAnimals()
 {
-    Pack pack{"FlashCardAnimals"};
-    placePictureDeck(pack, animals, {.rootFrame = 3, .icon = {"cow", "lion", "elephant"}, .iconColour = yellow});
+    Pack pack{flashcards::decks::animals.key};
+    placePictureDeck(
+        pack, animals,
+        {.rootFrame = flashcards::decks::animals.rootFrame, .icon = {"cow", "lion", "elephant"}, .iconColour = yellow});
     return pack;
 }
 

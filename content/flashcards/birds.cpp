@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 #include <algorithm>
 
@@ -42,15 +43,17 @@ constexpr auto ownSounds = std::to_array<OwnSound>({
 /// Birds that fly, dance and call when they are tapped. Three of their calls come with the deck.
 Pack flashCardBirds()
 {
-    Pack pack{"FlashCardBirds"};
+    Pack pack{flashcards::decks::birds.key};
     std::vector<FlashCard> cards = pictureCards(pack, birds, kit::MascotPose::Sing);
     for (const OwnSound& own : ownSounds) {
         std::ranges::find(cards, own.bird, &FlashCard::word)->cue = "PS_" + std::string{own.file};
         pack.sound(own.file, Sound::effect(own.effect));
     }
-    placePictureDeck(
-        pack, cards, birds,
-        {.rootFrame = 3, .pose = kit::MascotPose::Sing, .icon = {"parrot", "owl", "duck"}, .iconColour = teal});
+    placePictureDeck(pack, cards, birds,
+                     {.rootFrame = flashcards::decks::birds.rootFrame,
+                      .pose = kit::MascotPose::Sing,
+                      .icon = {"parrot", "owl", "duck"},
+                      .iconColour = teal});
     return pack;
 }
 

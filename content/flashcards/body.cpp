@@ -4,6 +4,7 @@
 #include "content/kit/motions.h"
 #include "content/kit/palette.h"
 #include "content/pictures/pictures.h"
+#include "games/flashcards/contract.h"
 
 #include <map>
 
@@ -76,7 +77,7 @@ Drawing stillShowing(const Part& part)
 /// which goes round and round.
 Pack flashCardPartsOfTheBody()
 {
-    Pack pack{"FlashCardPartsOfTheBody"};
+    Pack pack{flashcards::decks::body.key};
     std::map<kit::Scenery, Art> sceneries;
     std::vector<FlashCard> cards;
     for (const Part& part : parts()) {
@@ -92,7 +93,7 @@ Pack flashCardPartsOfTheBody()
                          .trick = part.trick,
                          .background = background});
     }
-    placeDeck(pack, 3, cards, Voices::Pack);
+    placeDeck(pack, flashcards::decks::body.rootFrame, cards, Voices::Pack);
     const auto onIcon = [](std::size_t part) {
         return std::pair{stillShowing(parts()[part]).scaled(0.45), parts()[part].colour};
     };

@@ -10,6 +10,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
+#include "games/flashcards/contract.h"
 
 #include <algorithm>
 #include <array>
@@ -297,12 +298,12 @@ void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, V
     MovieBuilder& movie = pack.movie();
     const auto keyOf = [](const FlashCard& card) { return card.key.empty() ? card.word : card.key; };
     for (const FlashCard& card : cards)
-        movie.place("bg" + keyOf(card), card.background).onFrame(rootFrame);
+        movie.place(flashcards::background + keyOf(card), card.background).onFrame(rootFrame);
 
     ClipBuilder nameText;
     for (const FlashCard& card : cards) {
         const std::string key = keyOf(card);
-        movie.place("fruit" + key, cardClip(pack, card)).onFrame(rootFrame);
+        movie.place(flashcards::card + key, cardClip(pack, card)).onFrame(rootFrame);
         nameText.state(key, ribbon(card));
         switch (voices) {
         case Voices::Games: pack.commonSound("zz_Games/" + key, Sound::word(card.word)); break;
@@ -310,17 +311,19 @@ void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, V
         case Voices::Pack: pack.voice(key, card.word); break;
         }
     }
-    movie.place("nameText", nameText).onFrame(rootFrame);
+    movie.place(flashcards::word, nameText).onFrame(rootFrame);
     placeArrows(pack, rootFrame);
+    if (!cards.empty())
+        pack.promise(flashcards::promises(keyOf(cards.front())));
 }
 
 void placeArrows(Pack& pack, int rootFrame)
 {
     MovieBuilder& movie = pack.movie();
-    movie.place("leftArrow", holding(kit::button(kit::Glyph::Back, blue))).onFrame(rootFrame);
-    movie.place("rightArrow", holding(kit::button(kit::Glyph::Next, green))).onFrame(rootFrame);
+    movie.place(flashcards::back, holding(kit::button(kit::Glyph::Back, blue))).onFrame(rootFrame);
+    movie.place(flashcards::forward, holding(kit::button(kit::Glyph::Next, green))).onFrame(rootFrame);
     movie.stop();
-    pack.music("FLASHCARDS", "island");
+    pack.music(flashcards::music, "island");
 }
 
 } // namespace zunto::content

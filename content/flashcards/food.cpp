@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -27,10 +28,12 @@ constexpr auto foods = std::to_array<PictureCard>({
 /// Good things to eat, each spoken from the deck's own pack.
 Pack flashCardFood()
 {
-    Pack pack{"FlashCardFood"};
-    placePictureDeck(
-        pack, foods,
-        {.rootFrame = 2, .voices = Voices::Pack, .icon = {"sandwich", "cake", "pizza"}, .iconColour = orange});
+    Pack pack{flashcards::decks::food.key};
+    placePictureDeck(pack, foods,
+                     {.rootFrame = flashcards::decks::food.rootFrame,
+                      .voices = Voices::Pack,
+                      .icon = {"sandwich", "cake", "pizza"},
+                      .iconColour = orange});
     return pack;
 }
 

@@ -7,6 +7,7 @@
 #include "content/kit/shading.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
+#include "games/flashcards/contract.h"
 
 #include <cmath>
 #include <map>
@@ -76,8 +77,8 @@ Pack flashCardFruits()
                          .trick = Trick(cards.size() % 3),
                          .background = harvest(fruit, sceneries[fruit.place])});
     }
-    Pack pack{"FlashCardFruits"};
-    placeDeck(pack, 3, cards);
+    Pack pack{flashcards::decks::fruits.key};
+    placeDeck(pack, flashcards::decks::fruits.rootFrame, cards);
     pack.item(kit::icon(
         fanOfCards({{picture("grapes", 124), purple}, {picture("banana", 124), orange}, {picture("apple", 124), red}}),
         lime));

@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -27,9 +28,9 @@ constexpr auto things = std::to_array<PictureCard>({
 /// The things of a home, each in its room. Every tap on a card clicks, and the words are the voices' own.
 Pack flashCardMyHouse()
 {
-    Pack pack{"FlashCardMyHouse"};
+    Pack pack{flashcards::decks::house.key};
     placePictureDeck(pack, things,
-                     {.rootFrame = 3,
+                     {.rootFrame = flashcards::decks::house.rootFrame,
                       .voices = Voices::Vocals,
                       .pose = kit::MascotPose::Think,
                       .icon = {"bed", "clock", "sofa"},

@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -27,8 +28,11 @@ constexpr auto insects = std::to_array<PictureCard>({
 /// Insects that fly, hop and crawl about when they are tapped.
 Pack flashCardInsects()
 {
-    Pack pack{"FlashCardInsects"};
-    placePictureDeck(pack, insects, {.rootFrame = 3, .icon = {"butterfly", "ladybug", "bee"}, .iconColour = lime});
+    Pack pack{flashcards::decks::insects.key};
+    placePictureDeck(pack, insects,
+                     {.rootFrame = flashcards::decks::insects.rootFrame,
+                      .icon = {"butterfly", "ladybug", "bee"},
+                      .iconColour = lime});
     return pack;
 }
 

@@ -5,6 +5,7 @@
 #include "content/kit/props.h"
 #include "content/lettering/lettering.h"
 #include "content/pictures/pictures.h"
+#include "games/flashcards/contract.h"
 
 #include <map>
 
@@ -86,8 +87,8 @@ Art wordClip(const Side& side, Colour colour, int frames)
 /// both words, which come with the deck. It goes round and round.
 Pack flashCardAdjectives()
 {
-    constexpr int rootFrame = 3;
-    Pack pack{"FlashCardAdjectives"};
+    constexpr int rootFrame = flashcards::decks::opposites.rootFrame;
+    Pack pack{flashcards::decks::opposites.key};
     MovieBuilder& movie = pack.movie();
     std::map<kit::Scenery, Art> sceneries;
     ClipBuilder nameText;
@@ -99,13 +100,13 @@ Pack flashCardAdjectives()
             sceneries[pair.place] = kit::livelyScenery(pair.place);
         ClipBuilder background = cardScene(sceneries[pair.place], picture(pair.first.picture, 42), std::nullopt);
         pileOnTaps(background, picture(pair.second.picture, 84));
-        movie.place("bg" + key, background).onFrame(rootFrame);
+        movie.place(flashcards::background + key, background).onFrame(rootFrame);
 
         ClipBuilder card;
         card.place(cardPaper(pairPaper, pair.colour).frame(pairBox));
         card.place("o1", performer(pack, pair.first, pair.colour)).at(-halfWay, 0);
         card.place("o2", performer(pack, pair.second, pair.colour)).at(halfWay, 0);
-        movie.place("fruit" + key, card).onFrame(rootFrame);
+        movie.place(flashcards::card + key, card).onFrame(rootFrame);
 
         ++frame;
         nameText.place("t1", wordClip(pair.first, pair.colour, firstWordFrames))
@@ -118,7 +119,7 @@ Pack flashCardAdjectives()
         for (const Side& side : {pair.first, pair.second})
             pack.voice(side.word, side.word);
     }
-    movie.place("nameText", nameText).onFrame(rootFrame);
+    movie.place(flashcards::word, nameText).onFrame(rootFrame);
     placeArrows(pack, rootFrame);
     pack.item(kit::icon(
         fanOfCards(

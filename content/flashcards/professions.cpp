@@ -1,6 +1,7 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
 #include "content/pictures/pictures.h"
+#include "games/flashcards/contract.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ constexpr auto tools = std::to_array<std::pair<std::string_view, std::string_vie
 /// People at their work, each where the work is done. Every tap on a card clicks, and the words are the voices' own.
 Pack flashCardProfession()
 {
-    Pack pack{"FlashCardProfession"};
+    Pack pack{flashcards::decks::professions.key};
     std::vector<FlashCard> cards = pictureCards(pack, professions);
     for (const auto& [worker, tool] : tools) {
         FlashCard& card = *std::ranges::find(cards, worker, &FlashCard::word);
@@ -46,9 +47,11 @@ Pack flashCardProfession()
                                           .moved(-24, -8)
                                           .add(picture(tool, 0.42 * flashCardPicture).moved(92, 82));
     }
-    placePictureDeck(
-        pack, cards, professions,
-        {.rootFrame = 3, .voices = Voices::Vocals, .icon = {"farmer", "chef", "doctor"}, .iconColour = purple});
+    placePictureDeck(pack, cards, professions,
+                     {.rootFrame = flashcards::decks::professions.rootFrame,
+                      .voices = Voices::Vocals,
+                      .icon = {"farmer", "chef", "doctor"},
+                      .iconColour = purple});
     return pack;
 }
 

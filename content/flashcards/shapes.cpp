@@ -3,6 +3,7 @@
 #include "content/kit/icon_frame.h"
 #include "content/kit/palette.h"
 #include "content/kit/scenery.h"
+#include "games/flashcards/contract.h"
 
 #include <map>
 
@@ -63,8 +64,8 @@ Pack flashCardShapes()
                          .trick = shape.trick,
                          .background = background});
     }
-    Pack pack{"FlashCardShapes"};
-    placeDeck(pack, 3, cards);
+    Pack pack{flashcards::decks::shapes.key};
+    placeDeck(pack, flashcards::decks::shapes.rootFrame, cards);
     pack.item(kit::icon(fanOfCards({{kit::shape(Shape::Triangle, green).scaled(0.6), green},
                                     {kit::shape(Shape::Star, yellow).scaled(0.6), orange},
                                     {kit::shape(Shape::Circle, red).scaled(0.6), red}}),

@@ -1,5 +1,6 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -27,8 +28,11 @@ constexpr auto vegetables = std::to_array<PictureCard>({
 /// Vegetables fresh from the garden, which jump about when they are tapped.
 Pack flashCardVegetable()
 {
-    Pack pack{"FlashCardVegetable"};
-    placePictureDeck(pack, vegetables, {.rootFrame = 2, .icon = {"broccoli", "corn", "carrot"}, .iconColour = green});
+    Pack pack{flashcards::decks::vegetables.key};
+    placePictureDeck(pack, vegetables,
+                     {.rootFrame = flashcards::decks::vegetables.rootFrame,
+                      .icon = {"broccoli", "corn", "carrot"},
+                      .iconColour = green});
     return pack;
 }
 

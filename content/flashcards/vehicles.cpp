@@ -1,6 +1,7 @@
 #include "content/flashcards/deck.h"
 #include "content/kit/palette.h"
 #include "content/pictures/pictures.h"
+#include "games/flashcards/contract.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ constexpr auto vehicles = std::to_array<PictureCard>({
 /// engine is the deck's own sound.
 Pack flashCardVehicle()
 {
-    Pack pack{"FlashCardVehicle"};
+    Pack pack{flashcards::decks::vehicles.key};
     std::vector<FlashCard> cards = pictureCards(pack, vehicles);
     const auto named = [&](std::string_view word) { return std::ranges::find(cards, word, &FlashCard::word); };
     named("tractor")->cue = "PS_14_Tractor1";
@@ -40,7 +41,9 @@ Pack flashCardVehicle()
     train->key = "12";
     train->large = true;
     train->resting = train->tickled = picture("train", 1.2 * flashCardPicture);
-    placePictureDeck(pack, cards, vehicles, {.rootFrame = 2, .icon = {"bus", "airplane", "car"}, .iconColour = blue});
+    placePictureDeck(
+        pack, cards, vehicles,
+        {.rootFrame = flashcards::decks::vehicles.rootFrame, .icon = {"bus", "airplane", "car"}, .iconColour = blue});
     return pack;
 }
 

@@ -8,19 +8,19 @@ namespace zunto {
 
 void addFlashCardDrivers(DriverRegistry& registry)
 {
-    registry.add<FlashCardDeck>("FlashCardFruits", fruitDeck);
-    registry.add<FlashCardDeck>("FlashCardShapes", shapeDeck);
-    registry.add<FlashCardDeck>("FlashCardInsects", insectDeck);
-    registry.add<FlashCardDeck>("FlashCardVegetable", vegetableDeck);
-    registry.add<FlashCardDeck>("FlashCardFood", foodDeck);
-    registry.add<FlashCardDeck>("FlashCardAnimals", animalDeck);
-    registry.add<FlashCardDeck>("FlashCardVehicle", vehicleDeck);
-    registry.add<FlashCardDeck>("FlashCardBirds", birdDeck);
-    registry.add<FlashCardDeck>("FlashCardMyHouse", houseDeck);
-    registry.add<FlashCardDeck>("FlashCardProfession", professionDeck);
-    registry.add<FlashCardDeck>("FlashCardActionWords", actionDeck);
-    registry.add<FlashCardDeck>("FlashCardPartsOfTheBody", bodyDeck);
-    registry.add<FlashCardAdjectives>("FlashCardAdjectives");
+    registry.add<FlashCardDeck>(fruitDeck.pack, fruitDeck);
+    registry.add<FlashCardDeck>(shapeDeck.pack, shapeDeck);
+    registry.add<FlashCardDeck>(insectDeck.pack, insectDeck);
+    registry.add<FlashCardDeck>(vegetableDeck.pack, vegetableDeck);
+    registry.add<FlashCardDeck>(foodDeck.pack, foodDeck);
+    registry.add<FlashCardDeck>(animalDeck.pack, animalDeck);
+    registry.add<FlashCardDeck>(vehicleDeck.pack, vehicleDeck);
+    registry.add<FlashCardDeck>(birdDeck.pack, birdDeck);
+    registry.add<FlashCardDeck>(houseDeck.pack, houseDeck);
+    registry.add<FlashCardDeck>(professionDeck.pack, professionDeck);
+    registry.add<FlashCardDeck>(actionDeck.pack, actionDeck);
+    registry.add<FlashCardDeck>(bodyDeck.pack, bodyDeck);
+    registry.add<FlashCardAdjectives>(flashcards::decks::opposites.key);
 }
 
 } // namespace zunto

@@ -9,7 +9,7 @@
 namespace zunto {
 namespace {
 
-constexpr std::string_view cardPrefix = "fruit";
+constexpr std::string_view cardPrefix = flashcards::card;
 constexpr Duration cardTime = 6000ms;
 constexpr Duration tweenTime = 500ms;
 constexpr Look gone{.scale = 0, .alpha = 0};
@@ -56,7 +56,7 @@ std::optional<std::string> birdCue(std::string_view label)
 
 void FlashCardDeck::start()
 {
-    music.loop(packSound("FLASHCARDS"));
+    music.loop(packSound(flashcards::music));
     movie.gotoAndStop(rules.rootFrame);
     setGame();
 }
@@ -66,7 +66,7 @@ void FlashCardDeck::setGame()
     for (const Clip& child : movie.children()) {
         if (child.name().starts_with(cardPrefix)) {
             fruitsArray.push_back(prepareCard(child));
-        } else if (child.name().starts_with("bg")) {
+        } else if (child.name().starts_with(flashcards::background)) {
             scalingheight(rules.sizedAtRest ? child.gotoAndStop(restLabel) : child.gotoAndStop(1), 1.01);
             placing(child.gotoAndStop(restLabel), W / 2, H / 2).hide();
         }
@@ -75,7 +75,7 @@ void FlashCardDeck::setGame()
     layOutControls();
 
     for (const Clip& card : random.ShuffleArray(fruitsArray)) {
-        if (const Clip background = movie.find("bg" + keyOf(card)))
+        if (const Clip background = movie.find(flashcards::background + keyOf(card)))
             bgArray.push_back(background);
     }
     if (bgArray.empty())
@@ -102,12 +102,12 @@ Clip FlashCardDeck::fitCard(const Clip& card) const
 void FlashCardDeck::layOutControls()
 {
     const double margin = 0.02 * W;
-    const Clip left = scalingheight(movie["leftArrow"], 0.15);
-    const Clip right = scalingheight(movie["rightArrow"], 0.15);
+    const Clip left = scalingheight(movie[flashcards::back], 0.15);
+    const Clip right = scalingheight(movie[flashcards::forward], 0.15);
     placing(left, left.width() / 2 + margin, H - left.height() / 2 - margin);
     placing(right, W - right.width() / 2 - margin, H - right.height() / 2 - margin);
 
-    nameText = scalingheight(movie["nameText"], rules.labelHeight);
+    nameText = scalingheight(movie[flashcards::word], rules.labelHeight);
     labelScale = nameText.scaleX();
     placing(nameText, W / 2, H - nameText.height() / 2 - 0.03 * W);
     scope.onTap(nameText, [this](const PointerEvent& event) { wordTapped(event); });
@@ -131,8 +131,8 @@ void FlashCardDeck::armArrows()
                 arrowTapped(direction);
         });
     };
-    arm("leftArrow", Direction::Back);
-    arm("rightArrow", Direction::Forward);
+    arm(flashcards::back, Direction::Back);
+    arm(flashcards::forward, Direction::Forward);
 }
 
 void FlashCardDeck::arrowTapped(Direction direction)
@@ -148,8 +148,8 @@ void FlashCardDeck::fn_arrowClicked(Direction direction)
         return;
     exiting = true;
     tappingSoundChannel.stop();
-    scope.offTap(movie["leftArrow"]);
-    scope.offTap(movie["rightArrow"]);
+    scope.offTap(movie[flashcards::back]);
+    scope.offTap(movie[flashcards::forward]);
     changeBg(direction);
     leaving();
     shrinkOut(tempMc(), [this, direction] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/flashcards/contract.h"
 #include "games/kit/game.h"
 #include "runtime/input/pointer_event.h"
 
@@ -23,7 +24,7 @@ enum class Words {
 using PackCue = std::optional<std::string> (*)(std::string_view label);
 
 struct DeckRules {
-    std::string_view pack;
+    const char* pack;
     int rootFrame; ///< The frame of the movie that holds the deck.
     double cardHeight; ///< This and the next are fractions of the screen's height.
     double labelHeight;
@@ -44,29 +45,29 @@ std::optional<std::string> tractorCue(std::string_view label);
 std::optional<std::string> birdCue(std::string_view label);
 
 // clang-format off
-inline constexpr DeckRules fruitDeck{.pack = "FlashCardFruits", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.15,
+inline constexpr DeckRules fruitDeck{.pack = flashcards::decks::fruits.key, .rootFrame = flashcards::decks::fruits.rootFrame, .cardHeight = 0.6, .labelHeight = 0.15,
     .arrows = Arrows::AfterCard, .sizedAtRest = true};
-inline constexpr DeckRules shapeDeck{.pack = "FlashCardShapes", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.15,
+inline constexpr DeckRules shapeDeck{.pack = flashcards::decks::shapes.key, .rootFrame = flashcards::decks::shapes.rootFrame, .cardHeight = 0.6, .labelHeight = 0.15,
     .arrows = Arrows::AfterCard, .sizedAtRest = true};
-inline constexpr DeckRules insectDeck{.pack = "FlashCardInsects", .rootFrame = 3, .cardHeight = 0.75, .labelHeight = 0.12};
-inline constexpr DeckRules vegetableDeck{.pack = "FlashCardVegetable", .rootFrame = 2, .cardHeight = 0.6, .labelHeight = 0.2};
-inline constexpr DeckRules foodDeck{.pack = "FlashCardFood", .rootFrame = 2, .cardHeight = 0.6, .labelHeight = 0.15,
+inline constexpr DeckRules insectDeck{.pack = flashcards::decks::insects.key, .rootFrame = flashcards::decks::insects.rootFrame, .cardHeight = 0.75, .labelHeight = 0.12};
+inline constexpr DeckRules vegetableDeck{.pack = flashcards::decks::vegetables.key, .rootFrame = flashcards::decks::vegetables.rootFrame, .cardHeight = 0.6, .labelHeight = 0.2};
+inline constexpr DeckRules foodDeck{.pack = flashcards::decks::food.key, .rootFrame = flashcards::decks::food.rootFrame, .cardHeight = 0.6, .labelHeight = 0.15,
     .words = Words::Pack};
-inline constexpr DeckRules animalDeck{.pack = "FlashCardAnimals", .rootFrame = 3, .cardHeight = 0.75, .labelHeight = 0.12,
+inline constexpr DeckRules animalDeck{.pack = flashcards::decks::animals.key, .rootFrame = flashcards::decks::animals.rootFrame, .cardHeight = 0.75, .labelHeight = 0.12,
     .cardY = 0.52, .endless = true};
-inline constexpr DeckRules actionDeck{.pack = "FlashCardActionWords", .rootFrame = 1, .cardHeight = 0.75,
+inline constexpr DeckRules actionDeck{.pack = flashcards::decks::actions.key, .rootFrame = flashcards::decks::actions.rootFrame, .cardHeight = 0.75,
     .labelHeight = 0.12, .cardY = 0.52, .words = Words::Pack, .endless = true};
-inline constexpr DeckRules bodyDeck{.pack = "FlashCardPartsOfTheBody", .rootFrame = 3, .cardHeight = 0.75,
+inline constexpr DeckRules bodyDeck{.pack = flashcards::decks::body.key, .rootFrame = flashcards::decks::body.rootFrame, .cardHeight = 0.75,
     .labelHeight = 0.12, .cardY = 0.52, .words = Words::Pack, .endless = true};
-inline constexpr DeckRules vehicleDeck{.pack = "FlashCardVehicle", .rootFrame = 2, .cardHeight = 0.6, .labelHeight = 0.2,
+inline constexpr DeckRules vehicleDeck{.pack = flashcards::decks::vehicles.key, .rootFrame = flashcards::decks::vehicles.rootFrame, .cardHeight = 0.6, .labelHeight = 0.2,
     .largeCard = "fruit12", .largeCardHeight = 0.8, .packCue = tractorCue};
-inline constexpr DeckRules professionDeck{.pack = "FlashCardProfession", .rootFrame = 3, .cardHeight = 0.6,
+inline constexpr DeckRules professionDeck{.pack = flashcards::decks::professions.key, .rootFrame = flashcards::decks::professions.rootFrame, .cardHeight = 0.6,
     .labelHeight = 0.12, .cardY = 0.52, .words = Words::Vocals, .clicks = true};
-inline constexpr DeckRules birdDeck{.pack = "FlashCardBirds", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.12,
+inline constexpr DeckRules birdDeck{.pack = flashcards::decks::birds.key, .rootFrame = flashcards::decks::birds.rootFrame, .cardHeight = 0.6, .labelHeight = 0.12,
     .cardY = 0.52, .packCue = birdCue};
-inline constexpr DeckRules houseDeck{.pack = "FlashCardMyHouse", .rootFrame = 3, .cardHeight = 0.6, .labelHeight = 0.12,
+inline constexpr DeckRules houseDeck{.pack = flashcards::decks::house.key, .rootFrame = flashcards::decks::house.rootFrame, .cardHeight = 0.6, .labelHeight = 0.12,
     .cardY = 0.52, .arrows = Arrows::AfterBoth, .words = Words::Vocals, .clicks = true};
-inline constexpr DeckRules oppositeDeck{.pack = "FlashCardAdjectives", .rootFrame = 3, .cardHeight = 0.75,
+inline constexpr DeckRules oppositeDeck{.pack = flashcards::decks::opposites.key, .rootFrame = flashcards::decks::opposites.rootFrame, .cardHeight = 0.75,
     .labelHeight = 0.08, .cardY = 0.52, .words = Words::Pack, .endless = true};
 // clang-format on
 

@@ -1,3 +1,4 @@
+#include "games/flashcards/contract.h"
 #include "runtime/movie/movie.h"
 #include "tests/playtest/kit/child.h"
 
@@ -10,16 +11,16 @@ namespace zunto {
 void playFlashCards(Child& child)
 {
     const Clip movie = child.movie();
-    const std::size_t cards = movie["nameText"].labels().size();
+    const std::size_t cards = movie[flashcards::word].labels().size();
     std::set<std::string, std::less<>> seen;
     while (child.playing() && seen.size() < cards) {
         child.wait(1s);
-        seen.emplace(movie["nameText"].label());
-        child.tapAny(child.seen("fruit*"));
-        child.tap(movie["nameText"]);
-        child.tapAny(child.seen("bg*"));
+        seen.emplace(movie[flashcards::word].label());
+        child.tapAny(child.seen(std::string{flashcards::card} + "*"));
+        child.tap(movie[flashcards::word]);
+        child.tapAny(child.seen(std::string{flashcards::background} + "*"));
         child.wait(1500ms);
-        child.tap(movie["rightArrow"]);
+        child.tap(movie[flashcards::forward]);
     }
 }
 
@@ -28,18 +29,18 @@ void playFlashCards(Child& child)
 void playOpposites(Child& child)
 {
     const Clip movie = child.movie();
-    const std::size_t cards = movie["nameText"].labels().size();
+    const std::size_t cards = movie[flashcards::word].labels().size();
     std::set<std::string, std::less<>> seen;
     while (child.playing() && seen.size() < cards) {
         child.wait(2200ms);
-        seen.emplace(movie["nameText"].label());
-        for (const Clip& card : child.seen("fruit*"))
+        seen.emplace(movie[flashcards::word].label());
+        for (const Clip& card : child.seen(std::string{flashcards::card} + "*"))
             for (const Clip& side : child.seen(card, "o?"))
                 child.tap(side);
-        child.tap(movie["nameText"]["t1"]);
-        child.tapAny(child.seen("bg*"));
+        child.tap(movie[flashcards::word]["t1"]);
+        child.tapAny(child.seen(std::string{flashcards::background} + "*"));
         child.wait(1500ms);
-        child.tap(movie["rightArrow"]);
+        child.tap(movie[flashcards::forward]);
     }
 }
 
