@@ -26,7 +26,7 @@ void exportDownloadAll(MovieBuilder& movie)
     const Colour colour = darker(blue, 0.2);
     Drawing button;
     button.frame(box).fill(rectangle(box, 22), white);
-    button.fill(rectangle(box.grown(-3.5), 19), linear(blue, darker(colour, 0.25)));
+    button.fill(rectangle(box.grown(-3.5), 19), linear(colour, darker(colour, 0.25))); // Deep enough for white.
     button.add(kit::glyph(Glyph::Download).fitted(Rect::centred({box.centre().x, 27}, 34, 34)));
     movie.exportSymbol("downloadAllNew", holding(button));
 

@@ -43,7 +43,7 @@ Art header(int number)
     Drawing ribbon;
     ribbon.frame({0, -55, 500, 100});
     ribbon.fill(rectangle({plate.x, plate.y + 4, plate.width, plate.height}, 24), darker(colour, 0.5));
-    ribbon.fill(rectangle(plate, 24), linear(lighter(colour, 0.1), colour));
+    ribbon.fill(rectangle(plate, 24), linear(colour, darker(colour, 0.15))); // Deep enough for the white title.
     for (const double x : {plate.x + 26, plate.right() - 26})
         ribbon.fill(star({x, plate.centre().y}, 13, 7, 5, 2), yellow);
 
@@ -61,7 +61,8 @@ Art letterBox(Size cell, bool forSongs)
     const auto block = [&](Colour colour) {
         Drawing drawing;
         drawing.fill(rectangle({face.x, face.y + 4, face.width, face.height}, 14), darker(colour, 0.55));
-        drawing.fill(rectangle(face, 14), linear(colour, darker(colour, 0.3)));
+        // Deep enough for the white letter that the host writes on it.
+        drawing.fill(rectangle(face, 14), linear(darker(colour, 0.22), darker(colour, 0.4)));
         if (forSongs)
             drawing.add(kit::glyph(kit::Glyph::Music, yellow).fitted(34).moved(face.x + 34, -2));
         return drawing;

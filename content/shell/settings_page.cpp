@@ -94,7 +94,7 @@ Drawing languageBadge(int language)
 {
     const LanguageSign& sign = signs[language - 1];
     Drawing badge;
-    badge.fill(circle({}, 50), linear(sign.colour, darker(sign.colour, 0.35)));
+    badge.fill(circle({}, 50), linear(darker(sign.colour, 0.45), darker(sign.colour, 0.58))); // Deep enough for white.
     return badge.add(lettering(sign.letter, sign.face == Face::Interface ? 66 : 56, white, sign.face).centred());
 }
 
