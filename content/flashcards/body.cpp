@@ -89,7 +89,6 @@ Pack flashCardPartsOfTheBody()
         cards.push_back({.word = part.word,
                          .colour = part.colour,
                          .resting = figure,
-                         .tickled = figure,
                          .trick = part.trick,
                          .background = background});
     }

@@ -142,8 +142,11 @@ void arriveIn(ClipBuilder& background, const Art& art, Point at)
 
 ClipBuilder cardScene(const Art& scenery, const Drawing& charm, std::optional<kit::MascotPose> pose)
 {
-    ClipBuilder background = cardBackground(scenery);
-    background.place(garland(charm)).alpha(0).key(sceneryBeneath).key(backgroundRestFrame).alpha(1);
+    // The string slides in with the scenery, so that it too is painted a little at a time.
+    ClipBuilder decorated;
+    decorated.place(scenery);
+    decorated.place(garland(charm));
+    ClipBuilder background = cardBackground(decorated);
     if (!pose)
         return background;
     static const auto mascots = [] {
@@ -182,8 +185,13 @@ Drawing cardPaper(Size size, Colour colour)
 void perform(ClipBuilder& clip, Pack& pack, const FlashCard& card, double burst)
 {
     clip.place(kit::starBurst()).frames(restFrame + 28, restFrame + 43).at(paperCentre).scaled(burst);
-    clip.place(kit::breathing(card.resting)).at(paperCentre).frames(1, restFrame);
-    Placing& picture = clip.place(card.tickled).frames(restFrame + 1, restFrame + trickFrames).at(paperCentre);
+    // A picture that keeps its look does its trick itself, and so is not painted anew when the trick begins.
+    Placing& resting = clip.place(kit::breathing(card.resting)).at(paperCentre);
+    if (card.tickled)
+        resting.frames(1, restFrame);
+    Placing& picture = card.tickled
+                           ? clip.place(*card.tickled).frames(restFrame + 1, restFrame + trickFrames).at(paperCentre)
+                           : resting.frames(1, restFrame + trickFrames).key(restFrame + 1);
     // The thing's own sound, where it has one, comes first.
     const auto sound = [&](int frame, std::string_view effect) {
         clip.label(restFrame + frame, frame < 5 && !card.cue.empty() ? card.cue : pack.cue(effect));
@@ -270,7 +278,6 @@ std::vector<FlashCard> pictureCards(Pack& pack, std::span<const PictureCard> car
         made.push_back({.word = std::string{card.word},
                         .colour = card.colour,
                         .resting = whole,
-                        .tickled = whole,
                         .trick = card.trick,
                         .background = background,
                         .cue = card.effect.empty() ? std::string{} : pack.cue(card.effect)});

@@ -16,7 +16,7 @@ struct FlashCard {
     std::string word;
     Colour colour; ///< Of its border and of its word's ribbon.
     Art resting; ///< The picture, at most `flashCardPicture` across, about the origin.
-    Art tickled; ///< The same while it does its trick.
+    std::optional<Art> tickled; ///< Another look while it does its trick, if it has one.
     Trick trick;
     Art background; ///< From `cardBackground`.
     /// The label of a sound that the thing makes as its trick begins, in place of the trick's own.

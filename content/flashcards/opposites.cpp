@@ -60,12 +60,7 @@ Art performer(Pack& pack, const Side& side, Colour colour)
     const Drawing drawn = picture(side.picture, side.size).moved(0, (200 - side.size) / 2);
     ClipBuilder clip;
     perform(clip, pack,
-            {.word = side.word,
-             .colour = colour,
-             .resting = drawn,
-             .tickled = drawn,
-             .trick = side.trick,
-             .cue = pack.cue(side.effect)},
+            {.word = side.word, .colour = colour, .resting = drawn, .trick = side.trick, .cue = pack.cue(side.effect)},
             1.1);
     return clip;
 }

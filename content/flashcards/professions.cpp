@@ -43,9 +43,9 @@ Pack flashCardProfession()
     std::vector<FlashCard> cards = pictureCards(pack, professions);
     for (const auto& [worker, tool] : tools) {
         FlashCard& card = *std::ranges::find(cards, worker, &FlashCard::word);
-        card.resting = card.tickled = picture(worker, 0.9 * flashCardPicture)
-                                          .moved(-24, -8)
-                                          .add(picture(tool, 0.42 * flashCardPicture).moved(92, 82));
+        card.resting = picture(worker, 0.9 * flashCardPicture)
+                           .moved(-24, -8)
+                           .add(picture(tool, 0.42 * flashCardPicture).moved(92, 82));
     }
     placePictureDeck(pack, cards, professions,
                      {.rootFrame = flashcards::decks::professions.rootFrame,

@@ -40,7 +40,7 @@ Pack flashCardVehicle()
     const auto train = named("train");
     train->key = "12";
     train->large = true;
-    train->resting = train->tickled = picture("train", 1.2 * flashCardPicture);
+    train->resting = picture("train", 1.2 * flashCardPicture);
     placePictureDeck(
         pack, cards, vehicles,
         {.rootFrame = flashcards::decks::vehicles.rootFrame, .icon = {"bus", "airplane", "car"}, .iconColour = blue});

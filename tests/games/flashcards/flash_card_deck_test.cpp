@@ -104,8 +104,9 @@ TEST(FlashCardDeck, AnInterruptedBackgroundGivesWay)
     const std::string second = "bg" + wordShown(visit);
 
     touch(visit, "rightArrow");
+    visit.child.wait(300ms); // The next is on its way in.
     EXPECT_THAT(backgroundsShown(visit), ElementsAre(second, _));
-    visit.child.wait(1200ms);
+    visit.child.wait(900ms);
     EXPECT_THAT(backgroundsShown(visit), ElementsAre("bg" + wordShown(visit)));
 }
 
