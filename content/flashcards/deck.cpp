@@ -237,7 +237,7 @@ void perform(ClipBuilder& clip, Pack& pack, const FlashCard& card, double burst)
         break;
     }
     picture.key(restFrame + trickFrames, Ease::BackOut).at(paperCentre).scaled(1);
-    clip.label(restFrame, "stop");
+    clip.label(restFrame, flashcards::trick);
 }
 
 Drawing fanOfCards(const std::vector<std::pair<Drawing, Colour>>& cards)
