@@ -44,9 +44,9 @@ std::vector<PixelBox> CachedRenderer::update(const Node& root, const Matrix& vie
 
 void CachedRenderer::paint(const Surface& target, std::span<const PixelBox> areas)
 {
-    state->compositor.beginFrame(state->shown.items(), state->screen);
     for (const PixelBox& area : areas)
-        state->compositor.paint(target.within(area & state->screen), 0xFF000000 | stageColour.toRgb());
+        state->compositor.paint(target.within(area & state->screen), state->shown.items(),
+                                0xFF000000 | stageColour.toRgb());
     state->cache.tiles().makeRoom();
 }
 

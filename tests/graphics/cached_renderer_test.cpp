@@ -218,8 +218,8 @@ TEST_F(Cached, SpendsNothingOnWhatIsCoveredAndShowsItAgainAsItNowIs)
     EXPECT_LT(strayShare(screen, plain(*scene.root), 1, 12), 0.002);
 }
 
-/// A scene under a dimmer stays still while confetti falls over it: the cells keep the two put together. Whatever
-/// then changes beneath the confetti must show.
+/// A scene under a dimmer stays still while confetti falls over it. Whatever then changes beneath the confetti must
+/// show.
 TEST_F(Cached, SeesAChangeBeneathTheStillBottomOfWhatItKeeps)
 {
     const Playground scene{7};
