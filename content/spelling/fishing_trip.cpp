@@ -303,10 +303,10 @@ Art loseScreen()
     ClipBuilder lose;
     lose.place(kit::dimmer());
     lose.place(kit::card({460, 420}, sky)).at(0, -10);
-    lose.place(kit::mascot(kit::MascotPose::Sorry)).at(0, 110).scaled(0.8);
+    lose.place(kit::mascot(kit::MascotPose::Sorry)).at(0, 70).scaled(0.8);
     ClipBuilder replay;
     replay.place(kit::button(kit::Glyph::Replay, green).scaled(2.2));
-    lose.place("replaybtn", kit::pulsing(replay)).at(0, 190);
+    lose.place("replaybtn", kit::pulsing(replay)).at(0, 180);
     return lose;
 }
 

@@ -130,6 +130,20 @@ TEST(LetsGoFishing, AHookLetGoAtRestCatchesThereAndThePullFollows)
     EXPECT_TRUE(visit["aniBoat"].visible());
 }
 
+TEST(LetsGoFishing, AHookLetGoOverTheBackButtonStillGoesHome)
+{
+    Visit visit{"LetsGoFishing"};
+    const Clip hook = visit["boat/pnt2"];
+    const Point rest = hook.position();
+    visit.child.press(hook);
+    visit.child.moveOnto(visit.stage().root()["actHome"]);
+    visit.child.release();
+    EXPECT_TRUE(visit.child.waitUntil([&] { return hook.position() == rest; }, 2s));
+    visit.child.moveTo({500, 500});
+    EXPECT_EQ(hook.position(), rest) << "it no longer follows the finger";
+    EXPECT_FALSE(visit.over()) << "nor was it a tap on the button";
+}
+
 TEST(LetsGoFishing, ThreeRightCatchesEndTheGameOnceWithTheFinale)
 {
     Visit visit{"LetsGoFishing"};
