@@ -28,7 +28,7 @@ Art slot()
     // The rim lets the letter be read both in ink and, once it has been spelled out, in white.
     TextBox letter = textField(Rect::centred({0, -3}, 84, 80), 60, ink);
     letter.outline = ink;
-    letter.outlineWidth = 2;
+    letter.outlineWidth = 2.75;
     ClipBuilder slot;
     slot.state("", plank(wood));
     slot.state("", brokenPlank());

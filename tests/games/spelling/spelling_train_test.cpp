@@ -1,3 +1,4 @@
+#include "tests/playtest/kit/contrast.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,21 @@ TEST(SpellingTrain, AFinishedWordIsSpelledOutASecondApartBeforeTheTrainLeaves)
         visit.child.wait(1s);
         EXPECT_THAT(visit.takeHeard(), ElementsAre(sound));
     }
+}
+
+TEST(SpellingTrain, TheLettersSpeltOutInWhiteStandOutFromTheWood)
+{
+    Visit visit{"spellingtrain_2"};
+    ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("?") == 4; }));
+    visit.child.wait(3500ms); // Three of the four are white by then.
+    int white = 0;
+    for (const TextContrast& text : textContrasts(visit.stage())) {
+        if (text.colour != Colour::rgb(0xFFFFFF) || !text.path.ends_with("mov/val"))
+            continue;
+        ++white;
+        EXPECT_GE(text.ratio, 4.5) << text.path;
+    }
+    EXPECT_EQ(white, 3);
 }
 
 TEST(SpellingTrain, APlayIsThreeDifferentWordsWithAStarAfterTheFirstTwo)
