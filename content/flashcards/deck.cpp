@@ -99,11 +99,13 @@ void climb(Placing& picture)
     picture.after(4).rotated(-8).after(12, Ease::BounceOut).at(paperCentre).rotated(0);
 }
 
-Art cardClip(Pack& pack, const FlashCard& card)
+Art cardClip(Pack& pack, const FlashCard& card, double roomBelow)
 {
     // A large card has room below it, where the word's ribbon may lie.
     const Size paperSize = card.large ? largePaperSize : cardPaperSize;
-    const Rect cardBox = card.large ? Rect::centred({0, 48}, largePaperSize.width, 480) : cardPaperBox;
+    const Rect cardBox = card.large
+                             ? Rect::centred({0, 48}, largePaperSize.width, 480)
+                             : Rect::centred({0, roomBelow / 2}, cardPaperBox.width, cardPaperBox.height + roomBelow);
     ClipBuilder clip;
     clip.place(cardPaper(paperSize, card.colour).frame(cardBox));
     perform(clip, pack, card);
@@ -293,14 +295,14 @@ void placePictureDeck(Pack& pack, std::span<const PictureCard> table, const Deck
 void placePictureDeck(Pack& pack, const std::vector<FlashCard>& cards, std::span<const PictureCard> table,
                       const DeckLook& look)
 {
-    placeDeck(pack, look.rootFrame, cards, look.voices);
+    placeDeck(pack, look.rootFrame, cards, look.voices, look.roomBelow);
     std::vector<std::pair<Drawing, Colour>> fan;
     for (const std::string_view word : look.icon)
         fan.emplace_back(picture(word, 124), std::ranges::find(table, word, &PictureCard::word)->colour);
     pack.item(kit::icon(fanOfCards(fan), look.iconColour));
 }
 
-void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices)
+void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices, double roomBelow)
 {
     MovieBuilder& movie = pack.movie();
     const auto keyOf = [](const FlashCard& card) { return card.key.empty() ? card.word : card.key; };
@@ -310,7 +312,7 @@ void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, V
     ClipBuilder nameText;
     for (const FlashCard& card : cards) {
         const std::string key = keyOf(card);
-        movie.place(flashcards::card + key, cardClip(pack, card)).onFrame(rootFrame);
+        movie.place(flashcards::card + key, cardClip(pack, card, roomBelow)).onFrame(rootFrame);
         nameText.state(key, ribbon(card));
         switch (voices) {
         case Voices::Games: pack.commonSound("zz_Games/" + key, Sound::word(card.word)); break;

@@ -80,6 +80,8 @@ struct DeckLook {
     kit::MascotPose pose = kit::MascotPose::Wave;
     std::array<std::string_view, 3> icon; ///< The cards that the icon fans out, the last in front.
     Colour iconColour;
+    /// Room below each card's paper, within its bounds, where a tall word label may lie.
+    double roomBelow = 0;
 };
 
 /// Fills a pack with a deck of pictures, made as `pictureCards` makes them or so made and changed, and gives it its
@@ -92,6 +94,7 @@ void placePictureDeck(Pack& pack, const std::vector<FlashCard>& cards, std::span
 void placeArrows(Pack& pack, int rootFrame);
 
 /// Fills a pack with a deck, on that frame of its movie, and with its music and sounds.
-void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices = Voices::Games);
+void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices = Voices::Games,
+               double roomBelow = 0);
 
 } // namespace zunto::content

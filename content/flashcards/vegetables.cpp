@@ -32,7 +32,8 @@ Pack flashCardVegetable()
     placePictureDeck(pack, vegetables,
                      {.rootFrame = flashcards::decks::vegetables.rootFrame,
                       .icon = {"broccoli", "corn", "carrot"},
-                      .iconColour = green});
+                      .iconColour = green,
+                      .roomBelow = 44});
     return pack;
 }
 

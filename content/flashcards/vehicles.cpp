@@ -41,9 +41,11 @@ Pack flashCardVehicle()
     train->key = "12";
     train->large = true;
     train->resting = picture("train", 1.2 * flashCardPicture);
-    placePictureDeck(
-        pack, cards, vehicles,
-        {.rootFrame = flashcards::decks::vehicles.rootFrame, .icon = {"bus", "airplane", "car"}, .iconColour = blue});
+    placePictureDeck(pack, cards, vehicles,
+                     {.rootFrame = flashcards::decks::vehicles.rootFrame,
+                      .icon = {"bus", "airplane", "car"},
+                      .iconColour = blue,
+                      .roomBelow = 44});
     return pack;
 }
 
