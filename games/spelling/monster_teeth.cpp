@@ -15,10 +15,10 @@ constexpr int cleanFrame = 3;
 void MonsterTeeth::start()
 {
     cornerBackButton();
-    const auto chosen = content.row(alphabetLetters);
+    const auto chosen = content.letter(); // "Zed" is Z once more.
     if (!chosen)
         return;
-    letter = *chosen;
+    letter = std::string{*chosen};
     music.loop(packSound("Bg21"));
     getReadyForSetGame();
     setGame();

@@ -1,3 +1,6 @@
+#include "games/drivers.h"
+#include "games/kit/driver_registry.h"
+#include "runtime/movie/movie.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +78,45 @@ TEST(MonsterTeeth, TwoToFourDirtyTeethHideTheItemsLetterAndTheCleanOnesShowNone)
         }
     }
     EXPECT_THAT(counts, ElementsAre(2, 3, 4));
+}
+
+/// The game on a fresh copy of the item's movie, with a content number that no item of the catalogs has.
+struct UnlistedNumber {
+    explicit UnlistedNumber(int number) : visit("MonsterTeeth_1")
+    {
+        DriverRegistry registry;
+        addSpellingDrivers(registry);
+        Stage& stage = visit.stage();
+        movie = visit.movie().parent().add(stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie()))));
+        visit.takeHeard();
+        driver = registry.makeGame("ABCGamesASFILES.MonsterTeeth", stage);
+        driver->setHome(movie, number);
+    }
+
+    std::vector<Clip> dirty() const
+    {
+        std::vector<Clip> found = movie["dino"]["panelTarget"].childrenContaining("Targetl");
+        std::erase_if(found, [](const Clip& tooth) { return tooth.frame() != dirtyFrame; });
+        return found;
+    }
+
+    Visit visit;
+    Clip movie;
+    std::unique_ptr<Game> driver;
+};
+
+TEST(MonsterTeeth, ZedIsZAndANumberOfNoLetterStartsNothing)
+{
+    UnlistedNumber zed{27};
+    ASSERT_FALSE(zed.dirty().empty());
+    EXPECT_EQ(zed.dirty().front().field("txt").text(), "Z");
+    for (const int number : {0, 28}) {
+        UnlistedNumber none{number};
+        none.visit.child.wait(4s);
+        EXPECT_FALSE(none.movie.find("brush3")) << number << ": the scene is never set up";
+        EXPECT_THAT(none.visit.takeHeard(), IsEmpty()) << number;
+        EXPECT_THAT(none.visit.problems(), IsEmpty()) << number;
+    }
 }
 
 TEST(MonsterTeeth, ADirtyToothComesCleanOnTheEighteenthMoveThatReachesItEvenAcrossAGrip)
