@@ -13,6 +13,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
+#include "games/climbing/contract.h"
 #include "games/kit/words/letters.h"
 #include "games/kit/words/parts_of_speech.h"
 
@@ -81,12 +82,12 @@ Art platform(Colour colour, double textSize)
         return kit::cloud(0).scaled(1.02, 0.8).moved(0, 76).add(kit::card({196, 84}, border).moved(0, 40));
     };
     ClipBuilder word;
-    word.place("txt1", textField(Rect::centred({}, 168, 64), textSize, palette::ink));
+    word.place(climbing::clock::word, textField(Rect::centred({}, 168, 64), textSize, palette::ink));
 
     ClipBuilder clip;
     clip.place(board(colour)).frames(1, 26).key(14).at(0, 4).key(26).at(0, 0);
     clip.place(board(palette::green).add(kit::rightMark().scaled(0.46).moved(88, 78))).onFrame(27);
-    clip.place("txt", word).at(0, 37).key(14).at(0, 41).key(26).at(0, 37);
+    clip.place(climbing::clock::wordBox, word).at(0, 37).key(14).at(0, 41).key(26).at(0, 37);
     return clip.goToAndPlay(27, 1);
 }
 
@@ -96,7 +97,7 @@ Art row(double textSize)
     ClipBuilder clip;
     clip.frame({0, -116, 680, 116}).passThrough();
     for (int k = 0; k < 3; ++k)
-        clip.place(fmt::format("o{}", k + 1), platform(palette::bright(4 + k), textSize))
+        clip.place(contract::numbered(climbing::clock::platform, k + 1), platform(palette::bright(4 + k), textSize))
             .at(112 + k * 228, -114)
             .startFrame(1 + 8 * k);
     return clip;
@@ -160,34 +161,36 @@ Pack clockClimb(const std::string& name, Scenery place, Colour colour, bool lett
     // The letter clock's summit waits at the bottom, under the scenery, until the game raises it over everything.
     if (lettered)
         scene.place("blackScreen", summit({kit::wideScene, kit::sceneHeight}));
-    scene.place("bg2", scenery);
-    scene.place("bg1", scenery);
+    scene.place(contract::numbered(climbing::clock::scenery, 2), scenery);
+    scene.place(contract::numbered(climbing::clock::scenery, 1), scenery);
     Drawing ground = Drawing{}.frame({-640, -90, 1280, 90});
     for (int k = 0; k < 16; ++k)
         if (k < 6 || k > 9)
             ground.add(
                 (k % 2 ? kit::flower(palette::bright(k)) : kit::grassTuft().scaled(1.4)).moved(-600 + k * 80, -4));
-    scene.place("ground", ground).passThrough();
+    scene.place(climbing::clock::ground, ground).passThrough();
     const double textSize = lettered ? 62 : 50;
-    scene.place("level11", row(textSize));
-    scene.place("level12", row(textSize));
-    scene.place("player", mrClockPlayer(colour, lettered)).passThrough();
+    scene.place(contract::numbered(climbing::clock::row, 1), row(textSize));
+    scene.place(contract::numbered(climbing::clock::row, 2), row(textSize));
+    scene.place(climbing::clock::player, mrClockPlayer(colour, lettered)).passThrough();
 
     ClipBuilder hand;
     hand.place(kit::pulsing(kit::hand(), 0.15)).at(10, -118);
-    scene.place("tapHand", hand).passThrough();
-    scene.place("wrongAnim", kit::shake(kit::wrongMark(), 18)).passThrough();
-    scene.place("_star", burstFrom(40, 2)).passThrough();
-    scene.place("NumChangeStar", burstFrom(6, 3)).passThrough();
-    scene.place("scorePanel", Drawing{}.frame({0, 0, 120, 60})).hidden();
-    pack.music("mrClockBG", "skipping");
+    scene.place(climbing::clock::hint, hand).passThrough();
+    scene.place(climbing::clock::wrong, kit::shake(kit::wrongMark(), 18)).passThrough();
+    scene.place(climbing::clock::star, burstFrom(40, 2)).passThrough();
+    scene.place(climbing::clock::landing, burstFrom(6, 3)).passThrough();
+    scene.place(climbing::clock::scorePanel, Drawing{}.frame({0, 0, 120, 60})).hidden();
+    pack.promise(climbing::clock::promises());
+    pack.music(climbing::clock::music, "skipping");
     return pack;
 }
 
 Pack wordClimb(const std::string& name, WordList words, Scenery place, Colour colour, std::string_view sample)
 {
     Pack pack = clockClimb(name, place, colour);
-    pack.movie().place("victoryAnimation", victory(colour)).passThrough();
+    pack.movie().place(climbing::clock::victory, victory(colour)).passThrough();
+    pack.promise(contract::Promises{climbing::clock::victory});
     for (const std::string_view word : words)
         pack.voice(fmt::format("{}_Voxa", word), word);
     pack.item(icon(sample, colour));
@@ -198,16 +201,18 @@ Pack wordClimb(const std::string& name, WordList words, Scenery place, Colour co
 
 Pack mrClockVerbGame()
 {
-    Pack pack = wordClimb("MrClockVerbGame", verbWordList, Scenery::Meadow, palette::red, "jump");
-    pack.sound("jump on the verbs_Voxa", Sound::instruction("Jump on the verbs!"));
-    pack.sound("tap on the correct answer_Voxa", Sound::instruction("Tap on the correct answer."));
+    using namespace climbing::clock;
+    Pack pack = wordClimb(verbs.key, verbWordList, Scenery::Meadow, palette::red, "jump");
+    pack.sound(voiceOf(verbInstructions[0]), Sound::instruction("Jump on the verbs!"));
+    pack.sound(voiceOf(verbInstructions[1]), Sound::instruction("Tap on the correct answer."));
     return pack;
 }
 
 Pack mrClockAdjectiveGame()
 {
-    Pack pack = wordClimb("MrClockAdjectiveGame", adjectiveWordList, Scenery::Farm, palette::blue, "happy");
-    pack.sound("tap on the adjectives_Voxa", Sound::instruction("Tap on the adjectives!"));
+    using namespace climbing::clock;
+    Pack pack = wordClimb(adjectives.key, adjectiveWordList, Scenery::Farm, palette::blue, "happy");
+    pack.sound(voiceOf(adjectiveInstructions[0]), Sound::instruction("Tap on the adjectives!"));
     return pack;
 }
 
@@ -216,7 +221,9 @@ Pack mrClock()
 {
     Pack pack = clockClimb("MrClock", Scenery::Garden, palette::orange, true);
     auto& scene = pack.movie();
-    scene.place("confity", kit::confetti(kit::bouncing(mrClock(kit::Mood::Laughing, palette::orange, true), 30)))
+    scene
+        .place(climbing::clock::confetti,
+               kit::confetti(kit::bouncing(mrClock(kit::Mood::Laughing, palette::orange, true), 30)))
         .hidden();
     pack.sound("Jump on the letter ______Voxa", Sound::instruction("Jump on the letter"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {

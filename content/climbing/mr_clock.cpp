@@ -5,6 +5,7 @@
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
 #include "content/movie/clip_builder.h"
+#include "games/climbing/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -46,9 +47,9 @@ Art badge(Colour colour)
 {
     ClipBuilder letter;
     letter.place(kit::glossy(circle({}, 27), palette::white).stroke(circle({}, 27), palette::darker(colour, 0.3), 4));
-    letter.place("N", textField(Rect::centred({0, 2}, 46, 44), 38, palette::ink));
+    letter.place(climbing::clock::letterField, textField(Rect::centred({0, 2}, 46, 44), 38, palette::ink));
     ClipBuilder clip;
-    clip.place("numChar", letter).at(0, -212);
+    clip.place(climbing::clock::badgeLetter, letter).at(0, -212);
     return clip;
 }
 
@@ -76,7 +77,7 @@ Art jump(Colour colour, bool lettered)
     clip.place(mrClock(kit::Mood::Happy, colour)).frames(1, 6).key(6, Ease::QuadOut).scaled(1.15, 0.72);
     leap(clip.place(mrClock(kit::Mood::Laughing, colour, true)).from(7));
     if (lettered)
-        leap(clip.place("clo", badge(colour)).key(6, Ease::QuadOut).scaled(1.15, 0.72).key(7));
+        leap(clip.place(climbing::clock::badge, badge(colour)).key(6, Ease::QuadOut).scaled(1.15, 0.72).key(7));
     return clip;
 }
 
@@ -87,7 +88,7 @@ Art wearing(const Art& pose, Colour colour, bool lettered)
         return pose;
     ClipBuilder clip;
     clip.place(pose);
-    clip.place("clo", badge(colour));
+    clip.place(climbing::clock::badge, badge(colour));
     return clip;
 }
 
@@ -98,7 +99,8 @@ Art sorry(Colour colour, bool lettered)
     if (!lettered)
         return kit::shake(mrClock(kit::Mood::Sorry, colour), frames);
     ClipBuilder clip;
-    for (Placing* part : {&clip.place(mrClock(kit::Mood::Sorry, colour)), &clip.place("clo", badge(colour))}) {
+    for (Placing* part :
+         {&clip.place(mrClock(kit::Mood::Sorry, colour)), &clip.place(climbing::clock::badge, badge(colour))}) {
         int swing = 0;
         for (const double degrees : {-8, 7, -5, 3, 0})
             part->key(1 + (frames - 1) * ++swing / 5).rotated(degrees);
@@ -118,9 +120,9 @@ Art mrClockPlayer(Colour colour, bool lettered)
     ClipBuilder player;
     player.frame({-130, -mrClockHeight, 260, mrClockHeight});
     const Art standing = kit::withFace(body(colour, false), dial + Point{0, 4}, 110);
-    player.state("", wearing(standing, colour, lettered), lettered ? "clock" : "").scaled(0.98);
-    player.state("", jump(colour, lettered), "clock1").scaled(0.98);
-    player.state("", sorry(colour, lettered), "clock").scaled(0.98);
+    player.state("", wearing(standing, colour, lettered), lettered ? climbing::clock::standing : "").scaled(0.98);
+    player.state("", jump(colour, lettered), climbing::clock::jumping).scaled(0.98);
+    player.state("", sorry(colour, lettered), climbing::clock::standing).scaled(0.98);
     return player;
 }
 

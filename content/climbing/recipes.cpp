@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/climbing/contract.h"
 
 namespace zunto::content {
 
@@ -14,8 +15,8 @@ Pack penguineJump();
 
 void addClimbingRecipes(RecipeBook& book)
 {
-    book.add("MrClockVerbGame", mrClockVerbGame);
-    book.add("MrClockAdjectiveGame", mrClockAdjectiveGame);
+    book.add(climbing::clock::verbs.key, mrClockVerbGame);
+    book.add(climbing::clock::adjectives.key, mrClockAdjectiveGame);
     book.add("MrClock", mrClock);
     book.add("MonkeyJump", monkeyJump);
     book.add("DaysOfWeekGame", daysOfWeekGame);

@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/flashcards/contract.h"
 
 namespace zunto::content {
 
@@ -21,19 +22,19 @@ Pack flashCardAdjectives();
 
 void addFlashCardRecipes(RecipeBook& book)
 {
-    book.add("FlashCardFruits", flashCardFruits);
-    book.add("FlashCardShapes", flashCardShapes);
-    book.add("FlashCardInsects", flashCardInsects);
-    book.add("FlashCardVegetable", flashCardVegetable);
-    book.add("FlashCardFood", flashCardFood);
-    book.add("FlashCardAnimals", flashCardAnimals);
-    book.add("FlashCardVehicle", flashCardVehicle);
-    book.add("FlashCardBirds", flashCardBirds);
-    book.add("FlashCardMyHouse", flashCardMyHouse);
-    book.add("FlashCardProfession", flashCardProfession);
-    book.add("FlashCardActionWords", flashCardActionWords);
-    book.add("FlashCardPartsOfTheBody", flashCardPartsOfTheBody);
-    book.add("FlashCardAdjectives", flashCardAdjectives);
+    book.add(flashcards::decks::fruits.key, flashCardFruits);
+    book.add(flashcards::decks::shapes.key, flashCardShapes);
+    book.add(flashcards::decks::insects.key, flashCardInsects);
+    book.add(flashcards::decks::vegetables.key, flashCardVegetable);
+    book.add(flashcards::decks::food.key, flashCardFood);
+    book.add(flashcards::decks::animals.key, flashCardAnimals);
+    book.add(flashcards::decks::vehicles.key, flashCardVehicle);
+    book.add(flashcards::decks::birds.key, flashCardBirds);
+    book.add(flashcards::decks::house.key, flashCardMyHouse);
+    book.add(flashcards::decks::professions.key, flashCardProfession);
+    book.add(flashcards::decks::actions.key, flashCardActionWords);
+    book.add(flashcards::decks::body.key, flashCardPartsOfTheBody);
+    book.add(flashcards::decks::opposites.key, flashCardAdjectives);
 }
 
 } // namespace zunto::content

@@ -1,5 +1,6 @@
 #include "games/climbing/clock_climb.h"
 
+#include "games/climbing/contract.h"
 #include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
 
@@ -10,21 +11,24 @@ constexpr int chosenFrame = 27;
 
 TextField wordOn(const Clip& platform)
 {
-    return platform["txt"].field("txt1");
+    return platform[climbing::clock::wordBox].field(climbing::clock::word);
 }
 
 } // namespace
 
-const ClimbRules verbClimb{.pack = "MrClockVerbGame",
-                           .optionsArr = verbWordList,
-                           .instructions = {"jump on the verbs", "tap on the correct answer"},
-                           .slidesBackButton = true};
+const ClimbRules verbClimb{
+    .pack = climbing::clock::verbs.key,
+    .optionsArr = verbWordList,
+    .instructions = {climbing::clock::verbs.instructions.begin(), climbing::clock::verbs.instructions.end()},
+    .slidesBackButton = true};
 const ClimbRules adjectiveClimb{
-    .pack = "MrClockAdjectiveGame", .optionsArr = adjectiveWordList, .instructions = {"tap on the adjectives"}};
+    .pack = climbing::clock::adjectives.key,
+    .optionsArr = adjectiveWordList,
+    .instructions = {climbing::clock::adjectives.instructions.begin(), climbing::clock::adjectives.instructions.end()}};
 
 void ClockClimb::start()
 {
-    music.loopOnceLoaded(packSound("mrClockBG"));
+    music.loopOnceLoaded(packSound(climbing::clock::music));
     scope.after(500ms, [this] { playInstr(0); });
     setPosition();
     if (rules.slidesBackButton)
@@ -36,15 +40,18 @@ void ClockClimb::start()
 void ClockClimb::setPosition()
 {
     movie.gotoAndStop(1);
-    placing(scalingwidth(movie["ground"], 1.01), W / 2, H).show();
-    placing(scalingwidth(movie["bg1"], 1.02), 0, H);
-    placing(scalingwidth(movie["bg2"], 1.02), 0, H - movie["bg1"].height());
+    placing(scalingwidth(movie[climbing::clock::ground], 1.01), W / 2, H).show();
+    placing(scalingwidth(movie.child(climbing::clock::scenery, 1), 1.02), 0, H);
+    placing(scalingwidth(movie.child(climbing::clock::scenery, 2), 1.02), 0,
+            H - movie.child(climbing::clock::scenery, 1).height());
     if (rules.summit == Summit::VictoryAnimation)
-        placing(scalingwidth(movie["victoryAnimation"].gotoAndStop(1), 1.1), W / 2, H).hide();
-    player = movie["player"];
+        placing(scalingwidth(movie[climbing::clock::victory].gotoAndStop(1), 1.1), W / 2, H).hide();
+    player = movie[climbing::clock::player];
     placing(scalingheight(pose(standing), 0.3), W / 2, H).raise();
-    for (const auto& [mark, height] :
-         {std::pair{"wrongAnim", 0.09}, {"tapHand", 0.09}, {"_star", 0.04}, {"NumChangeStar", 0.01}})
+    for (const auto& [mark, height] : {std::pair{climbing::clock::wrong, 0.09},
+                                       {climbing::clock::hint, 0.09},
+                                       {climbing::clock::star, 0.04},
+                                       {climbing::clock::landing, 0.01}})
         scalingheight(movie[mark].gotoAndStop(1), height).hide().raise();
 
     for (const Clip& level : {row(), otherRow()})
@@ -55,7 +62,7 @@ void ClockClimb::setPosition()
 void ClockClimb::slideBackButtonIn()
 {
     const Clip backButton = placing(scalingheight(buttons().back(), 0.12), 0.02 * H, 0.02 * H).show();
-    const double above = movie["scorePanel"].height() + 0.01 * H + backButton.height() / 2;
+    const double above = movie[climbing::clock::scorePanel].height() + 0.01 * H + backButton.height() / 2;
     scope.tween(backButton, 1s, {.from = {.y = -above}});
 }
 
@@ -68,7 +75,7 @@ void ClockClimb::playInstr(std::size_t sentence)
 
 void ClockClimb::wakeScenery()
 {
-    for (const Clip& panel : {movie["bg1"], movie["bg2"]}) {
+    for (const Clip& panel : {movie.child(climbing::clock::scenery, 1), movie.child(climbing::clock::scenery, 2)}) {
         for (const Clip& animal : panel.children()) {
             if (!animal.name().contains("bird") && !animal.name().contains("owl"))
                 continue;
@@ -89,11 +96,11 @@ void ClockClimb::onBirdFly(const Clip& animal)
 void ClockClimb::onBirdEnterFrame() const
 {
     const auto belowScreen = [this](const Clip& clip) { return clip.y() - clip.height() > H; };
-    if (const Clip ground = movie["ground"]; belowScreen(ground))
+    if (const Clip ground = movie[climbing::clock::ground]; belowScreen(ground))
         ground.hide().setX(-1.5 * ground.width());
-    if (const Clip burst = movie["NumChangeStar"]; burst.atLastFrame())
+    if (const Clip burst = movie[climbing::clock::landing]; burst.atLastFrame())
         burst.gotoAndStop(1).hide();
-    for (const Clip& panel : {movie["bg1"], movie["bg2"]})
+    for (const Clip& panel : {movie.child(climbing::clock::scenery, 1), movie.child(climbing::clock::scenery, 2)})
         if (belowScreen(panel))
             panel.setY(H - 1.955 * panel.height());
 }
@@ -111,7 +118,7 @@ void ClockClimb::startActivity()
     const auto [YoArray, rightAns] = deal();
     pose(standing);
     for (int number = 1; const std::string_view word : YoArray) {
-        const Clip platform = row().child("o", number++).show().play();
+        const Clip platform = row().child(climbing::clock::platform, number++).show().play();
         wordOn(platform).setText(std::string{word});
         scope.onTap(platform, [this, platform, right = word == rightAns] { handleClick(platform, right); });
         if (word == rightAns)
@@ -122,7 +129,7 @@ void ClockClimb::startActivity()
 /// The hand comes to the right platform if the child hesitates.
 void ClockClimb::giveTimer(const Clip& currRightAns)
 {
-    const Clip hand = movie["tapHand"].gotoAndStop(1);
+    const Clip hand = movie[climbing::clock::hint].gotoAndStop(1);
     const Point target = currRightAns.toRoot();
     const double firstY = squarish() ? target.y + 0.6 * hand.height() : H / 2 + 1.2 * hand.height();
     const Point place{target.x + hand.width(), _currLevel == 0 ? firstY : (squarish() ? 1.6 : 1.7) * H / 3};
@@ -138,14 +145,14 @@ void ClockClimb::handleClick(const Clip& platform, bool right)
         jumpOnto(platform);
         return;
     }
-    timelines.burst(movie["wrongAnim"], stage.pointerIn(movie));
+    timelines.burst(movie[climbing::clock::wrong], stage.pointerIn(movie));
     sounds.play(commonSound(rules.wrongSound));
-    stopWrongClock = timelines.playOnce(pose(mistaken)["clock"], [this] { pose(standing); });
+    stopWrongClock = timelines.playOnce(pose(mistaken)[climbing::clock::standing], [this] { pose(standing); });
 }
 
 void ClockClimb::jumpOnto(const Clip& platform)
 {
-    for (const Clip& each : numberedChildren(row(), "o"))
+    for (const Clip& each : numberedChildren(row(), climbing::clock::platform))
         scope.offTap(each.setVisible(each == platform));
     platform.gotoAndStop(chosenFrame);
     instrSndChan.stop();
@@ -154,10 +161,10 @@ void ClockClimb::jumpOnto(const Clip& platform)
         if (!rules.scoreSound.empty())
             sounds.play(commonSound(rules.scoreSound));
     });
-    timelines.burst(movie["_star"].raise(), stage.pointerIn(movie));
+    timelines.burst(movie[climbing::clock::star].raise(), stage.pointerIn(movie));
 
     stopWrongClock.cancel();
-    pose(jumping)["clock1"].gotoAndPlay(1);
+    pose(jumping)[climbing::clock::jumping].gotoAndPlay(1);
     const Point clickPoint = platform.toRoot();
     jump =
         scope.eachFrame([this, clickPoint, speedX = clickPoint.x - player.x()] { onClockEnter(clickPoint, speedX); });
@@ -166,7 +173,7 @@ void ClockClimb::jumpOnto(const Clip& platform)
 /// The jump's timeline draws the rise. Four of its frames carry the clock across, and the last sets it down.
 void ClockClimb::onClockEnter(Point clickPoint, double speedX)
 {
-    const Clip clock1 = player["clock1"];
+    const Clip clock1 = player[climbing::clock::jumping];
     if (clock1.frame() >= 8 && clock1.frame() <= 11)
         player.moveBy({speedX / 4, 0});
     if (clock1.frame() == 9)
@@ -186,14 +193,14 @@ void ClockClimb::nextLevel()
     row().setY(otherRow().y() - otherRow().height() - headroom * player.height());
     row().setVisible(_currLevel < rules.landingsToWin);
     if (rules.landingBurst)
-        movie["NumChangeStar"].moveTo(player.position() - Point{0, player.height() / 2}).show().gotoAndPlay(3);
+        movie[climbing::clock::landing].moveTo(player.position() - Point{0, player.height() / 2}).show().gotoAndPlay(3);
     if (_currLevel < rules.landingsToWin)
         startActivity();
 }
 
 void ClockClimb::checkTransition()
 {
-    for (const Clip& platform : numberedChildren(otherRow(), "o"))
+    for (const Clip& platform : numberedChildren(otherRow(), climbing::clock::platform))
         wordOn(platform).setText("");
     if (_currLevel == rules.landingsToWin)
         scope.after(1000ms, [this] { onGameOver(); });
@@ -205,27 +212,32 @@ void ClockClimb::checkTransition()
             for (const Clip& clip : movie.childrenContaining(part))
                 scope.tween(clip, 1s, {.to = {.y = clip.y() + down}});
     };
-    scroll({"level", "player", "NumChangeStar"}, 0.8 * (H - player.y()));
-    scroll({"bg", "ground"}, (0.3 * movie["bg1"].height() - H) / 10);
+    scroll({climbing::clock::row, climbing::clock::player, climbing::clock::landing}, 0.8 * (H - player.y()));
+    scroll({climbing::clock::scenery, climbing::clock::ground},
+           (0.3 * movie.child(climbing::clock::scenery, 1).height() - H) / 10);
 }
 
 void ClockClimb::onGameOver()
 {
     if (rules.summit == Summit::Confetti) {
         instrSndChan.play(commonVoice("brilliant_Voxa"));
-        return ending.confetitycode(movie["confity"], {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
-                                                       .confetti = {.sized = true, .raised = true}});
+        return ending.confetitycode(movie[climbing::clock::confetti],
+                                    {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
+                                     .confetti = {.sized = true, .raised = true}});
     }
     ending.cheer();
     instrSndChan.play(commonVoice("brilliant_Voxa"));
-    timelines.burst(movie["victoryAnimation"].raise(), centre(), [this] { finish(); });
+    timelines.burst(movie[climbing::clock::victory].raise(), centre(), [this] { finish(); });
 }
 
 Clip ClockClimb::pose(PlayerFrame frame) const
 {
     player.gotoAndStop(frame);
     if (const std::string text = faceText(); !text.empty())
-        player[frame == jumping ? "clock1" : "clock"]["clo"]["numChar"].field("N").setText(text);
+        player[frame == jumping ? climbing::clock::jumping : climbing::clock::standing][climbing::clock::badge]
+              [climbing::clock::badgeLetter]
+                  .field(climbing::clock::letterField)
+                  .setText(text);
     return player;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/climbing/contract.h"
 #include "games/kit/game.h"
 #include "games/kit/hint.h"
 #include "games/kit/words/word_list.h"
@@ -76,8 +77,8 @@ private:
     Clip pose(PlayerFrame frame) const;
 
     /// The row of the present turn, and the one that the clock stands on or has left.
-    Clip row() const { return movie.child("level1", 1 + _currLevel % 2); }
-    Clip otherRow() const { return movie.child("level1", 2 - _currLevel % 2); }
+    Clip row() const { return movie.child(climbing::clock::row, 1 + _currLevel % 2); }
+    Clip otherRow() const { return movie.child(climbing::clock::row, 2 - _currLevel % 2); }
     bool squarish() const { return W / H <= 1.5; }
 
     Clip player;

@@ -11,8 +11,8 @@ namespace zunto {
 
 void addClimbingDrivers(DriverRegistry& registry)
 {
-    registry.add<ClockClimb>("MrClockVerbGame", verbClimb);
-    registry.add<ClockClimb>("MrClockAdjectiveGame", adjectiveClimb);
+    registry.add<ClockClimb>(climbing::clock::verbs.key, verbClimb);
+    registry.add<ClockClimb>(climbing::clock::adjectives.key, adjectiveClimb);
     registry.add<LetterClock>("MrClock");
     registry.add<MonkeyJump>("MonkeyJump");
     registry.add<DaysOfWeekGame>("DaysOfWeekGame");

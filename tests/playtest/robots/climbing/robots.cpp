@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/climbing/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -11,8 +13,8 @@ void playPenguinJump(Child& child);
 
 void addClimbingRobots(Robots& robots)
 {
-    robots.add("MrClockVerbGame", playClockClimb);
-    robots.add("MrClockAdjectiveGame", playClockClimb);
+    robots.add(climbing::clock::verbs.key, playClockClimb);
+    robots.add(climbing::clock::adjectives.key, playClockClimb);
     robots.add("MrClock", playLetterClock);
     robots.add("MonkeyJump", playMonkeyJump);
     robots.add("DaysOfWeekGame", playDaysOfWeek);
