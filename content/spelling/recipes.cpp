@@ -1,6 +1,7 @@
 #include "content/recipes.h"
 
 #include "content/pack/recipe_book.h"
+#include "games/spelling/contract.h"
 
 namespace zunto::content {
 
@@ -17,7 +18,7 @@ void addSpellingRecipes(RecipeBook& book)
     book.add("FisshingVerbGame", fisshingVerbGame);
     book.add("LetsGoFishing", letsGoFishing);
     book.add("MonsterTeeth", monsterTeeth);
-    book.add("spellingtrain", spellingTrain);
+    book.add(spelling::train::key, spellingTrain);
 }
 
 } // namespace zunto::content

@@ -12,6 +12,7 @@
 #include "content/spelling/railway.h"
 #include "games/kit/words/praise.h"
 #include "games/kit/words/train_words.h"
+#include "games/spelling/contract.h"
 
 namespace zunto::content {
 namespace {
@@ -32,8 +33,9 @@ Art slot()
     ClipBuilder slot;
     slot.state("", plank(wood));
     slot.state("", brokenPlank());
-    slot.place("mov", holding(letter, "val")).onFrame(1);
-    slot.place("check", textField(Rect::centred({}, plankSize.width, plankSize.height), 60, ink)).onFrame(2);
+    slot.place(spelling::train::plankLetter, holding(letter, spelling::train::letterField)).onFrame(1);
+    slot.place(spelling::train::wantedLetter, textField(Rect::centred({}, plankSize.width, plankSize.height), 60, ink))
+        .onFrame(2);
     return slot;
 }
 
@@ -41,7 +43,7 @@ Art bridge()
 {
     ClipBuilder container;
     for (int i = 1; i <= planks; ++i)
-        container.place(fmt::format("S{}T", i), slot()).at((i - 4) * (plankSize.width - 0.5), 0);
+        container.place(spelling::train::plankOf(i), slot()).at((i - 4) * (plankSize.width - 0.5), 0);
     return container;
 }
 
@@ -50,7 +52,9 @@ Art tile(Colour colour, const std::string& textName)
 {
     ClipBuilder tile;
     tile.place(kit::tile({108, 112}, colour).frame(Rect::centred({}, 122, 112)));
-    tile.place(textName, holding(holding(textField(Rect::centred({0, -8}, 96, 104), 82, ink), "val"), "text2"));
+    tile.place(textName,
+               holding(holding(textField(Rect::centred({0, -8}, 96, 104), 82, ink), spelling::train::letterField),
+                       spelling::train::tileLetter));
     return tile;
 }
 
@@ -60,7 +64,8 @@ Art tileRow()
     int number = 0;
     for (const Colour colour : {orange, green, pink, purple}) {
         ++number;
-        row.place(fmt::format("S{}", number), tile(colour, "text1")).rotated(number % 2 == 0 ? 4 : -4);
+        row.place(contract::numbered(spelling::train::tile, number), tile(colour, spelling::train::tileFace))
+            .rotated(number % 2 == 0 ? 4 : -4);
     }
     return row;
 }
@@ -73,27 +78,27 @@ Art pictureHolder()
         for (const std::string_view word : words)
             objects.state(std::string{word}, picture(word, 186).moved(0, -3));
     ClipBuilder holder;
-    holder.place("objects", objects).scaled(0).rotated(-20).key(14, Ease::BackOut).scaled(1).rotated(0);
+    holder.place(spelling::train::picture, objects).scaled(0).rotated(-20).key(14, Ease::BackOut).scaled(1).rotated(0);
     return holder.stop(14);
 }
 
 Art mainScene()
 {
     ClipBuilder scene = stretchOfRailway(Viaduct::WithGap);
-    scene.place("objects1", pictureHolder()).at(0, -166);
+    scene.place(spelling::train::pictureHolder, pictureHolder()).at(0, -166);
     // The game lays the planks out from half the bridge's width left of here, by their middles.
-    scene.place("container", bridge()).at(plankSize.width / 2, railLevel + plankSize.height / 2);
+    scene.place(spelling::train::bridge, bridge()).at(plankSize.width / 2, railLevel + plankSize.height / 2);
 
     ClipBuilder star;
     star.place(kit::glow(80, cream));
     star.place(kit::wobbling(kit::shapeWithFace(kit::Form::Star, yellow), 8)).height(92);
-    scene.place("star", kit::floating(star)).at(starPlace);
+    scene.place(spelling::train::star, kit::floating(star)).at(starPlace);
     ClipBuilder burst;
     burst.place(kit::starBurst()).frames(2, 17);
-    scene.place("starAnim", burst.lasts(36)).at(starPlace).passThrough();
+    scene.place(spelling::train::starBurst, burst.lasts(36)).at(starPlace).passThrough();
 
-    scene.place("anscontainer", tileRow()).at(0, 173);
-    scene.place("dragArrow", holding(kit::hand().scaled(0.8))).passThrough();
+    scene.place(spelling::train::tiles, tileRow()).at(0, 173);
+    scene.place(spelling::train::hint, holding(kit::hand().scaled(0.8))).passThrough();
     return scene;
 }
 
@@ -101,15 +106,19 @@ Art mainScene()
 void placeHiddenTexts(ClipBuilder& movie)
 {
     ClipBuilder header;
-    header.place("levels", holding(textField({-300, -20, 300, 40}, 28, ink), "levelPut"));
-    header.place("question", holding(textField({0, -20, 300, 40}, 28, ink), "point"));
-    movie.place("header_bg", header).hidden();
-    movie.place("Popup", holding(textField(kit::sceneBox(kit::narrowScene), 90, ink), "txt")).hidden();
+    header.place(spelling::train::levels,
+                 holding(textField({-300, -20, 300, 40}, 28, ink), spelling::train::levelField));
+    header.place(spelling::train::words, holding(textField({0, -20, 300, 40}, 28, ink), spelling::train::wordsField));
+    movie.place(spelling::train::header, header).hidden();
+    movie
+        .place(spelling::train::popup,
+               holding(textField(kit::sceneBox(kit::narrowScene), 90, ink), spelling::train::popupField))
+        .hidden();
 }
 
 void addSounds(Pack& pack)
 {
-    pack.music("spellingtrainbgmusic", "playful");
+    pack.music(spelling::train::music, "playful");
     pack.sound(trainInstruction, Sound::instruction(trainInstruction));
     for (const WordList words : wordLists)
         for (const std::string_view word : words)
@@ -118,11 +127,11 @@ void addSounds(Pack& pack)
         pack.sound(std::string{letter}, Sound::letterName(letter));
     for (const std::string_view praise : spellingPraiseWords)
         pack.sound(praise, Sound::praise(praise));
-    pack.sound("blockstap", Sound::effect("knock"));
-    pack.sound("wrongblockplacing", Sound::effect("oops"));
-    pack.sound("TrainMoving1", Sound::effect("train"));
-    pack.sound("stareffect", Sound::effect("sparkle"));
-    pack.sound("Cheerkids1", Sound::effect("cheer"));
+    pack.sound(spelling::train::tap, Sound::effect("knock"));
+    pack.sound(spelling::train::wrong, Sound::effect("oops"));
+    pack.sound(spelling::train::moving, Sound::effect("train"));
+    pack.sound(spelling::train::chime, Sound::effect("sparkle"));
+    pack.sound(spelling::train::cheer, Sound::effect("cheer"));
 }
 
 /// The engine on a bridge that spells the word.
@@ -141,15 +150,16 @@ Drawing motif(std::string_view word)
 
 Pack spellingTrain()
 {
-    Pack pack{"SpellingGames", "spellingtrain"};
+    Pack pack{spelling::train::pack, spelling::train::key};
     pack.title = "Spelling Train";
     MovieBuilder& movie = pack.movie();
-    movie.place("tempBg", stretchOfRailway(Viaduct::Whole));
-    movie.place("mainScene", mainScene());
-    movie.place("train", steamTrain(rideFrames)).passThrough();
-    movie.place("dumy", tile(yellow, "dumytext1")).hidden().passThrough();
-    movie.place("ani2", kit::confettiShower(2)).hidden().passThrough();
-    movie.place("confety1", kit::confettiShower(1)).hidden().passThrough();
+    movie.place(spelling::train::background, stretchOfRailway(Viaduct::Whole));
+    movie.place(spelling::train::scene, mainScene());
+    movie.place(spelling::train::engine, steamTrain(rideFrames)).passThrough();
+    movie.place(spelling::train::carried, tile(yellow, spelling::train::carriedFace)).hidden().passThrough();
+    movie.place(spelling::train::confetti[0], kit::confettiShower(2)).hidden().passThrough();
+    movie.place(spelling::train::confetti[1], kit::confettiShower(1)).hidden().passThrough();
+    pack.promise(spelling::train::promises());
     placeHiddenTexts(movie);
     addSounds(pack);
     pack.item(1, kit::icon(motif("cat"), sky));

@@ -15,7 +15,7 @@ void addSpellingDrivers(DriverRegistry& registry)
     registry.add<FisshingVerbGame>("FisshingVerbGame");
     registry.add<LetsGoFishing>("LetsGoFishing");
     registry.add<MonsterTeeth>("MonsterTeeth");
-    registry.add<spellingtrain>("spellingtrain");
+    registry.add<spellingtrain>(spelling::train::key);
 }
 
 } // namespace zunto

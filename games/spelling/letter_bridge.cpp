@@ -1,5 +1,7 @@
 #include "games/spelling/letter_bridge.h"
 
+#include "games/spelling/contract.h"
+
 #include "runtime/movie_error.h"
 
 #include <algorithm>
@@ -20,7 +22,7 @@ bool broken(const Clip& slot)
 
 std::vector<Clip> slotsOf(const Clip& container)
 {
-    std::vector<Clip> slots = container.childrenContaining("S");
+    std::vector<Clip> slots = container.childrenContaining(spelling::train::tile);
     std::ranges::sort(slots, {}, &Clip::name);
     return slots;
 }
@@ -43,17 +45,20 @@ void LetterBridge::placingUp(std::string_view word)
     }
 
     for (std::size_t i = 0; i < word.size(); ++i)
-        plank(i).gotoAndStop(brokenFrame).field("check").setText({word[i]}).hide();
+        plank(i).gotoAndStop(brokenFrame).field(spelling::train::wantedLetter).setText({word[i]}).hide();
 }
 
 bool LetterBridge::take(const TextField& letter)
 {
     const auto gap = std::ranges::find_if(slots, [&](const Clip& slot) {
-        return broken(slot) && slot["check"].overlaps(letter) && slot.field("check").text() == letter.text();
+        return broken(slot) && slot[spelling::train::wantedLetter].overlaps(letter) &&
+               slot.field(spelling::train::wantedLetter).text() == letter.text();
     });
     if (gap == slots.end())
         return false;
-    gap->gotoAndStop(wholeFrame)["mov"].field("val").setText(letter.text());
+    gap->gotoAndStop(wholeFrame)[spelling::train::plankLetter]
+        .field(spelling::train::letterField)
+        .setText(letter.text());
     return true;
 }
 
@@ -65,7 +70,7 @@ bool LetterBridge::whole() const
 void LetterBridge::clearLetters() const
 {
     for (const Clip& slot : slots)
-        slot["mov"].field("val").setText("");
+        slot[spelling::train::plankLetter].field(spelling::train::letterField).setText("");
 }
 
 } // namespace zunto

@@ -16,14 +16,14 @@ constexpr double rowTouched = 180;
 
 TextField letterOf(const Clip& tile)
 {
-    return tile["text1"]["text2"].field("val");
+    return tile[spelling::train::tileFace][spelling::train::tileLetter].field(spelling::train::letterField);
 }
 
 } // namespace
 
 void spellingtrain::start()
 {
-    music.loop(packSound("spellingtrainbgmusic"));
+    music.loop(packSound(spelling::train::music));
     words = content.number() == 1 ? shuffled(random, word3Arr1) : shuffled(random, word4Arr1);
     movie.gotoAndStop(1);
     sounds.play(packSound(trainInstruction), [this] { instrnSound(); });
@@ -32,22 +32,22 @@ void spellingtrain::start()
 
 void spellingtrain::newStart()
 {
-    mainScene = fitCentred(movie["mainScene"], 1.01);
-    mainScene["starAnim"].gotoAndStop(1);
-    tempBg = fitCentred(movie["tempBg"], 1.01);
+    mainScene = fitCentred(movie[spelling::train::scene], 1.01);
+    mainScene[spelling::train::starBurst].gotoAndStop(1);
+    tempBg = fitCentred(movie[spelling::train::background], 1.01);
     sceneWidth = mainScene.width();
     sceneryDistance = 0.49 * sceneWidth + tempBg.width() / 2;
     tempBg.setX(mainScene.x() + sceneryDistance);
-    anscontainer = mainScene["anscontainer"];
+    anscontainer = mainScene[spelling::train::tiles];
 
-    const Clip container = mainScene["container"];
+    const Clip container = mainScene[spelling::train::bridge];
     bridge = LetterBridge{container};
     const Point home = mainScene.toRoot(container.position() - Point{container.width(), container.height()} / 2);
     trainX = home.x;
-    train = placing(scalingheight(movie["train"], 0.2), -W / 2, home.y);
+    train = placing(scalingheight(movie[spelling::train::engine], 0.2), -W / 2, home.y);
     scope.tween(train, 1s, {.to = {.x = trainX}});
 
-    const Clip header = scalingheight(movie["header_bg"], 0.06).hide();
+    const Clip header = scalingheight(movie[spelling::train::header], 0.06).hide();
     placing(header, W / 2, header.height() / 2);
     scope.onMove(movie, [this](const PointerEvent& event) { mouseMove(event.position); });
     scope.on(movie, Pointer::Leave, [this] { dragging.drop(); });
@@ -68,11 +68,11 @@ void spellingtrain::Obj()
 
 void spellingtrain::startWord()
 {
-    fitCentred(movie["Popup"], 1.01).hide();
-    for (const char* celebration : {"ani2", "confety1"})
+    fitCentred(movie[spelling::train::popup], 1.01).hide();
+    for (const char* celebration : spelling::train::confetti)
         fitCentred(movie[celebration].gotoAndStop(1), 1.1).hide();
     getSingleLetter();
-    mainScene["star"].show();
+    mainScene[spelling::train::star].show();
     if (level > 0) {
         armTiles();
         scope.after(1900ms, [this] { Obj(); });
@@ -84,11 +84,15 @@ void spellingtrain::startWord()
 void spellingtrain::getSingleLetter()
 {
     word = words.at(level);
-    mainScene["objects1"].gotoAndPlay(1)["objects"].gotoAndStop(word);
+    mainScene[spelling::train::pictureHolder].gotoAndPlay(1)[spelling::train::picture].gotoAndStop(word);
 
     const int difficulty = word.size() == 3 ? 1 : 3;
-    movie["header_bg"]["levels"].field("levelPut").setText(fmt::format("level {}", difficulty));
-    movie["header_bg"]["question"].field("point").setText(fmt::format("words : {}/10 ", level + 1));
+    movie[spelling::train::header][spelling::train::levels]
+        .field(spelling::train::levelField)
+        .setText(fmt::format("level {}", difficulty));
+    movie[spelling::train::header][spelling::train::words]
+        .field(spelling::train::wordsField)
+        .setText(fmt::format("words : {}/10 ", level + 1));
     for (const std::string& news : {fmt::format("Level {} Opened", difficulty), std::string{"Level 0 Completed"}}) {
         FlurryEvent = news;
         stage.raise("FluryEvent");
@@ -118,14 +122,14 @@ void spellingtrain::placingAns()
         x += tile.moveTo({x, 0}).show().width();
 
     hintStart = first.position() + Point{0, rowRisen};
-    mainScene["dragArrow"].moveTo(hintStart).hide().setInput(Input::None);
+    mainScene[spelling::train::hint].moveTo(hintStart).hide().setInput(Input::None);
     scope.tween(anscontainer.moveTo({0, H / 2}), 4s, {.to = {.y = rowRisen}, .onEnd = [this] { handTween(); }});
 }
 
 void spellingtrain::handTween()
 {
     if (hintNeeded)
-        hint.glide(mainScene["dragArrow"], hintStart, mainScene.fromRoot(bridge.plank(0).toRoot()), 1s);
+        hint.glide(mainScene[spelling::train::hint], hintStart, mainScene.fromRoot(bridge.plank(0).toRoot()), 1s);
 }
 
 void spellingtrain::armTiles()
@@ -144,24 +148,26 @@ void spellingtrain::armTiles()
 void spellingtrain::onDown(const Clip& tile)
 {
     hint.dismiss();
-    tileSound = sounds.play(packSound("blockstap"));
-    const Clip dumy = scalingheight(movie["dumy"], 0.183).moveTo(tile.toRoot()).show();
-    dumy["dumytext1"]["text2"].field("val").setText(letterOf(tile).text());
+    tileSound = sounds.play(packSound(spelling::train::tap));
+    const Clip dumy = scalingheight(movie[spelling::train::carried], 0.183).moveTo(tile.toRoot()).show();
+    dumy[spelling::train::carriedFace][spelling::train::tileLetter]
+        .field(spelling::train::letterField)
+        .setText(letterOf(tile).text());
     tile.hide().setRotation(0).gotoAndStop(1);
     scope.killTweens(anscontainer.setY(rowTouched));
 }
 
 void spellingtrain::mouseMove(Point finger) const
 {
-    movie["dumy"].moveTo(finger);
+    movie[spelling::train::carried].moveTo(finger);
 }
 
 Drop spellingtrain::onUp(const Clip& tile)
 {
     tileSound.stop();
-    movie["dumy"].hide();
+    movie[spelling::train::carried].hide();
     if (!bridge.take(letterOf(tile))) {
-        sounds.play(packSound("wrongblockplacing"));
+        sounds.play(packSound(spelling::train::wrong));
         tile.show();
         handTween();
         return Drop::Returned;
@@ -175,7 +181,9 @@ Drop spellingtrain::onUp(const Clip& tile)
 
 void spellingtrain::allLetters(std::size_t u)
 {
-    bridge.plank(u)["mov"].field("val").setTextColour(Colour::rgb(0xFFFFFF));
+    bridge.plank(u)[spelling::train::plankLetter]
+        .field(spelling::train::letterField)
+        .setTextColour(Colour::rgb(0xFFFFFF));
     sounds.play(letterVoice(word[u]));
     scope.after(beat, [this, next = u + 1] { next < word.size() ? allLetters(next) : letterComplete(); });
 }
@@ -183,7 +191,7 @@ void spellingtrain::allLetters(std::size_t u)
 void spellingtrain::letterComplete()
 {
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const Clip mov = bridge.plank(i)["mov"];
+        const Clip mov = bridge.plank(i)[spelling::train::plankLetter];
         const auto shrink = [this, mov] { scope.tween(mov, 100ms, {.to = {.scale = 1}}); };
         scope.tween(mov, 100ms, {.to = {.scale = 1.5}, .onEnd = shrink});
     }
@@ -193,7 +201,7 @@ void spellingtrain::letterComplete()
 
 void spellingtrain::trainComplete()
 {
-    const Clip picture = mainScene["objects1"];
+    const Clip picture = mainScene[spelling::train::pictureHolder];
     pictureSize = picture.bounds().size();
     scope.tween(picture, 1s, {.to = {.scale = 0}});
     bridge.clearLetters();
@@ -203,7 +211,7 @@ void spellingtrain::trainComplete()
 /// The departure.
 void spellingtrain::soundTrain()
 {
-    trainSound = sounds.play(packSound("TrainMoving1"));
+    trainSound = sounds.play(packSound(spelling::train::moving));
     train.gotoAndPlay(1);
     ++level;
     setScore();
@@ -216,16 +224,17 @@ void spellingtrain::setScore()
     if (last)
         celebrate();
     const auto arrive = [this, last] {
-        mainScene["star"].hide();
+        mainScene[spelling::train::star].hide();
         last ? levelFinish() : starAnimation();
     };
-    scope.tween(train, 3s, {.to = {.x = mainScene["star"].toRoot().x}, .ease = Ease::Linear, .onEnd = arrive});
+    scope.tween(train, 3s,
+                {.to = {.x = mainScene[spelling::train::star].toRoot().x}, .ease = Ease::Linear, .onEnd = arrive});
 }
 
 void spellingtrain::starAnimation()
 {
-    const Clip starAnim = mainScene["starAnim"];
-    timelines.playOnce(starAnim, [starAnim, chime = sounds.play(packSound("stareffect"))] {
+    const Clip starAnim = mainScene[spelling::train::starBurst];
+    timelines.playOnce(starAnim, [starAnim, chime = sounds.play(packSound(spelling::train::chime))] {
         chime.stop();
         starAnim.gotoAndStop(1);
     });
@@ -242,8 +251,8 @@ void spellingtrain::panBg()
 
     if (mainScene.x() < -sceneWidth / 2) {
         chk = true;
-        mainScene["objects1"].setWidth(pictureSize.width).setHeight(pictureSize.height);
-        mainScene["starAnim"].gotoAndStop(1);
+        mainScene[spelling::train::pictureHolder].setWidth(pictureSize.width).setHeight(pictureSize.height);
+        mainScene[spelling::train::starBurst].gotoAndStop(1);
         mainScene.setX(tempBg.x() + sceneryDistance);
         startWord();
     }
@@ -256,8 +265,8 @@ void spellingtrain::panBg()
 
 void spellingtrain::celebrate()
 {
-    const Clip confetti = movie[random.pick(std::array{"ani2", "confety1"})];
-    sounds.play(packSound("Cheerkids1"));
+    const Clip confetti = movie[random.pick(spelling::train::confetti)];
+    sounds.play(packSound(spelling::train::cheer));
     timelines.playAndHide(confetti, [this] { trainSound.stop(); });
 }
 
@@ -265,7 +274,7 @@ void spellingtrain::levelFinish()
 {
     train.hide();
     const std::string praise{random.pick(spellingPraiseWords)};
-    movie["Popup"].field("txt").setText(praise);
+    movie[spelling::train::popup].field(spelling::train::popupField).setText(praise);
     sounds.play(packSound(praise));
     finish();
 }

@@ -3,6 +3,7 @@
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 #include "games/kit/hint.h"
+#include "games/spelling/contract.h"
 #include "games/spelling/letter_bridge.h"
 
 namespace zunto {
@@ -11,7 +12,7 @@ namespace zunto {
 /// A play is three words: of three letters for content number 1, and else of four.
 class spellingtrain : public Game {
 public:
-    explicit spellingtrain(Stage& stage) : Game(stage, "SpellingGames") {}
+    explicit spellingtrain(Stage& stage) : Game(stage, spelling::train::pack) {}
 
     std::string FlurryEvent; ///< What the latest "FluryEvent" tells of.
 

@@ -1,5 +1,7 @@
 #include "tests/playtest/robots/all_robots.h"
 
+#include "games/spelling/contract.h"
+
 namespace zunto {
 
 // The robots, each defined in a file of its own.
@@ -15,7 +17,7 @@ void addSpellingRobots(Robots& robots)
     robots.add("FisshingVerbGame", playFisshingVerbGame);
     robots.add("LetsGoFishing", playLetsGoFishing);
     robots.add("MonsterTeeth", playMonsterTeeth);
-    robots.add("spellingtrain", playSpellingTrain);
+    robots.add(spelling::train::key, playSpellingTrain);
 }
 
 } // namespace zunto
