@@ -47,9 +47,11 @@ int precisionFor(const Rect& picture)
 std::vector<std::uint8_t> packPoints(std::span<const Path::Vertex> points, int precision)
 {
     std::vector<std::uint8_t> bytes;
+    // Written so that a coordinate that is not a number is out of range too.
+    const auto inRange = [](float coordinate) { return std::abs(coordinate) <= maxMagnitude; };
     Path::Vertex last;
     for (const Path::Vertex point : points) {
-        if (!(std::abs(point.x) <= maxMagnitude && std::abs(point.y) <= maxMagnitude))
+        if (!inRange(point.x) || !inRange(point.y))
             continue;
         put(stepsOf(point.x, precision) - stepsOf(last.x, precision), bytes);
         put(stepsOf(point.y, precision) - stepsOf(last.y, precision), bytes);

@@ -57,7 +57,8 @@ double likeness(const QImage& screen, const Image& picture)
     int alike = 0, compared = 0;
     for (int y = 0; y < picture.height; y += 4) {
         for (int x = 0; x < picture.width; x += 4, ++compared) {
-            const QRgb a = screen.pixel(x, y), b = picture.pixels[std::size_t(y * picture.width + x)];
+            const QRgb a = screen.pixel(x, y),
+                       b = picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)];
             alike += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 30;
         }
     }
