@@ -1,5 +1,5 @@
 #!/bin/bash
-# Installs what is missing, checks the format, and builds and runs every test.
+# Installs what is missing, checks the format, builds, runs clang-tidy, and runs every test.
 #
 #   ./test.sh [PRESET...]    by default "release" and "sanitize"
 set -euo pipefail
@@ -15,6 +15,8 @@ find app content games platform player runtime services tests -name node_modules
     \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -P "$(nproc)" -n 50 clang-format-19 --dry-run -Werror
 
 build release content # Once, by the fast build: every preset plays the same content.
+build release
+"$root/scripts/tidy.py" "$root/build/release" # Over what the release build compiles, with the headers that it generates.
 for preset in "$@"; do
     build "$preset"
     ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error
