@@ -116,11 +116,12 @@ void DaysOfWeekGame::hopOn(const Clip& level, std::vector<double> CheckArr)
     player.gotoAndStop(jumping);
     sounds.play(commonSound("boing/Boing1"));
     const double x = CheckArr[std::size_t(Count)];
-    scope.tween(player, 1600ms, {.to = {.x = x}, .onEnd = [this, level, CheckArr = std::move(CheckArr)] {
-                                     ++Count;
-                                     sounds.play(packSound(weekDaysSndArr[std::size_t(generateNum + Count)]));
-                                     hopOn(level, CheckArr);
-                                 }});
+    scope.tween(player, 1600ms,
+                {.to = {.x = x}, .onEnd = [this, level, CheckArr = std::move(CheckArr)] {
+                     ++Count;
+                     sounds.play(packSound(weekDaysSndArr[std::size_t(generateNum) + std::size_t(Count)]));
+                     hopOn(level, CheckArr);
+                 }});
 }
 
 /// The character rides the platform off to the left while the scenery goes by.

@@ -9,7 +9,6 @@ namespace {
 
 using namespace content;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr int burstFrames = 12;
 

@@ -6,7 +6,6 @@
 namespace zunto {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Size screen{1000, 600};
