@@ -8,9 +8,9 @@ expression, limits the run to the files whose path from the top of the tree it m
 files are checked: nothing generated into the build, nothing that npm installed.
 
 A file that passed is remembered by a digest of everything that decides its result: clang-tidy's version, the
-configuration, the compiler's arguments, and the contents of the file and of every header that the build found it
-to include. Such a file is not checked again until one of them changes, in any checkout on the machine; --all checks
-every file regardless. Prints what clang-tidy finds, and exits with 1 if it found anything.
+configuration but for its comments, the compiler's arguments, and the contents of the file and of every header that
+the build found it to include. Such a file is not checked again until one of them changes, in any checkout on the
+machine; --all checks every file regardless. Prints what clang-tidy finds, and exits with 1 if it found anything.
 """
 
 import argparse
@@ -153,7 +153,10 @@ def main():
         return 1
 
     version = subprocess.run([tidy, "--version"], capture_output=True, text=True, check=True).stdout
-    common = (version + (root / ".clang-tidy").read_text()).encode()
+    # A comment in the configuration changes no result.
+    configuration = "".join(line for line in (root / ".clang-tidy").read_text().splitlines(keepends=True)
+                            if not line.lstrip().startswith("#"))
+    common = (version + configuration).encode()
     inputs, digests = headers_of(build), Digests()
     passed = cache_folder()
     waiting = []
