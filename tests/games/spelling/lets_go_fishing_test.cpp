@@ -102,7 +102,6 @@ TEST(LetsGoFishing, ThreeWrongCatchesLoseTheGameAndTheHookCannotBeTakenOnItsWayB
     EXPECT_EQ(visit.timesHeard("oops try again"), 1);
     EXPECT_EQ(visit.timesHeard("Whistle18"), 0);
 
-    const std::string before = asked(visit);
     visit.takeHeard();
     visit.child.tap(visit["lose/replaybtn"]);
     EXPECT_THAT(visit.takeHeard(), AllOf(Contains("Sfx pick"), Contains("Fish the word")));
