@@ -97,7 +97,7 @@ std::optional<double> contrastWithin(const Image& with, const Image& without)
     if (width <= 2 * reach || height <= 2 * reach)
         return std::nullopt;
     std::vector<bool> letter(std::size_t(width * height));
-    const auto at = [&](int x, int y) { return std::size_t((y - top) * width + (x - left)); };
+    const auto at = [&](int x, int y) { return std::size_t(y - top) * std::size_t(width) + std::size_t(x - left); };
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
             letter[at(x, y)] = contrastOf(colourAt(with, x, y), colourAt(without, x, y)) > 1.05;
