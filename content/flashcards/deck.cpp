@@ -188,7 +188,7 @@ void perform(ClipBuilder& clip, Pack& pack, const FlashCard& card, double burst)
 {
     clip.place(kit::starBurst()).frames(restFrame + 28, restFrame + 43).at(paperCentre).scaled(burst);
     // A picture that keeps its look does its trick itself, and so is not painted anew when the trick begins.
-    Placing& resting = clip.place(kit::breathing(card.resting)).at(paperCentre);
+    Placing& resting = clip.place(kit::floating(card.resting, 6, 72)).at(paperCentre);
     if (card.tickled)
         resting.frames(1, restFrame);
     Placing& picture = card.tickled
