@@ -10,12 +10,14 @@
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
+#include "games/climbing/contract.h"
 #include "games/kit/words/weekdays.h"
 
 namespace zunto::content {
 namespace {
 
 using kit::Scenery;
+namespace parts = climbing::weekdays;
 
 constexpr Size tileSize{290, 104};
 constexpr double tileGap = 24;
@@ -26,10 +28,10 @@ constexpr double daySize = 50;
 Art tile(Colour colour)
 {
     ClipBuilder face;
-    face.place("txt1", textField(Rect::centred({}, tileSize.width - 30, 70), daySize, palette::ink));
+    face.place(parts::day, textField(Rect::centred({}, tileSize.width - 30, 70), daySize, palette::ink));
     ClipBuilder clip;
     clip.place(kit::tile(tileSize, colour)).at(0, tileSize.height / 2);
-    clip.place("txt", face).at(0, tileSize.height / 2 + 2);
+    clip.place(parts::dayBox, face).at(0, tileSize.height / 2 + 2);
     return clip;
 }
 
@@ -43,8 +45,8 @@ Art platform(int colours)
     board.stroke(line({{-length / 2 + 14, 2}, {length / 2 - 14, 2}}), palette::lighter(palette::wood, 0.35), 3);
     ClipBuilder clip;
     clip.place(board);
-    for (int k = 0; k < 3; ++k)
-        clip.place(fmt::format("o{}", k + 1), tile(palette::bright(colours + k)))
+    for (int k = 0; k < parts::tiles; ++k)
+        clip.place(contract::numbered(parts::tile, k + 1), tile(palette::bright(colours + k)))
             .at((k - 1) * (tileSize.width + tileGap), -tileSize.height);
     return clip;
 }
@@ -114,16 +116,17 @@ Art icon()
 
 Pack daysOfWeekGame()
 {
-    Pack pack{"DaysOfWeekGame"};
+    Pack pack{parts::key};
     auto& scene = pack.movie();
-    for (int k = 1; k <= 3; ++k)
-        scene.place(fmt::format("bg{}", k), countryside(k - 1));
-    scene.place("level1", platform(0));
-    scene.place("level2", platform(3));
-    scene.place("player", character()).passThrough();
+    for (int k = 1; k <= parts::strips; ++k)
+        scene.place(contract::numbered(parts::scenery, k), countryside(k - 1));
+    scene.place(contract::numbered(parts::platform, 1), platform(0));
+    scene.place(contract::numbered(parts::platform, 2), platform(3));
+    scene.place(parts::player, character()).passThrough();
     kit::placeCelebration(scene);
 
-    pack.music("mrClockBG", "sunny");
+    pack.music(parts::music, "sunny");
+    pack.promise(parts::promises());
     for (std::size_t k = 0; k < weekDays.size(); ++k)
         pack.voice(weekDaysSndArr[k], weekDays[k]);
     pack.item(icon());

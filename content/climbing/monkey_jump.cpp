@@ -11,12 +11,14 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
+#include "games/climbing/contract.h"
 #include "games/kit/words/letters.h"
 
 namespace zunto::content {
 namespace {
 
 using kit::Scenery;
+namespace parts = climbing::monkey;
 
 constexpr double monkeyHeight = 110;
 /// Where the river's surface lies about a stone, below the stone's origin, on which the monkey stands.
@@ -54,7 +56,7 @@ Art stone(int beat)
     ClipBuilder clip;
     clip.frame({-105, -50, 210, 112});
     clip.place(rock);
-    clip.place("ans", textField(Rect::centred({0, 14}, 110, 58), 54, palette::ink)).passThrough();
+    clip.place(parts::letter, textField(Rect::centred({0, 14}, 110, 58), 54, palette::ink)).passThrough();
     // A ring of foam that comes and goes about it.
     Drawing ring = Drawing{}.stroke(ellipse({0, waterline + 6}, 100, 16), palette::white, 4);
     clip.place(ring).alpha(0.8).key(24 + beat * 4).alpha(0.2).key(48).alpha(0.8);
@@ -98,7 +100,7 @@ Art falling()
     clip.place(kit::spray(palette::lighter(palette::sky, 0.5))).frames(44, 57).at(6, -50).scaled(0.6);
     const Drawing ring = Drawing{}.stroke(ellipse({}, 90, 20), palette::white, 6);
     clip.place(ring).frames(9, 40).at(24, waterline + 6).scaled(0.3).alpha(1).key(30).scaled(1.3).alpha(0);
-    clip.label(9, "Sound");
+    clip.label(9, parts::splash);
     return clip.stop(60);
 }
 
@@ -138,8 +140,8 @@ Art monkeyClip()
     ClipBuilder mon;
     mon.state("", kit::breathing(monkey()));
     mon.state("", kit::bouncing(monkey().rotated(-8), 18, 12));
-    mon.state("fall", falling(), "fall");
-    mon.state("eatingAnim", eating(), "eatingAnim");
+    mon.state(parts::fall, falling(), parts::fall);
+    mon.state(parts::eating, eating(), parts::eating);
     return mon;
 }
 
@@ -147,17 +149,17 @@ Art scene()
 {
     ClipBuilder activity;
     activity.place(riverScene());
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column)
-            activity.place(fmt::format("o{}_{}", column + 1, row + 1), stone(row * 3 + column))
-                .at(columnX[column] + (row ? 18 : -18), rowY[row]);
+    for (int row = 1; row <= parts::rows; ++row)
+        for (int column = 1; column <= parts::columns; ++column)
+            activity.place(parts::stone(column, row), stone((row - 1) * parts::columns + column - 1))
+                .at(columnX[column - 1] + (row == 2 ? 18 : -18), rowY[row - 1]);
     ClipBuilder endPoint;
-    endPoint.place("f", kit::floating(picture("banana", 96).moved(0, -40), 6));
-    activity.place("EndPoint", endPoint).at(food);
-    activity.place("n", textField(Rect::centred({0, -266}, 420, 60), 44, palette::ink)).passThrough();
-    activity.place("mon", monkeyClip()).at(home).passThrough();
-    activity.place("blackScreen", kit::dimmer()).hidden();
-    activity.place("confity", kit::confetti(kit::bouncing(monkey(220), 30))).hidden();
+    endPoint.place(parts::foodPicture, kit::floating(picture("banana", 96).moved(0, -40), 6));
+    activity.place(parts::food, endPoint).at(food);
+    activity.place(parts::line, textField(Rect::centred({0, -266}, 420, 60), 44, palette::ink)).passThrough();
+    activity.place(parts::monkey, monkeyClip()).at(home).passThrough();
+    activity.place(parts::dimmer, kit::dimmer()).hidden();
+    activity.place(parts::confetti, kit::confetti(kit::bouncing(monkey(220), 30))).hidden();
     return activity;
 }
 
@@ -165,10 +167,11 @@ Art scene()
 
 Pack monkeyJump()
 {
-    Pack pack{"MonkeyJump"};
-    pack.movie().place("activity_mc", scene());
-    pack.music("Bg1", "island");
-    pack.sound("Jump on the letter ______Voxa", Sound::instruction("Jump on the letter"));
+    Pack pack{parts::key};
+    pack.movie().place(parts::scene, scene());
+    pack.promise(parts::promises());
+    pack.music(parts::music, "island");
+    pack.sound(parts::instruction, Sound::instruction("Jump on the letter"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {
         pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter[0]));
         Drawing motif = kit::rock(palette::lighter(palette::grey, 0.45)).scaled(1.5, 1.3).moved(30, 60);

@@ -9,17 +9,21 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pictures/pictures.h"
+#include "games/climbing/contract.h"
 
 namespace zunto::content {
 namespace {
 
 using kit::Scenery;
+namespace parts = climbing::penguin;
 
 /// The months, each with a picture of its season, in the order in which they come.
 constexpr std::pair<std::string_view, std::string_view> months[] = {
     {"January", "snowman"},    {"February", "heart"},     {"March", "clover"},    {"April", "umbrella"},
     {"May", "tulip"},          {"June", "sun"},           {"July", "watermelon"}, {"August", "beach"},
     {"September", "backpack"}, {"October", "maple leaf"}, {"November", "turkey"}, {"December", "gift"}};
+
+static_assert(std::size(months) == parts::pictures);
 
 constexpr Size slab{136, 120};
 /// Stones and banks stand in the water to this depth below the point where the penguin stands on them.
@@ -56,7 +60,7 @@ Drawing stoneArt(int month)
 Art picturesOf(const std::function<Drawing(int)>& art)
 {
     std::vector<Art> frames;
-    for (int month = 0; month < 12; ++month)
+    for (int month = 0; month < parts::pictures; ++month)
         frames.emplace_back(art(month));
     return oneToAFrame(frames);
 }
@@ -66,7 +70,7 @@ Art stone()
 {
     const Art pictures = picturesOf(stoneArt);
     ClipBuilder falling;
-    falling.place("rock", pictures).key(6, Ease::QuadIn).rotated(-6).key(30).at(0, 110).rotated(8).alpha(0.2);
+    falling.place(parts::rock, pictures).key(6, Ease::QuadIn).rotated(-6).key(30).at(0, 110).rotated(8).alpha(0.2);
     for (int k = 0; k < 3; ++k)
         falling.place(Drawing{}.stroke(circle({}, 9 + 4 * k), palette::white, 3))
             .frames(8 + 5 * k, 30)
@@ -76,8 +80,8 @@ Art stone()
             .alpha(0);
     falling.stop(30);
     ClipBuilder clip;
-    clip.state("", pictures, "idle");
-    clip.state("", falling, "falling");
+    clip.state("", pictures, parts::idle);
+    clip.state("", falling, parts::sinking);
     return clip;
 }
 
@@ -141,21 +145,25 @@ Art falldown()
         .key(36)
         .scaled(1.3)
         .alpha(0);
-    clip.label(14, "water");
+    clip.label(14, parts::splash);
     return clip.stop(48);
 }
 
 Art character()
 {
     ClipBuilder hop;
-    hop.place("run", kit::wobbling(penguin(), 8, 8)).key(6, Ease::QuadOut).at(0, -70).key(12, Ease::QuadIn).at(0, 0);
+    hop.place(parts::hop, kit::wobbling(penguin(), 8, 8))
+        .key(6, Ease::QuadOut)
+        .at(0, -70)
+        .key(12, Ease::QuadIn)
+        .at(0, 0);
     hop.stop(12);
     ClipBuilder clip;
     clip.frame({-110, -penguinRoom, 220, penguinRoom});
     clip.state("", kit::breathing(penguin()));
-    clip.state("", hop, "run");
+    clip.state("", hop, parts::hop);
     clip.state("", kit::wobbling(penguin(), 6, 16));
-    clip.state("", falldown(), "falldown");
+    clip.state("", falldown(), parts::fall);
     clip.state("", kit::bouncing(penguin(), 40, 16));
     return clip;
 }
@@ -174,14 +182,14 @@ Art scene(bool stones)
     // Where the stones stand the water rings, so that a gap shows where a stone belongs.
     for (const double x : stoneX)
         clip.place(Drawing{}.stroke(ellipse({x, standY + 74}, 74, 14), palette::white, 5).faded(0.7));
-    clip.place("rest1", bank(260)).at(-470, standY - bankHeight / 2);
-    clip.place("rest2", holding(bank(240).moved(-70, -bankHeight / 2))).at(310, standY);
-    for (int k = 0; k < 3; ++k)
-        clip.place(fmt::format("stone{}", k + 1), stone()).at(stoneX[k], standY);
-    clip.place("Lwater1", water(standY + 90, 0.92));
-    for (int k = 0; k < 3; ++k)
-        clip.place(fmt::format("op{}", k + 1), picturesOf(stoneArt)).at(optionX[k], optionY);
-    clip.place("Lwater", water(optionY + 94));
+    clip.place(parts::nearBank, bank(260)).at(-470, standY - bankHeight / 2);
+    clip.place(parts::farBank, holding(bank(240).moved(-70, -bankHeight / 2))).at(310, standY);
+    for (int k = 0; k < parts::stones; ++k)
+        clip.place(contract::numbered(parts::stone, k + 1), stone()).at(stoneX[k], standY);
+    clip.place(parts::stoneWater, water(standY + 90, 0.92));
+    for (int k = 0; k < parts::stones; ++k)
+        clip.place(contract::numbered(parts::option, k + 1), picturesOf(stoneArt)).at(optionX[k], optionY);
+    clip.place(parts::frontWater, water(optionY + 94));
     return clip;
 }
 
@@ -189,15 +197,16 @@ Art scene(bool stones)
 
 Pack penguineJump()
 {
-    Pack pack{"monthOfTheYearGame"};
+    Pack pack{parts::pack};
     auto& movie = pack.movie();
-    movie.place("mainMovie", scene(true));
-    movie.place("tempBg", scene(false));
-    movie.place("character", character()).passThrough();
-    movie.place("confity", kit::confetti(kit::bouncing(penguin(300), 30))).hidden();
-    pack.music("Rhyme BG 20", "ocean");
+    movie.place(parts::scene, scene(true));
+    movie.place(parts::between, scene(false));
+    movie.place(parts::penguin, character()).passThrough();
+    movie.place(parts::confetti, kit::confetti(kit::bouncing(penguin(300), 30))).hidden();
+    pack.music(parts::music, "ocean");
+    pack.promise(parts::promises());
     Drawing motif = stoneArt(4).scaled(0.8).moved(44, 6).add(penguin(150).moved(-60, 70));
-    pack.item("penguineJump", kit::icon(motif, Scenery::Snow));
+    pack.item(parts::key, kit::icon(motif, Scenery::Snow));
     return pack;
 }
 

@@ -18,9 +18,9 @@ void addClimbingRecipes(RecipeBook& book)
     book.add(climbing::clock::verbs.key, mrClockVerbGame);
     book.add(climbing::clock::adjectives.key, mrClockAdjectiveGame);
     book.add("MrClock", mrClock);
-    book.add("MonkeyJump", monkeyJump);
-    book.add("DaysOfWeekGame", daysOfWeekGame);
-    book.add("monthOfTheYearGame", penguineJump);
+    book.add(climbing::monkey::key, monkeyJump);
+    book.add(climbing::weekdays::key, daysOfWeekGame);
+    book.add(climbing::penguin::pack, penguineJump);
 }
 
 } // namespace zunto::content

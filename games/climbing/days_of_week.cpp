@@ -1,5 +1,6 @@
 #include "games/climbing/days_of_week.h"
 
+#include "games/climbing/contract.h"
 #include "games/kit/names.h"
 #include "games/kit/words/weekdays.h"
 
@@ -7,6 +8,8 @@
 
 namespace zunto {
 namespace {
+
+namespace parts = climbing::weekdays;
 
 enum PlayerFrame { standing = 1, jumping = 3 };
 constexpr int orderings = 3;
@@ -16,7 +19,7 @@ constexpr int firstDays = 5; ///< Monday to Friday, so that an ordering never ru
 
 void DaysOfWeekGame::start()
 {
-    music.loop(packSound("mrClockBG"));
+    music.loop(packSound(parts::music));
     begin();
 }
 
@@ -24,17 +27,17 @@ void DaysOfWeekGame::begin()
 {
     allowMove = false;
     speed2 = int(W / 100);
-    player = movie["player"].gotoAndStop(standing);
+    player = movie[parts::player].gotoAndStop(standing);
     scalingheight(player, 0.35).moveTo({0.2 * W, H - 0.3 * player.height()});
-    level1 = movie["level1"];
-    level2 = movie["level2"];
+    level1 = movie.child(parts::platform, 1);
+    level2 = movie.child(parts::platform, 2);
     const auto platformY = [this](const Clip& level) { return H - (player.height() + level.height()); };
     placing(scalingheight(level1, 0.12), W / 2, platformY(level1));
     placing(scalingheight(level2, 0.12), 2 * W, platformY(level2));
 
-    for (const Clip& level : movie.childrenContaining("level"))
-        tilesOf(level.gotoAndStop(1)) = numberedChildren(level, "o");
-    for (const Clip& bg : movie.childrenContaining("bg"))
+    for (const Clip& level : movie.childrenContaining(parts::platform))
+        tilesOf(level.gotoAndStop(1)) = numberedChildren(level, parts::tile);
+    for (const Clip& bg : movie.childrenContaining(parts::scenery))
         BgArr.push_back(scalingheight(bg.gotoAndStop(1), 1.01));
     for (double x = 0; const Clip& bg : BgArr) {
         bg.moveTo({x, 0});
@@ -85,7 +88,7 @@ Drop DaysOfWeekGame::OnUp(const Clip& level, const Clip& currTarget)
 bool DaysOfWeekGame::inOrder(const Clip& level) const
 {
     std::array<double, 3> x{};
-    for (const Clip& tile : numberedChildren(level, "o")) {
+    for (const Clip& tile : numberedChildren(level, parts::tile)) {
         const auto day = std::ranges::find(weekDays, dayOn(tile).text()) - weekDays.begin();
         x[std::size_t(day - generateNum)] = tile.x();
     }
@@ -142,7 +145,7 @@ void DaysOfWeekGame::NextlevelCall(const Clip& level)
     next.setX(1.2 * W);
     if (++GameOverCount == orderings) {
         allowMove = false;
-        return ending.confetitycode(movie["confity"],
+        return ending.confetitycode(movie[parts::confetti],
                                     {.ground = ending::Dimmed{{.sized = true}}, .confetti = {.sized = true}});
     }
     deal(next);

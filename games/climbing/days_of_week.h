@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/climbing/contract.h"
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 
@@ -10,7 +11,7 @@ namespace zunto {
 /// one comes in. The third ordering ends the game.
 class DaysOfWeekGame : public Game {
 public:
-    explicit DaysOfWeekGame(Stage& stage) : Game(stage, "DaysOfWeekGame") {}
+    explicit DaysOfWeekGame(Stage& stage) : Game(stage, climbing::weekdays::key) {}
 
 private:
     void start() override;
@@ -26,7 +27,7 @@ private:
 
     /// The tiles of a platform, in the order that settles which of two a dropped tile swaps with.
     std::vector<Clip>& tilesOf(const Clip& level) { return level == level1 ? AllSlot : AllSlot1; }
-    TextField dayOn(const Clip& tile) const { return tile["txt"].field("txt1"); }
+    TextField dayOn(const Clip& tile) const { return tile[climbing::weekdays::dayBox].field(climbing::weekdays::day); }
 
     Dragging dragging{scope};
     Clip player;

@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/climbing/clock_climb.h"
+#include "games/climbing/contract.h"
 #include "games/climbing/days_of_week.h"
 #include "games/climbing/letter_clock.h"
 #include "games/climbing/monkey_jump.h"
@@ -14,9 +15,9 @@ void addClimbingDrivers(DriverRegistry& registry)
     registry.add<ClockClimb>(climbing::clock::verbs.key, verbClimb);
     registry.add<ClockClimb>(climbing::clock::adjectives.key, adjectiveClimb);
     registry.add<LetterClock>("MrClock");
-    registry.add<MonkeyJump>("MonkeyJump");
-    registry.add<DaysOfWeekGame>("DaysOfWeekGame");
-    registry.add<penguineJump>("penguineJump");
+    registry.add<MonkeyJump>(climbing::monkey::key);
+    registry.add<DaysOfWeekGame>(climbing::weekdays::key);
+    registry.add<penguineJump>(climbing::penguin::key);
 }
 
 } // namespace zunto

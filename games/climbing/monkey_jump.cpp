@@ -1,5 +1,6 @@
 #include "games/climbing/monkey_jump.h"
 
+#include "games/climbing/contract.h"
 #include "games/kit/draws.h"
 #include "games/kit/words/letters.h"
 
@@ -7,6 +8,8 @@
 
 namespace zunto {
 namespace {
+
+namespace parts = climbing::monkey;
 
 constexpr Duration jumpTime = 1s;
 
@@ -37,7 +40,7 @@ void MonkeyJump::start()
 
 Clip MonkeyJump::stoneAt(int column, int row) const
 {
-    return activity_mc.child("o" + std::to_string(column) + "_", row);
+    return activity_mc[parts::stone(column, row)];
 }
 
 Location MonkeyJump::letterVoice() const
@@ -47,18 +50,18 @@ Location MonkeyJump::letterVoice() const
 
 void MonkeyJump::setGame()
 {
-    music.loop(packSound("Bg1"));
-    sounds.play(packSound("Jump on the letter ______Voxa"), [this] { sounds.play(letterVoice()); });
+    music.loop(packSound(parts::music));
+    sounds.play(packSound(parts::instruction), [this] { sounds.play(letterVoice()); });
 
-    activity_mc = fitCentred(movie["activity_mc"], 1.05);
-    mon = activity_mc["mon"].gotoAndStop(1);
-    ending.hide(activity_mc["confity"]);
+    activity_mc = fitCentred(movie[parts::scene], 1.05);
+    mon = activity_mc[parts::monkey].gotoAndStop(1);
+    ending.hide(activity_mc[parts::confetti]);
 
     const std::vector<int> wrongArr1 = decoyPool(random, PassLetter);
     const std::vector<int> wrongArr2 = decoyPool(random, PassLetter);
     random.ShuffleArray(optionArr);
     const auto write = [this](int column, int row, int letter) {
-        stoneAt(column, row).field("ans").setText(std::string{alphabetLetters[std::size_t(letter)]});
+        stoneAt(column, row).field(parts::letter).setText(std::string{alphabetLetters[std::size_t(letter)]});
     };
     write(optionArr[0], 1, PassLetter);
     write(optionArr[1], 1, wrongArr1[firstRowDecoys[0] - 1]);
@@ -66,7 +69,7 @@ void MonkeyJump::setGame()
     write(optionArr[0], 2, wrongArr2[secondRowDecoys[0] - 1]);
     write(optionArr[1], 2, PassLetter);
     write(optionArr[2], 2, wrongArr2[secondRowDecoys[1] - 1]);
-    activity_mc.field("n").setText("Jump On Letter " + std::string{alphabetLetters[std::size_t(PassLetter)]});
+    activity_mc.field(parts::line).setText("Jump On Letter " + std::string{alphabetLetters[std::size_t(PassLetter)]});
     addListeners(1);
 }
 
@@ -88,7 +91,7 @@ void MonkeyJump::onClick(const Clip& stone)
 
 void MonkeyJump::landed(const Clip& stone, Point x1y1)
 {
-    // The name is "o", the column, "_" and the row.
+    // The name gives the column and the row.
     const int column = stone.name()[1] - '0';
     const int row = stone.name()[3] - '0';
     if (column != optionArr[std::size_t(row - 1)])
@@ -101,14 +104,14 @@ void MonkeyJump::landed(const Clip& stone, Point x1y1)
         return addListeners(2);
     mon.gotoAndStop(2);
     scope.tween(mon, jumpTime,
-                {.to = {.position = activity_mc["EndPoint"].position()}, .onEnd = [this] { crossed(); }});
+                {.to = {.position = activity_mc[parts::food].position()}, .onEnd = [this] { crossed(); }});
 }
 
 /// Into the water, and back to where he jumped from, to try again.
 void MonkeyJump::fall(int row, Point x1y1)
 {
-    const Clip fall = mon.gotoAndStop("fall")["fall"];
-    timelines.playOnce(fall, {{.label = "Sound", .sound = commonSound("water/WaterDrop3")}}, [=, this] {
+    const Clip fall = mon.gotoAndStop(parts::fall)[parts::fall];
+    timelines.playOnce(fall, {{.label = parts::splash, .sound = commonSound("water/WaterDrop3")}}, [=, this] {
         mon.moveTo(x1y1).gotoAndStop(1);
         addListeners(row);
     });
@@ -116,15 +119,15 @@ void MonkeyJump::fall(int row, Point x1y1)
 
 void MonkeyJump::crossed()
 {
-    activity_mc["EndPoint"]["f"].hide();
-    timelines.playOnce(mon.gotoAndStop("eatingAnim")["eatingAnim"], [this] { GameOver(); });
+    activity_mc[parts::food][parts::foodPicture].hide();
+    timelines.playOnce(mon.gotoAndStop(parts::eating)[parts::eating], [this] { GameOver(); });
 }
 
 void MonkeyJump::GameOver()
 {
     mon.gotoAndStop(1);
     sounds.play(commonVoice("Bravo!_Voxa"));
-    ending.confetitycode(activity_mc["confity"],
+    ending.confetitycode(activity_mc[parts::confetti],
                          {.ground = ending::Dimmed{{.raised = true}}, .confetti = {.raised = true}});
 }
 

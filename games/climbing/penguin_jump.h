@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/climbing/contract.h"
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 
@@ -29,8 +30,8 @@ private:
     void applyEnter();
     void pan();
 
-    Clip stoneAt(int number) const { return mainMovie.child("stone", number); }
-    Clip optionAt(int number) const { return mainMovie.child("op", number); }
+    Clip stoneAt(int number) const { return mainMovie.child(climbing::penguin::stone, number); }
+    Clip optionAt(int number) const { return mainMovie.child(climbing::penguin::option, number); }
 
     Dragging dragging{scope};
     Clip mainMovie;

@@ -1,3 +1,4 @@
+#include "games/climbing/contract.h"
 #include "games/kit/words/weekdays.h"
 #include "tests/playtest/kit/child.h"
 
@@ -12,9 +13,9 @@ void playDaysOfWeek(Child& child)
         return std::ranges::find(weekDays, child.read(tile)) - weekDays.begin();
     };
     while (child.playing()) {
-        std::vector<Clip> tiles = child.seen("o?");
+        std::vector<Clip> tiles = child.seen(std::string{climbing::weekdays::tile} + "?");
         std::erase_if(tiles, [&](const Clip& tile) { return child.read(tile).empty(); });
-        if (tiles.size() != 3) {
+        if (tiles.size() != climbing::weekdays::tiles) {
             child.wait(500ms);
             continue;
         }

@@ -1,3 +1,4 @@
+#include "games/climbing/contract.h"
 #include "tests/playtest/kit/child.h"
 
 #include <algorithm>
@@ -7,13 +8,14 @@ namespace zunto {
 /// Reads the letter from the line of text, and jumps to the nearest stone ahead that shows it.
 void playMonkeyJump(Child& child)
 {
-    const Clip scene = child.movie()["activity_mc"];
-    const Clip monkey = scene["mon"];
+    namespace parts = climbing::monkey;
+    const Clip scene = child.movie()[parts::scene];
+    const Clip monkey = scene[parts::monkey];
     while (child.playing()) {
         child.waitUntil([&] { return monkey.frame() == 1; });
-        const std::string line = child.read(scene["n"]);
+        const std::string line = child.read(scene[parts::line]);
         const std::string letter = line.substr(line.rfind(' ') + 1);
-        std::vector<Clip> ahead = child.seen(scene, "o?_?");
+        std::vector<Clip> ahead = child.seen(scene, parts::anyStone);
         std::erase_if(ahead,
                       [&](const Clip& stone) { return child.read(stone) != letter || stone.y() >= monkey.y() - 1; });
         if (ahead.empty()) {

@@ -1,3 +1,4 @@
+#include "games/climbing/contract.h"
 #include "tests/playtest/robots/all_robots.h"
 
 #include "games/climbing/contract.h"
@@ -16,9 +17,9 @@ void addClimbingRobots(Robots& robots)
     robots.add(climbing::clock::verbs.key, playClockClimb);
     robots.add(climbing::clock::adjectives.key, playClockClimb);
     robots.add("MrClock", playLetterClock);
-    robots.add("MonkeyJump", playMonkeyJump);
-    robots.add("DaysOfWeekGame", playDaysOfWeek);
-    robots.add("penguineJump", playPenguinJump);
+    robots.add(climbing::monkey::key, playMonkeyJump);
+    robots.add(climbing::weekdays::key, playDaysOfWeek);
+    robots.add(climbing::penguin::key, playPenguinJump);
 }
 
 } // namespace zunto
