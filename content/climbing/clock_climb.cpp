@@ -160,7 +160,7 @@ Pack clockClimb(const std::string& name, Scenery place, Colour colour, bool lett
     const Art scenery = panel(place);
     // The letter clock's summit waits at the bottom, under the scenery, until the game raises it over everything.
     if (lettered)
-        scene.place("blackScreen", summit({kit::wideScene, kit::sceneHeight}));
+        scene.place(climbing::letters::summit, summit({kit::wideScene, kit::sceneHeight}));
     scene.place(contract::numbered(climbing::clock::scenery, 2), scenery);
     scene.place(contract::numbered(climbing::clock::scenery, 1), scenery);
     Drawing ground = Drawing{}.frame({-640, -90, 1280, 90});
@@ -219,13 +219,14 @@ Pack mrClockAdjectiveGame()
 /// The clock climbs by a letter, and ends dancing in the confetti on the summit.
 Pack mrClock()
 {
-    Pack pack = clockClimb("MrClock", Scenery::Garden, palette::orange, true);
+    Pack pack = clockClimb(climbing::letters::key, Scenery::Garden, palette::orange, true);
+    pack.promise(climbing::letters::promises());
     auto& scene = pack.movie();
     scene
         .place(climbing::clock::confetti,
                kit::confetti(kit::bouncing(mrClock(kit::Mood::Laughing, palette::orange, true), 30)))
         .hidden();
-    pack.sound("Jump on the letter ______Voxa", Sound::instruction("Jump on the letter"));
+    pack.sound(climbing::clock::voiceOf(climbing::letters::instruction), Sound::instruction("Jump on the letter"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {
         pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter[0]));
         pack.item(number++, icon(letter, palette::orange, 80));

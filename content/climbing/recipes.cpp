@@ -17,7 +17,7 @@ void addClimbingRecipes(RecipeBook& book)
 {
     book.add(climbing::clock::verbs.key, mrClockVerbGame);
     book.add(climbing::clock::adjectives.key, mrClockAdjectiveGame);
-    book.add("MrClock", mrClock);
+    book.add(climbing::letters::key, mrClock);
     book.add(climbing::monkey::key, monkeyJump);
     book.add(climbing::weekdays::key, daysOfWeekGame);
     book.add(climbing::penguin::pack, penguineJump);

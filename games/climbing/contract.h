@@ -198,5 +198,4 @@ inline contract::Promises promises()
 }
 } // namespace penguin
 
-
 } // namespace zunto::climbing

@@ -14,7 +14,7 @@ void addClimbingDrivers(DriverRegistry& registry)
 {
     registry.add<ClockClimb>(climbing::clock::verbs.key, verbClimb);
     registry.add<ClockClimb>(climbing::clock::adjectives.key, adjectiveClimb);
-    registry.add<LetterClock>("MrClock");
+    registry.add<LetterClock>(climbing::letters::key);
     registry.add<MonkeyJump>(climbing::monkey::key);
     registry.add<DaysOfWeekGame>(climbing::weekdays::key);
     registry.add<penguineJump>(climbing::penguin::key);

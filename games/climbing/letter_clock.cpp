@@ -7,9 +7,9 @@
 namespace zunto {
 namespace {
 
-const ClimbRules letterClimb{.pack = "MrClock",
+const ClimbRules letterClimb{.pack = climbing::letters::key,
                              .optionsArr = alphabetLetters,
-                             .instructions = {"Jump on the letter _____"},
+                             .instructions = {climbing::letters::instruction},
                              .slidesBackButton = true,
                              .landingsToWin = 4,
                              .wrongSound = "y_activities/Wrong",

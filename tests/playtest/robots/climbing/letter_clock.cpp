@@ -1,3 +1,4 @@
+#include "games/climbing/contract.h"
 #include "tests/playtest/kit/child.h"
 
 namespace zunto {
@@ -5,11 +6,13 @@ namespace zunto {
 /// The letter to climb by is on the clock's badge.
 void playLetterClock(Child& child)
 {
+    namespace parts = climbing::clock;
+    const std::string pattern = std::string{parts::platform} + "?";
     while (child.playing()) {
-        child.waitUntil([&] { return child.seen("o?").size() >= 3; });
+        child.waitUntil([&] { return child.seen(pattern).size() >= parts::platforms; });
         child.wait(1s); // To read the letters.
-        const std::string letter = child.read(child.movie()["player"]);
-        std::vector<Clip> platforms = child.seen("o?");
+        const std::string letter = child.read(child.movie()[parts::player]);
+        std::vector<Clip> platforms = child.seen(pattern);
         std::erase_if(platforms, [&](const Clip& platform) { return child.read(platform) != letter; });
         child.tapAny(platforms);
     }

@@ -16,7 +16,7 @@ void addClimbingRobots(Robots& robots)
 {
     robots.add(climbing::clock::verbs.key, playClockClimb);
     robots.add(climbing::clock::adjectives.key, playClockClimb);
-    robots.add("MrClock", playLetterClock);
+    robots.add(climbing::letters::key, playLetterClock);
     robots.add(climbing::monkey::key, playMonkeyJump);
     robots.add(climbing::weekdays::key, playDaysOfWeek);
     robots.add(climbing::penguin::key, playPenguinJump);
