@@ -10,6 +10,7 @@ constexpr double backShare = 0.05; ///< Of the way home, in a frame.
 constexpr double homeShare = 0.02; ///< Of the way home, within which the hook is home.
 constexpr double shortRelease = 0.1; ///< Of the screen's height: nearer than this the hook is home at once.
 constexpr int pullFrom = 7;
+constexpr int cheerFrame = 4;
 
 double length(Point vector)
 {
@@ -30,6 +31,16 @@ void FishingGame::layOut()
         fitCentred(movie[cover], 1.01);
     movie["wrongScreen"].gotoAndStop(1).hide();
     placing(movie["bg1"], bg.x() + 0.99 * bg.width(), H / 2);
+}
+
+void FishingGame::readyTheBoat()
+{
+    hook["hook"].gotoAndPlay(1);
+    movie["aniBoat"].gotoAndStop(1).gotoAndStop(2);
+    aniMonster().gotoAndStop(pullFrom);
+    for (const char* part : {"aniBoat", "lose", "ani"})
+        movie[part].hide();
+    movie["ani"].gotoAndStop(1);
 }
 
 void FishingGame::enterPlay(const std::vector<std::string_view>& words,
@@ -215,6 +226,19 @@ void FishingGame::caught(std::size_t number)
 void FishingGame::flee(std::size_t number, bool comesBack)
 {
     inPlay.at(number).swim = comesBack ? Swim::Fleeing : Swim::Leaving;
+}
+
+void FishingGame::celebrate()
+{
+    aniMonster().gotoAndStop(pullFrom); // Before the boat leaves the frame that holds it.
+    movie["aniBoat"].gotoAndStop(cheerFrame).show();
+    boat.hide();
+    const Clip ani = movie["ani"].show();
+    timelines.playOnce(ani, [this, ani] {
+        ani.hide().gotoAndStop(1);
+        stopWatching();
+        finish();
+    });
 }
 
 void FishingGame::pull(Location whistle)

@@ -24,6 +24,9 @@ protected:
 
     /// The layout that every game and round starts from. The host's back button stays where it is.
     void layOut();
+    /// The boat and its moments at the start of a game or round: the hook glints, the pull waits at its start, and
+    /// the finale and the lose screen are out of sight.
+    void readyTheBoat();
     /// Puts every fish away, and brings the first three into play with these words. `placeX` and `placeY` give the
     /// starting point of each, in turn.
     void enterPlay(const std::vector<std::string_view>& labels, const std::function<double(std::size_t)>& placeX,
@@ -48,6 +51,8 @@ protected:
     void flee(std::size_t fish, bool comesBack = true);
     /// The one in the boat pulls the fish that hangs on the hook aboard.
     void pull(Location whistle);
+    /// The finale: the one in the boat cheers while `ani` plays once, and then the game ends.
+    void celebrate();
     /// Stops the swimming and the line.
     void stopWatching();
     /// A whole number of steps above `min`, so that with fractional bounds it can pass `max` by less than one.

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int roundsAGame = 3;
 constexpr int pullFrom = 7;
-constexpr int finaleFrame = 4;
 constexpr Duration repeatAfter = 5000ms;
 constexpr Duration bobLeg = 1500ms;
 constexpr int spacingTries = 20;
@@ -49,17 +48,11 @@ void FisshingVerbGame::scalingAndPlacing()
 
 void FisshingVerbGame::onBegin()
 {
-    hook["hook"].gotoAndPlay(1);
     yy = hook.y();
     if (firstTimeGame)
         Tutorial1();
-    const Clip aniBoat = movie["aniBoat"].gotoAndStop(1);
     movie["life"].gotoAndStop(1);
-    aniBoat.gotoAndStop(2);
-    aniMonster().gotoAndStop(pullFrom);
-    for (const char* part : {"aniBoat", "lose", "ani"})
-        movie[part].hide();
-    movie["ani"].gotoAndStop(1);
+    readyTheBoat();
     onStart();
 }
 
@@ -194,19 +187,11 @@ void FisshingVerbGame::finale()
     for (const char* sound : {"laugh/LaughCartoon7", "other sounds/BalloonBurst2", "emotions/Cheerkids1"})
         sounds.play(commonSound(sound));
     sounds.play(drawPraise(praiseVoices12));
-    aniMonster().gotoAndStop(pullFrom); // Before the boat leaves the frame that holds it.
-    const Clip aniBoat = movie["aniBoat"].gotoAndStop(finaleFrame).show();
-    boat.hide();
+    celebrate();
+    const Clip aniBoat = movie["aniBoat"];
     boing = scope.eachFrame([this, aniBoat] {
         if (aniBoat.childAt(0).label() == "boing")
             sounds.play(commonSound("boing/Boing1"));
-    });
-    const Clip ani = movie["ani"].show();
-    timelines.playOnce(ani, [this, ani] {
-        boing.cancel();
-        ani.hide().gotoAndStop(1);
-        stopWatching();
-        finish();
     });
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr std::size_t wordsAGame = 3;
 constexpr int livesLost = 4;
 constexpr int pullFrom = 7;
-constexpr int finaleFrame = 4;
 constexpr int cryingFrame = 6;
 
 } // namespace
@@ -27,12 +26,7 @@ void LetsGoFishing::start()
 void LetsGoFishing::onBegin()
 {
     aryWord1 = shuffled(random, sightWordList1);
-    hook["hook"].gotoAndPlay(1);
-    movie["aniBoat"].gotoAndStop(1).gotoAndStop(2);
-    aniMonster().gotoAndStop(pullFrom);
-    for (const char* part : {"aniBoat", "lose", "ani"})
-        movie[part].hide();
-    movie["ani"].gotoAndStop(1);
+    readyTheBoat();
     caughtCount = 0;
     lives = 1;
     onStart();
@@ -122,16 +116,9 @@ void LetsGoFishing::goToNext()
         boat.show();
         askWord();
     } else {
-        const Clip ani = movie["ani"].show();
-        movie["aniBoat"].gotoAndStop(finaleFrame).show();
-        boat.hide();
         sounds.play(packSound("BalloonBurst2"));
         sounds.play(packSound("Cheerkids1"));
-        timelines.playOnce(ani, [this, ani] {
-            ani.hide().gotoAndStop(1);
-            stopWatching();
-            finish();
-        });
+        celebrate();
     }
     boat.gotoAndStop(1);
     hook.gotoAndStop(1);
