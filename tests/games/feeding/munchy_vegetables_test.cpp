@@ -1,3 +1,7 @@
+#include "games/drivers.h"
+#include "games/feeding/contract.h"
+#include "games/kit/driver_registry.h"
+#include "runtime/movie/movie.h"
 #include "tests/playtest/kit/listing.h"
 #include "tests/playtest/kit/visit.h"
 
@@ -82,6 +86,28 @@ TEST(MunchyVegetables, TheMonsterWatchesTheFoodWaitsAfterAMissAndEatsAfterAHit)
     EXPECT_THAT(visit.takeHeard(), ElementsAre("Slurp16", "Chew1", "Chew1", "Burpnew", "BalloonBurst2", "Cheerkids1",
                                                "String1", "Whistle2"));
     EXPECT_TRUE(visit.finished());
+}
+
+/// The scene and its music stay, but no vegetable is named and no puzzle starts, so the host's buttons lead out.
+TEST(MunchyVegetables, ANumberWithoutAVegetableStartsNoPuzzle)
+{
+    DriverRegistry registry;
+    addFeedingDrivers(registry);
+    Visit visit{"MunchyVegetables_1"};
+    Stage& stage = visit.stage();
+    for (const int number : {0, -1, 7}) {
+        visit.takeHeard();
+        const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
+        const auto game = registry.makeGame(qualifiedDriverName(DriverKind::Game, feeding::munchy::key), stage);
+        game->setHome(movie, number);
+        visit.child.wait(3s);
+        // The visit's own game goes on beside it, so only what this one says counts.
+        const std::vector<std::string> heard = visit.takeHeard();
+        EXPECT_THAT(heard, AllOf(Contains(feeding::munchy::music), Contains(feeding::munchy::instruction))) << number;
+        EXPECT_THAT(heard, Each(Not(HasSubstr("Wenno")))) << number;
+        EXPECT_THAT(visit.child.seen(movie, "o*_?"), IsEmpty()) << number;
+        game->removeAllStuff();
+    }
 }
 
 } // namespace
