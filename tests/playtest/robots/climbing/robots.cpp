@@ -1,8 +1,6 @@
 #include "games/climbing/contract.h"
 #include "tests/playtest/robots/all_robots.h"
 
-#include "games/climbing/contract.h"
-
 namespace zunto {
 
 // The robots, each defined in a file of its own.
