@@ -1,4 +1,5 @@
 #include "content/spelling/fishing_trip.h"
+#include "games/spelling/contract.h"
 
 #include "content/kit/button.h"
 #include "content/kit/celebration.h"
@@ -18,6 +19,8 @@
 #include <fmt/core.h>
 
 namespace zunto::content {
+
+namespace fishing = spelling::fishing;
 namespace {
 
 using namespace palette;
@@ -129,7 +132,7 @@ Art hook()
     ClipBuilder hook;
     hook.frame(Rect::centred({-10, 44}, 110, 130)); // Big enough for a finger to take.
     hook.place(hookShape());
-    hook.place("hook", hookGlint()).onFrame(1).passThrough();
+    hook.place(fishing::glint, hookGlint()).onFrame(1).passThrough();
     for (int look = 1; look <= fishLooks; ++look)
         hook.place(hookedFish(look)).onFrame(look + 1);
     return hook.lasts(fishLooks + 1).stop(1);
@@ -166,7 +169,7 @@ ClipBuilder boatAtRest(const FishingLooks& looks, kit::MascotPose pose)
     boat.frame(boatBox);
     boat.place(fisher(pose));
     boat.place(hull().add(rod()));
-    boat.place("pnt1", area(Rect::centred({}, 4, 4))).at(rodTip - looks.lineFromTip).passThrough();
+    boat.place(fishing::rodTip, area(Rect::centred({}, 4, 4))).at(rodTip - looks.lineFromTip).passThrough();
     return boat;
 }
 
@@ -180,7 +183,7 @@ Art pull(const FishingLooks& looks)
     std::vector<Art> caught;
     for (int look = 1; look <= fishLooks; ++look)
         caught.push_back(hookedFish(look));
-    aniMonster.place("pullFish", oneToAFrame(caught))
+    aniMonster.place(fishing::pulledFish, oneToAFrame(caught))
         .at(hookAt)
         .key(7)
         .at(hookAt)
@@ -208,7 +211,7 @@ Art cheering()
         .key(14, Ease::QuadIn)
         .at(160, -40);
     jump.place(hull().add(rod()));
-    return jump.lasts(14).label(14, "boing");
+    return jump.lasts(14).label(14, fishing::verbs::landing);
 }
 
 Art tears()
@@ -241,8 +244,8 @@ Art sea(Prompt prompt)
             sign.place(kit::card({560, 84}, orange));
         TextBox question = textField(Rect::centred({}, 520, 64), 42, ink);
         question.fit = TextFit::Shrink;
-        sign.place("question", question);
-        scene.place("ques", sign).at(0, -262).passThrough();
+        sign.place(fishing::promptField, question);
+        scene.place(fishing::prompt, sign).at(0, -262).passThrough();
     }
     return scene;
 }
@@ -250,7 +253,7 @@ Art sea(Prompt prompt)
 Art boat(const FishingLooks& looks)
 {
     ClipBuilder boat = boatAtRest(looks, kit::MascotPose::Rest);
-    boat.place("pnt2", hook()).at(hookAt);
+    boat.place(fishing::hook, hook()).at(hookAt);
     return boat;
 }
 
@@ -260,26 +263,26 @@ Art fish(const FishingLooks& looks)
     for (int look = 1; look <= fishLooks; ++look) {
         const Colour colour = fishColours.at(std::size_t(look - 1));
         if (looks.tails)
-            fish.place("tail", fishTail(colour)).onFrame(look);
-        fish.place("body", fishBody(colour, !looks.tails)).onFrame(look);
+            fish.place(fishing::tail, fishTail(colour)).onFrame(look);
+        fish.place(fishing::body, fishBody(colour, !looks.tails)).onFrame(look);
     }
     TextBox label = textField(Rect::centred({-10, 4}, 122, 56), 44, ink);
     label.fit = TextFit::Shrink;
-    fish.place("txt", label).passThrough();
+    fish.place(fishing::label, label).passThrough();
     return fish.lasts(fishLooks).stop(1);
 }
 
 Art animatedBoat(const FishingLooks& looks)
 {
     ClipBuilder moments; // Without a frame of its own, so that each moment's first child is its own.
-    moments.place("idle", boat(looks)).frames(1, 1);
+    moments.place(fishing::idle, boat(looks)).frames(1, 1);
     ClipBuilder aan;
-    aan.place("aniMonster", pull(looks));
-    moments.place("aan", aan).onFrame(2);
+    aan.place(fishing::pull, pull(looks));
+    moments.place(fishing::pulling, aan).onFrame(2);
     moments.place(boatAtRest(looks, kit::MascotPose::Rest)).onFrame(3);
     moments.place(cheering()).onFrame(4);
     moments.place(boatAtRest(looks, kit::MascotPose::Rest)).onFrame(5);
-    moments.place("cry", tears()).onFrame(6);
+    moments.place(fishing::crying, tears()).onFrame(6);
     return moments.lasts(6).stop(1).stop(2).stop(3).stop(4).stop(5).stop(6);
 }
 
@@ -306,7 +309,7 @@ Art loseScreen()
     lose.place(kit::mascot(kit::MascotPose::Sorry)).at(0, 70).scaled(0.8);
     ClipBuilder replay;
     replay.place(kit::button(kit::Glyph::Replay, green).scaled(2.2));
-    lose.place("replaybtn", kit::pulsing(replay)).at(0, 180);
+    lose.place(fishing::replay, kit::pulsing(replay)).at(0, 180);
     return lose;
 }
 

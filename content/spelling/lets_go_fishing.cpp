@@ -4,10 +4,13 @@
 #include "content/pack/pack.h"
 #include "content/spelling/fishing_trip.h"
 #include "games/kit/words/sight_words.h"
+#include "games/spelling/contract.h"
 
 #include <fmt/core.h>
 
 namespace zunto::content {
+
+namespace fishing = spelling::fishing;
 namespace {
 
 Drawing motif()
@@ -21,31 +24,32 @@ Drawing motif()
 Pack letsGoFishing()
 {
     const FishingLooks looks;
-    Pack pack{"SightWords", "LetsGoFishing"};
+    Pack pack{fishing::pack, fishing::sightWords::key};
     pack.title = "Let's Go Fishing";
     MovieBuilder& movie = pack.movie();
-    movie.place("bg", sea(Prompt::OnASign));
-    movie.place("bg1", sea(Prompt::None));
-    for (int k = 1; k <= 6; ++k)
-        movie.place(fmt::format("fish{}", k), fish(looks)).at(-2000, -2000);
-    movie.place("boat", boat(looks));
-    movie.place("aniBoat", animatedBoat(looks)).hidden();
-    movie.place("ani", fishingFinale()).hidden().stopped().passThrough();
-    movie.place("wrongScreen", wrongFlash()).hidden().stopped().passThrough();
-    movie.place("lose", loseScreen()).hidden();
+    movie.place(fishing::background, sea(Prompt::OnASign));
+    movie.place(fishing::farBackground, sea(Prompt::None));
+    for (int k = 1; k <= fishing::fishCount; ++k)
+        movie.place(contract::numbered(fishing::fish, k), fish(looks)).at(-2000, -2000);
+    movie.place(fishing::boat, boat(looks));
+    movie.place(fishing::moments, animatedBoat(looks)).hidden();
+    movie.place(fishing::finale, fishingFinale()).hidden().stopped().passThrough();
+    movie.place(fishing::wrongFlash, wrongFlash()).hidden().stopped().passThrough();
+    movie.place(fishing::lose, loseScreen()).hidden();
 
-    pack.music("fishing", "ocean");
-    pack.sound("Fish the word", Sound::instruction("Fish the word!"));
+    pack.music(fishing::music, "ocean");
+    pack.sound(fishing::sightWords::instruction, Sound::instruction("Fish the word!"));
     for (const std::string_view word : sightWordList1)
         pack.voice(word, word);
-    pack.sound("UhohLady1", Sound::effect("uh-oh"));
-    pack.sound("CryingBaby5", Sound::effect("magic down"));
-    pack.sound("oops try again", Sound::instruction("Oops! Try again."));
-    pack.sound("Sfx pick", Sound::effect("pick"));
-    pack.sound("Whistle18", Sound::effect("fall"));
-    pack.sound("BalloonBurst2", Sound::effect("burst"));
-    pack.sound("Cheerkids1", Sound::effect("cheer"));
+    pack.sound(fishing::sightWords::wrong, Sound::effect("uh-oh"));
+    pack.sound(fishing::sightWords::crying, Sound::effect("magic down"));
+    pack.sound(fishing::sightWords::tryAgain, Sound::instruction("Oops! Try again."));
+    pack.sound(fishing::sightWords::pick, Sound::effect("pick"));
+    pack.sound(fishing::sightWords::whistle, Sound::effect("fall"));
+    pack.sound(fishing::sightWords::burst, Sound::effect("burst"));
+    pack.sound(fishing::sightWords::cheer, Sound::effect("cheer"));
     pack.item(kit::icon(motif(), kit::Scenery::SeaBed));
+    pack.promise(fishing::promises());
     return pack;
 }
 

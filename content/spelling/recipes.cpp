@@ -15,8 +15,8 @@ Pack spellingTrain();
 void addSpellingRecipes(RecipeBook& book)
 {
     book.add("clumsydino", clumsyDino);
-    book.add("FisshingVerbGame", fisshingVerbGame);
-    book.add("LetsGoFishing", letsGoFishing);
+    book.add(spelling::fishing::verbs::key, fisshingVerbGame);
+    book.add(spelling::fishing::sightWords::key, letsGoFishing);
     book.add("MonsterTeeth", monsterTeeth);
     book.add(spelling::train::key, spellingTrain);
 }

@@ -71,4 +71,89 @@ inline contract::Promises promises()
 
 } // namespace train
 
+/// Fishing from Zunto's boat: the hook is dragged onto a fish, which is pulled aboard.
+namespace fishing {
+
+inline constexpr const char* pack = "SightWords";
+inline constexpr const char* background = "bg";
+inline constexpr const char* farBackground = "bg1";
+/// The prompt, in the field "question" of "ques" in the background.
+inline constexpr const char* prompt = "ques";
+inline constexpr const char* promptField = "question";
+/// The boat with the rod's tip, where the line starts, and the hook, whose "hook" glints. The hook shows a fish of
+/// look k on its frame k + 1.
+inline constexpr const char* boat = "boat";
+inline constexpr const char* rodTip = "pnt1";
+inline constexpr const char* hook = "pnt2";
+inline constexpr const char* glint = "hook";
+/// "fish1" to "fish6", of which the first three swim: each has its picture "body", which faces the way it swims,
+/// and its word in "txt". Their frames are their looks.
+inline constexpr const char* fish = "fish";
+inline constexpr int fishCount = 6;
+inline constexpr const char* body = "body";
+inline constexpr const char* tail = "tail";
+inline constexpr const char* label = "txt";
+/// The boat's moments: frame 1 at rest ("idle"); frame 2 the pull "aniMonster" in "aan", from frame 7, with the
+/// fish "pullFish"; frame 4 the cheer; frame 6 the tears "cry".
+inline constexpr const char* moments = "aniBoat";
+inline constexpr const char* idle = "idle";
+inline constexpr const char* pulling = "aan";
+inline constexpr const char* pull = "aniMonster";
+inline constexpr const char* pulledFish = "pullFish";
+inline constexpr const char* crying = "cry";
+inline constexpr const char* wrongFlash = "wrongScreen";
+inline constexpr const char* lose = "lose";
+inline constexpr const char* replay = "replaybtn";
+inline constexpr const char* finale = "ani";
+inline constexpr const char* music = "fishing";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, farBackground, boat, moments, wrongFlash, lose, finale};
+    promised.add(contract::below(contract::below(background, prompt), promptField));
+    promised.addBelow(boat, {rodTip, hook}).add(contract::below(contract::below(boat, hook), glint));
+    promised.addRun(fish, 1, fishCount).addBelow(contract::numbered(fish, 1), {body, label});
+    promised.add(contract::below(contract::below(moments, idle), hook));
+    promised.add(contract::below(contract::below(moments, pulling), pull));
+    promised.add(contract::below(contract::below(contract::below(moments, pulling), pull), pulledFish));
+    promised.addBelow(moments, {crying}).add(contract::below(lose, replay));
+    return promised;
+}
+
+/// The sight words: the word asked for is shown and spoken, and three wrong catches lose the game.
+namespace sightWords {
+inline constexpr const char* key = "LetsGoFishing";
+inline constexpr const char* instruction = "Fish the word";
+inline constexpr const char* wrong = "UhohLady1";
+inline constexpr const char* crying = "CryingBaby5";
+inline constexpr const char* tryAgain = "oops try again";
+inline constexpr const char* pick = "Sfx pick";
+inline constexpr const char* whistle = "Whistle18";
+inline constexpr const char* burst = "BalloonBurst2";
+inline constexpr const char* cheer = "Cheerkids1";
+} // namespace sightWords
+
+/// The verbs: one verb among two nouns, with a first round that shows how.
+namespace verbs {
+inline constexpr const char* key = "FisshingVerbGame";
+inline constexpr const char* pack = "FisshingVerbGame";
+inline constexpr const char* instruction = "daze rud oredu_Voxa";
+inline constexpr const char* panel = "Panel";
+inline constexpr const char* hand = "handDrag";
+inline constexpr const char* stars = "victoryAnimation";
+inline constexpr const char* life = "life";
+/// The label of the frames of the cheer on which Zunto lands.
+inline constexpr const char* landing = "boing";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised = fishing::promises();
+    promised.add(contract::below(contract::numbered(fish, 1), tail));
+    promised.add(panel).add(hand).add(stars).add(life);
+    return promised;
+}
+} // namespace verbs
+
+} // namespace fishing
+
 } // namespace zunto::spelling

@@ -12,8 +12,8 @@ namespace zunto {
 void addSpellingDrivers(DriverRegistry& registry)
 {
     registry.add<clumsydino>("clumsydino");
-    registry.add<FisshingVerbGame>("FisshingVerbGame");
-    registry.add<LetsGoFishing>("LetsGoFishing");
+    registry.add<FisshingVerbGame>(spelling::fishing::verbs::key);
+    registry.add<LetsGoFishing>(spelling::fishing::sightWords::key);
     registry.add<MonsterTeeth>("MonsterTeeth");
     registry.add<spellingtrain>(spelling::train::key);
 }

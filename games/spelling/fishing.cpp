@@ -1,8 +1,11 @@
 #include "games/spelling/fishing.h"
+#include "games/spelling/contract.h"
 
 #include <cmath>
 
 namespace zunto {
+
+namespace fishing = spelling::fishing;
 namespace {
 
 constexpr double dartShare = 0.1; ///< Of the screen's height, in a frame.
@@ -21,33 +24,33 @@ double length(Point vector)
 
 void FishingGame::layOut()
 {
-    const Clip bg = fitCentred(movie["bg"], 1.0);
-    boat = movie["boat"];
-    hook = boat["pnt2"].gotoAndStop(1);
+    const Clip bg = fitCentred(movie[fishing::background], 1.0);
+    boat = movie[fishing::boat];
+    hook = boat[fishing::hook].gotoAndStop(1);
     boat.clearDrawing(); // The line would count in its size.
-    for (const Clip& boats : {boat, movie["aniBoat"]})
+    for (const Clip& boats : {boat, movie[fishing::moments]})
         placing(scalingheight(boats, 0.4), 0.05 * W, 0.6 * H);
-    for (const char* cover : {"lose", "ani", "wrongScreen"})
+    for (const char* cover : {fishing::lose, fishing::finale, fishing::wrongFlash})
         fitCentred(movie[cover], 1.01);
-    movie["wrongScreen"].gotoAndStop(1).hide();
-    placing(movie["bg1"], bg.x() + 0.99 * bg.width(), H / 2);
+    movie[fishing::wrongFlash].gotoAndStop(1).hide();
+    placing(movie[fishing::farBackground], bg.x() + 0.99 * bg.width(), H / 2);
 }
 
 void FishingGame::readyTheBoat()
 {
-    hook["hook"].gotoAndPlay(1);
-    movie["aniBoat"].gotoAndStop(1).gotoAndStop(2);
+    hook[fishing::glint].gotoAndPlay(1);
+    movie[fishing::moments].gotoAndStop(1).gotoAndStop(2);
     aniMonster().gotoAndStop(pullFrom);
-    for (const char* part : {"aniBoat", "lose", "ani"})
+    for (const char* part : {fishing::moments, fishing::lose, fishing::finale})
         movie[part].hide();
-    movie["ani"].gotoAndStop(1);
+    movie[fishing::finale].gotoAndStop(1);
 }
 
 void FishingGame::enterPlay(const std::vector<std::string_view>& words,
                             const std::function<double(std::size_t)>& placeX,
                             const std::function<double(std::size_t)>& placeY)
 {
-    std::vector<Clip> fish = movie.childrenContaining("fish");
+    std::vector<Clip> fish = movie.childrenContaining(fishing::fish);
     for (const Clip& each : fish) {
         scalingheight(each.moveTo({-W, -W}).gotoAndStop(1), fishRules.height);
         each.setInput(Input::Normal);
@@ -60,13 +63,13 @@ void FishingGame::enterPlay(const std::vector<std::string_view>& words,
         fish[k].gotoAndStop(random.randomRange(1, fish[k].frameCount()));
         Fish swimmer{fish[k]};
         face(swimmer, facing(swimmer) * (k % 2 == 0 ? 1 : -1));
-        fish[k].field("txt").setText(labels[k]);
+        fish[k].field(fishing::label).setText(labels[k]);
         swimmer.speed = randomRange(0.005 * H, 0.006 * H);
         inPlay.push_back(swimmer);
         const std::size_t number = k;
         scope.onTap(fish[k], [this, number] { fn_hook(number); });
     }
-    for (const Clip& background : movie.childrenContaining("bg"))
+    for (const Clip& background : movie.childrenContaining(fishing::background))
         scalingheight(background, 1.01);
     for (std::size_t k = 0; k < inPlay.size(); ++k)
         placing(inPlay[k].clip, placeX(k), placeY(k));
@@ -99,7 +102,7 @@ void FishingGame::stopWatching()
 
 void FishingGame::onDragDown()
 {
-    hook["hook"].gotoAndStop(1);
+    hook[fishing::glint].gotoAndStop(1);
     returning = false;
     onHookTaken();
     drag = scope.drag(hook, {.onDrop = [this] { release(); }});
@@ -108,7 +111,7 @@ void FishingGame::onDragDown()
 void FishingGame::release()
 {
     drag.cancel();
-    hook["hook"].gotoAndStop(1);
+    hook[fishing::glint].gotoAndStop(1);
     drawLine();
     offset = rest - hook.position();
     const bool atOnce = length(offset) < shortRelease * H;
@@ -184,7 +187,7 @@ void FishingGame::swim(Fish& fish) const
 void FishingGame::fn_hook(std::size_t number)
 {
     if (hook.frame() == 1)
-        hook["hook"].gotoAndPlay(1);
+        hook[fishing::glint].gotoAndPlay(1);
     Fish& fish = inPlay.at(number);
     if (fish.swim == Swim::Swimming)
         fish.swim = Swim::Tapped;
@@ -192,8 +195,8 @@ void FishingGame::fn_hook(std::size_t number)
 
 void FishingGame::face(const Fish& fish, double direction) const
 {
-    for (const char* part : {"body", "tail"}) {
-        if (std::string_view{part} == "tail" && !fishRules.tails)
+    for (const char* part : {fishing::body, fishing::tail}) {
+        if (std::string_view{part} == fishing::tail && !fishRules.tails)
             continue;
         const Clip flipped = fish.clip[part];
         flipped.setScale(std::abs(flipped.scaleX()) * (direction < 0 ? -1 : 1), flipped.scaleY());
@@ -202,7 +205,7 @@ void FishingGame::face(const Fish& fish, double direction) const
 
 double FishingGame::facing(const Fish& fish)
 {
-    return fish.clip["body"].scaleX() < 0 ? -1 : 1;
+    return fish.clip[fishing::body].scaleX() < 0 ? -1 : 1;
 }
 
 void FishingGame::drawLine() const
@@ -231,9 +234,9 @@ void FishingGame::flee(std::size_t number, bool comesBack)
 void FishingGame::celebrate()
 {
     aniMonster().gotoAndStop(pullFrom); // Before the boat leaves the frame that holds it.
-    movie["aniBoat"].gotoAndStop(cheerFrame).show();
+    movie[fishing::moments].gotoAndStop(cheerFrame).show();
     boat.hide();
-    const Clip ani = movie["ani"].show();
+    const Clip ani = movie[fishing::finale].show();
     timelines.playOnce(ani, [this, ani] {
         ani.hide().gotoAndStop(1);
         stopWatching();
@@ -245,9 +248,9 @@ void FishingGame::pull(Location whistle)
 {
     sounds.play(whistle);
     boat.hide();
-    const Clip aniBoat = movie["aniBoat"].gotoAndStop(2).show();
+    const Clip aniBoat = movie[fishing::moments].gotoAndStop(2).show();
     const Clip puller = aniMonster();
-    puller["pullFish"].gotoAndStop(look);
+    puller[fishing::pulledFish].gotoAndStop(look);
     pullPending = false;
     timelines.atEnd(puller.gotoAndPlay(pullFrom), [this] { goToNext(); });
 }

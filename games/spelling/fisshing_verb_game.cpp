@@ -1,4 +1,5 @@
 #include "games/spelling/fisshing_verb_game.h"
+#include "games/spelling/contract.h"
 
 #include "games/kit/draws.h"
 #include "games/kit/words/parts_of_speech.h"
@@ -7,6 +8,8 @@
 #include <cmath>
 
 namespace zunto {
+
+namespace fishing = spelling::fishing;
 namespace {
 
 constexpr int roundsAGame = 3;
@@ -14,23 +17,23 @@ constexpr int pullFrom = 7;
 constexpr Duration repeatAfter = 5000ms;
 constexpr Duration bobLeg = 1500ms;
 constexpr int spacingTries = 20;
-constexpr const char* instructionName = "daze rud oredu_Voxa";
+constexpr const char* instructionName = fishing::verbs::instruction;
 
 } // namespace
 
 void FisshingVerbGame::start()
 {
     sounds.stopAll();
-    boat = movie["boat"];
+    boat = movie[fishing::boat];
     adjustment = boat.height();
     placing(scalingheight(boat, 0.4), 0.05 * W, 0.6 * H).show();
-    scalingwidth(movie["Panel"].gotoAndStop(1), 0.5).hide();
-    fitCentred(movie["victoryAnimation"].gotoAndStop(1), 1.01).hide();
-    scalingheight(movie["handDrag"], 0.1).hide().setInput(Input::None);
-    const Clip aniBoat = movie["aniBoat"].gotoAndStop(1);
-    aniBoat["idle"]["pnt2"].gotoAndStop(1);
+    scalingwidth(movie[fishing::verbs::panel].gotoAndStop(1), 0.5).hide();
+    fitCentred(movie[fishing::verbs::stars].gotoAndStop(1), 1.01).hide();
+    scalingheight(movie[fishing::verbs::hand], 0.1).hide().setInput(Input::None);
+    const Clip aniBoat = movie[fishing::moments].gotoAndStop(1);
+    aniBoat[fishing::idle][fishing::hook].gotoAndStop(1);
     scalingheight(aniBoat, 0.4);
-    music.loopOnceLoaded(packSound("fishing"));
+    music.loopOnceLoaded(packSound(fishing::music));
     scalingAndPlacing();
 }
 
@@ -38,10 +41,10 @@ void FisshingVerbGame::scalingAndPlacing()
 {
     layOut();
     boat.show();
-    movie["aniBoat"].hide();
-    movie["lose"].hide();
-    movie["life"].gotoAndStop(1);
-    hook.gotoAndStop(1)["hook"].gotoAndStop(1);
+    movie[fishing::moments].hide();
+    movie[fishing::lose].hide();
+    movie[fishing::verbs::life].gotoAndStop(1);
+    hook.gotoAndStop(1)[fishing::glint].gotoAndStop(1);
     boat.clearDrawing();
     onBegin();
 }
@@ -51,7 +54,7 @@ void FisshingVerbGame::onBegin()
     yy = hook.y();
     if (firstTimeGame)
         Tutorial1();
-    movie["life"].gotoAndStop(1);
+    movie[fishing::verbs::life].gotoAndStop(1);
     readyTheBoat();
     onStart();
 }
@@ -61,10 +64,10 @@ void FisshingVerbGame::Tutorial1()
 {
     firstTimeGame = false;
     tutorialShown = true;
-    const Clip panel = movie["Panel"];
+    const Clip panel = movie[fishing::verbs::panel];
     panel.moveTo({W / 2, -panel.height() / 2}).show();
     scope.tween(panel, 1s, {.to = {.y = panel.height() / 2}});
-    const Clip hand = movie["handDrag"].show();
+    const Clip hand = movie[fishing::verbs::hand].show();
     const auto follow = [this, hand] { hand.moveTo(boat.toRoot(hook.position() + Point{0, hook.height() / 2})); };
     follow();
     handFollows = scope.eachFrame(follow);
@@ -88,7 +91,7 @@ void FisshingVerbGame::onHookTaken()
     tutorialShown = false;
     bob.kill();
     handFollows.cancel();
-    movie["handDrag"].hide();
+    movie[fishing::verbs::hand].hide();
 }
 
 void FisshingVerbGame::onStart()
@@ -102,18 +105,18 @@ void FisshingVerbGame::onStart()
     for (int noun = 0; noun < 2; ++noun)
         words.push_back(WrongArray.at(std::size_t(random.randomRange(0, int(WrongArray.size()) - 1))));
     armHook();
-    movie["bg"]["ques"].field("question").setText(verb).hide();
+    movie[fishing::background][fishing::prompt].field(fishing::promptField).setText(verb).hide();
     placedX.clear();
     enterPlay(
         shuffled(random, words), [this](std::size_t k) { return spacedX(k); },
         [this](std::size_t) { return randomRange(0.7 * H, 0.93 * H); });
-    watch(boat["pnt1"].position() + Point{0.01 * adjustment, -0.06 * adjustment});
+    watch(boat[fishing::rodTip].position() + Point{0.01 * adjustment, -0.06 * adjustment});
 }
 
 /// Apart from the fish before by two fish widths, where the screen has room; else where the last draw fell.
 double FisshingVerbGame::spacedX(std::size_t k)
 {
-    const double apart = 2 * movie["fish1"].width();
+    const double apart = 2 * movie[contract::numbered(fishing::fish, 1)].width();
     double x = randomRange(0.1 * W, 0.9 * W);
     for (int again = 0; k > 0 && std::abs(x - placedX.back()) < apart && again < spacingTries; ++again)
         x = randomRange(0.1 * W, 0.9 * W);
@@ -155,7 +158,7 @@ void FisshingVerbGame::onUp(const std::vector<std::size_t>& overlapping)
 void FisshingVerbGame::Success()
 {
     sounds.play(commonSound("Sfx/SfxWindChime1"));
-    timelines.playAndHide(movie["victoryAnimation"].moveTo(centre()));
+    timelines.playAndHide(movie[fishing::verbs::stars].moveTo(centre()));
 }
 
 void FisshingVerbGame::onRest()
@@ -172,12 +175,12 @@ void FisshingVerbGame::goToNext()
     if (adder >= roundsAGame)
         return finale();
     stopWatching();
-    for (const char* part : {"ani", "aniBoat"})
+    for (const char* part : {fishing::finale, fishing::moments})
         movie[part].hide();
-    movie["ani"].gotoAndStop(1);
+    movie[fishing::finale].gotoAndStop(1);
     aniMonster().gotoAndStop(pullFrom);
     for (int k = 1; k <= 6; ++k)
-        movie.child("fish", k).show();
+        movie.child(fishing::fish, k).show();
     scalingAndPlacing();
 }
 
@@ -188,9 +191,9 @@ void FisshingVerbGame::finale()
         sounds.play(commonSound(sound));
     sounds.play(drawPraise(praiseVoices12));
     celebrate();
-    const Clip aniBoat = movie["aniBoat"];
+    const Clip aniBoat = movie[fishing::moments];
     boing = scope.eachFrame([this, aniBoat] {
-        if (aniBoat.childAt(0).label() == "boing")
+        if (aniBoat.childAt(0).label() == fishing::verbs::landing)
             sounds.play(commonSound("boing/Boing1"));
     });
 }

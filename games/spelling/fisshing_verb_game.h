@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/spelling/contract.h"
 #include "games/spelling/fishing.h"
 
 namespace zunto {
@@ -8,7 +9,10 @@ namespace zunto {
 /// round shows how, and the instruction comes again while the child plays.
 class FisshingVerbGame : public FishingGame {
 public:
-    explicit FisshingVerbGame(Stage& stage) : FishingGame(stage, "FisshingVerbGame", {.height = 0.18, .tails = true}) {}
+    explicit FisshingVerbGame(Stage& stage)
+        : FishingGame(stage, spelling::fishing::verbs::pack, {.height = 0.18, .tails = true})
+    {
+    }
 
 private:
     void start() override;

@@ -1,4 +1,5 @@
 #include "games/spelling/lets_go_fishing.h"
+#include "games/spelling/contract.h"
 
 #include "games/kit/draws.h"
 #include "games/kit/words/sight_words.h"
@@ -6,6 +7,8 @@
 #include <fmt/core.h>
 
 namespace zunto {
+
+namespace fishing = spelling::fishing;
 namespace {
 
 constexpr std::size_t wordsAGame = 3;
@@ -19,7 +22,7 @@ void LetsGoFishing::start()
 {
     layOut();
     cornerBackButton();
-    music.loop(packSound("fishing"));
+    music.loop(packSound(fishing::music));
     onBegin();
 }
 
@@ -42,15 +45,18 @@ void LetsGoFishing::onStart()
     enterPlay(
         labels, [this](std::size_t) { return randomRange(0.1 * W, 0.9 * W); },
         [this](std::size_t k) { return 0.06 * H * (15.5 - double(k)); });
-    watch(boat["pnt1"].position());
+    watch(boat[fishing::rodTip].position());
 }
 
 /// The instruction, and then the word.
 void LetsGoFishing::askWord()
 {
     const std::string_view word = currWords.at(caughtCount);
-    movie["bg"]["ques"].field("question").setText(fmt::format("Fish The Word : {}", word));
-    instruction = sounds.play(packSound("Fish the word"), [this, word] { sounds.play(packSound(word)); });
+    movie[fishing::background][fishing::prompt]
+        .field(fishing::promptField)
+        .setText(fmt::format("Fish The Word : {}", word));
+    instruction =
+        sounds.play(packSound(fishing::sightWords::instruction), [this, word] { sounds.play(packSound(word)); });
 }
 
 void LetsGoFishing::onUp(const std::vector<std::size_t>& overlapping)
@@ -60,12 +66,12 @@ void LetsGoFishing::onUp(const std::vector<std::size_t>& overlapping)
         instruction.stop();
         sounds.play(packSound(labelOf(fish)));
         caught(fish);
-        movie.childrenContaining("fish").at(fish).hide();
+        movie.childrenContaining(fishing::fish).at(fish).hide();
         return;
     }
-    const Clip overlay = movie["wrongScreen"];
+    const Clip overlay = movie[fishing::wrongFlash];
     timelines.playAndHide(overlay);
-    sounds.play(packSound("UhohLady1"));
+    sounds.play(packSound(fishing::sightWords::wrong));
     if (++lives == livesLost) {
         gameOverPending = true;
         disarmHook(); // Nor can it catch the right fish on its way back.
@@ -78,32 +84,32 @@ void LetsGoFishing::onRest()
     if (gameOverPending)
         return callCrySound();
     if (pullPending)
-        pull(packSound("Whistle18"));
+        pull(packSound(fishing::sightWords::whistle));
 }
 
 void LetsGoFishing::callCrySound()
 {
     boat.hide();
-    const Clip cry = movie["aniBoat"].gotoAndStop(cryingFrame).show()["cry"];
-    sounds.play(packSound("CryingBaby5"));
+    const Clip cry = movie[fishing::moments].gotoAndStop(cryingFrame).show()[fishing::crying];
+    sounds.play(packSound(fishing::sightWords::crying));
     timelines.playOnce(cry, [this, cry] {
         cry.gotoAndStop(cry.frameCount() - 1);
-        sounds.play(packSound("oops try again"));
-        const Clip lose = movie["lose"].show();
-        scope.onTap(lose["replaybtn"], [this] { onReply(); });
+        sounds.play(packSound(fishing::sightWords::tryAgain));
+        const Clip lose = movie[fishing::lose].show();
+        scope.onTap(lose[fishing::replay], [this] { onReply(); });
     });
 }
 
 void LetsGoFishing::onReply()
 {
-    scope.offTap(movie["lose"]["replaybtn"]);
-    sounds.play(packSound("Sfx pick"));
+    scope.offTap(movie[fishing::lose][fishing::replay]);
+    sounds.play(packSound(fishing::sightWords::pick));
     stopWatching();
     boat.show();
-    movie["aniBoat"].hide();
+    movie[fishing::moments].hide();
     gameOverPending = false;
     for (int k = 1; k <= 6; ++k)
-        movie.child("fish", k).show();
+        movie.child(fishing::fish, k).show();
     onBegin();
 }
 
@@ -112,12 +118,12 @@ void LetsGoFishing::goToNext()
     armHook();
     aniMonster().gotoAndStop(pullFrom);
     if (caughtCount < wordsAGame) {
-        movie["aniBoat"].hide();
+        movie[fishing::moments].hide();
         boat.show();
         askWord();
     } else {
-        sounds.play(packSound("BalloonBurst2"));
-        sounds.play(packSound("Cheerkids1"));
+        sounds.play(packSound(fishing::sightWords::burst));
+        sounds.play(packSound(fishing::sightWords::cheer));
         celebrate();
     }
     boat.gotoAndStop(1);

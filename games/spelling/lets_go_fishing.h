@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/spelling/contract.h"
 #include "games/spelling/fishing.h"
 
 namespace zunto {
@@ -8,7 +9,9 @@ namespace zunto {
 /// boat cry, and the game can be played again.
 class LetsGoFishing : public FishingGame {
 public:
-    explicit LetsGoFishing(Stage& stage) : FishingGame(stage, "SightWords", {.height = 0.12, .tails = false}) {}
+    explicit LetsGoFishing(Stage& stage) : FishingGame(stage, spelling::fishing::pack, {.height = 0.12, .tails = false})
+    {
+    }
 
 private:
     void start() override;

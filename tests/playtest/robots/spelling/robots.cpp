@@ -14,8 +14,8 @@ void playSpellingTrain(Child& child);
 void addSpellingRobots(Robots& robots)
 {
     robots.add("clumsydino", playClumsyDino);
-    robots.add("FisshingVerbGame", playFisshingVerbGame);
-    robots.add("LetsGoFishing", playLetsGoFishing);
+    robots.add(spelling::fishing::verbs::key, playFisshingVerbGame);
+    robots.add(spelling::fishing::sightWords::key, playLetsGoFishing);
     robots.add("MonsterTeeth", playMonsterTeeth);
     robots.add(spelling::train::key, playSpellingTrain);
 }
