@@ -5,6 +5,7 @@
 #include "content/kit/shading.h"
 #include "content/kit/shapes.h"
 #include "content/pack/pack.h"
+#include "content/splat/splat_art.h"
 #include "games/kit/words/splat_kinds.h"
 #include "games/splat/contract.h"
 
@@ -61,37 +62,6 @@ Art skydiver(const Jumper& jumper, int k)
     return item;
 }
 
-/// A splash of paint that settles as a laughing flower. The game gives it one flat colour, which may be red, and a
-/// heap of red blots would look like a hurt.
-Art flowerSplash(int form)
-{
-    constexpr int petals = 8;
-    Drawing flower;
-    for (int i = 0; i < petals; ++i) {
-        const double angle = i * 360.0 / petals + form * 9;
-        const Path petal = ellipse(polar({}, 74, angle), 28, 19, angle);
-        flower.fill(petal, white.withAlpha(0.3), white.withAlpha(0.8), 4);
-        flower.fill(circle(polar({}, 106, angle + 22.5), 6), white.withAlpha(0.7));
-    }
-    Drawing face;
-    face.fill(circle({}, 40), white.withAlpha(0.15), white.withAlpha(0.8), 4)
-        .stroke(arc({0, 2}, 19, 25, 155), white, 5);
-    flower.add(face.add(bothSides(Drawing{}.fill(ellipse({14, -10}, 5, 7), white))).rotated(form * 9 - 18));
-
-    ClipBuilder clip;
-    clip.frame(Rect::centred({}, 240, 240));
-    clip.place(blot(white, form)).frames(1, 8).scaled(0.4).key(3, Ease::QuadOut).scaled(0.95).key(8).alpha(0);
-    clip.place(flower).from(3).scaled(0.5).rotated(-30).key(12, Ease::BackOut).scaled(1).rotated(0);
-    return clip;
-}
-
-Drawing splatIcon(const Jumper& jumper)
-{
-    Drawing motif = blot(lighter(yellow, 0.1), int(jumper.form)).scaled(1.45);
-    motif.add(shapeWithFace(jumper.form, jumper.colour).still());
-    return iconFrame(sky).add(motif.scaled(0.54).moved(iconFace.centre()));
-}
-
 } // namespace
 
 Pack splatTheShapes()
@@ -101,14 +71,14 @@ Pack splatTheShapes()
     MovieBuilder& scene = pack.movie();
     scene.place(splat::background, livelyScenery(Scenery::Sky));
     scene.place(back, Art{}).hidden();
-    for (int k = 1; k <= shapes::splashes; ++k)
-        scene.place(contract::numbered(splat::splash, k), flowerSplash(k % 5)).hidden().stopped().passThrough();
+    placeSplashes(scene, shapes::splashes);
 
     for (int number = 1; const Jumper& jumper : jumpers) {
         for (int k = 0; k < shapes::ofEachKind; ++k)
             scene.place(contract::numbered(splat::item, number), skydiver(jumper, k)).hidden();
         pack.voice(shapeSplatTints[number - 1].voice, nameOf(jumper.form));
-        pack.item(number++, splatIcon(jumper));
+        pack.item(number++,
+                  splatIcon(shapeWithFace(jumper.form, jumper.colour).still(), lighter(yellow, 0.1), int(jumper.form)));
     }
     scene.place(splat::confetti, kit::confetti()).hidden();
     pack.promise(promises(shapes::splashes, int(jumpers.size())));

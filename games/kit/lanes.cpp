@@ -30,6 +30,15 @@ Clip Lanes::send(const Clip& flyer, int lane, const Each& prepare)
     return flyer;
 }
 
+Clip Lanes::sendInTurn(const Clip& flyer, const Each& prepare)
+{
+    const int lane = drawLane();
+    if (!pool.anyWaiting() || !pool.take(flyer))
+        return {};
+    enter(flyer, lane, prepare);
+    return flyer;
+}
+
 void Lanes::enter(const Clip& flyer, int lane, const Each& prepare)
 {
     if (prepare)

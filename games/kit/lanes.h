@@ -67,6 +67,9 @@ public:
     Clip send(const Each& prepare = {});
     /// Sends that flyer along that lane, if it is waiting. Tests false if it was in play already.
     Clip send(const Clip& flyer, int lane, const Each& prepare = {});
+    /// Sends that flyer along a lane drawn by the rules, as long as any flyer waits: one that is in play already
+    /// starts again, and is still in play once. The lane is drawn also when none waits. Tests false if none was sent.
+    Clip sendInTurn(const Clip& flyer, const Each& prepare = {});
     /// Out of play, and waiting again, unless it waits already.
     void recall(const Clip& flyer) { pool.recall(flyer); }
     bool waiting(const Clip& flyer) const { return pool.waiting(flyer); }

@@ -19,6 +19,17 @@ public:
     /// Shows that one, if it waits, and gives it; tests false if it is in play.
     Clip send(const Clip& clip) { return std::erase(freePool, clip) > 0 ? usedPool.emplace_back(clip).show() : Clip{}; }
 
+    /// Shows that one and gives it, whether it waits or is in play already; it is never listed twice.
+    Clip take(const Clip& clip)
+    {
+        if (std::erase(freePool, clip) > 0)
+            usedPool.push_back(clip);
+        else if (std::ranges::find(usedPool, clip) == usedPool.end())
+            return {};
+        return clip.show();
+    }
+    bool anyWaiting() const { return !freePool.empty(); }
+
     /// Has it wait again, unless it does already.
     void recall(const Clip& clip)
     {

@@ -5,24 +5,21 @@
 namespace zunto {
 namespace {
 
-constexpr double splashHeight = 0.3;
-constexpr double fadePerSplash = 0.02;
-
 LaneRules fourLanes(const SplatRules& rules, double W)
 {
-    return {.heading = Heading::Down,
+    return {.heading = rules.heading,
             .centres = {W / 5, 2 * W / 5, 3 * W / 5, 4 * W / 5},
             .bands = {rules.bands.begin(), rules.bands.end()},
             .speed = rules.fall,
-            .entry = {.flyers = -1},
-            .exit = Reach{.roots = 1.5},
+            .entry = rules.entry,
+            .exit = rules.exit,
             .park = Reach{.roots = -2}};
 }
 
 } // namespace
 
 SplatEngine::SplatEngine(Stage& stage, std::string_view pack, ScreenForm form, const SplatRules& rules)
-    : Game(stage, pack, form), rules(rules), lanes(scope, random, {W, H}, fourLanes(rules, W))
+    : Game(stage, pack, form), lanes(scope, random, {W, H}, fourLanes(rules, W)), rules(rules)
 {
 }
 
@@ -30,23 +27,42 @@ void SplatEngine::startFalling(const std::vector<Clip>& items)
 {
     for (const Clip& item : items)
         lanes.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
+    if (rules.pick == SplatPick::InTurn)
+        inTurn = items;
 
     for (const Clip& splash : movie.childrenContaining(splat::splash))
         splash.hide();
     for (int k = 1; k <= rules.splashes; ++k)
-        animaArray.push_back(scalingheight(movie.child(splat::splash, k), splashHeight).setX(2 * W).gotoAndStop(1));
+        animaArray.push_back(
+            scalingheight(movie.child(splat::splash, k), rules.splashHeight).setX(2 * W).gotoAndStop(1));
 
     setLanes();
-    lanes.fly([this](const Clip& item) { raiseToSecond(item); });
-    pauseWhileAway([this] { tmr.cancel(); }, [this] { armDrop(); });
+    lanes.fly([this](const Clip& item) {
+        raiseToSecond(item);
+        moved(item);
+    });
+    if (rules.pausesWhileAway)
+        pauseWhileAway([this] { tmr.cancel(); }, [this] { armDrop(); });
 }
 
 /// Drops one item, if one is free, into another lane than the last.
 void SplatEngine::setLanes()
 {
-    if (const Clip item = lanes.send())
+    const Clip item = rules.pick == SplatPick::InTurn ? dropInTurn() : lanes.send();
+    if (item && !frozen)
         scope.onPress(item, [this](const PointerEvent& press) { spalStart(press); });
     armDrop();
+}
+
+/// The item whose turn it is, as long as any waits. One that is still in play goes back to the start of a lane.
+Clip SplatEngine::dropInTurn()
+{
+    if (inTurn.empty())
+        return lanes.send();
+    const Clip item = lanes.sendInTurn(inTurn[r]);
+    if (item)
+        r = (r + 1) % inTurn.size();
+    return item;
 }
 
 void SplatEngine::armDrop()
@@ -60,6 +76,14 @@ void SplatEngine::spalStart(const PointerEvent& press)
     splatted(press.listener, press.position);
 }
 
+void SplatEngine::freeze()
+{
+    stopFalling();
+    frozen = true;
+    for (const Clip& item : lanes.inPlay())
+        scope.offPress(item);
+}
+
 void SplatEngine::anim(Point at, std::optional<Colour> tint)
 {
     const Clip splash = animaArray.front();
@@ -68,14 +92,23 @@ void SplatEngine::anim(Point at, std::optional<Colour> tint)
     if (tint)
         splash.setColour(*tint);
     raiseToSecond(splash.moveTo(at).setAlpha(1));
-    timelines.playOnce(splash, [this] { degrade(); });
+    timelines.playOnce(splash, [this] {
+        degrade();
+        splashEnded();
+    });
 }
 
 /// Every blot fades a little with each splash that finishes.
 void SplatEngine::degrade()
 {
     for (const Clip& splash : animaArray)
-        splash.setAlpha(splash.alpha() - fadePerSplash);
+        splash.setAlpha(splash.alpha() - rules.fadePerSplash);
+}
+
+void SplatEngine::wipe() const
+{
+    for (const Clip& splash : animaArray)
+        splash.setX(2 * stage.root().width());
 }
 
 /// Above everything but the movie's topmost child.

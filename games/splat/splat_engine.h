@@ -8,12 +8,26 @@
 
 namespace zunto {
 
+/// Which item a drop takes.
+enum class SplatPick {
+    AnyWaiting, ///< One of those that wait, at random.
+    InTurn, ///< The items in the order given, over and over, whether they wait or not.
+};
+
 struct SplatRules {
     double itemHeight; ///< Of H.
     int splashes; ///< The movie's clips `anima1` and so on.
     Duration dropInterval;
     std::array<Band, 4> bands; ///< In widths of the item.
     double fall; ///< Of H, on each frame.
+    Heading heading = Heading::Down;
+    Reach entry = {.flyers = -1};
+    Reach exit = {.roots = 1.5};
+    double splashHeight = 0.3; ///< Of H.
+    double fadePerSplash = 0.02;
+    SplatPick pick = SplatPick::AnyWaiting;
+    /// Whether the drops stop while the child is away.
+    bool pausesWhileAway = true;
 };
 
 /// Items fall down four lanes, and a press takes one out of play. The items and the blots that they leave are the
@@ -24,23 +38,39 @@ protected:
 
     /// The item has been pressed at that point, and has left play.
     virtual void splatted(const Clip& item, Point at) = 0;
+    /// A splash has come to its blot, and every blot has faded.
+    virtual void splashEnded() {}
+    /// An item in play has moved on.
+    virtual void moved(const Clip& /*item*/) {}
 
-    /// Takes these items into play, prepares the splashes, and makes the first drop.
+    /// Takes these items into play, prepares the splashes, and makes the first drop. Items dropped in turn come in
+    /// the order given.
     void startFalling(const std::vector<Clip>& items);
     /// The items stay where they are, and still answer presses.
     void stopFalling() { lanes.halt(); }
+    /// No more drops come.
+    void stopDropping() { tmr.cancel(); }
+    /// The items in play stay where they are, and answer presses no more.
+    void freeze();
     /// Plays the splash that has lain longest, and leaves its blot. Without a tint it keeps the one that it had.
     void anim(Point at, std::optional<Colour> tint);
+    /// Every blot goes off the screen at once, until its splash is used again.
+    void wipe() const;
+
+    Lanes lanes;
 
 private:
     void setLanes();
+    Clip dropInTurn();
     void armDrop();
     void spalStart(const PointerEvent& press);
     void degrade();
     void raiseToSecond(const Clip& clip) const;
 
     const SplatRules rules;
-    Lanes lanes;
+    std::vector<Clip> inTurn; ///< Of the items dropped in turn.
+    std::size_t r = 0; ///< The item whose turn is next.
+    bool frozen = false;
     std::deque<Clip> animaArray; ///< The front one is used next.
     Subscription tmr;
 };

@@ -125,5 +125,31 @@ TEST_F(Flyers, AChosenFlyerIsPreparedBeforeItIsPlacedAndNeverSentTwice)
     EXPECT_FALSE(lanes.send(flyer(), 0)) << "a flyer that was never added";
 }
 
+TEST_F(Flyers, AFlyerSentInTurnWhileInPlayStartsAgainButIsListedOnceAndOnlyWhileAnyWaits)
+{
+    Lanes lanes{scope,
+                device.stage.random(),
+                screen,
+                {.heading = Heading::Down, .centres = {100, 400}, .speed = 0.01, .entry = {.flyers = -1}}};
+    const Clip one = flyer();
+    const Clip other = flyer();
+    lanes.add(one);
+    lanes.add(other);
+    lanes.fly();
+    ASSERT_EQ(lanes.sendInTurn(one), one);
+    device.runFrames(10);
+    EXPECT_EQ(lanes.sendInTurn(one), one) << "another still waits";
+    EXPECT_EQ(one.y(), -side);
+    EXPECT_THAT(lanes.inPlay(), testing::ElementsAre(one));
+    device.runFrames(1);
+    EXPECT_DOUBLE_EQ(one.y(), -side + 6) << "moved once on a frame, not once for each listing";
+
+    ASSERT_EQ(lanes.sendInTurn(other), other);
+    const std::optional<int> lane = lanes.lastLane();
+    EXPECT_FALSE(lanes.sendInTurn(one)) << "none waits";
+    EXPECT_NE(lanes.lastLane(), lane) << "the lane is drawn all the same";
+    EXPECT_NE(one.y(), -side);
+}
+
 } // namespace
 } // namespace zunto

@@ -1,5 +1,5 @@
 #include "games/splat/splat_the_shapes.h"
-#include "tests/playtest/kit/visit.h"
+#include "tests/games/splat/in_play.h"
 
 #include <gmock/gmock.h>
 
@@ -9,13 +9,6 @@ namespace zunto {
 namespace {
 
 using namespace testing;
-
-std::vector<Clip> inPlay(const Visit& visit)
-{
-    std::vector<Clip> items = visit.movie().childrenContaining("jelly");
-    std::erase_if(items, [](const Clip& item) { return !item.visible(); });
-    return items;
-}
 
 TEST(SplatTheShapes, DropsAtOnceAndThenEvery1200MsAndUsesMissedShapesAgain)
 {
