@@ -7,10 +7,12 @@ namespace zunto::content {
 
 // The recipes of this folder.
 Pack splatTheShapes();
+Pack splatTheAlphabets();
 
 void addSplatRecipes(RecipeBook& book)
 {
     book.add(splat::shapes::key, splatTheShapes);
+    book.add(splat::letters::key, splatTheAlphabets);
 }
 
 } // namespace zunto::content

@@ -33,4 +33,39 @@ inline constexpr int ofEachKind = 6;
 
 } // namespace shapes
 
+/// Splat the letters: the content number picks the letter, whose copies fall in the order of their numbers.
+namespace letters {
+
+inline constexpr const char* key = "SplatTheAlphabets";
+inline constexpr const char* music = "SplatTheAlphabetsBG";
+inline constexpr const char* instruction = "Splat the letter_Voxa";
+inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* startPicture = "homeBg";
+inline constexpr const char* loading = "loadingScreen";
+inline constexpr int splashes = 50;
+inline constexpr int ofEachLetter = 10;
+
+/// "<letter>jelly": what the names of one letter's copies begin with.
+inline std::string copiesOf(char letter)
+{
+    return std::string{letter} + item;
+}
+
+/// The pack's voice of a letter's name.
+inline std::string voiceOf(char letter)
+{
+    return std::string{letter} + "_Voxa";
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, confetti, dimmer, startPicture, loading};
+    promised.addRun(splash, 1, splashes);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        promised.addRun(copiesOf(letter), 1, ofEachLetter);
+    return promised;
+}
+
+} // namespace letters
+
 } // namespace zunto::splat

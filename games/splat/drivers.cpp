@@ -2,6 +2,7 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/splat/contract.h"
+#include "games/splat/splat_the_alphabets.h"
 #include "games/splat/splat_the_shapes.h"
 
 namespace zunto {
@@ -9,6 +10,7 @@ namespace zunto {
 void addSplatDrivers(DriverRegistry& registry)
 {
     registry.add<SplatTheShapes>(splat::shapes::key);
+    registry.add<SplatTheAlphabets>(splat::letters::key);
 }
 
 } // namespace zunto

@@ -27,4 +27,14 @@ inline constexpr auto shapeSplatTints = std::to_array<SplatKind>({
     {"diamond_Voxa", Colour::rgb(0x00FF41)},
 });
 
+/// The blot of each letter, by its number from 1 for A.
+inline constexpr auto letterSplatTints = std::to_array<Colour>({
+    Colour::rgb(0xFF0073), Colour::rgb(0xFF1600), Colour::rgb(0x18F500), Colour::rgb(0xE972FF), Colour::rgb(0x41E4FF),
+    Colour::rgb(0x8300FF), Colour::rgb(0x00FF41), Colour::rgb(0x8300FF), Colour::rgb(0xFF8C00), Colour::rgb(0x41E4FF),
+    Colour::rgb(0xFF8C00), Colour::rgb(0xFF156E), Colour::rgb(0x83FF00), Colour::rgb(0x8300FF), Colour::rgb(0x00FF41),
+    Colour::rgb(0xE972FF), Colour::rgb(0xFF0070), Colour::rgb(0x83FF00), Colour::rgb(0xE972FF), Colour::rgb(0xFF8C00),
+    Colour::rgb(0xFF1600), Colour::rgb(0xFF0073), Colour::rgb(0x41E4FF), Colour::rgb(0xFF1600), Colour::rgb(0xFFB600),
+    Colour::rgb(0x8300FF),
+});
+
 } // namespace zunto

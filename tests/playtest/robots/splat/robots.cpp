@@ -10,6 +10,7 @@ void playSplat(Child& child);
 void addSplatRobots(Robots& robots)
 {
     robots.add(splat::shapes::key, playSplat);
+    robots.add(splat::letters::key, playSplat);
 }
 
 } // namespace zunto
