@@ -295,7 +295,7 @@ void VehicleWash::pointTheWay(const Clip& tool)
 void VehicleWash::dragAbout(const Clip& tool)
 {
     const Point least{tool.width() / 2, tool.height() / 2};
-    drag = scope.drag(tool, {.bounds = Rect{least.x, least.y, W - least.x, H - least.y}});
+    drag = scope.drag(tool, {.bounds = Rect{least.x, least.y, W - 2 * least.x, H - 2 * least.y}});
 }
 
 void VehicleWash::slide(const Clip& tool, Look to, Duration length, Action then)

@@ -53,6 +53,21 @@ TEST(VehicleWash, AHoseHeldStillRinsesAPatchEveryTenthOfASecondAndLeavesAtTheNex
     EXPECT_TRUE(visit["mc_0/done3"].visible());
 }
 
+TEST(VehicleWash, ASpongeDraggedIntoACornerStaysWholeOnTheScreen)
+{
+    Visit visit{"VehicleWash_1"};
+    ASSERT_TRUE(visit.playUntil([&] { return visit["src"].visible() && visit["rubArrow"].visible(); }));
+    const Clip sponge = visit["src"];
+    const Rect screen = visit.child.screen();
+    for (const Point corner : {Point{screen.right(), screen.bottom()}, Point{screen.x, screen.y}}) {
+        visit.child.dragTo(sponge, corner);
+        const Rect sponged = sponge.rootBounds();
+        EXPECT_TRUE(sponged.x >= screen.x && sponged.y >= screen.y && sponged.right() <= screen.right() + 1 &&
+                    sponged.bottom() <= screen.bottom() + 1)
+            << corner.x << ", " << corner.y;
+    }
+}
+
 TEST(VehicleWash, AClothLeftLyingGoesOnDrying)
 {
     Visit visit{"VehicleWash_1"};
