@@ -61,7 +61,13 @@ public:
     }
 
     /// It waits until it is sent.
-    void add(const Clip& flyer) { pool.add(flyer); }
+    void add(const Clip& flyer)
+    {
+        if (!pool.waiting(flyer))
+            pool.add(flyer);
+    }
+    /// Out of play where it is, and not waiting until it is added again.
+    void withdraw(const Clip& flyer) { pool.withdraw(flyer); }
     /// Sends a waiting flyer, drawn at random, along a lane drawn by the rules. The lane is drawn also when none
     /// waits. `prepare` runs on the flyer just before it is placed. Tests false if none was sent.
     Clip send(const Each& prepare = {});

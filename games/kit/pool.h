@@ -30,6 +30,9 @@ public:
     }
     bool anyWaiting() const { return !freePool.empty(); }
 
+    /// Out of play, but not waiting either, until it is added again.
+    void withdraw(const Clip& clip) { std::erase(usedPool, clip); }
+
     /// Has it wait again, unless it does already.
     void recall(const Clip& clip)
     {

@@ -48,18 +48,20 @@ void SplatEngine::startFalling(const std::vector<Clip>& items)
 /// Drops one item, if one is free, into another lane than the last.
 void SplatEngine::setLanes()
 {
-    const Clip item = rules.pick == SplatPick::InTurn ? dropInTurn() : lanes.send();
+    const Clip item = drop();
     if (item && !frozen)
         scope.onPress(item, [this](const PointerEvent& press) { spalStart(press); });
     armDrop();
 }
 
-/// The item whose turn it is, as long as any waits. One that is still in play goes back to the start of a lane.
-Clip SplatEngine::dropInTurn()
+/// One that waits, drawn at random; or the item whose turn it is, as long as any waits, which goes back to the start
+/// of a lane if it is still in play.
+Clip SplatEngine::drop()
 {
+    const auto prepare = [this](const Clip& item) { dropping(item); };
     if (inTurn.empty())
-        return lanes.send();
-    const Clip item = lanes.sendInTurn(inTurn[r]);
+        return lanes.send(prepare);
+    const Clip item = lanes.sendInTurn(inTurn[r], prepare);
     if (item)
         r = (r + 1) % inTurn.size();
     return item;
@@ -67,13 +69,33 @@ Clip SplatEngine::dropInTurn()
 
 void SplatEngine::armDrop()
 {
+    if (stopped)
+        return;
     tmr = scope.after(rules.dropInterval, [this] { setLanes(); });
 }
 
 void SplatEngine::spalStart(const PointerEvent& press)
 {
-    lanes.recall(press.listener);
-    splatted(press.listener, press.position);
+    pressed(press.listener, press.position);
+}
+
+void SplatEngine::pressed(const Clip& item, Point at)
+{
+    lanes.recall(item);
+    splatted(item, at);
+}
+
+void SplatEngine::stopDropping()
+{
+    stopped = true;
+    tmr.cancel();
+}
+
+void SplatEngine::celebrate()
+{
+    ending.confetitycode(movie[splat::confetti],
+                         {.ground = ending::DimmerAsItIs{.dimmer = {.sized = true, .raised = true}},
+                          .confetti = {.sized = true, .raised = true}});
 }
 
 void SplatEngine::freeze()

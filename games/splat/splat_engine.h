@@ -14,6 +14,12 @@ enum class SplatPick {
     InTurn, ///< The items in the order given, over and over, whether they wait or not.
 };
 
+/// The same band on each lane, in widths of the item to either side.
+constexpr std::array<Band, 4> sameBands(double share)
+{
+    return {{{share, share}, {share, share}, {share, share}, {share, share}}};
+}
+
 struct SplatRules {
     double itemHeight; ///< Of H.
     int splashes; ///< The movie's clips `anima1` and so on.
@@ -36,8 +42,12 @@ class SplatEngine : public Game {
 protected:
     SplatEngine(Stage& stage, std::string_view pack, ScreenForm form, const SplatRules& rules);
 
+    /// An item in play has been pressed at that point. By default it leaves play and is splatted.
+    virtual void pressed(const Clip& item, Point at);
     /// The item has been pressed at that point, and has left play.
-    virtual void splatted(const Clip& item, Point at) = 0;
+    virtual void splatted(const Clip& /*item*/, Point /*at*/) {}
+    /// The item is about to set off.
+    virtual void dropping(const Clip& /*item*/) {}
     /// A splash has come to its blot, and every blot has faded.
     virtual void splashEnded() {}
     /// An item in play has moved on.
@@ -48,12 +58,14 @@ protected:
     void startFalling(const std::vector<Clip>& items);
     /// The items stay where they are, and still answer presses.
     void stopFalling() { lanes.halt(); }
-    /// No more drops come.
-    void stopDropping() { tmr.cancel(); }
+    /// No more drops come, also after the child has been away.
+    void stopDropping();
     /// The items in play stay where they are, and answer presses no more.
     void freeze();
     /// Plays the splash that has lain longest, and leaves its blot. Without a tint it keeps the one that it had.
     void anim(Point at, std::optional<Colour> tint);
+    /// The confetti over the dimmer as the movie has it, both made to fill the screen and raised; then the end.
+    void celebrate();
     /// Every blot goes off the screen at once, until its splash is used again.
     void wipe() const;
 
@@ -61,7 +73,7 @@ protected:
 
 private:
     void setLanes();
-    Clip dropInTurn();
+    Clip drop();
     void armDrop();
     void spalStart(const PointerEvent& press);
     void degrade();
@@ -71,6 +83,7 @@ private:
     std::vector<Clip> inTurn; ///< Of the items dropped in turn.
     std::size_t r = 0; ///< The item whose turn is next.
     bool frozen = false;
+    bool stopped = false; ///< No more drops.
     std::deque<Clip> animaArray; ///< The front one is used next.
     Subscription tmr;
 };

@@ -9,12 +9,11 @@ namespace {
 using namespace splat;
 
 constexpr int splatsToWin = 5;
-constexpr double aFifth = 1 / 2.5;
 constexpr SplatRules fallingLetters{
     .itemHeight = 0.23,
     .splashes = letters::splashes,
     .dropInterval = 1000ms,
-    .bands = {{{aFifth, aFifth}, {aFifth, aFifth}, {aFifth, aFifth}, {aFifth, aFifth}}},
+    .bands = sameBands(1 / 2.5),
     .fall = 1.0 / 60,
     .pick = SplatPick::InTurn,
 };
@@ -61,8 +60,7 @@ void SplatTheAlphabets::splashEnded()
     if (adder < splatsToWin || celebrating)
         return;
     celebrating = true;
-    ending.confetitycode(movie[confetti], {.ground = ending::DimmerAsItIs{.dimmer = {.sized = true, .raised = true}},
-                                           .confetti = {.sized = true, .raised = true}});
+    celebrate();
 }
 
 } // namespace zunto
