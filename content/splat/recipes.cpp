@@ -8,11 +8,13 @@ namespace zunto::content {
 // The recipes of this folder.
 Pack splatTheShapes();
 Pack splatTheAlphabets();
+Pack popTheABC();
 
 void addSplatRecipes(RecipeBook& book)
 {
     book.add(splat::shapes::key, splatTheShapes);
     book.add(splat::letters::key, splatTheAlphabets);
+    book.add(splat::balloons::key, popTheABC);
 }
 
 } // namespace zunto::content

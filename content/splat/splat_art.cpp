@@ -1,5 +1,6 @@
 #include "content/splat/splat_art.h"
 
+#include "content/kit/celebration.h"
 #include "content/kit/effects.h"
 #include "content/kit/palette.h"
 #include "content/kit/shading.h"
@@ -37,6 +38,15 @@ void placeSplashes(ClipBuilder& scene, int count)
 {
     for (int k = 1; k <= count; ++k)
         scene.place(contract::numbered(zunto::splat::splash, k), flowerSplash(k % 5)).hidden().stopped().passThrough();
+}
+
+void placeLetterCovers(ClipBuilder& scene)
+{
+    using namespace zunto::splat;
+    scene.place(letters::dimmer, dimmer()).hidden();
+    scene.place(letters::startPicture, Art{}).hidden();
+    scene.place(letters::loading, Art{}).hidden();
+    placeSplashes(scene, letters::splashes);
 }
 
 Drawing splatIcon(Drawing motif, Colour blotColour, int form)

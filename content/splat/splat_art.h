@@ -13,6 +13,10 @@ Art flowerSplash(int form);
 /// The splashes "anima1" to "anima<count>", waiting hidden on their first frames.
 void placeSplashes(ClipBuilder& scene, int count);
 
+/// What the letter games' movies hold besides their letters: the covers that the games put away, the dimmer and
+/// the splashes.
+void placeLetterCovers(ClipBuilder& scene);
+
 /// An item's icon: its motif on a blot, in the sky.
 Drawing splatIcon(Drawing motif, Colour blotColour, int form);
 

@@ -47,10 +47,7 @@ Pack splatTheAlphabets()
     Pack pack{letters::key};
     MovieBuilder& scene = pack.movie();
     scene.place(splat::background, livelyScenery(Scenery::Meadow));
-    scene.place(letters::dimmer, dimmer()).hidden();
-    scene.place(letters::startPicture, Art{}).hidden();
-    scene.place(letters::loading, Art{}).hidden();
-    placeSplashes(scene, letters::splashes);
+    placeLetterCovers(scene);
 
     for (int number = 1; number <= ContentKey::letters; ++number) {
         const char letter = char('A' + number - 1);

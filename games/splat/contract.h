@@ -68,4 +68,26 @@ inline contract::Promises promises()
 
 } // namespace letters
 
+/// Pop the letters: balloons that show the letter of the content number rise in turn. They are named as the letters
+/// are, and each holds the balloon and its burst.
+namespace balloons {
+
+inline constexpr const char* key = "PopTheABC";
+inline constexpr const char* music = "SplatTheAlphabetsBG";
+inline constexpr const char* instruction = "pop the balloons_Voxa";
+inline constexpr const char* whole = "bub";
+inline constexpr const char* burst = "blast";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised = letters::promises();
+    promised.add(back);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        for (int k = 1; k <= letters::ofEachLetter; ++k)
+            promised.addBelow(contract::numbered(letters::copiesOf(letter), k), {whole, burst});
+    return promised;
+}
+
+} // namespace balloons
+
 } // namespace zunto::splat

@@ -2,6 +2,7 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/splat/contract.h"
+#include "games/splat/pop_the_abc.h"
 #include "games/splat/splat_the_alphabets.h"
 #include "games/splat/splat_the_shapes.h"
 
@@ -11,6 +12,7 @@ void addSplatDrivers(DriverRegistry& registry)
 {
     registry.add<SplatTheShapes>(splat::shapes::key);
     registry.add<SplatTheAlphabets>(splat::letters::key);
+    registry.add<PopTheABC>(splat::balloons::key);
 }
 
 } // namespace zunto

@@ -91,6 +91,22 @@ void SplatEngine::stopDropping()
     tmr.cancel();
 }
 
+std::optional<char> SplatEngine::setUpLetters() const
+{
+    movie[splat::letters::loading].gotoAndStop(1).hide();
+    movie[splat::letters::startPicture].gotoAndStop(1).hide();
+    fitCentred(movie[splat::background], 1.01);
+    return content.number() <= ContentKey::letters ? content.letter() : std::nullopt;
+}
+
+void SplatEngine::startLetters(char letter)
+{
+    std::vector<Clip> copies;
+    for (int k = 1; k <= splat::letters::ofEachLetter; ++k)
+        copies.push_back(movie.child(splat::letters::copiesOf(letter), k));
+    startFalling(copies);
+}
+
 void SplatEngine::celebrate()
 {
     ending.confetitycode(movie[splat::confetti],

@@ -64,6 +64,11 @@ protected:
     void freeze();
     /// Plays the splash that has lain longest, and leaves its blot. Without a tint it keeps the one that it had.
     void anim(Point at, std::optional<Colour> tint);
+    /// For the letter games: puts their covers away, lays the background, and gives the content number's letter,
+    /// none if it names no letter.
+    std::optional<char> setUpLetters() const;
+    /// Starts the fall of the content number's letter, its copies in the order of their numbers.
+    void startLetters(char letter);
     /// The confetti over the dimmer as the movie has it, both made to fill the screen and raised; then the end.
     void celebrate();
     /// Every blot goes off the screen at once, until its splash is used again.

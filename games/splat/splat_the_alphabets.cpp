@@ -29,21 +29,13 @@ void SplatTheAlphabets::start()
 {
     music.loop(packSound(letters::music));
     // A number that names no letter has the music and the instruction, and nothing falls.
-    const std::optional<char> letter = content.number() <= ContentKey::letters ? content.letter() : std::nullopt;
+    const std::optional<char> letter = setUpLetters();
     sounds.play(packSound(letters::instruction), [this, letter] {
         if (letter)
             sounds.play(packSound(letters::voiceOf(*letter)));
     });
-    movie[letters::loading].gotoAndStop(1).hide();
-    movie[letters::startPicture].gotoAndStop(1).hide();
-    fitCentred(movie[background], 1.01);
-    if (!letter)
-        return;
-
-    std::vector<Clip> copies;
-    for (int k = 1; k <= letters::ofEachLetter; ++k)
-        copies.push_back(movie.child(letters::copiesOf(*letter), k));
-    startFalling(copies);
+    if (letter)
+        startLetters(*letter);
 }
 
 void SplatTheAlphabets::splatted(const Clip& /*item*/, Point at)

@@ -1,3 +1,4 @@
+#include "games/splat/pop_the_abc.h"
 #include "games/splat/splat_the_alphabets.h"
 #include "tests/games/splat/in_play.h"
 
@@ -75,21 +76,28 @@ TEST(SplatTheAlphabets, TheFifthSplatFreezesTheLettersAndTheFirstSplashToEndAfte
     EXPECT_FALSE(visit["confity"].visible());
 }
 
-TEST(SplatTheAlphabets, ANumberThatNamesNoLetterPlaysTheMusicAndDropsNothing)
+template <class Game>
+void expectNothingFallsFor(std::string_view item, std::string_view music, std::string_view instruction)
 {
     for (const int number : {0, 27}) {
-        Visit visit{"SplatTheAlphabets_1"};
+        Visit visit{item};
         visit.leave();
-        for (const Clip& item : inPlay(visit))
-            item.hide();
-        SplatTheAlphabets game{visit.stage()};
+        for (const Clip& shown : inPlay(visit))
+            shown.hide();
+        Game game{visit.stage()};
         game.setHome(visit.movie(), number);
         visit.device.run(6s);
-        EXPECT_THAT(inPlay(visit), IsEmpty()) << number;
+        EXPECT_THAT(inPlay(visit), IsEmpty()) << item << " " << number;
         EXPECT_THAT(visit.device.audio.takeNames(),
-                    AllOf(Contains("SplatTheAlphabetsBG"), Contains("Splat the letter_Voxa"), Not(Contains("Z_Voxa"))))
-            << number;
+                    AllOf(Contains(music), Contains(instruction), Not(Contains("Z_Voxa"))))
+            << item << " " << number;
     }
+}
+
+TEST(LetterGames, ANumberThatNamesNoLetterPlaysTheMusicAndTheInstructionAndNothingComes)
+{
+    expectNothingFallsFor<SplatTheAlphabets>("SplatTheAlphabets_1", "SplatTheAlphabetsBG", "Splat the letter_Voxa");
+    expectNothingFallsFor<PopTheABC>("PopTheABC_1", "SplatTheAlphabetsBG", "pop the balloons_Voxa");
 }
 
 } // namespace

@@ -6,11 +6,13 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playSplat(Child& child);
+void playPop(Child& child);
 
 void addSplatRobots(Robots& robots)
 {
     robots.add(splat::shapes::key, playSplat);
     robots.add(splat::letters::key, playSplat);
+    robots.add(splat::balloons::key, playPop);
 }
 
 } // namespace zunto
