@@ -18,6 +18,7 @@ static_assert(kinds.size() == feeding::monsterCount);
 constexpr Point stand{184, 160};
 constexpr double hidingDepth = 420;
 constexpr Point gullet{0, 48}; ///< From the upper lip.
+constexpr int swallowed = 9; ///< The frame of the eating at which the food is in.
 
 Art popping(const Monster& who)
 {
@@ -38,15 +39,19 @@ Art hungry(const Monster& who)
     return clip.stop(2);
 }
 
-Art eating(const Monster& who, const Art& foods, Colour juice)
+Art splashing(Colour juice)
 {
-    constexpr int swallowed = 9;
-    constexpr int chewed = swallowed + 4 * chewFrames;
-    constexpr int last = chewed + 24;
-
     ClipBuilder splashes;
     for (int bite = 0; bite < 3; ++bite)
         splashes.place(spray(juice)).frames(swallowed + 14 * bite, swallowed + 14 * bite + 13).at(0, 44).scaled(0.7);
+    return splashes.stop(splashes.frames());
+}
+
+/// With a single juice the splash is the one that most games show; otherwise there is one for each food.
+Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juices)
+{
+    constexpr int chewed = swallowed + 4 * chewFrames;
+    constexpr int last = chewed + 24;
 
     ClipBuilder clip;
     clip.place(acting(who, MonsterMood::Hungry)).frames(1, swallowed);
@@ -58,9 +63,16 @@ Art eating(const Monster& who, const Art& foods, Colour juice)
         .key(swallowed, Ease::QuadIn)
         .scaled(0)
         .rotated(50);
-    clip.place(feeding::juice, splashes.stop(splashes.frames())).at(who.mouth + gullet).stopped();
+    if (juices.size() == 1)
+        clip.place(feeding::juice, splashing(juices[0])).at(who.mouth + gullet).stopped();
+    else
+        for (int k = 1; const Colour juice : juices)
+            clip.place(contract::numbered(feeding::splash, k++), splashing(juice))
+                .at(who.mouth + gullet)
+                .hidden()
+                .stopped();
     Placing& burp =
-        clip.place(puff(palette::pale(juice))).frames(chewed + 5, chewed + 16).at(who.mouth + gullet).scaled(0.3);
+        clip.place(puff(palette::pale(juices[0]))).frames(chewed + 5, chewed + 16).at(who.mouth + gullet).scaled(0.3);
     burp.after(11, Ease::QuadOut).moved(-170, -60).scaled(0.8);
     return clip.label(swallowed, feeding::firstCue)
         .label(swallowed + 2 * chewFrames, feeding::firstCue)
@@ -83,13 +95,13 @@ Art slurpingMouth()
     return clip.label(4, feeding::firstCue).lasts(56);
 }
 
-Art rig(const Monster& who, const Art& foods, Colour juice)
+Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices)
 {
     ClipBuilder clip;
     clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
     clip.place(feeding::popping, popping(who)).hidden().stopped();
     clip.place(feeding::hungry, hungry(who)).hidden().stopped();
-    clip.place(feeding::eating, eating(who, foods, juice)).hidden().stopped();
+    clip.place(feeding::eating, eating(who, foods, juices)).hidden().stopped();
     clip.place(feeding::retreat, retreating(who)).hidden().stopped();
     clip.place(feeding::staticEyes, eyeWhites(who)).hidden();
     clip.place(feeding::mouth, slurpingMouth()).at(who.mouth).hidden().stopped();
@@ -100,14 +112,16 @@ Art rig(const Monster& who, const Art& foods, Colour juice)
 
 } // namespace
 
-Art chompMonsters(const std::vector<Drawing>& foods, Colour juice)
+Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices)
 {
-    const Art mouthfuls = oneToAFrame({foods.begin(), foods.end()});
     ClipBuilder clip;
-    for (int number = 0; const int kind : kinds)
-        clip.place(contract::numbered(feeding::monster, number++), rig(monster(kind), mouthfuls, juice))
+    for (int number = 0; const int kind : kinds) {
+        const std::vector<Drawing>& mine = foods[std::size_t(number)];
+        clip.place(contract::numbered(feeding::monster, number++),
+                   rig(monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices))
             .at(stand)
             .hidden();
+    }
     return clip.clipTo(rectangle(sceneBox()));
 }
 

@@ -1,4 +1,5 @@
 #include "content/feeding/chomp_scene.h"
+#include "content/kit/celebration.h"
 #include "content/kit/effects.h"
 #include "content/kit/motions.h"
 #include "content/kit/props.h"
@@ -109,14 +110,24 @@ Drawing chompTable()
     return table.fill(ellipse(plate, 132, 31), linear(lighter(sky, 0.72), lighter(sky, 0.9)));
 }
 
-Art pieceContainer(const std::vector<ChompPuzzle>& puzzles)
+Art pieceContainer(const std::vector<ChompPuzzle>& puzzles, int firstPicture)
 {
     const Art board = choppingBoard();
     ClipBuilder container;
     container.frame(containerBox).passThrough();
-    for (int number = 1; const ChompPuzzle& puzzle : puzzles)
+    for (int number = firstPicture; const ChompPuzzle& puzzle : puzzles)
         placePuzzle(container, number++, puzzle, board);
     return container;
+}
+
+void placeChompScene(MovieBuilder& scene, std::string_view container, const Art& pieces, const Art& eaters)
+{
+    scene.place(feeding::background, anchored(scenery(Scenery::Kitchen), {0, 0}));
+    scene.place(feeding::monsters, eaters).passThrough();
+    scene.place(feeding::table, chompTable());
+    scene.place(std::string{container}, pieces);
+    scene.place(feeding::homeScreen, Art{});
+    scene.place(feeding::confetti, confetti()).hidden();
 }
 
 } // namespace zunto::content

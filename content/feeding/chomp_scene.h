@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/movie/clip_builder.h"
+#include "content/movie/movie_builder.h"
 
 /// What the movies of the chomp games have in common: a puzzle on a chopping board, and monsters behind a table.
 namespace zunto::content {
@@ -17,10 +17,13 @@ struct ChompPuzzle {
 
 /// 208 high about the origin, and as wide as any screen, so that a monster can hide behind it.
 Drawing chompTable();
-/// A piece container, 448 high about the origin, with the pictures numbered from 1.
-Art pieceContainer(const std::vector<ChompPuzzle>& puzzles);
-/// `Monster0` to `Monster3`, in a scene's height about the origin. Each has all the foods as frames of `eatingfruit`.
-Art chompMonsters(const std::vector<Drawing>& foods, Colour juice);
+/// A piece container, 448 high about the origin, with the pictures numbered from `firstPicture`.
+Art pieceContainer(const std::vector<ChompPuzzle>& puzzles, int firstPicture = 1);
+/// `Monster0` to `Monster3`, in a scene's height about the origin. Each has its own foods as frames of `eatingfruit`.
+/// With one juice it has the splash `Juice2`, and with more `Juice1` onwards, one of each juice.
+Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices);
+/// The kitchen, the monsters behind the table, the container of the puzzles as `container`, and the confetti.
+void placeChompScene(MovieBuilder& scene, std::string_view container, const Art& pieces, const Art& eaters);
 /// The monster of that number about to swallow the food.
 Drawing chompIcon(int monsterNumber, const Drawing& food, Colour backdrop);
 

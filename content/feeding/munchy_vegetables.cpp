@@ -44,12 +44,8 @@ Pack munchyVegetables()
     }
 
     MovieBuilder& scene = pack.movie();
-    scene.place(background, kit::anchored(kit::scenery(kit::Scenery::Kitchen), {0, 0}));
-    scene.place(monsters, chompMonsters(foods, palette::yellow)).passThrough();
-    scene.place(feeding::table, chompTable());
-    scene.place(munchy::container, pieceContainer(puzzles));
-    scene.place(homeScreen, Art{});
-    scene.place(confetti, kit::confetti()).hidden();
+    placeChompScene(scene, munchy::container, pieceContainer(puzzles),
+                    chompMonsters(std::vector(monsterCount, foods), {palette::yellow}));
     pack.promise(chompPromises(munchy::container, munchy::vegetables));
 
     pack.music(munchy::music, "sunny");

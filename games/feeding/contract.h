@@ -14,6 +14,8 @@ inline constexpr const char* background = "bg";
 inline constexpr const char* table = "table";
 inline constexpr const char* homeScreen = "HomeScreen";
 inline constexpr const char* confetti = "confity";
+/// Of the games that dim the scene for their confetti: the dimmer, which stands beneath the scene until then.
+inline constexpr const char* dimmer = "blackScreen";
 
 /// The monsters behind the table, "Monster0" to "Monster3" of this clip.
 inline constexpr const char* monsters = "Monsters";
@@ -34,7 +36,8 @@ inline constexpr int eyes = 2;
 inline constexpr const char* mouthArea = "hitArea";
 /// Of the eating clip: every food, one on each frame, the first food on frame 1.
 inline constexpr const char* eatenFood = "eatingfruit";
-/// Of the eating clip: the splash of juice.
+/// Of the eating clip: the splashes of juice, "Juice1" and so on, and the one that most games show.
+inline constexpr const char* splash = "Juice";
 inline constexpr const char* juice = "Juice2";
 /// The labels of the frames at which the eating and retreating clips make their sounds.
 inline constexpr const char* firstCue = "Sound";
@@ -64,16 +67,23 @@ struct Puzzle {
     int pieces() const { return columns * rows; }
 };
 
-/// What every chomp movie holds: the scene, the monsters and their parts, and the pieces of each puzzle.
-inline contract::Promises chompPromises(std::string_view container, std::span<const Puzzle> puzzles)
+/// What every chomp movie holds: the scene, the monsters and their parts, and the pieces of each puzzle, whose
+/// picture numbers begin at `firstPicture`. With `splashes` the monsters have the splashes "Juice1" onwards.
+inline contract::Promises chompPromises(std::string_view container, std::span<const Puzzle> puzzles,
+                                        int firstPicture = 1, int splashes = 0)
 {
     contract::Promises promised{background, table, homeScreen, confetti, monsters, container};
     for (int k = 0; k < monsterCount; ++k) {
         const std::string who = contract::below(monsters, contract::numbered(monster, k));
+        const std::string eatingClip = contract::below(who, eating);
         promised.add(who).addBelow(who, {popping, hungry, eating, retreat, staticEyes, mouth, mouthArea});
-        promised.addRun(eye, 1, eyes, who).addBelow(contract::below(who, eating), {eatenFood, juice});
+        promised.addRun(eye, 1, eyes, who).addBelow(eatingClip, {eatenFood});
+        if (splashes == 0)
+            promised.addBelow(eatingClip, {juice});
+        else
+            promised.addRun(splash, 1, splashes, eatingClip);
     }
-    for (int number = 1; const Puzzle& puzzle : puzzles) {
+    for (int number = firstPicture; const Puzzle& puzzle : puzzles) {
         for (int k = 1; k <= puzzle.pieces(); ++k) {
             promised.add(contract::below(container, piece(number, k)));
             promised.add(contract::below(container, piece(number, k) + outlineMark));

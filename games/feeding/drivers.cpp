@@ -1,7 +1,7 @@
 #include "games/drivers.h"
 
+#include "games/feeding/chomp_games.h"
 #include "games/feeding/contract.h"
-#include "games/feeding/munchy_vegetables.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {

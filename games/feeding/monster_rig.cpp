@@ -80,9 +80,11 @@ void MonsterRig::showStare(bool shown) const
     }
 }
 
-void MonsterRig::eat(int foodFrame, std::string_view juice, std::vector<Cue> cues, Action then)
+void MonsterRig::eat(int foodFrame, std::string_view juice, std::vector<Cue> cues, Action then, int splashes)
 {
     const Clip eating = curMcMonster[feeding::eating];
+    for (int k = 1; k <= splashes; ++k)
+        eating.child(feeding::splash, k).hide();
     eating[feeding::eatenFood].gotoAndStop(foodFrame);
     eating[juice].show().gotoAndPlay(1);
     timelines.playAndHide(eating, std::move(cues), std::move(then));

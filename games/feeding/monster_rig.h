@@ -19,8 +19,9 @@ public:
     /// The food can be dragged until it is dropped on the mouth, where it vanishes. While it is held, it shows its
     /// frame 2 and as many as `pupils` eyes follow the finger.
     void awaitFood(const Clip& food, int pupils, Action then);
-    /// Chews on that frame of `eatingfruit`, with that child as the splash.
-    void eat(int foodFrame, std::string_view juice, std::vector<Cue> cues, Action then);
+    /// Chews on that frame of `eatingfruit`, with that child as the splash; of the splashes `Juice1` to
+    /// `Juice<splashes>`, the others are hidden.
+    void eat(int foodFrame, std::string_view juice, std::vector<Cue> cues, Action then, int splashes = 0);
     void retreat(std::vector<Cue> cues, Action then);
 
 private:

@@ -1,0 +1,118 @@
+#include "games/feeding/chomp_game.h"
+
+namespace zunto {
+namespace {
+
+using namespace feeding;
+
+/// What each monster says as it goes.
+constexpr std::array<std::string_view, monsterCount> farewells{"zz_Games/monster2", "springs&strings/String1",
+                                                               "whistle/WhistleDouble2", "actions/Ahhhh Mouthopen"};
+
+} // namespace
+
+std::optional<int> ChompGame::pictureNumber() const
+{
+    if (!content.within(rules.puzzles.size()))
+        return std::nullopt;
+    return rules.firstPicture + int(*content.index());
+}
+
+Location ChompGame::titleVoice(const Puzzle& puzzle) const
+{
+    return commonVoice(puzzle.title);
+}
+
+void ChompGame::start()
+{
+    const Clip container = movie[rules.container];
+    for (int k = 0; k < monsterCount; ++k)
+        MonsterRig::reset(movie[monsters].child(monster, k).hide());
+    for (int j = rules.firstPicture; j < rules.firstPicture + std::ssize(rules.puzzles); ++j) {
+        PiecePuzzle::hide(PiecePuzzle::piecesOf(container, j), container.child(incomplete, j));
+        container.child(whole, j).hide();
+    }
+
+    const Clip bg = scalingheight(movie[background], 1.01);
+    placing(bg, W / 2 - bg.width() / 2, 0);
+    const Clip table = scalingheight(movie[feeding::table], rules.tableHeight);
+    placing(table, W / 2, H - table.height() / 2 + rules.tableDrop).hide();
+    scalingheight(container, 0.7);
+    placing(container, W / 2, H - container.height() / 2);
+    fitCentred(movie[monsters], 1.0);
+
+    if (rules.instructionFirst)
+        sounds.play(packSound(rules.instruction));
+    music.loop(packSound(rules.music));
+    if (!rules.instructionFirst)
+        sounds.play(packSound(rules.instruction));
+    if (const auto number = pictureNumber()) {
+        picture = *number;
+        startGame(rules.puzzles[std::size_t(picture - rules.firstPicture)]);
+    }
+}
+
+void ChompGame::startGame(const Puzzle& shown)
+{
+    sndTitle = titleVoice(shown);
+    movie[homeScreen].hide();
+    movie[table].show();
+
+    const Clip container = movie[rules.container];
+    const std::vector<Clip> pieces = PiecePuzzle::piecesOf(container, picture);
+    objNum = int(pieces.size());
+    realfruit = container.child(whole, picture);
+    puzzle.dragAndDrop(pieces, container.child(incomplete, picture), [this] { showPicture(); });
+}
+
+void ChompGame::showPicture()
+{
+    realfruit.gotoAndStop(1).show();
+    sounds.play(sndTitle);
+    scope.after(500ms, [this] { fn_delay(); });
+}
+
+/// The pause is over, and the monster pops up.
+void ChompGame::fn_delay()
+{
+    if (rules.whistles)
+        sounds.play(commonSound("whistle/WhistleShort11"));
+    rig.popUp(movie[monsters].child(monster, monsterNumber()), [this] { checkPoppingAnimationComplete(); });
+}
+
+void ChompGame::checkPoppingAnimationComplete()
+{
+    rig.awaitFood(realfruit, objNum - 1, [this] { eat(); });
+}
+
+void ChompGame::eat()
+{
+    if (rules.chewOnLanding)
+        sounds.play(commonSound("eating/Chew1"));
+    std::vector<Cue> cues{{firstCue, commonSound("eating/Chew1")}, {secondCue, commonSound(rules.burp)}};
+    auto then = [this] { checkEatingAnimationComplete(); };
+    if (!rules.foodsOfGroup)
+        return rig.eat(picture, juice, std::move(cues), std::move(then));
+    rig.eat(groupSlot(), contract::numbered(splash, groupSlot()), std::move(cues), std::move(then), rules.perMonster);
+}
+
+void ChompGame::checkEatingAnimationComplete()
+{
+    if (rules.finale == ChompRules::Finale::AfterRetreat)
+        return rig.retreat({}, [this] { celebrate(); });
+    // The confetti and the retreat begin together, and whichever is over first ends the game.
+    ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
+    std::vector<Cue> cues;
+    if (rules.whistles)
+        cues = {{firstCue, commonSound("whistle/Whistle2")}, {secondCue, commonSound(farewells[monsterNumber()])}};
+    rig.retreat(std::move(cues), [this] { finish(); });
+}
+
+/// The monster has gone, and the confetti bursts over the dimmed scene.
+void ChompGame::celebrate()
+{
+    ending.confetitycode(movie[confetti], {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
+                                           .confetti = {.sized = true, .raised = true}});
+}
+
+} // namespace zunto

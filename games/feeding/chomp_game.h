@@ -1,0 +1,71 @@
+#pragma once
+
+#include "games/feeding/contract.h"
+#include "games/feeding/monster_rig.h"
+#include "games/feeding/piece_puzzle.h"
+#include "games/kit/game.h"
+
+namespace zunto {
+
+/// How a chomp game's round goes: which picture is put together, which monster eats it, and how the visit ends.
+struct ChompRules {
+    /// How the visit ends once the monster has eaten.
+    enum class Finale {
+        WithRetreat, ///< The confetti bursts as the monster retreats, and whichever is over first ends the game.
+        AfterRetreat, ///< The confetti bursts over the dimmer once the monster has gone, and ends the game.
+    };
+
+    std::string_view pack;
+    std::string_view music;
+    std::string_view instruction;
+    std::string_view container;
+    std::span<const feeding::Puzzle> puzzles; ///< By picture number, the first being `firstPicture`.
+    int firstPicture = 1;
+    /// The pictures of each monster, in order of picture number: the first so many are the first monster's.
+    int perMonster = 5;
+    /// Whether `eatingfruit` shows the pictures of its monster alone, each with a splash of its own.
+    bool foodsOfGroup = false;
+    bool instructionFirst = false; ///< The instruction starts just before the music, not after it.
+    double tableHeight = 0.325; ///< Of H.
+    double tableDrop = 10; ///< How far the table's lower edge stands below the screen's.
+    bool whistles = true; ///< The popping and the retreat have sounds of their own.
+    bool chewOnLanding = false; ///< A chew is heard as soon as the food reaches the mouth.
+    std::string_view burp = "actions/Burpnew";
+    Finale finale = Finale::WithRetreat;
+};
+
+/// The child puts one picture together, hears its name, and feeds it to a monster. Each chomp game is such a round
+/// with rules of its own.
+class ChompGame : public Game {
+protected:
+    ChompGame(Stage& stage, const ChompRules& rules) : Game(stage, rules.pack), rules(rules) {}
+
+    /// The picture of the item, if it has one.
+    virtual std::optional<int> pictureNumber() const;
+    /// The voice that names the picture once it is whole.
+    virtual Location titleVoice(const feeding::Puzzle& puzzle) const;
+
+private:
+    void start() override;
+    void startGame(const feeding::Puzzle& puzzle);
+    void showPicture();
+    void fn_delay();
+    void checkPoppingAnimationComplete();
+    void eat();
+    void checkEatingAnimationComplete();
+    void celebrate();
+
+    int monsterNumber() const { return picture / rules.perMonster; }
+    /// Where the picture stands among those of its monster, from 1.
+    int groupSlot() const { return picture % rules.perMonster + 1; }
+
+    const ChompRules& rules;
+    PiecePuzzle puzzle{scope};
+    MonsterRig rig{scope};
+    Clip realfruit;
+    Location sndTitle;
+    int picture = 0;
+    int objNum = 0; ///< How many pieces the picture has.
+};
+
+} // namespace zunto
