@@ -7,10 +7,12 @@ namespace zunto::content {
 
 // The recipes of this folder.
 Pack munchyVegetables();
+Pack tastyAlphabets();
 
 void addFeedingRecipes(RecipeBook& book)
 {
     book.add(feeding::munchy::key, munchyVegetables);
+    book.add(feeding::alphabets::key, tastyAlphabets);
 }
 
 } // namespace zunto::content

@@ -17,4 +17,31 @@ private:
                                       .puzzles = feeding::munchy::vegetables};
 };
 
+/// The letters of the alphabet, which the pack's voices name. The monster goes away quietly, and then the confetti
+/// bursts over the dimmed scene.
+class TastyAlphabets : public ChompGame {
+public:
+    explicit TastyAlphabets(Stage& stage) : ChompGame(stage, rules) {}
+
+private:
+    std::optional<int> pictureNumber() const override { return content.row(feeding::alphabets::totalObjs); }
+    Location titleVoice(const feeding::Puzzle& letter) const override { return packVoice(letter.word); }
+
+    static constexpr ChompRules rules{.pack = feeding::alphabets::pack,
+                                      .music = feeding::alphabets::music,
+                                      .instruction = feeding::alphabets::instruction,
+                                      .container = feeding::alphabets::container,
+                                      .puzzles = feeding::alphabets::letters,
+                                      .firstPicture = 0,
+                                      .perMonster = feeding::alphabets::perMonster,
+                                      .foodsOfGroup = true,
+                                      .instructionFirst = true,
+                                      .tableHeight = 0.4,
+                                      .tableDrop = 0,
+                                      .whistles = false,
+                                      .chewOnLanding = true,
+                                      .burp = "eating/Burpnew",
+                                      .finale = ChompRules::Finale::AfterRetreat};
+};
+
 } // namespace zunto

@@ -117,4 +117,33 @@ inline constexpr int monsterOf(int contentNumber)
 
 } // namespace munchy
 
+/// Tasty alphabets: the content number is the letter, and a table gives the letter's picture. Each monster eats the
+/// letters of seven pictures in a row.
+namespace alphabets {
+
+inline constexpr const char* key = "TastyAlphabets";
+inline constexpr const char* pack = "TastyAlphabets";
+inline constexpr const char* music = "TastyAlphabetsBG";
+inline constexpr const char* instruction = "complete the puzzle_Voxa";
+inline constexpr const char* container = "Alphabets";
+inline constexpr int perMonster = 7;
+/// The picture of each letter, from A.
+inline constexpr std::array<int, 26> totalObjs{7,  6,  14, 8, 15, 13, 16, 17, 9,  21, 1, 10, 0,
+                                               18, 19, 23, 2, 5,  11, 20, 12, 25, 22, 4, 24, 3};
+/// The letters by picture number, from 0. A letter with a long stroke across it is cut into three bands, so that
+/// every piece holds some of it.
+inline constexpr std::array<Puzzle, 26> letters{{
+    {"M", "", 2, 2}, {"K", "", 2, 2}, {"Q", "", 2, 2}, {"Z", "", 2, 2}, {"X", "", 2, 2}, {"R", "", 2, 2},
+    {"B", "", 2, 2}, {"A", "", 2, 2}, {"D", "", 2, 2}, {"I", "", 1, 3}, {"L", "", 1, 3}, {"S", "", 2, 2},
+    {"U", "", 2, 2}, {"F", "", 1, 3}, {"C", "", 2, 2}, {"E", "", 2, 2}, {"G", "", 2, 2}, {"H", "", 2, 2},
+    {"N", "", 2, 2}, {"O", "", 2, 2}, {"T", "", 1, 3}, {"J", "", 1, 3}, {"W", "", 2, 2}, {"P", "", 1, 3},
+    {"Y", "", 1, 3}, {"V", "", 2, 2},
+}};
+inline constexpr int monsterOf(int picture)
+{
+    return picture / perMonster;
+}
+
+} // namespace alphabets
+
 } // namespace zunto::feeding

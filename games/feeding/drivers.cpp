@@ -9,6 +9,7 @@ namespace zunto {
 void addFeedingDrivers(DriverRegistry& registry)
 {
     registry.add<MunchyVegetables>(feeding::munchy::key);
+    registry.add<TastyAlphabets>(feeding::alphabets::key);
 }
 
 } // namespace zunto

@@ -10,6 +10,7 @@ void playChomp(Child& child);
 void addFeedingRobots(Robots& robots)
 {
     robots.add(feeding::munchy::key, playChomp);
+    robots.add(feeding::alphabets::key, playChomp);
 }
 
 } // namespace zunto
