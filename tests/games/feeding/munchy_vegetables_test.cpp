@@ -88,25 +88,47 @@ TEST(MunchyVegetables, TheMonsterWatchesTheFoodWaitsAfterAMissAndEatsAfterAHit)
     EXPECT_TRUE(visit.finished());
 }
 
-/// The scene and its music stay, but no vegetable is named and no puzzle starts, so the host's buttons lead out.
-TEST(MunchyVegetables, ANumberWithoutAVegetableStartsNoPuzzle)
+/// The scene and its music stay, but no picture is named and no puzzle starts, so the host's buttons lead out.
+TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
 {
     DriverRegistry registry;
     addFeedingDrivers(registry);
-    Visit visit{"MunchyVegetables_1"};
-    Stage& stage = visit.stage();
-    for (const int number : {0, -1, 7}) {
-        visit.takeHeard();
-        const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
-        const auto game = registry.makeGame(qualifiedDriverName(DriverKind::Game, feeding::munchy::key), stage);
-        game->setHome(movie, number);
-        visit.child.wait(3s);
-        // The visit's own game goes on beside it, so only what this one says counts.
-        const std::vector<std::string> heard = visit.takeHeard();
-        EXPECT_THAT(heard, AllOf(Contains(feeding::munchy::music), Contains(feeding::munchy::instruction))) << number;
-        EXPECT_THAT(heard, Each(Not(HasSubstr("Wenno")))) << number;
-        EXPECT_THAT(visit.child.seen(movie, "o*_?"), IsEmpty()) << number;
-        game->removeAllStuff();
+    struct Case {
+        const char* item;
+        const char* key;
+        const char* music;
+        const char* instruction;
+        const char* title; ///< What every title voice of the game has.
+        std::vector<int> numbers;
+    };
+    for (const Case& game : {Case{"MunchyVegetables_1",
+                                  feeding::munchy::key,
+                                  feeding::munchy::music,
+                                  feeding::munchy::instruction,
+                                  "Wenno",
+                                  {0, -1, 7}},
+                             Case{"TastyAlphabets_1",
+                                  feeding::alphabets::key,
+                                  feeding::alphabets::music,
+                                  feeding::alphabets::instruction,
+                                  "?_Voxa",
+                                  {0, -1, 27}}}) {
+        Visit visit{game.item};
+        Stage& stage = visit.stage();
+        for (const int number : game.numbers) {
+            visit.takeHeard();
+            const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
+            const auto driver = registry.makeGame(qualifiedDriverName(DriverKind::Game, game.key), stage);
+            driver->setHome(movie, number);
+            visit.child.wait(3s);
+            // The visit's own game goes on beside it, so only what this one says counts.
+            const std::vector<std::string> heard = visit.takeHeard();
+            EXPECT_THAT(heard, AllOf(Contains(game.music), Contains(game.instruction))) << game.item << number;
+            EXPECT_THAT(heard, Each(Not(Truly([&](const std::string& name) { return matches(game.title, name); }))))
+                << game.item << number;
+            EXPECT_THAT(visit.child.seen(movie, "o*_?"), IsEmpty()) << game.item << number;
+            driver->removeAllStuff();
+        }
     }
 }
 

@@ -1,6 +1,3 @@
-#include "games/drivers.h"
-#include "games/kit/driver_registry.h"
-#include "runtime/movie/movie.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -65,26 +62,6 @@ TEST(TastyAlphabets, TheChewComesAtOnceAndTheConfettiOnlyAfterTheQuietRetreat)
     EXPECT_TRUE(dimmer.showing());
     EXPECT_GT(dimmer.index(), visit["Monsters"].index()) << "the dimmer is raised over the scene";
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }));
-}
-
-TEST(TastyAlphabets, ANumberThatIsNoLetterShowsNoPuzzleAndStartsNoPieces)
-{
-    DriverRegistry registry;
-    addFeedingDrivers(registry);
-    Visit visit{"TastyAlphabets_1"};
-    Stage& stage = visit.stage();
-    const auto shared = std::make_shared<Movie>(stage.movieOf(visit.movie()));
-    visit.leave();
-    for (const int number : {0, 27, -1}) {
-        const Clip movie = stage.instantiate(shared);
-        const auto game = registry.makeGame("ABCGamesASFILES.TastyAlphabets", stage);
-        visit.device.audio.takeNames();
-        EXPECT_NO_THROW(game->setHome(movie, number)) << number;
-        visit.device.run(3s);
-        EXPECT_THAT(visit.device.audio.takeNames(), Not(Contains(HasSubstr("win")))) << number;
-        EXPECT_THAT(visit.child.seen(movie, "o*_?"), IsEmpty()) << number;
-        game->removeAllStuff();
-    }
 }
 
 } // namespace
