@@ -62,7 +62,7 @@ double Lanes::along(const Reach& reach, const Clip& flyer) const
 {
     const Clip root = scope.stage().root();
     return reach.screens * (upright() ? screen.height : screen.width) +
-           reach.roots * (upright() ? root.height() : root.width()) + reach.flyers * alongOf(flyer);
+           reach.roots * (upright() ? root.height() : root.width()) + reach.flyers * alongOf(flyer) + reach.points;
 }
 
 void Lanes::place(const Clip& flyer, double across, double along) const

@@ -10,12 +10,14 @@ namespace zunto {
 /// The way that flyers go across the screen.
 enum class Heading { Down, Up, Left, Right };
 
-/// A place along the way: so many of the screen's length, of the display root's, and of the flyer's own, added up.
+/// A place along the way: so many of the screen's length, of the display root's, of the flyer's own and of points,
+/// added up.
 /// Along the way means heights for flyers that fall or rise, and widths for those that go sideways.
 struct Reach {
     double screens = 0;
     double roots = 0;
     double flyers = 0;
+    double points = 0; ///< Of the display, whatever its size.
 };
 
 /// How far a flyer may be sent to either side of its lane's centre: `before` towards the smaller coordinates,
