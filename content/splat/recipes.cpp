@@ -9,12 +9,14 @@ namespace zunto::content {
 Pack splatTheShapes();
 Pack splatTheAlphabets();
 Pack popTheABC();
+Pack splatTheJelly();
 
 void addSplatRecipes(RecipeBook& book)
 {
     book.add(splat::shapes::key, splatTheShapes);
     book.add(splat::letters::key, splatTheAlphabets);
     book.add(splat::balloons::key, popTheABC);
+    book.add(splat::jellies::key, splatTheJelly);
 }
 
 } // namespace zunto::content

@@ -33,6 +33,36 @@ inline constexpr int ofEachKind = 6;
 
 } // namespace shapes
 
+/// Splat the jellies: the content number picks the colour, whose jellies are named with its letter, "A" for 1.
+namespace jellies {
+
+inline constexpr const char* key = "SplatTheJelly";
+inline constexpr const char* music = "SplatTheJellyBG";
+inline constexpr const char* instruction = "splat the jellies_Voxa";
+inline constexpr const char* startPicture = "homeBg";
+inline constexpr const char* loading = "loadingScreen";
+inline constexpr int splashes = 50;
+inline constexpr int colours = 8;
+/// One more than are ever in the air.
+inline constexpr int ofEachColour = 5;
+
+/// "<letter>jelly": what the names of one colour's jellies begin with.
+inline std::string ofColour(int number)
+{
+    return std::string{char('A' + number - 1)} + item;
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, back, confetti, startPicture, loading};
+    promised.addRun(splash, 1, splashes);
+    for (int number = 1; number <= colours; ++number)
+        promised.addRun(ofColour(number), 1, ofEachColour);
+    return promised;
+}
+
+} // namespace jellies
+
 /// Splat the letters: the content number picks the letter, whose copies fall in the order of their numbers.
 namespace letters {
 

@@ -4,6 +4,7 @@
 #include "games/splat/contract.h"
 #include "games/splat/pop_the_abc.h"
 #include "games/splat/splat_the_alphabets.h"
+#include "games/splat/splat_the_jelly.h"
 #include "games/splat/splat_the_shapes.h"
 
 namespace zunto {
@@ -13,6 +14,7 @@ void addSplatDrivers(DriverRegistry& registry)
     registry.add<SplatTheShapes>(splat::shapes::key);
     registry.add<SplatTheAlphabets>(splat::letters::key);
     registry.add<PopTheABC>(splat::balloons::key);
+    registry.add<SplatTheJelly>(splat::jellies::key);
 }
 
 } // namespace zunto

@@ -27,6 +27,18 @@ inline constexpr auto shapeSplatTints = std::to_array<SplatKind>({
     {"diamond_Voxa", Colour::rgb(0x00FF41)},
 });
 
+/// By colour number, from 1. Each voice names the colour of its blot.
+inline constexpr auto jellySplatTints = std::to_array<SplatKind>({
+    {"Blue Wenno", Colour::rgb(0x0000FF)},
+    {"Purple Wenno", Colour::rgb(0x7215FF)},
+    {"Orange Wenno", Colour::rgb(0xFF4600)},
+    {"Red Wenno", Colour::rgb(0xFF0000)},
+    {"Yellow Wenno", Colour::rgb(0xFFEE00)},
+    {"Pink Wenno", Colour::rgb(0xFF00C4)},
+    {"Green Wenno", Colour::rgb(0x00FF00)},
+    {"Brown Wenno", Colour::rgb(0xA10000)},
+});
+
 /// The blot of each letter, by its number from 1 for A.
 inline constexpr auto letterSplatTints = std::to_array<Colour>({
     Colour::rgb(0xFF0073), Colour::rgb(0xFF1600), Colour::rgb(0x18F500), Colour::rgb(0xE972FF), Colour::rgb(0x41E4FF),

@@ -13,6 +13,7 @@ void addSplatRobots(Robots& robots)
     robots.add(splat::shapes::key, playSplat);
     robots.add(splat::letters::key, playSplat);
     robots.add(splat::balloons::key, playPop);
+    robots.add(splat::jellies::key, playSplat);
 }
 
 } // namespace zunto
