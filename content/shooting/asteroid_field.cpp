@@ -3,6 +3,7 @@
 #include "content/kit/celebration.h"
 #include "content/kit/effects.h"
 #include "content/kit/face.h"
+#include "content/kit/icon_frame.h"
 #include "content/kit/mascot.h"
 #include "content/kit/motions.h"
 #include "content/kit/props.h"
@@ -71,7 +72,7 @@ Art starRush()
 
 } // namespace
 
-Drawing asteroid(Colour colour, int form)
+Drawing asteroid(Colour colour, int form, double shine)
 {
     constexpr int corners = 11;
     Random random{std::uint64_t(form) + 3};
@@ -97,12 +98,13 @@ Drawing asteroid(Colour colour, int form)
         const Colour facet = light > 0 ? lighter(colour, 0.22 * light) : darker(colour, -0.2 * light);
         surface.fill(polygon({top[before], top[i], edge[i] * 1.3, edge[before] * 1.3}), facet);
     }
-    surface.fill(polygon(top, 8), linear(lighter(colour, 0.66), lighter(colour, 0.42)), lighter(colour, 0.42), 4);
+    surface.fill(polygon(top, 8), linear(lighter(colour, 0.66 * shine), lighter(colour, 0.42 * shine)),
+                 lighter(colour, 0.42 * shine), 4);
     for (int i = 0; i < 6; ++i) {
         const Point way = polar({}, 1, i * 60 + 28 + random.between(-14, 14));
         const Point at{way.x * 96, way.y * 50};
         const double radius = i % 2 ? 7 : 12;
-        surface.fill(ellipse(at + Point{1, 2}, radius + 2, radius * 0.72 + 2), lighter(colour, 0.5));
+        surface.fill(ellipse(at + Point{1, 2}, radius + 2, radius * 0.72 + 2), lighter(colour, 0.5 * shine));
         surface.fill(ellipse(at, radius, radius * 0.72), linear(darker(colour, 0.35), darker(colour, 0.1)));
     }
     return Drawing{}.fill(outline, colour).add(surface.clipped(outline)).stroke(outline, darker(colour, 0.35), 4);
@@ -138,7 +140,7 @@ Art rocket()
     return floating(flying, 7, 48);
 }
 
-void placeSpace(ClipBuilder& movie)
+void placeSpace(ClipBuilder& movie, const Art& asteroid)
 {
     // The strips stand one width of the first apart. The others are a little wider, so that no seam can show.
     movie.place(contract::numbered(shooting::sky, 1), scenery(Scenery::Space));
@@ -147,14 +149,31 @@ void placeSpace(ClipBuilder& movie)
         movie.place(contract::numbered(shooting::sky, k), overlapping);
     movie.place(shooting::beam, laserBeam()).hidden().passThrough();
     movie.place(shooting::rocket, rocket()).passThrough();
+    for (int k = 1; k <= shooting::asteroids; ++k)
+        movie.place(contract::numbered(shooting::asteroid, k), asteroid).hidden();
 }
 
-Art asteroidBlast(const Art& rock, const Art& prize)
+Art wordCard(std::string_view field)
+{
+    ClipBuilder prize;
+    prize.place(card({250, 116}, yellow));
+    prize.place(std::string{field}, textField(Rect::centred({0, -4}, 214, 90), 70, ink));
+    return prize;
+}
+
+Drawing spaceIcon(const Drawing& rock)
+{
+    Drawing tile = iconFrame(Scenery::Space);
+    tile.add(rocket().still().rotated(-24).fitted({-84, -82, 156, 100}));
+    return tile.add(rock.fitted({-34, 8, 116, 72}));
+}
+
+Art asteroidBlast(const Art& rock, const Art& prize, std::string_view rockName, Point centre)
 {
     // The game makes the first frame three quarters as high as an asteroid: the rock is crushed before it bursts.
     ClipBuilder blast;
-    blast.place(shooting::looksOf, rock)
-        .at(asteroidCentre)
+    blast.place(std::string{rockName}, rock)
+        .at(centre)
         .scaled(0.75)
         .key(3, Ease::QuadOut)
         .scaled(1.15)
@@ -162,15 +181,14 @@ Art asteroidBlast(const Art& rock, const Art& prize)
         .key(6)
         .scaled(1.3)
         .alpha(0);
-    blast.place(puff(lighter(purple, 0.6))).frames(2, 13).at(asteroidCentre).scaled(1.2, 0.9);
-    blast.place(starBurst()).frames(2, 17).at(asteroidCentre).scaled(1.2);
-    Placing& word =
-        blast.place(shooting::prize, prize).at(asteroidCentre).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
+    blast.place(puff(lighter(purple, 0.6))).frames(2, 13).at(centre).scaled(1.2, 0.9);
+    blast.place(starBurst()).frames(2, 17).at(centre).scaled(1.2);
+    Placing& word = blast.place(shooting::prize, prize).at(centre).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
     word.key(26).moved(0, -14).key(32, Ease::BackIn).scaled(0);
     return blast;
 }
 
-Art spaceFinale()
+Art spaceTrophy()
 {
     constexpr int stars = 8;
     ClipBuilder prize;
@@ -181,7 +199,12 @@ Art spaceFinale()
         prize.place(cheering).key(10 + 2 * i, Ease::BackOut).at(polar({}, 190, (i + 0.5) * 360 / stars));
     }
     prize.place(pulsing(withFace(picture("trophy", 230), {0, -48}, 84, Mood::Laughing), 0.05));
-    return finale(prize, 3);
+    return prize;
+}
+
+Art spaceFinale()
+{
+    return finale(spaceTrophy(), 3);
 }
 
 void placeBannerAndVictory(ClipBuilder& movie)

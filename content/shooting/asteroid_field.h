@@ -13,18 +13,25 @@ inline constexpr Point asteroidCentre{0, kit::skipCorner.y - 0.3 * kit::sceneHei
 /// The smooth, pale middle of an asteroid, on which a text reads well.
 inline constexpr Rect asteroidFace = Rect::centred({0, -2}, 176, 76);
 
-/// 224 by 128 about the origin.
-Drawing asteroid(Colour colour, int form);
+/// 224 by 128 about the origin. The less shine, the more its flat top keeps the colour.
+Drawing asteroid(Colour colour, int form, double shine = 1);
 /// One frame for each look.
 Art asteroidOfEachLook();
 /// The mascot in his rocket, which points right and has the origin within its hull.
 Art rocket();
 
-/// `bg1` to `bg3`, `light` and `rocket`. They go beneath the asteroids.
-void placeSpace(ClipBuilder& movie);
-/// The burst of the rock `num`, out of which the prize `startxt` grows.
-Art asteroidBlast(const Art& rock, const Art& prize);
-/// Confetti round a cup, for `confity`.
+/// `bg1` to `bg3`, `light`, `rocket`, and above them the asteroids, hidden.
+void placeSpace(ClipBuilder& movie, const Art& asteroid);
+/// A word card, with that text field, to grow out of a burst.
+Art wordCard(std::string_view field);
+/// An item's tile: the rocket, and the rock before it.
+Drawing spaceIcon(const Drawing& rock);
+/// The burst of the rock, by default `num`, out of which the prize `startxt` grows, about the middle of an asteroid.
+Art asteroidBlast(const Art& rock, const Art& prize, std::string_view rockName = shooting::looksOf,
+                  Point centre = asteroidCentre);
+/// A laughing cup among cheering stars, which spring up one by one.
+Art spaceTrophy();
+/// Confetti round the cup, as one timeline.
 Art spaceFinale();
 /// `question`, `wrong` and `victoryAnimation`. They go above the asteroids.
 void placeBannerAndVictory(ClipBuilder& movie);

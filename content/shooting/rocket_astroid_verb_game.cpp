@@ -25,20 +25,9 @@ Art wordAsteroid(const Art& looks)
     return star;
 }
 
-Art wordCard()
-{
-    ClipBuilder prize;
-    prize.place(card({250, 116}, yellow));
-    prize.place(shooting::verbs::prizeText, textField(Rect::centred({0, -4}, 214, 90), 70, ink));
-    return prize;
-}
-
 Drawing rocketIcon()
 {
-    Drawing rock = asteroid(lighter(lime, 0.15), 3).add(letteringIn(asteroidFace, "run", 76, ink));
-    Drawing tile = iconFrame(Scenery::Space);
-    tile.add(rocket().still().rotated(-24).fitted({-84, -82, 156, 100}));
-    return tile.add(rock.fitted({-34, 12, 112, 66}));
+    return spaceIcon(asteroid(lighter(lime, 0.15), 3).add(letteringIn(asteroidFace, "run", 76, ink)));
 }
 
 } // namespace
@@ -52,13 +41,11 @@ Pack rocketAstroidVerbGame()
     const Art looks = asteroidOfEachLook();
     const Art star = wordAsteroid(looks);
 
-    placeSpace(scene);
-    for (int k = 1; k <= verbs::asteroids; ++k)
-        scene.place(contract::numbered(shooting::asteroid, k), star).hidden();
-    scene.place(shooting::blast, asteroidBlast(looks, wordCard())).hidden().stopped().passThrough();
+    placeSpace(scene, star);
+    scene.place(shooting::blast, asteroidBlast(looks, wordCard(verbs::prizeText))).hidden().stopped().passThrough();
     placeBannerAndVictory(scene);
     scene.place(verbs::popup, Art{}).hidden();
-    scene.place(verbs::confetti, spaceFinale()).hidden().stopped().passThrough();
+    scene.place(shooting::confetti, spaceFinale()).hidden().stopped().passThrough();
     pack.promise(verbs::promises());
 
     pack.music(verbs::music, "space");

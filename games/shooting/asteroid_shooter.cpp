@@ -59,6 +59,15 @@ void AsteroidShooter::launch(const Clip& asteroid, int lane)
     asteroids.send(asteroid, lane, [](const Clip& sent) { sent.gotoAndStop(1); });
 }
 
+void AsteroidShooter::launchEvery(Duration period, Lanes::Each prepare)
+{
+    auto launchOne = [this, prepare = std::move(prepare)] {
+        asteroids.send([&prepare](const Clip& sent) { prepare(sent.gotoAndStop(1)); });
+    };
+    launchOne();
+    launches = scope.every(period, std::move(launchOne));
+}
+
 /// A strip that has left on the left joins the end of the row.
 void AsteroidShooter::onBgFrame()
 {
@@ -71,20 +80,27 @@ void AsteroidShooter::onBgFrame()
     }
 }
 
-void AsteroidShooter::shoot(const Clip& asteroid)
+void AsteroidShooter::shoot(const Clip& asteroid, std::string_view bursting)
 {
     const Point rocket = movie[shooting::rocket].position();
     const Point target = asteroid.position();
     const Clip light = movie[shooting::beam].moveTo(rocket).setRotation(bearing(rocket, target));
     light.setWidth(distance(rocket, target)).show();
     timelines.playOnce(light[shooting::beamPlay], [light] { light.hide(); });
-    timelines.burst(movie[shooting::blast], target);
+    const Clip blast = movie[shooting::blast];
+    if (bursting.empty()) {
+        timelines.burst(blast, target);
+    } else {
+        blast.moveTo(target).gotoAndStop(1).show();
+        timelines.playOnce(blast[bursting].gotoAndStop(1), [blast] { blast.hide(); });
+    }
     asteroids.recall(asteroid);
 }
 
 void AsteroidShooter::win(Action then)
 {
     asteroids.halt();
+    launches.cancel();
     for (const Clip& asteroid : obj_arr)
         scope.tween(asteroid, 1500ms,
                     {.to = {.scale = 0}, .onEnd = [this, asteroid] { asteroids.recall(asteroid.setX(1.5 * W)); }});

@@ -20,9 +20,14 @@ protected:
     bool isFree(const Clip& asteroid) const { return asteroids.waiting(asteroid); }
     /// Sends a free asteroid off along that lane.
     void launch(const Clip& asteroid, int lane);
-    /// Fires the beam at the asteroid, which bursts and is free again.
-    void shoot(const Clip& asteroid);
-    /// The asteroids stop and shrink away. The action runs when the victory animation next reaches its end.
+    /// One asteroid now, and one at every period until the win, each drawn among the free ones along a lane drawn
+    /// among all. When none is free, that launch is skipped. `prepare` dresses each before it sets off.
+    void launchEvery(Duration period, Lanes::Each prepare);
+    /// Fires the beam at the asteroid, which is free again. The burst plays at its place; where `bursting` names a
+    /// child of the burst, that child plays in its stead, and the burst is hidden when it ends.
+    void shoot(const Clip& asteroid, std::string_view bursting = {});
+    /// The asteroids stop and shrink away, and no more set off. The action runs when the victory animation next
+    /// reaches its end.
     void win(Action then);
 
     std::vector<Clip> obj_arr; ///< All the asteroids, in the order of their numbers.
@@ -31,6 +36,7 @@ private:
     void onBgFrame();
 
     Lanes asteroids;
+    Subscription launches;
 };
 
 } // namespace zunto

@@ -30,7 +30,7 @@ void RocketAstroidVerbGame::start()
     music.loop(packSound(verbs::music));
     const double belowBanner = H - movie[question].height(); // As authored, so before the layout.
     scalingObject(0.2, {belowBanner / 2.8, H - belowBanner / 5});
-    fitCentred(movie[verbs::confetti], 1.01).hide();
+    fitCentred(movie[shooting::confetti], 1.01).hide();
     scalingheight(movie[verbs::popup], 1.01);
     for (const Clip& asteroid : obj_arr) {
         const WordList words = carriesVerb(asteroid) ? WordList{verbWordList} : WordList{nounWordList};
@@ -97,14 +97,14 @@ void RocketAstroidVerbGame::hit(const Clip& asteroid)
     win([this] {
         sounds.play(commonVoice("wonderful_Voxa"));
         ending.cheer();
-        timelines.playOnce(movie[verbs::confetti], [this] { restart(); });
+        timelines.playOnce(movie[shooting::confetti], [this] { restart(); });
     });
 }
 
 /// Puts the confetti away and ends the game.
 void RocketAstroidVerbGame::restart()
 {
-    movie[verbs::confetti].gotoAndStop(1).hide();
+    movie[shooting::confetti].gotoAndStop(1).hide();
     finish();
 }
 
