@@ -7,10 +7,14 @@ namespace zunto::content {
 
 // The recipes of this folder.
 Pack rocketAstroidVerbGame();
+Pack shootTheAsteroid();
+Pack shootTheAsteroidColors();
 
 void addShootingRecipes(RecipeBook& book)
 {
     book.add(shooting::verbs::key, rocketAstroidVerbGame);
+    book.add(shooting::letters::key, shootTheAsteroid);
+    book.add(shooting::colours::key, shootTheAsteroidColors);
 }
 
 } // namespace zunto::content

@@ -2,12 +2,16 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/shooting/rocket_astroid_verb_game.h"
+#include "games/shooting/shoot_the_asteroid.h"
+#include "games/shooting/shoot_the_asteroid_colors.h"
 
 namespace zunto {
 
 void addShootingDrivers(DriverRegistry& registry)
 {
     registry.add<RocketAstroidVerbGame>(shooting::verbs::key);
+    registry.add<ShootTheAsteroid>(shooting::letters::key);
+    registry.add<ShootTheAsteroidColors>(shooting::colours::key);
 }
 
 } // namespace zunto
