@@ -182,6 +182,26 @@ Art asteroidBlast(const Art& rock, const Art& prize, std::string_view rockName, 
         .scaled(1.3)
         .alpha(0);
     blast.place(puff(lighter(purple, 0.6))).frames(2, 13).at(centre).scaled(1.2, 0.9);
+    // The rock breaks into chips, which tumble away and fade.
+    constexpr int chips = 7;
+    Random random{7};
+    for (int i = 0; i < chips; ++i) {
+        std::vector<Point> edge;
+        for (int corner = 0; corner < 5; ++corner)
+            edge.push_back(polar({}, random.between(14, 24), corner * 72 + random.between(-18, 18)));
+        const Path chip = polygon(edge, 4);
+        const Colour stone = mix(grey, wood, random.between(0.2, 0.6));
+        const Drawing drawn =
+            Drawing{}.fill(chip, linear(lighter(stone, 0.3), darker(stone, 0.15))).stroke(chip, darker(stone, 0.4), 3);
+        const double angle = (i + random.between(-0.3, 0.3)) * 360 / chips;
+        blast.place(drawn)
+            .frames(2, 16)
+            .at(centre + polar({}, 30, angle))
+            .key(16, Ease::QuadOut)
+            .at(centre + polar({}, random.between(150, 210), angle))
+            .rotated(random.between(-200, 200))
+            .alpha(0);
+    }
     blast.place(starBurst()).frames(2, 17).at(centre).scaled(1.2);
     Placing& word = blast.place(shooting::prize, prize).at(centre).scaled(0.1).key(3).key(9, Ease::BackOut).scaled(1);
     word.key(26).moved(0, -14).key(32, Ease::BackIn).scaled(0);
