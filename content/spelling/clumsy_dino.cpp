@@ -13,10 +13,13 @@
 #include "content/pictures/pictures.h"
 #include "content/spelling/dinosaur.h"
 #include "games/kit/words/spelling.h"
+#include "games/spelling/contract.h"
 
 #include <fmt/core.h>
 
 namespace zunto::content {
+
+namespace teeth = spelling::teeth;
 namespace {
 
 using namespace palette;
@@ -143,9 +146,9 @@ Art fallScene()
     scene.place(kit::scenery(kit::Scenery::Jungle).add(kit::tree().scaled(1.5).moved(treeAt)));
     ClipBuilder dino;
     for (int variant = 0; variant < 3; ++variant)
-        dino.state("", fall(variant), "innerDino");
-    scene.place("dino", dino);
-    scene.place("dinoHitArea", area(Rect::centred({}, 10, 10))).at(0, 0).passThrough();
+        dino.state("", fall(variant), teeth::words::fall);
+    scene.place(teeth::dino, dino);
+    scene.place(teeth::words::hitArea, area(Rect::centred({}, 10, 10))).at(0, 0).passThrough();
     return scene;
 }
 
@@ -166,25 +169,25 @@ Art slot()
     ClipBuilder slot;
     slot.place(Drawing{}.fill(toothOutline(), Colour::rgb(0x5A1430)).stroke(toothOutline(), white.withAlpha(0.6), 3))
         .onFrame(1);
-    slot.place("letter", textField(Rect::centred({0, 50}, 64, 72), 56, ink)).onFrame(1).hidden();
+    slot.place(teeth::words::wanted, textField(Rect::centred({0, 50}, 64, 72), 56, ink)).onFrame(1).hidden();
     slot.place(cleanTooth()).frames(2, 3);
     ClipBuilder letterTooth;
     letterTooth.place(Drawing{}
                           .fill(toothOutline(), linear(lighter(yellow, 0.3), orange), darker(orange, 0.3), 3)
                           .moved(0, -toothSize.height / 2));
-    letterTooth.place("letter2", textField(Rect::centred({0, 2}, 64, 72), 56, ink));
-    slot.place("target1", letterTooth).onFrame(2).at(0, toothSize.height / 2);
+    letterTooth.place(teeth::words::toothLetter, textField(Rect::centred({0, 2}, 64, 72), 56, ink));
+    slot.place(teeth::words::letterTooth, letterTooth).onFrame(2).at(0, toothSize.height / 2);
     slot.place(shine()).onFrame(3).passThrough();
-    slot.place("hit", area(Rect{-28, 10, 56, 84}));
+    slot.place(teeth::words::reach, area(Rect{-28, 10, 56, 84}));
     return slot.lasts(3).stop(1);
 }
 
-Art teeth()
+Art teethRow()
 {
     ClipBuilder row;
     for (int place = 0; place < teethInRow; ++place)
-        row.place(fmt::format("SL{}", place + 1), slot()).at(toothX(place), 0);
-    row.place("star", teethStar()).at(0, 50).hidden().passThrough();
+        row.place(contract::numbered(teeth::words::gap, place + 1), slot()).at(toothX(place), 0);
+    row.place(teeth::star, teethStar()).at(0, 50).hidden().passThrough();
     return row;
 }
 
@@ -194,8 +197,8 @@ Art tile(Colour colour)
     tile.frame(Rect::centred({}, 112, 116));
     tile.place(kit::tile({104, 108}, colour)).onFrame(1);
     tile.place(Drawing{}.add(kit::glow(70, cream)).add(kit::tile({104, 108}, colour)).scaled(1.1)).onFrame(2);
-    tile.place("letter", textField(Rect::centred({0, -6}, 96, 100), 76, ink));
-    tile.place("hitObj", area(Rect::centred({}, 70, 70)));
+    tile.place(teeth::words::tileLetter, textField(Rect::centred({0, -6}, 96, 100), 76, ink));
+    tile.place(teeth::words::tileHit, area(Rect::centred({}, 70, 70)));
     return tile.lasts(2).stop(1);
 }
 
@@ -205,12 +208,17 @@ Art panel()
     Drawing shelf;
     shelf.add(kit::shaded(rectangle({-330, -140, 660, 140}, 30), wood));
     shelf.fill(rectangle({-310, -24, 620, 14}, 7), darker(wood, 0.3).withAlpha(0.4));
-    panel.place("ln", shelf);
+    panel.place(teeth::words::line, shelf);
     for (int i = 0; i < teethInRow; ++i)
-        panel.place(fmt::format("L{}", i + 1), tile(brights[std::size_t(i) % brights.size()]))
+        panel.place(contract::numbered(teeth::words::tile, i + 1), tile(brights[std::size_t(i) % brights.size()]))
             .at(-240 + i * 80, -70)
             .hidden();
-    panel.place("tapHand1", kit::tappingHand()).at(0, -70).rotated(180).scaled(0.6).hidden().passThrough();
+    panel.place(teeth::words::letterHand, kit::tappingHand())
+        .at(0, -70)
+        .rotated(180)
+        .scaled(0.6)
+        .hidden()
+        .passThrough();
     return panel;
 }
 
@@ -227,32 +235,32 @@ Art cloudWithPictures()
 Art confettiHolder()
 {
     ClipBuilder holder;
-    holder.place("confity", kit::confettiShower(2)).onFrame(1).stopped().passThrough();
-    holder.place("confity", kit::confettiShower(5)).onFrame(2).stopped().passThrough();
+    holder.place(teeth::confetti, kit::confettiShower(2)).onFrame(1).stopped().passThrough();
+    holder.place(teeth::confetti, kit::confettiShower(5)).onFrame(2).stopped().passThrough();
     return holder.lasts(2).stop(1).stop(2);
 }
 
 void addSounds(Pack& pack)
 {
-    pack.music("clumsydinobgmusic", "skipping");
+    pack.music(teeth::words::music, "skipping");
     pack.sound("skateboard", Sound::effect("rattle"));
     pack.sound("toycar", Sound::effect("car"));
     pack.sound("Walking4", Sound::effect("thud"));
-    pack.sound("dinotreeimpact", Sound::effect("bonk"));
-    pack.sound("teethfall", Sound::effect("clink"));
-    pack.sound("fix dinos teeth", Sound::instruction("Fix the dinosaur's teeth!"));
-    pack.sound("Sfx pick", Sound::effect("pick"));
-    pack.sound("wrong", Sound::effect("oops"));
+    pack.sound(teeth::words::impact, Sound::effect("bonk"));
+    pack.sound(teeth::words::teethFall, Sound::effect("clink"));
+    pack.sound(teeth::words::instruction, Sound::instruction("Fix the dinosaur's teeth!"));
+    pack.sound(teeth::words::pick, Sound::effect("pick"));
+    pack.sound(teeth::words::wrong, Sound::effect("oops"));
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         pack.sound(std::string{letter}, Sound::letterName(letter));
     for (const WordList bank : banks)
         for (const std::string_view word : bank)
             pack.voice(word, word);
-    pack.sound("Brushing Time!", Sound::instruction("Brushing time!"));
-    pack.sound("brushingsfx", Sound::effect("wipe"));
-    pack.sound("SfxWindChime4", Sound::effect("sparkle"));
-    pack.sound("clumsydinoexit", Sound::effect("dinosaur"));
-    pack.sound("Cheerkids1", Sound::effect("cheer"));
+    pack.sound(teeth::call, Sound::instruction("Brushing time!"));
+    pack.sound(teeth::brushing, Sound::effect("wipe"));
+    pack.sound(teeth::words::chime, Sound::effect("sparkle"));
+    pack.sound(teeth::words::exit, Sound::effect("dinosaur"));
+    pack.sound(teeth::words::cheer, Sound::effect("cheer"));
 }
 
 Drawing motif(std::string_view word)
@@ -274,23 +282,24 @@ Drawing motif(std::string_view word)
 
 Pack clumsyDino()
 {
-    Pack pack{"SpellingGames", "clumsydino"};
+    Pack pack{teeth::words::pack, teeth::words::key};
     pack.title = "Clumsy Dino";
     MovieBuilder& movie = pack.movie();
-    movie.place("mainScene", fallScene()).onFrame(2);
-    movie.place("mainScene", spellingScene()).onFrame(3);
-    movie.place("dino", dinosaur(teeth())).onFrame(3);
-    movie.place("imagePanel", cloudWithPictures()).onFrame(3).at(-1000, 0).passThrough();
-    movie.place("panel", panel()).onFrame(3);
-    movie.place("brush3", brushIcon()).onFrame(3).hidden();
-    movie.place("brush", toothbrush()).onFrame(3).hidden();
-    movie.place("tapHandBrush", brushingHand()).onFrame(3).hidden().passThrough();
-    movie.place("victory", confettiHolder()).onFrame(3).hidden().passThrough();
-    movie.place("popUp", area(kit::sceneBox(kit::narrowScene))).onFrame(3).hidden().passThrough();
+    movie.place(teeth::scene, fallScene()).onFrame(2);
+    movie.place(teeth::scene, spellingScene()).onFrame(3);
+    movie.place(teeth::dino, dinosaur(teethRow())).onFrame(3);
+    movie.place(teeth::words::cloud, cloudWithPictures()).onFrame(3).at(-1000, 0).passThrough();
+    movie.place(teeth::words::panel, panel()).onFrame(3);
+    movie.place(teeth::icon, brushIcon()).onFrame(3).hidden();
+    movie.place(teeth::brush, toothbrush()).onFrame(3).hidden();
+    movie.place(teeth::hand, brushingHand()).onFrame(3).hidden().passThrough();
+    movie.place(teeth::victory, confettiHolder()).onFrame(3).hidden().passThrough();
+    movie.place(teeth::popUp, area(kit::sceneBox(kit::narrowScene))).onFrame(3).hidden().passThrough();
     movie.lasts(3).stop(1).stop(2).stop(3);
     addSounds(pack);
     pack.item(1, kit::icon(motif("cat"), kit::Scenery::Jungle));
     pack.item(2, kit::icon(motif("frog"), kit::Scenery::Jungle));
+    pack.promise(teeth::words::promises());
     return pack;
 }
 

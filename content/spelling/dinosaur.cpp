@@ -1,4 +1,5 @@
 #include "content/spelling/dinosaur.h"
+#include "games/spelling/contract.h"
 
 #include "content/kit/effects.h"
 #include "content/kit/face.h"
@@ -9,6 +10,8 @@
 #include <fmt/core.h>
 
 namespace zunto::content {
+
+namespace teeth = spelling::teeth;
 namespace {
 
 using namespace palette;
@@ -227,7 +230,7 @@ Art dinosaur(const Art& panelTarget)
     dino.frame(head);
     dino.place(crestPlates().add(headShape()).add(snout()).add(mouth()));
     dino.place(kit::blinking(eyesOpen())).at(0, -150);
-    dino.place("panelTarget", panelTarget).at(teethRowAt);
+    dino.place(teeth::row, panelTarget).at(teethRowAt);
     dino.place(gumLine()).moved(0, teethRowAt.y - 72);
     return dino;
 }
@@ -237,8 +240,8 @@ Art toothbrush()
     ClipBuilder brush;
     brush.frame(Rect{-140, -116, 396, 136});
     brush.place(brushBody());
-    brush.place("brushTip", area(Rect{-128, -70, 104, 56})).passThrough();
-    brush.place("fogg", froth()).at(-77, -72).passThrough();
+    brush.place(teeth::tip, area(Rect{-128, -70, 104, 56})).passThrough();
+    brush.place(teeth::foam, froth()).at(-77, -72).passThrough();
     return brush;
 }
 

@@ -6,10 +6,13 @@
 #include "content/pack/pack.h"
 #include "content/spelling/dinosaur.h"
 #include "games/kit/words/letters.h"
+#include "games/spelling/contract.h"
 
 #include <fmt/core.h>
 
 namespace zunto::content {
+
+namespace teeth = spelling::teeth;
 namespace {
 
 using namespace palette;
@@ -19,19 +22,19 @@ Art tooth(int form)
 {
     ClipBuilder tooth;
     tooth.place(cleanTooth());
-    tooth.place("txt", textField(Rect::centred({0, 50}, 64, 72), 60, ink));
-    tooth.place("n", grime(form)).onFrame(1);
+    tooth.place(teeth::letter::letterField, textField(Rect::centred({0, 50}, 64, 72), 60, ink));
+    tooth.place(teeth::letter::dirt, grime(form)).onFrame(1);
     tooth.place(shine()).onFrame(3).passThrough();
-    tooth.place("inner1", area(Rect{-28, 10, 56, 84}));
+    tooth.place(teeth::letter::reach, area(Rect{-28, 10, 56, 84}));
     return tooth.lasts(3).stop(1);
 }
 
-Art teeth()
+Art teethRow()
 {
     ClipBuilder row;
     for (int place = 0; place < teethInRow; ++place)
-        row.place(fmt::format("Targetl{}", place + 1), tooth(place)).at(toothX(place), 0);
-    row.place("star", teethStar()).at(0, 50).hidden().passThrough();
+        row.place(contract::numbered(teeth::letter::tooth, place + 1), tooth(place)).at(toothX(place), 0);
+    row.place(teeth::star, teethStar()).at(0, 50).hidden().passThrough();
     return row;
 }
 
@@ -53,30 +56,31 @@ Drawing motif(std::string_view letter)
 
 Pack monsterTeeth()
 {
-    Pack pack{"MonsterTeeth"};
+    Pack pack{teeth::letter::key};
     MovieBuilder& movie = pack.movie();
     // Under the scene the dimmer is out of sight, until the celebration raises it.
-    movie.place("blackScreen", kit::dimmer()).from(3).passThrough();
-    movie.place("mainScene", kit::livelyScenery(kit::Scenery::Jungle)).from(3);
-    movie.place("dino", dinosaur(teeth())).from(3);
-    movie.place("brush3", brushIcon()).from(3).hidden();
-    movie.place("brush", toothbrush()).from(3).hidden();
-    movie.place("tapHandBrush", brushingHand()).from(3).hidden().passThrough();
-    movie.place("confity", kit::confetti()).from(3).hidden();
-    movie.place("victory", holding(unseen(), "confity")).from(3).hidden().passThrough();
-    movie.place("Animation", unseen()).from(3).hidden().passThrough();
-    movie.place("popUp", unseen()).from(3).hidden().passThrough();
+    movie.place(teeth::letter::dimmer, kit::dimmer()).from(3).passThrough();
+    movie.place(teeth::scene, kit::livelyScenery(kit::Scenery::Jungle)).from(3);
+    movie.place(teeth::dino, dinosaur(teethRow())).from(3);
+    movie.place(teeth::icon, brushIcon()).from(3).hidden();
+    movie.place(teeth::brush, toothbrush()).from(3).hidden();
+    movie.place(teeth::hand, brushingHand()).from(3).hidden().passThrough();
+    movie.place(teeth::confetti, kit::confetti()).from(3).hidden();
+    movie.place(teeth::victory, holding(unseen(), teeth::confetti)).from(3).hidden().passThrough();
+    movie.place(teeth::letter::animation, unseen()).from(3).hidden().passThrough();
+    movie.place(teeth::popUp, unseen()).from(3).hidden().passThrough();
     movie.lasts(3).stop(1);
 
-    pack.music("Bg21", "island");
-    pack.sound("Brushing Time!", Sound::instruction("Brushing time!"));
-    pack.sound("brushingsfx", Sound::effect("wipe"));
+    pack.music(teeth::letter::music, "island");
+    pack.sound(teeth::call, Sound::instruction("Brushing time!"));
+    pack.sound(teeth::brushing, Sound::effect("wipe"));
     int number = 0;
     for (const std::string_view letter : alphabetLetters) {
         pack.sound(std::string{letter} + "_Voxa", Sound::letterName(letter.front()));
         ++number;
         pack.item(number, kit::icon(motif(letter), bright(number)));
     }
+    pack.promise(teeth::letter::promises());
     return pack;
 }
 

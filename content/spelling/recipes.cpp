@@ -14,10 +14,10 @@ Pack spellingTrain();
 
 void addSpellingRecipes(RecipeBook& book)
 {
-    book.add("clumsydino", clumsyDino);
+    book.add(spelling::teeth::words::key, clumsyDino);
     book.add(spelling::fishing::verbs::key, fisshingVerbGame);
     book.add(spelling::fishing::sightWords::key, letsGoFishing);
-    book.add("MonsterTeeth", monsterTeeth);
+    book.add(spelling::teeth::letter::key, monsterTeeth);
     book.add(spelling::train::key, spellingTrain);
 }
 

@@ -1,4 +1,5 @@
 #include "games/spelling/clumsy_dino.h"
+#include "games/spelling/contract.h"
 
 #include "games/kit/draws.h"
 #include "games/kit/words/spelling.h"
@@ -6,6 +7,8 @@
 #include <algorithm>
 
 namespace zunto {
+
+namespace teeth = spelling::teeth;
 namespace {
 
 constexpr std::size_t wordsToPlay = 3;
@@ -29,7 +32,7 @@ void clumsydino::start()
 {
     if (const Clip back = buttons().back())
         scalingheight(back, 0.12);
-    music.loop(packSound("clumsydinobgmusic"));
+    music.loop(packSound(teeth::words::music));
     getLevelWords();
     playDinoFallingAnimation();
 }
@@ -47,19 +50,19 @@ void clumsydino::playDinoFallingAnimation()
 {
     movie.gotoAndStop(2);
     showBackButton(false);
-    const Clip scene = fitCentred(movie["mainScene"], 1.01);
-    const Clip dino = scene["dino"].gotoAndStop(1);
+    const Clip scene = fitCentred(movie[teeth::scene], 1.01);
+    const Clip dino = scene[teeth::dino].gotoAndStop(1);
     const int variant = random.randomRange(1, dino.frameCount());
-    const Clip innerDino = dino.gotoAndStop(variant)["innerDino"].gotoAndStop(1);
-    dino.moveTo(scene["dinoHitArea"].position());
+    const Clip innerDino = dino.gotoAndStop(variant)[teeth::words::fall].gotoAndStop(1);
+    dino.moveTo(scene[teeth::words::hitArea].position());
     innerDino.play();
     const Fall& fall = falls[std::min<std::size_t>(variant, std::size(falls)) - 1];
     ride.loop(packSound(fall.ride));
     timelines.atFrame(innerDino, fall.impact, [this] {
         ride.stop();
-        sounds.play(packSound("dinotreeimpact"));
+        sounds.play(packSound(teeth::words::impact));
     });
-    timelines.atFrame(innerDino, fall.teeth, [this] { sounds.play(packSound("teethfall")); });
+    timelines.atFrame(innerDino, fall.teeth, [this] { sounds.play(packSound(teeth::words::teethFall)); });
     timelines.atEnd(innerDino, [this, innerDino] {
         innerDino.stop();
         ride.stop();
@@ -71,26 +74,26 @@ void clumsydino::getReadyForSetGame()
 {
     word = words.at(wordNumber);
     movie.gotoAndStop(3);
-    fitCentred(movie["mainScene"].gotoAndStop(1), 1.01);
-    const Clip dino = fitCentred(movie["dino"], 1.0);
-    const Clip panel = placing(scalingheight(movie["panel"], 0.175), W / 2, H);
-    cloud = scalingheight(movie["imagePanel"], 0.38).show();
+    fitCentred(movie[teeth::scene].gotoAndStop(1), 1.01);
+    const Clip dino = fitCentred(movie[teeth::dino], 1.0);
+    const Clip panel = placing(scalingheight(movie[teeth::words::panel], 0.175), W / 2, H);
+    cloud = scalingheight(movie[teeth::words::cloud], 0.38).show();
     placing(cloud, W + cloud.width(), 0.3 * H);
-    for (const char* tool : {"brush", "brush3", "tapHandBrush"})
+    for (const char* tool : {teeth::brush, teeth::icon, teeth::hand})
         scalingheight(movie[tool], 0.15);
-    fitCentred(movie["victory"], 1.01);
-    fitCentred(movie["popUp"], 1.01).hide();
+    fitCentred(movie[teeth::victory], 1.01);
+    fitCentred(movie[teeth::popUp], 1.01).hide();
 
-    movie["brush"].gotoAndStop(1).hide()["fogg"].gotoAndStop(1);
-    for (const Clip& hand : {panel["tapHand1"], movie["tapHandBrush"]})
+    movie[teeth::brush].gotoAndStop(1).hide()[teeth::foam].gotoAndStop(1);
+    for (const Clip& hand : {panel[teeth::words::letterHand], movie[teeth::hand]})
         hand.gotoAndStop(1).hide().setInput(Input::None);
-    const Clip panelTarget = dino["panelTarget"].gotoAndStop(1);
-    panelTarget["star"].gotoAndStop(1).hide();
-    for (const Clip& holder : movie.childrenContaining("victory"))
-        holder.gotoAndStop(1).hide()["confity"].gotoAndStop(1);
+    const Clip panelTarget = dino[teeth::row].gotoAndStop(1);
+    panelTarget[teeth::star].gotoAndStop(1).hide();
+    for (const Clip& holder : movie.childrenContaining(teeth::victory))
+        holder.gotoAndStop(1).hide()[teeth::confetti].gotoAndStop(1);
 
     if (firstWord())
-        sounds.play(packSound("fix dinos teeth"), [this] { addTheListeners(); });
+        sounds.play(packSound(teeth::words::instruction), [this] { addTheListeners(); });
     scope.tween(panel.setY(H + panel.height()), 1s, {.to = {.y = H}});
     showBackButton(true);
     cloud.gotoAndStop(word);
@@ -127,9 +130,9 @@ void clumsydino::stopCloud()
 /// The gaps stand together, never in the first place, and the other teeth are whole.
 void clumsydino::PlaceTargetLetter()
 {
-    const Clip panelTarget = movie["dino"]["panelTarget"];
+    const Clip panelTarget = movie[teeth::dino][teeth::row];
     slots = panelTarget.children();
-    std::erase_if(slots, [](const Clip& slot) { return slot.name() == "star"; });
+    std::erase_if(slots, [](const Clip& slot) { return slot.name() == teeth::star; });
     std::ranges::sort(slots, {}, &Clip::name);
     const int length = int(word.size());
     const int first = length >= slotCount ? 0 : random.randomRange(1, slotCount - length);
@@ -138,7 +141,7 @@ void clumsydino::PlaceTargetLetter()
         const bool inWord = i >= first && i < first + length;
         slots[i].gotoAndStop(inWord ? gapFrame : cleanFrame);
         if (inWord) {
-            slots[i].field("letter").setText({word[i - first]});
+            slots[i].field(teeth::words::wanted).setText({word[i - first]});
             wordSlots.push_back(slots[i]);
         }
     }
@@ -147,10 +150,11 @@ void clumsydino::PlaceTargetLetter()
 /// The row offers the word's letters and no others, in an order that never spells it.
 void clumsydino::letterPlacing()
 {
-    const Clip panel = movie["panel"];
+    const Clip panel = movie[teeth::words::panel];
     std::vector<Clip> all = panel.children();
     std::erase_if(all, [](const Clip& child) {
-        return child.name() == "ln" || child.name().find("tap") != std::string::npos || child.frameCount() < 2;
+        return child.name() == teeth::words::line || child.name().find("tap") != std::string::npos ||
+               child.frameCount() < 2;
     });
     std::ranges::sort(all, {}, &Clip::name);
     tiles.clear();
@@ -159,7 +163,7 @@ void clumsydino::letterPlacing()
         const bool belongs = std::ranges::any_of(
             wordSlots, [&](const Clip& slot) { return slot.name().find(tile.name()) != std::string::npos; });
         if (belongs && tiles.size() < word.size()) {
-            tile.field("letter").setText({word[tiles.size()]});
+            tile.field(teeth::words::tileLetter).setText({word[tiles.size()]});
             tiles.push_back(tile.show());
         }
     }
@@ -167,7 +171,7 @@ void clumsydino::letterPlacing()
 
     const auto spells = [this] {
         return std::ranges::equal(tiles, word, {},
-                                  [](const Clip& tile) { return tile.field("letter").text().front(); });
+                                  [](const Clip& tile) { return tile.field(teeth::words::tileLetter).text().front(); });
     };
     random.ShuffleArray(tiles);
     for (int again = 0; spells() && again < 100; ++again)
@@ -175,7 +179,7 @@ void clumsydino::letterPlacing()
     if (spells())
         std::ranges::rotate(tiles, tiles.begin() + 1);
 
-    const Clip ln = panel["ln"];
+    const Clip ln = panel[teeth::words::line];
     const double t = tiles.front().width();
     double x = -ln.width() / 2 + (ln.width() - double(tiles.size()) * t) / 2 + t / 2;
     for (const Clip& tile : tiles) {
@@ -196,8 +200,8 @@ void clumsydino::addTheListeners()
 /// Taps the first letter, and glides from there to its gap.
 void clumsydino::letterHand()
 {
-    const Clip panel = movie["panel"];
-    const Clip hand = panel["tapHand1"];
+    const Clip panel = movie[teeth::words::panel];
+    const Clip hand = panel[teeth::words::letterHand];
     hand.moveTo(firstTile.position()).show().gotoAndPlay(1);
     handCue = timelines.atEnd(hand, [this, panel, hand] {
         hand.gotoAndStop(1);
@@ -211,36 +215,37 @@ void clumsydino::stopLetterHand()
 {
     handCue.cancel();
     handGlide.kill();
-    movie["panel"]["tapHand1"].gotoAndStop(1).hide();
+    movie[teeth::words::panel][teeth::words::letterHand].gotoAndStop(1).hide();
 }
 
 void clumsydino::onDown(const Clip& tile)
 {
-    sounds.play(packSound("Sfx pick"));
+    sounds.play(packSound(teeth::words::pick));
     tile.gotoAndStop(2);
     stopLetterHand();
 }
 
 Drop clumsydino::onUp(const Clip& tile)
 {
-    const std::string letter = tile.field("letter").text();
+    const std::string letter = tile.field(teeth::words::tileLetter).text();
     const auto slot = std::ranges::find_if(wordSlots, [&](const Clip& gap) {
-        return gap.frame() == gapFrame && gap["hit"].overlaps(tile["hitObj"]) && gap.field("letter").text() == letter;
+        return gap.frame() == gapFrame && gap[teeth::words::reach].overlaps(tile[teeth::words::tileHit]) &&
+               gap.field(teeth::words::wanted).text() == letter;
     });
     if (slot == wordSlots.end()) {
         tile.gotoAndStop(1);
-        movie["panel"]["tapHand1"].raise();
-        sounds.play(packSound("wrong"));
+        movie[teeth::words::panel][teeth::words::letterHand].raise();
+        sounds.play(packSound(teeth::words::wrong));
         if (firstWord() && placed == 0)
             letterHand();
         return Drop::Returned;
     }
-    slot->gotoAndStop(letterToothFrame)["target1"].field("letter2").setText(letter);
+    slot->gotoAndStop(letterToothFrame)[teeth::words::letterTooth].field(teeth::words::toothLetter).setText(letter);
     tile.hide();
     const bool complete = ++placed == word.size();
     if (complete) {
         stopCloud();
-        const Clip panel = movie["panel"];
+        const Clip panel = movie[teeth::words::panel];
         scope.tween(panel, 1s, {.to = {.y = H + panel.height()}});
     }
     sounds.play(letterVoice(letter.front()), [this, complete] {
@@ -254,7 +259,7 @@ Drop clumsydino::onUp(const Clip& tile)
 void clumsydino::playLetters(std::size_t k)
 {
     if (k < wordSlots.size()) {
-        const Clip layer = wordSlots[k]["target1"];
+        const Clip layer = wordSlots[k][teeth::words::letterTooth];
         scope.tween(layer, 200ms, {.to = {.scale = 1.5}, .onEnd = [this, layer] {
                                        scope.tween(layer, 200ms, {.to = {.scale = 1}});
                                    }});
@@ -264,21 +269,21 @@ void clumsydino::playLetters(std::size_t k)
     sounds.play(packSound(word), [this] { onObjectSndComplete(); });
     for (const Clip& slot : wordSlots) {
         const bool last = slot == wordSlots.back();
-        scope.tween(slot["target1"], last ? 200ms : 500ms, {.to = {.scale = 1.5}, .onEnd = [this, last] {
-                                                                if (!last)
-                                                                    return;
-                                                                for (const Clip& grown : wordSlots)
-                                                                    scope.tween(grown["target1"], 200ms,
-                                                                                {.to = {.scale = 1}});
-                                                            }});
+        scope.tween(slot[teeth::words::letterTooth], last ? 200ms : 500ms,
+                    {.to = {.scale = 1.5}, .onEnd = [this, last] {
+                         if (!last)
+                             return;
+                         for (const Clip& grown : wordSlots)
+                             scope.tween(grown[teeth::words::letterTooth], 200ms, {.to = {.scale = 1}});
+                     }});
     }
 }
 
 void clumsydino::onObjectSndComplete()
 {
     brushing.onObjectSndComplete(
-        movie, movie["dino"], slots, word.size(),
-        {packSound("Brushing Time!"), packSound("brushingsfx"), packSound("SfxWindChime4")}, firstWord(),
+        movie, movie[teeth::dino], slots, word.size(),
+        {packSound(teeth::call), packSound(teeth::brushing), packSound(teeth::words::chime)}, firstWord(),
         [](const Clip&) {}, [this] { star_last_frame(); });
 }
 
@@ -287,10 +292,10 @@ void clumsydino::star_last_frame()
 {
     if (wordNumber + 1 >= wordsToPlay)
         return at_Confety_LastFrame();
-    const Clip dino = movie["dino"];
-    sounds.play(packSound("clumsydinoexit"));
+    const Clip dino = movie[teeth::dino];
+    sounds.play(packSound(teeth::words::exit));
     scope.tween(dino, 500ms, {.to = {.x = -(W / 4 + dino.width() / 4)}, .onEnd = [this] {
-                                  const Clip scene = movie["mainScene"].gotoAndPlay(2);
+                                  const Clip scene = movie[teeth::scene].gotoAndPlay(2);
                                   timelines.atEnd(scene, [this, scene] {
                                       scene.gotoAndStop(1);
                                       levelComplete();
@@ -310,9 +315,9 @@ void clumsydino::levelComplete()
 
 void clumsydino::at_Confety_LastFrame()
 {
-    const Clip victory = movie["victory"].gotoAndStop(random.randomRange(1, 2)).show();
-    const Clip confity = victory["confity"];
-    sounds.play(packSound("Cheerkids1"));
+    const Clip victory = movie[teeth::victory].gotoAndStop(random.randomRange(1, 2)).show();
+    const Clip confity = victory[teeth::confetti];
+    sounds.play(packSound(teeth::words::cheer));
     timelines.playOnce(confity, [this, confity] {
         confity.hide().gotoAndStop(1);
         finish();

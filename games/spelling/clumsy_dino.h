@@ -11,7 +11,7 @@ namespace zunto {
 /// of four.
 class clumsydino : public Game {
 public:
-    explicit clumsydino(Stage& stage) : Game(stage, "SpellingGames") {}
+    explicit clumsydino(Stage& stage) : Game(stage, spelling::teeth::words::pack) {}
 
 private:
     void start() override;

@@ -156,4 +156,96 @@ inline contract::Promises promises()
 
 } // namespace fishing
 
+/// Brushing a dinosaur's teeth: the dinosaur holds the row of teeth, with its star; the brush works with its tip, its
+/// foam shows on it, and the icon with the hand that shows how bring it.
+namespace teeth {
+
+inline constexpr const char* dino = "dino";
+inline constexpr const char* row = "panelTarget";
+inline constexpr const char* star = "star";
+inline constexpr const char* brush = "brush";
+inline constexpr const char* tip = "brushTip";
+inline constexpr const char* foam = "fogg";
+inline constexpr const char* icon = "brush3";
+inline constexpr const char* hand = "tapHandBrush";
+inline constexpr const char* call = "Brushing Time!";
+inline constexpr const char* brushing = "brushingsfx";
+inline constexpr const char* scene = "mainScene";
+inline constexpr const char* victory = "victory";
+inline constexpr const char* confetti = "confity";
+inline constexpr const char* popUp = "popUp";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{scene, dino, brush, icon, hand, victory, popUp};
+    promised.addBelow(brush, {tip, foam}).add(contract::below(dino, row));
+    return promised.add(contract::below(contract::below(dino, row), star));
+}
+
+/// The letter game: dirty teeth "Targetl1" and so on hide the item's letter in "txt" under their dirt "n", and the
+/// brush reaches them at "inner1".
+namespace letter {
+inline constexpr const char* key = "MonsterTeeth";
+inline constexpr const char* tooth = "Targetl";
+inline constexpr const char* dirt = "n";
+inline constexpr const char* letterField = "txt";
+inline constexpr const char* reach = "inner1";
+inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* animation = "Animation";
+inline constexpr const char* music = "Bg21";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised = teeth::promises();
+    promised.add(dimmer).add(animation).add(confetti).add(contract::below(victory, confetti));
+    const std::string first = contract::below(contract::below(dino, row), contract::numbered(tooth, 1));
+    return promised.addBelow(first, {dirt, letterField, reach});
+}
+} // namespace letter
+
+/// The spelling game: the gaps "SL1" and so on await their letter in "letter"; a letter tooth shows it in "letter2"
+/// of "target1", which is brushed; the brush reaches a gap at "hit". The tiles "L1" and so on, in "panel" on its
+/// line "ln", carry their letter in "letter" and are judged by "hitObj".
+namespace words {
+inline constexpr const char* key = "clumsydino";
+inline constexpr const char* pack = "SpellingGames";
+inline constexpr const char* fall = "innerDino";
+inline constexpr const char* hitArea = "dinoHitArea";
+inline constexpr const char* gap = "SL";
+inline constexpr const char* wanted = "letter";
+inline constexpr const char* letterTooth = "target1";
+inline constexpr const char* toothLetter = "letter2";
+inline constexpr const char* reach = "hit";
+inline constexpr const char* panel = "panel";
+inline constexpr const char* line = "ln";
+inline constexpr const char* letterHand = "tapHand1";
+inline constexpr const char* tile = "L";
+inline constexpr const char* tileLetter = "letter";
+inline constexpr const char* tileHit = "hitObj";
+inline constexpr const char* cloud = "imagePanel";
+inline constexpr const char* music = "clumsydinobgmusic";
+inline constexpr const char* instruction = "fix dinos teeth";
+inline constexpr const char* pick = "Sfx pick";
+inline constexpr const char* wrong = "wrong";
+inline constexpr const char* impact = "dinotreeimpact";
+inline constexpr const char* teethFall = "teethfall";
+inline constexpr const char* chime = "SfxWindChime4";
+inline constexpr const char* exit = "clumsydinoexit";
+inline constexpr const char* cheer = "Cheerkids1";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised = teeth::promises();
+    promised.add(cloud)
+        .addBelow(panel, {line, letterHand, "L1"})
+        .addBelow(contract::below(panel, "L1"), {tileLetter, tileHit});
+    promised.add(contract::below(contract::below(scene, dino), fall)).add(contract::below(scene, hitArea));
+    const std::string first = contract::below(contract::below(dino, row), contract::numbered(gap, 1));
+    promised.addBelow(first, {wanted, reach, letterTooth});
+    return promised.add(contract::below(contract::below(first, letterTooth), toothLetter));
+}
+} // namespace words
+
+} // namespace teeth
+
 } // namespace zunto::spelling

@@ -11,10 +11,10 @@ namespace zunto {
 
 void addSpellingDrivers(DriverRegistry& registry)
 {
-    registry.add<clumsydino>("clumsydino");
+    registry.add<clumsydino>(spelling::teeth::words::key);
     registry.add<FisshingVerbGame>(spelling::fishing::verbs::key);
     registry.add<LetsGoFishing>(spelling::fishing::sightWords::key);
-    registry.add<MonsterTeeth>("MonsterTeeth");
+    registry.add<MonsterTeeth>(spelling::teeth::letter::key);
     registry.add<spellingtrain>(spelling::train::key);
 }
 

@@ -9,7 +9,7 @@ namespace zunto {
 /// letter of content number 1 to 26.
 class MonsterTeeth : public Game {
 public:
-    explicit MonsterTeeth(Stage& stage) : Game(stage, "MonsterTeeth") {}
+    explicit MonsterTeeth(Stage& stage) : Game(stage, spelling::teeth::letter::key) {}
 
 private:
     void start() override;

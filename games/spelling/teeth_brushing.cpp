@@ -1,6 +1,9 @@
 #include "games/spelling/teeth_brushing.h"
+#include "games/spelling/contract.h"
 
 namespace zunto {
+
+namespace teeth = spelling::teeth;
 namespace {
 
 constexpr int handGlidesAt = 6;
@@ -22,9 +25,9 @@ void TeethBrushing::onObjectSndComplete(const Clip& movieRoot, const Clip& dinos
     heard = std::move(sounds_);
     onCleaned = std::move(cleanedTooth);
     onDone = std::move(done);
-    brush = movie["brush"].hide();
-    brush3 = movie["brush3"];
-    hand = movie["tapHandBrush"];
+    brush = movie[teeth::brush].hide();
+    brush3 = movie[teeth::icon];
+    hand = movie[teeth::hand];
 
     brush3.moveTo({-brush3.width(), dino.y()}).show();
     sounds.play(heard.call);
@@ -40,7 +43,7 @@ void TeethBrushing::pointTheWay()
 {
     hand.moveTo(brush3.position()).show().gotoAndPlay(1);
     handCue = timelines.atFrame(hand, handGlidesAt, [this] {
-        const Point teethRow = dino["panelTarget"].toRoot();
+        const Point teethRow = dino[teeth::row].toRoot();
         handGlide = scope.tween(hand, 500ms, {.to = {.position = teethRow}, .onEnd = [this] {
                                                   hand.play();
                                                   handCue = timelines.atEnd(hand, [this] {
@@ -73,8 +76,8 @@ void TeethBrushing::takeBrush()
 
 void TeethBrushing::onBrushMove()
 {
-    const Clip tip = brush["brushTip"];
-    const Clip foam = brush["fogg"];
+    const Clip tip = brush[teeth::tip];
+    const Clip foam = brush[teeth::foam];
     bool reached = false;
     for (const Clip& tooth : teeth) {
         if (!tooth[rules.reach].overlaps(tip))
@@ -94,7 +97,7 @@ void TeethBrushing::onBrushMove()
     }
     if (reached)
         rules.freshFoam ? foam.gotoAndPlay(1) : foam.play();
-    if (rules.offTheRowStops && !tip.overlaps(dino["panelTarget"])) {
+    if (rules.offTheRowStops && !tip.overlaps(dino[teeth::row])) {
         foam.gotoAndStop(1);
         noise.stop();
     }
@@ -105,7 +108,7 @@ void TeethBrushing::onBrushMove()
 void TeethBrushing::letGo()
 {
     scope.off(movie, Pointer::Move);
-    brush["fogg"].gotoAndStop(1);
+    brush[teeth::foam].gotoAndStop(1);
     brush.moveTo(dino.position());
     noise.stop();
 }
@@ -115,11 +118,11 @@ void TeethBrushing::star_last_frame()
     noise.stop();
     scope.offPress(brush);
     scope.off(movie, Pointer::Move);
-    brush["fogg"].gotoAndStop(1);
+    brush[teeth::foam].gotoAndStop(1);
     drag.cancel();
     scope.tween(brush, slideOut, {.to = {.x = -brush.width()}, .onEnd = [this] { brush.hide(); }});
 
-    const Clip star = dino["panelTarget"]["star"].raise();
+    const Clip star = dino[teeth::row][teeth::star].raise();
     sounds.play(heard.star);
     timelines.playOnce(star, [this, star] {
         timelines.playOnce(star, [this, star] {

@@ -2,6 +2,7 @@
 
 #include "games/kit/sounds.h"
 #include "games/kit/timelines.h"
+#include "games/spelling/contract.h"
 
 namespace zunto {
 
@@ -18,17 +19,17 @@ struct BrushRules {
 
 /// The letter teeth that the dinosaur's spelling puts in, wearing a colour that fades to white.
 inline constexpr BrushRules newTeeth{.iconSlide = 800ms,
-                                     .reach = "hit",
+                                     .reach = spelling::teeth::words::reach,
                                      .dirtyFrame = 2,
-                                     .dirt = "target1",
+                                     .dirt = spelling::teeth::words::letterTooth,
                                      .wear = 0.025,
                                      .freshFoam = false,
                                      .offTheRowStops = true};
 /// Dirty teeth that hide a letter.
 inline constexpr BrushRules dirtyTeeth{.iconSlide = 3s,
-                                       .reach = "inner1",
+                                       .reach = spelling::teeth::letter::reach,
                                        .dirtyFrame = 1,
-                                       .dirt = "n",
+                                       .dirt = spelling::teeth::letter::dirt,
                                        .wear = 0.045,
                                        .freshFoam = true,
                                        .offTheRowStops = false};

@@ -1,20 +1,23 @@
 #include "tests/playtest/robots/spelling/brushing.h"
+#include "games/spelling/contract.h"
 
 namespace zunto {
+
+namespace teeth = spelling::teeth;
 
 void brushTeeth(Child& child, int dirtyFrame, std::string_view reach)
 {
     const Clip movie = child.movie();
-    const Clip brush = movie["brush"];
+    const Clip brush = movie[teeth::brush];
     const auto toBrush = [&] {
         std::vector<Clip> teeth;
-        for (const Clip& tooth : movie["dino"]["panelTarget"].children())
+        for (const Clip& tooth : movie[teeth::dino][teeth::row].children())
             if (tooth.find(reach) && tooth.frame() == dirtyFrame)
                 teeth.push_back(tooth);
         return teeth;
     };
 
-    const Clip tool = child.sees(brush) ? brush : movie["brush3"];
+    const Clip tool = child.sees(brush) ? brush : movie[teeth::icon];
     if (!child.press(tool))
         return;
     if (!child.sees(brush)) { // The icon is still on its way.
@@ -22,7 +25,7 @@ void brushTeeth(Child& child, int dirtyFrame, std::string_view reach)
         child.wait(500ms);
         return;
     }
-    const Clip tip = brush["brushTip"];
+    const Clip tip = brush[teeth::tip];
     for (const Clip& tooth : toBrush()) {
         const Rect area = tooth[reach].rootBounds();
         for (int stroke = 0; tooth.frame() == dirtyFrame && stroke < 40 && child.playing(); ++stroke)

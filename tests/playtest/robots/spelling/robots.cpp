@@ -13,10 +13,10 @@ void playSpellingTrain(Child& child);
 
 void addSpellingRobots(Robots& robots)
 {
-    robots.add("clumsydino", playClumsyDino);
+    robots.add(spelling::teeth::words::key, playClumsyDino);
     robots.add(spelling::fishing::verbs::key, playFisshingVerbGame);
     robots.add(spelling::fishing::sightWords::key, playLetsGoFishing);
-    robots.add("MonsterTeeth", playMonsterTeeth);
+    robots.add(spelling::teeth::letter::key, playMonsterTeeth);
     robots.add(spelling::train::key, playSpellingTrain);
 }
 
