@@ -8,11 +8,13 @@ namespace zunto::content {
 // The recipes of this folder.
 Pack munchyVegetables();
 Pack tastyAlphabets();
+Pack juicyShapes();
 
 void addFeedingRecipes(RecipeBook& book)
 {
     book.add(feeding::munchy::key, munchyVegetables);
     book.add(feeding::alphabets::key, tastyAlphabets);
+    book.add(feeding::juicy::key, juicyShapes);
 }
 
 } // namespace zunto::content

@@ -1,21 +1,17 @@
 #include "games/feeding/chomp_game.h"
 
+#include "games/kit/words/praise.h"
+
 namespace zunto {
-namespace {
 
 using namespace feeding;
 
-/// What each monster says as it goes.
-constexpr std::array<std::string_view, monsterCount> farewells{"zz_Games/monster2", "springs&strings/String1",
-                                                               "whistle/WhistleDouble2", "actions/Ahhhh Mouthopen"};
-
-} // namespace
-
 std::optional<int> ChompGame::pictureNumber() const
 {
-    if (!content.within(rules.puzzles.size()))
+    const int number = content.number();
+    if (number < rules.firstPicture || number >= rules.firstPicture + std::ssize(rules.puzzles))
         return std::nullopt;
-    return rules.firstPicture + int(*content.index());
+    return number;
 }
 
 Location ChompGame::titleVoice(const Puzzle& puzzle) const
@@ -37,9 +33,13 @@ void ChompGame::start()
     placing(bg, W / 2 - bg.width() / 2, 0);
     const Clip table = scalingheight(movie[feeding::table], rules.tableHeight);
     placing(table, W / 2, H - table.height() / 2 + rules.tableDrop).hide();
-    scalingheight(container, 0.7);
+    scalingheight(container, rules.containerHeight);
     placing(container, W / 2, H - container.height() / 2);
     fitCentred(movie[monsters], 1.0);
+    if (rules.cornerBack)
+        cornerBackButton();
+    if (rules.finale == ChompRules::Finale::OwnClip)
+        fitCentred(movie[rules.celebration], 1.01).gotoAndStop(1).hide();
 
     if (rules.instructionFirst)
         sounds.play(packSound(rules.instruction));
@@ -89,7 +89,9 @@ void ChompGame::eat()
 {
     if (rules.chewOnLanding)
         sounds.play(commonSound("eating/Chew1"));
-    std::vector<Cue> cues{{firstCue, commonSound("eating/Chew1")}, {secondCue, commonSound(rules.burp)}};
+    std::vector<Cue> cues{{firstCue, commonSound("eating/Chew1")}};
+    if (!rules.burp.empty())
+        cues.push_back({secondCue, commonSound(rules.burp)});
     auto then = [this] { checkEatingAnimationComplete(); };
     if (!rules.foodsOfGroup)
         return rig.eat(picture, juice, std::move(cues), std::move(then));
@@ -98,19 +100,30 @@ void ChompGame::eat()
 
 void ChompGame::checkEatingAnimationComplete()
 {
-    if (rules.finale == ChompRules::Finale::AfterRetreat)
-        return rig.retreat({}, [this] { celebrate(); });
-    // The confetti and the retreat begin together, and whichever is over first ends the game.
-    ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
     std::vector<Cue> cues;
     if (rules.whistles)
-        cues = {{firstCue, commonSound("whistle/Whistle2")}, {secondCue, commonSound(farewells[monsterNumber()])}};
+        cues = {{firstCue, commonSound("whistle/Whistle2")},
+                {secondCue, commonSound(rules.farewells[std::size_t(monsterNumber())])}};
+    if (rules.finale != ChompRules::Finale::WithRetreat)
+        return rig.retreat(std::move(cues), [this] { celebrate(); });
+    // The confetti and the retreat begin together, and whichever is over first ends the game.
+    ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
     rig.retreat(std::move(cues), [this] { finish(); });
 }
 
-/// The monster has gone, and the confetti bursts over the dimmed scene.
+/// The monster has gone: the confetti bursts over the dimmed scene, or the game's own clip plays once.
 void ChompGame::celebrate()
 {
+    if (rules.finale == ChompRules::Finale::OwnClip) {
+        sounds.play(drawPraise(rewardSndArray));
+        buttons().back().hide();
+        ending.cheer();
+        timelines.playOnce(movie[rules.celebration], [this] {
+            movie[rules.celebration].stop().hide();
+            finish();
+        });
+        return;
+    }
     ending.confetitycode(movie[confetti], {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
                                            .confetti = {.sized = true, .raised = true}});
 }

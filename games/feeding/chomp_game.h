@@ -13,6 +13,7 @@ struct ChompRules {
     enum class Finale {
         WithRetreat, ///< The confetti bursts as the monster retreats, and whichever is over first ends the game.
         AfterRetreat, ///< The confetti bursts over the dimmer once the monster has gone, and ends the game.
+        OwnClip, ///< Once the monster has gone, a praise voice and the game's own clip, at whose end the game ends.
     };
 
     std::string_view pack;
@@ -26,11 +27,17 @@ struct ChompRules {
     /// Whether `eatingfruit` shows the pictures of its monster alone, each with a splash of its own.
     bool foodsOfGroup = false;
     bool instructionFirst = false; ///< The instruction starts just before the music, not after it.
+    bool cornerBack = false; ///< The host's back button goes to the corner, and away for the celebration.
     double tableHeight = 0.325; ///< Of H.
     double tableDrop = 10; ///< How far the table's lower edge stands below the screen's.
+    double containerHeight = 0.7; ///< Of H.
     bool whistles = true; ///< The popping and the retreat have sounds of their own.
     bool chewOnLanding = false; ///< A chew is heard as soon as the food reaches the mouth.
-    std::string_view burp = "actions/Burpnew";
+    std::string_view burp = "actions/Burpnew"; ///< None where the game has no burp.
+    /// What each monster says as it goes.
+    std::array<std::string_view, feeding::monsterCount> farewells{"zz_Games/monster2", "springs&strings/String1",
+                                                                  "whistle/WhistleDouble2", "actions/Ahhhh Mouthopen"};
+    std::string_view celebration; ///< The game's own clip, for `Finale::OwnClip`.
     Finale finale = Finale::WithRetreat;
 };
 
@@ -40,7 +47,7 @@ class ChompGame : public Game {
 protected:
     ChompGame(Stage& stage, const ChompRules& rules) : Game(stage, rules.pack), rules(rules) {}
 
-    /// The picture of the item, if it has one.
+    /// The picture of the item, if it has one. By default the content number is the picture number.
     virtual std::optional<int> pictureNumber() const;
     /// The voice that names the picture once it is whole.
     virtual Location titleVoice(const feeding::Puzzle& puzzle) const;

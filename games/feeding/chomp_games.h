@@ -44,4 +44,30 @@ private:
                                       .finale = ChompRules::Finale::AfterRetreat};
 };
 
+/// Three shapes, which the pack's voices name. One monster eats them all, and a clip of the game's own celebrates.
+class JuicyShapes : public ChompGame {
+public:
+    explicit JuicyShapes(Stage& stage) : ChompGame(stage, rules) {}
+
+private:
+    Location titleVoice(const feeding::Puzzle& shape) const override { return packVoice(shape.word); }
+
+    static constexpr ChompRules rules{.pack = feeding::juicy::pack,
+                                      .music = feeding::juicy::music,
+                                      .instruction = feeding::juicy::instruction,
+                                      .container = feeding::juicy::container,
+                                      .puzzles = feeding::juicy::shapes,
+                                      .firstPicture = 0,
+                                      .perMonster = 3,
+                                      .foodsOfGroup = true,
+                                      .instructionFirst = true,
+                                      .cornerBack = true,
+                                      .tableHeight = 0.326,
+                                      .containerHeight = 0.65,
+                                      .burp = "",
+                                      .farewells = {"boing/Boing7", "boing/Boing7", "boing/Boing7", "boing/Boing7"},
+                                      .celebration = feeding::juicy::celebration,
+                                      .finale = ChompRules::Finale::OwnClip};
+};
+
 } // namespace zunto

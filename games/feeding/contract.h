@@ -146,4 +146,19 @@ inline constexpr int monsterOf(int picture)
 
 } // namespace alphabets
 
+/// Juicy shapes: the content number is the shape, from 0, and the one monster eats them all. The game celebrates with
+/// a clip of its own.
+namespace juicy {
+
+inline constexpr const char* key = "JuicyShapes";
+inline constexpr const char* pack = "JuicyShapes";
+inline constexpr const char* music = "Bg1";
+inline constexpr const char* instruction = "complete the puzzle_Voxa";
+inline constexpr const char* container = "Shapes";
+inline constexpr const char* celebration = "conf";
+/// The shapes by picture number, from 0. Their voices are the pack's.
+inline constexpr std::array<Puzzle, 3> shapes{{{"square", "", 1, 3}, {"heart", "", 2, 2}, {"pentagon", "", 2, 2}}};
+
+} // namespace juicy
+
 } // namespace zunto::feeding

@@ -11,6 +11,7 @@ void addFeedingRobots(Robots& robots)
 {
     robots.add(feeding::munchy::key, playChomp);
     robots.add(feeding::alphabets::key, playChomp);
+    robots.add(feeding::juicy::key, playChomp);
 }
 
 } // namespace zunto
