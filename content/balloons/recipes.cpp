@@ -9,12 +9,14 @@ namespace zunto::content {
 Pack popTheShapesBalloons();
 Pack popTheSightWords();
 Pack popTheAnimals();
+Pack popTheCorrectLetter();
 
 void addBalloonRecipes(RecipeBook& book)
 {
     book.add(balloons::shapes::key, popTheShapesBalloons);
     book.add(balloons::sightWords::key, popTheSightWords);
     book.add(balloons::animals::key, popTheAnimals);
+    book.add(balloons::correctLetter::key, popTheCorrectLetter);
 }
 
 } // namespace zunto::content

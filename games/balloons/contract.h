@@ -76,4 +76,40 @@ inline contract::Promises promises()
 }
 } // namespace sightWords
 
+/// Pop the correct letter: on the root's frame 2, "Balloon1" and on, each with a colour on each of its frames.
+namespace correctLetter {
+inline constexpr const char* key = "PopTheCorrectLetter";
+inline constexpr const char* music = "Bg4";
+inline constexpr const char* instruction = "Pop the balloons with_Voxa";
+inline constexpr const char* instructionEnd = "on them_Voxa";
+inline constexpr int playFrame = 2;
+inline constexpr const char* balloon = "Balloon";
+inline constexpr int balloons = 6;
+inline constexpr int colours = 9;
+/// Of a balloon: its idle sway, in which the letter's holder stands, with the letter and the area that must not
+/// overlap another balloon's or the banner.
+inline constexpr const char* sway = "Inside1";
+inline constexpr const char* holder = "Inside2";
+inline constexpr const char* letter = "balloonText";
+inline constexpr const char* hitArea = "hitObject";
+/// The banner, and its text.
+inline constexpr const char* banner = "Problem";
+inline constexpr const char* question = "queText";
+inline constexpr const char* burst = "blast";
+inline constexpr const char* wrongMark = "wrong";
+inline constexpr const char* dimmer = "blackScreen";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, banner,  contract::below(banner, question), burst, wrongMark,
+                                dimmer,     confetti};
+    for (int k = 1; k <= balloons; ++k) {
+        const std::string name = contract::numbered(balloon, k);
+        const std::string inner = contract::below(contract::below(name, sway), holder);
+        promised.add(name).add(contract::below(name, sway)).add(inner).addBelow(inner, {letter, hitArea});
+    }
+    return promised;
+}
+} // namespace correctLetter
+
 } // namespace zunto::balloons

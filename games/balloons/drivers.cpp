@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/balloons/pop_the_animals.h"
+#include "games/balloons/pop_the_correct_letter.h"
 #include "games/balloons/pop_the_shapes_balloons.h"
 #include "games/balloons/pop_the_sight_words.h"
 #include "games/kit/driver_registry.h"
@@ -12,6 +13,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<PopTheShapesBalloons>(balloons::shapes::key);
     registry.add<PopTheSightWords>(balloons::sightWords::key);
     registry.add<PopTheAnimals>(balloons::animals::key);
+    registry.add<PopTheCorrectLetter>(balloons::correctLetter::key);
 }
 
 } // namespace zunto

@@ -6,12 +6,14 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playRisingBalloons(Child& child);
+void playPopTheCorrectLetter(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
     robots.add(balloons::shapes::key, playRisingBalloons);
     robots.add(balloons::sightWords::key, playRisingBalloons);
     robots.add(balloons::animals::key, playRisingBalloons);
+    robots.add(balloons::correctLetter::key, playPopTheCorrectLetter);
 }
 
 } // namespace zunto
