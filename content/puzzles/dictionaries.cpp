@@ -14,9 +14,9 @@ using Footing = Spot::Footing;
 
 constexpr Spot backLeft{{-104, 130}, 164, Footing::Ground, true};
 constexpr Spot backRight{{104, 130}, 164, Footing::Ground, true};
-constexpr Spot frontLeft{{-234, 258}, 138};
-constexpr Spot front{{0, 258}, 116};
-constexpr Spot frontRight{{234, 258}, 138};
+constexpr Spot frontLeft{{-234, 246}, 138};
+constexpr Spot front{{0, 246}, 116};
+constexpr Spot frontRight{{234, 246}, 138};
 constexpr Spot highLeft{{-160, -128}, 136, Footing::Air};
 constexpr Spot high{{0, -70}, 150, Footing::Air};
 constexpr Spot highRight{{160, -128}, 136, Footing::Air};
@@ -29,6 +29,13 @@ constexpr Spot on(Footing footing, Spot spot)
 constexpr Spot sized(double size, Spot spot)
 {
     return {spot.foot, size, spot.footing, spot.tagAbove};
+}
+
+/// Further from the middle by `by`, to make room between two long words.
+constexpr Spot apart(double by, Spot spot)
+{
+    return {
+        {spot.foot.x < 0 ? spot.foot.x - by : spot.foot.x + by, spot.foot.y}, spot.size, spot.footing, spot.tagAbove};
 }
 
 /// Five things in two rows, which come up from side to side.
@@ -60,7 +67,8 @@ Pack constructionSite()
         {BuildingSite, workbench(), {{"hammer", {{-100, -108}, 124, Footing::Air}}, {"drill", sized(130, frontRight)},
                                      {"saw", {{100, -108}, 124, Footing::Air}}, {"hard hat", sized(140, frontLeft)},
                                      {"wrench", {{0, 56}, 104, Footing::Air}}, {"toolbox", front}}},
-        {TownRoad, countryRoad(), inTwoRows({"cement mixer", "roller", "loader", "forklift", "wheelbarrow"})}});
+        {TownRoad, countryRoad(), {{"cement mixer", apart(20, backLeft)}, {"roller", frontRight}, {"loader", apart(20, backRight)},
+                                    {"forklift", frontLeft}, {"wheelbarrow", front}}}});
 }
 
 Pack fruits()
@@ -76,8 +84,9 @@ Pack insects()
     return dictionary("insectPD", picture("butterfly"), lime, {
         {Garden, tallFlowers(), {{"butterfly", highLeft}, {"caterpillar", frontRight}, {"bee", highRight},
                                  {"ladybug", frontLeft}, {"ant", {{0, 230}, 150}}}},
-        {Forest, tallFlowers(), {{"dragonfly", high}, {"grasshopper", frontLeft}, {"beetle", frontRight},
-                                 {"wasp", {{-110, 90}, 130, Footing::Air}}, {"mantis", {{50, 230}, 170}}}},
+        {Forest, tallFlowers(), {{"dragonfly", {high.foot, high.size, Footing::Air, true}}, {"grasshopper", frontLeft},
+                                 {"beetle", frontRight}, {"wasp", {{-96, 52}, 120, Footing::Air}},
+                                 {"mantis", {{60, 230}, 170}}}},
         {Night, {}, {{"firefly", highLeft}, {"cricket", frontRight}, {"moth", {{60, 40}, 160, Footing::Air}},
                      {"mosquito", on(Footing::Air, frontLeft)}, {"fly", front}}}});
 }
@@ -113,7 +122,8 @@ Pack vehicles()
         {Sky, openWater(), {{"ship", {{0, 170}, 190, Footing::Water}}, {"airplane", highRight},
                             {"sailboat", on(Footing::Water, frontLeft)}, {"helicopter", highLeft},
                             {"canoe", on(Footing::Water, frontRight)}}},
-        {Farm, countryRoad(), inTwoRows({"tractor", "motorcycle", "truck", "van", "scooter"})}});
+        {Farm, countryRoad(), {{"tractor", backLeft}, {"motorcycle", frontLeft}, {"truck", backRight},
+                                {"van", frontRight}, {"scooter", front}}}});
 }
 // clang-format on
 

@@ -23,6 +23,9 @@ using Footing = Spot::Footing;
 
 constexpr double standRadius = 88;
 constexpr double sizeOnStand = 118;
+constexpr double tagLetters = 38; ///< Large enough for a child to read at the smallest screen.
+constexpr double tagHeight = 52;
+constexpr double tagMargin = 14; ///< Between a tag and the edge of the screen or a button.
 
 /// A rosette that springs up, turns slowly while it waits, and shrinks away.
 Art stand(Colour colour)
@@ -43,16 +46,25 @@ Art stand(Colour colour)
 
 Drawing nameTag(const std::string& word, Colour colour)
 {
-    const Drawing letters = lettering(word, 29, ink);
-    const Rect box = Rect::centred({}, letters.bounds().width + 26, 40);
-    return Drawing{}.fill(rectangle(box, 20), cream, colour, 3).add(letters.moved(0, -1));
+    const Drawing letters = lettering(word, tagLetters, ink);
+    const Rect box = Rect::centred({}, letters.bounds().width + 32, tagHeight);
+    return Drawing{}.fill(rectangle(box, tagHeight / 2), cream, colour, 3.5).add(letters.moved(0, -1));
 }
 
-/// From the middle of a picture to that of its tag.
-Point tagOffset(const Spot& spot, const Art& art)
+/// From the middle of a picture to that of its tag. A tag keeps to the middle of its picture, but moves in from the
+/// edges and from the host's buttons, so that a long word can stand near a corner.
+Point tagOffset(const Spot& spot, const Art& art, const Drawing& tag)
 {
     const double half = art.bounds().height / 2;
-    return {0, spot.tagAbove ? -half - 30 : half + 24};
+    const Point offset{0, spot.tagAbove ? -half - tagHeight / 2 - 8 : half + tagHeight / 2 + 2};
+    const Rect box = tag.moved(spot.foot - Point{0, half} + offset).bounds();
+    double left = -kit::narrowScene / 2 + tagMargin;
+    double right = kit::narrowScene / 2 - tagMargin;
+    if (box.bottom() > kit::backCorner.y && box.y < kit::backCorner.bottom())
+        left = kit::backCorner.right() + tagMargin;
+    if (box.bottom() > kit::skipCorner.y && box.y < kit::skipCorner.bottom())
+        right = kit::skipCorner.x - tagMargin;
+    return offset + Point{std::max(left - box.x, 0.0) + std::min(right - box.right(), 0.0), 0};
 }
 
 /// The picture in its place, alive, with its word.
@@ -67,7 +79,8 @@ Art finished(const DictionaryEntry& entry, const Art& art, Colour colour, int be
                       : entry.spot.footing == Footing::Air  ? kit::floating(standing, 10, 60 + 7 * beat)
                                                             : kit::wobbling(standing, 3, 60 + 7 * beat);
     clip.place(kit::hop(alive, 26)).at(0, foot);
-    clip.place(kit::popIn(nameTag(entry.word, colour))).at(tagOffset(entry.spot, art));
+    const Drawing tag = nameTag(entry.word, colour);
+    clip.place(kit::popIn(tag)).at(tagOffset(entry.spot, art, tag));
     return clip;
 }
 
@@ -95,9 +108,10 @@ void checkWords(const DictionaryScene& scene)
         const Art art = artOf(entry);
         const Point centre = centreOf(entry.spot, art);
         taken.push_back(Rect::centred(centre, art.bounds().width, art.bounds().height));
-        tags.push_back(nameTag(entry.word, {}).moved(centre + tagOffset(entry.spot, art)).bounds());
+        const Drawing tag = nameTag(entry.word, {});
+        tags.push_back(tag.moved(centre + tagOffset(entry.spot, art, tag)).bounds());
     }
-    const Rect inView = kit::sceneBox(kit::narrowScene).grown(-14);
+    const Rect inView = kit::sceneBox(kit::narrowScene).grown(-tagMargin);
     for (std::size_t i = 0; const Rect& tag : tags) {
         const std::string& word = scene.entries[i++].word;
         if (word.contains('-'))
