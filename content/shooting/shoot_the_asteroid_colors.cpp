@@ -34,21 +34,19 @@ Art colourAsteroid(const Art& rocks)
     return star;
 }
 
-/// The banner springs up afresh each time it asks. A still box keeps its bounds the same on every frame.
+/// The banner springs afresh each time it asks. It stands whole on its first frame, by which the game sizes it.
 Art springingBanner()
 {
     ClipBuilder que;
     que.place(banner({640, 96}, pink));
     que.place(shooting::questionText, textField(Rect::centred({0, -6}, 520, 70), 44, ink));
     ClipBuilder question;
-    question.place(Drawing{}.fill(rectangle({-330, 0, 660, 100}), white.withAlpha(0)));
     question.place(shooting::questionCard, que)
         .at(0, 48)
-        .scaled(0.4)
-        .alpha(0)
-        .key(6, Ease::BackOut)
-        .scaled(1.08)
-        .alpha(1)
+        .key(3, Ease::QuadIn)
+        .scaled(0.86)
+        .key(7, Ease::BackOut)
+        .scaled(1.06)
         .key(10)
         .scaled(1);
     return question;
