@@ -6,10 +6,12 @@ namespace zunto::content {
 
 // The recipes of this folder.
 void addDictionaries(RecipeBook& book);
+void addEggPuzzles(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
     addDictionaries(book);
+    addEggPuzzles(book);
 }
 
 } // namespace zunto::content

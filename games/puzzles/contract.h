@@ -2,7 +2,11 @@
 
 #include "games/kit/contract.h"
 
-/// What the movies of the picture dictionaries hold for their driver.
+#include <array>
+#include <span>
+#include <string_view>
+
+/// What the movies of the puzzle games hold for their drivers.
 namespace zunto::puzzles {
 
 /// The picture dictionary: a scene for each frame from the second, and on it the pictures "o0" and so on, each to be
@@ -40,5 +44,120 @@ inline contract::Promises promises()
 }
 
 } // namespace dictionary
+
+/// The egg puzzles: four eggs in a nest crack under taps, and give the four pieces of a picture for a board.
+namespace eggs {
+
+inline constexpr const char* background = "bg";
+inline constexpr const char* branch = "branch";
+inline constexpr const char* frontNest = "fnest";
+/// The back nest holds the places of the eggs, "bn1" to "bn4".
+inline constexpr const char* backNest = "bnest";
+inline constexpr const char* place = "bn";
+inline constexpr const char* egg = "egg";
+inline constexpr int count = 4;
+/// Each frame of an egg is one design, and holds the states of the egg.
+inline constexpr const char* states = "selectedEgg";
+/// Each state holds the animation of that state.
+inline constexpr const char* animation = "frames";
+/// From the crack on, the animation holds this clip; its frame n holds "PuzzlePiece<n>", a frame for each picture.
+inline constexpr const char* piece = "PuzzlePiece";
+inline constexpr const char* crackStarts = "crack_starts";
+inline constexpr const char* crackEnds = "crack_ends";
+/// The frames of the shaking at which the egg rattles.
+inline constexpr std::array<int, 3> rattles{2, 34, 69};
+/// The shaking goes on while the state stands below this frame.
+inline constexpr int shakingBelow = 5;
+
+/// The board plays its arrival once; on it lie the picture's slots and the success animations.
+inline constexpr const char* board = "woodboard";
+inline constexpr const char* picture = "puzzle";
+inline constexpr const char* slot = "PuzzlePiece";
+inline constexpr const char* border = "whiteBorder";
+inline constexpr const char* successes = "successAnimContainer";
+inline constexpr const char* success = "successAnim";
+inline constexpr const char* confetti = "confity";
+/// The labels of the success animation between which the picture's call sounds.
+inline constexpr const char* callStarts = "Play_Cry_Here";
+inline constexpr const char* callStops = "Stop_Cry_Here";
+
+/// Where a nest stands: its height and its middle, as shares of the screen's height and width.
+struct NestPlace {
+    double height;
+    double x;
+    double y;
+};
+
+/// One picture of a puzzle: what it shows, the common voice that names it, and the common sound that it makes in its
+/// success animation, if any.
+struct Picture {
+    std::string_view word;
+    std::string_view name;
+    std::string_view call;
+};
+
+/// What makes one egg puzzle differ from another.
+struct Rules {
+    std::string_view key;
+    std::string_view pack;
+    std::string_view music;
+    /// Said when the board has come; none for silence.
+    std::string_view boardInstruction;
+    int designs;
+    NestPlace front;
+    NestPlace back;
+    std::span<const Picture> pictures;
+    /// The confetti bursts with the success animation, and the board's rise may end the game too. Otherwise the
+    /// confetti waits for the end of the success animation, and alone ends the game.
+    bool confettiWithSuccess;
+    bool immersive;
+};
+
+inline constexpr const char* instruction = "tap the eggs_Voxa";
+
+/// Fruity puzzles: a fruit for each content number.
+namespace fruity {
+inline constexpr const char* key = "FruityPuzzles";
+inline constexpr const char* pack = "FruitGames";
+inline constexpr std::array<Picture, 13> fruits{{
+    {"strawberry", "strawberry", "eating/Slurp1"},
+    {"plum", "Plum", "laugh/LaughBoy7"},
+    {"blackberry", "Blackberry", "emotions/AhhaBoy1"},
+    {"cherry", "Cherry", "whistle/WhistleShort6"},
+    {"fig", "Fig", "emotions/WooHooCartoon1"},
+    {"banana", "Banana", "laugh/LaughBoy1"},
+    {"grapefruit", "Grapefruit", "vocals/HelloBoy5"},
+    {"guava", "Guava", "vocals/Yeahcartoon1"},
+    {"kiwi", "Kiwi", "vocals/HelloBoy2"},
+    {"apple", "Apple", "vocals/LaLaLaGirl1"},
+    {"lime", "Lime", "emotions/HuhBoy2"},
+    {"orange", "Orange", "eating/Slurp1"},
+    {"papaya", "Papaya", "instruments/Voilin5"},
+}};
+inline constexpr Rules rules{key,
+                             pack,
+                             "FruityPuzzlesBG",
+                             "complete the puzzle_Voxa",
+                             4,
+                             {101.0 / 640, 566.35 / 1136, 585.0 / 640},
+                             {62.85 / 640, 569.85 / 1136, 561.4 / 640},
+                             fruits,
+                             true,
+                             true};
+} // namespace fruity
+
+/// The places, states and pieces that every egg puzzle's movie holds.
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, branch, frontNest, backNest, board, confetti};
+    promised.addRun(place, 1, count, backNest).addRun(egg, 1, count);
+    for (int n = 1; n <= count; ++n)
+        promised.add(contract::below(contract::numbered(egg, n), states));
+    promised.addBelow(board, {picture, successes}).addBelow(contract::below(board, successes), {success});
+    return promised.addRun(slot, 1, count, contract::below(board, picture))
+        .add(contract::below(contract::below(board, picture), border));
+}
+
+} // namespace eggs
 
 } // namespace zunto::puzzles

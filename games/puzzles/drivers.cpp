@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/picture_dictionary.h"
 
 namespace zunto {
@@ -8,6 +9,7 @@ namespace zunto {
 void addPuzzleDrivers(DriverRegistry& registry)
 {
     registry.add<pictureDictionary>(puzzles::dictionary::key);
+    registry.add<FruityPuzzles>(puzzles::eggs::fruity::key);
 }
 
 } // namespace zunto

@@ -6,10 +6,12 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playPictureDictionary(Child& child);
+void playEggPuzzle(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
     robots.add(puzzles::dictionary::key, playPictureDictionary);
+    robots.add(puzzles::eggs::fruity::key, playEggPuzzle);
 }
 
 } // namespace zunto
