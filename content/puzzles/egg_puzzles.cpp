@@ -198,17 +198,17 @@ Art egg(const Art& pieces, int designCount)
     return egg;
 }
 
-Drawing nestBack()
+Drawing nestBack(double height)
 {
     Drawing nest;
     nest.fill(ellipse({0, 4}, 262, 30), darker(brown, 0.25));
     for (int k = 0; k < 14; ++k)
         nest.stroke(curve({{-230.0 + k * 33, -10}, {-214.0 + k * 33, -24}, {-196.0 + k * 33, -8}}), lighter(wood, 0.1),
                     5);
-    return nest.frame(Rect::centred({}, 530, 62.85));
+    return nest.frame(Rect::centred({}, 530, height));
 }
 
-Drawing nestFront()
+Drawing nestFront(double height)
 {
     Drawing nest;
     const Path bowl = svgPath("M-280 -40C-190 -10 190 -10 280 -40C276 20 180 50 0 50C-180 50 -276 20 -280 -40Z");
@@ -218,7 +218,7 @@ Drawing nestFront()
         nest.stroke(curve({{x, -30 + std::abs(x) / 12}, {x + 18, -8}, {x + 6, 30 - std::abs(x) / 14}}), wood, 4);
         nest.stroke(curve({{x + 10, -24}, {x - 8, 4}, {x + 14, 34 - std::abs(x) / 10}}), darker(brown, 0.2), 3);
     }
-    return nest.frame(Rect::centred({}, 560, 101));
+    return nest.frame(Rect::centred({}, 560, height));
 }
 
 Drawing branchArt()
@@ -344,9 +344,12 @@ Pack eggPuzzle(const eggs::Rules& rules, std::vector<std::string> drawings, std:
     const Art set = pieceSet(pieces);
 
     ClipBuilder backNest;
-    backNest.place(nestBack());
+    // The nests are drawn at the height that the game gives them on a screen 640 high, and the eggs sit a little
+    // above the front nest's rim.
+    backNest.place(nestBack(rules.back.height * 640));
+    const double sitting = 517 - rules.back.y * 640;
     for (int n = 1; n <= eggs::count; ++n)
-        backNest.place(contract::numbered(eggs::place, n), Art{}).at(-195 + (n - 1) * 130.0, -42);
+        backNest.place(contract::numbered(eggs::place, n), Art{}).at(-195 + (n - 1) * 130.0, sitting);
 
     MovieBuilder& scene = pack.movie();
     scene.place(eggs::background, kit::scenery(kit::Scenery::Garden));
@@ -355,7 +358,7 @@ Pack eggPuzzle(const eggs::Rules& rules, std::vector<std::string> drawings, std:
     const Art eggArt = egg(set, rules.designs);
     for (int n = 1; n <= eggs::count; ++n)
         scene.place(contract::numbered(eggs::egg, n), eggArt).stopped();
-    scene.place(eggs::frontNest, nestFront()).passThrough();
+    scene.place(eggs::frontNest, nestFront(rules.front.height * 640)).passThrough();
     scene.place(eggs::board, woodboard(cards, cuts, rules.pictures)).stopped().passThrough();
     scene.place(eggs::confetti, kit::confetti()).hidden();
     pack.promise(eggs::promises());
@@ -375,11 +378,20 @@ Pack fruityPuzzles()
     return eggPuzzle(eggs::fruity::rules, drawings, "playful");
 }
 
+Pack puzzlingBirds()
+{
+    std::vector<std::string> drawings;
+    for (const eggs::Picture& bird : eggs::birds::birds)
+        drawings.emplace_back(bird.word == "crane" ? "crane bird" : bird.word); // Not the machine.
+    return eggPuzzle(eggs::birds::rules, drawings, "tiptoe");
+}
+
 } // namespace
 
 void addEggPuzzles(RecipeBook& book)
 {
     book.add(eggs::fruity::key, fruityPuzzles);
+    book.add(eggs::birds::key, puzzlingBirds);
 }
 
 } // namespace zunto::content

@@ -146,6 +146,22 @@ inline constexpr Rules rules{key,
                              true};
 } // namespace fruity
 
+/// Puzzling birds: a bird for each content number, and the confetti waits for the bird's success animation.
+namespace birds {
+inline constexpr const char* key = "PuzzlingBirds";
+inline constexpr std::array<Picture, 20> birds{{
+    {"hen", "Hen Wenno", ""},           {"crane", "Crane Wenno", ""},     {"crow", "crow_Voxa", ""},
+    {"cuckoo", "Cuckoo Wenno", ""},     {"dove", "dove_Voxa", ""},        {"duck", "Duck Wenno", ""},
+    {"flamingo", "Flamingo Wenno", ""}, {"goose", "Goose Wenno", ""},     {"lark", "Lark Wenno", ""},
+    {"magpie", "Magpie Wenno", ""},     {"ostrich", "ostrich_Voxa", ""},  {"owl", "Owl Wenno", ""},
+    {"parrot", "parrot_Voxa", ""},      {"peacock", "Peacock Wenno", ""}, {"pelican", "Pelican Wenno", ""},
+    {"penguin", "Penguin Wenno", ""},   {"sparrow", "Sparrow Wenno", ""}, {"swan", "Swan Wenno", ""},
+    {"toucan", "Toucan Wenno", ""},     {"turkey", "Turkey Wenno", ""},
+}};
+inline constexpr Rules rules{
+    key, key, "Bg7", "", 5, {124.5 / 640, 0.5, 578.7 / 640}, {127.5 / 640, 0.5, 534.95 / 640}, birds, false, false};
+} // namespace birds
+
 /// The places, states and pieces that every egg puzzle's movie holds.
 inline contract::Promises promises()
 {

@@ -10,6 +10,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
 {
     registry.add<pictureDictionary>(puzzles::dictionary::key);
     registry.add<FruityPuzzles>(puzzles::eggs::fruity::key);
+    registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
 }
 
 } // namespace zunto

@@ -66,4 +66,10 @@ public:
     explicit FruityPuzzles(Stage& stage) : EggPuzzle(stage, puzzles::eggs::fruity::rules) {}
 };
 
+/// The bird puzzle: the confetti follows the bird's success animation, and alone ends the game.
+class PuzzlingBirds : public EggPuzzle {
+public:
+    explicit PuzzlingBirds(Stage& stage) : EggPuzzle(stage, puzzles::eggs::birds::rules) {}
+};
+
 } // namespace zunto

@@ -110,6 +110,24 @@ TEST(EggPuzzle, TheFinishedFruitIsNamedAndTheGameEndsOnce)
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
 
+TEST(EggPuzzle, TheBirdsConfettiWaitsForTheSuccessAndAloneEndsTheGame)
+{
+    Visit visit{"PuzzlingBirds_19"};
+    crackAll(visit);
+    visit.child.wait(2s);
+    EXPECT_EQ(visit.timesHeard("complete the puzzle_Voxa"), 0) << "no voice when the board has come";
+    for (int n = 1; n <= count; ++n)
+        visit.child.dragOnto(eggOf(visit, n), visit.movie()[board][picture].child(slot, n));
+    EXPECT_EQ(visit.timesHeard("Toucan Wenno"), 1);
+    EXPECT_FALSE(visit.movie()[confetti].visible()) << "not at the fourth drop";
+    const Clip success = visit.movie()[board][successes][puzzles::eggs::success];
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie()[confetti].visible(); }));
+    EXPECT_TRUE(success.atLastFrame());
+    EXPECT_EQ(visit.timesHeard("Spinner5"), 1);
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }));
+    EXPECT_THAT(visit.problems(), IsEmpty());
+}
+
 /// No fruit is named and no egg comes, so only the host's buttons lead out.
 TEST(EggPuzzle, ANumberWithoutAFruitStartsNothing)
 {

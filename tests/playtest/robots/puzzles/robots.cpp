@@ -12,6 +12,7 @@ void addPuzzleRobots(Robots& robots)
 {
     robots.add(puzzles::dictionary::key, playPictureDictionary);
     robots.add(puzzles::eggs::fruity::key, playEggPuzzle);
+    robots.add(puzzles::eggs::birds::key, playEggPuzzle);
 }
 
 } // namespace zunto
