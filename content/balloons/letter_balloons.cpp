@@ -23,7 +23,8 @@ Drawing letterBalloon(Colour colour)
     return balloon.fill(ellipse(kit::balloonFace.centre(), 52, 52), palette::cream);
 }
 
-/// The letter on the balloon's face, which breathes a little once the balloon has risen.
+/// The letter on the balloon's face, which bobs a little once the balloon has risen: it is only moved, never drawn
+/// again.
 Art letterSway()
 {
     namespace parts = balloons::correctLetter;
@@ -33,7 +34,7 @@ Art letterSway()
         .passThrough();
 
     ClipBuilder sway;
-    sway.place(parts::holder, holder).key(1).key(18).scaled(1.08).key(36).scaled(1);
+    sway.place(parts::holder, holder).key(1).key(18).at(0, -5).key(36).at(0, 0);
     return sway.lasts(36);
 }
 
