@@ -112,7 +112,7 @@ Drawing cracks(int stage, Colour shell)
 {
     Drawing drawn;
     const std::vector<Point> zig = crackLine();
-    const std::size_t shown = std::size_t(2 + 3 * stage);
+    const std::size_t shown = 2 + 3 * std::size_t(stage);
     drawn.stroke(line({zig.begin() + 2, zig.begin() + std::ptrdiff_t(std::min(shown, zig.size()))}), darker(shell, 0.5),
                  2.5);
     return drawn;
