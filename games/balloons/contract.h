@@ -7,7 +7,7 @@
 namespace zunto::balloons {
 
 inline constexpr const char* background = "bg";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 /// The balloons: "bub<n>_<k>" for kind n, several of each, or "bub<k>" where each is of a kind of its own.
 inline constexpr const char* balloon = "bub";
 /// Of a balloon: the label, and the child on it, of the balloon whole, and of its burst.
@@ -53,7 +53,7 @@ namespace animals {
 inline constexpr const char* key = "PopTheAnimals";
 inline constexpr const char* music = "PopTheAnimalsBG";
 inline constexpr int ofEachKind = 6;
-inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* dimmer = contract::dimmer;
 } // namespace animals
 
 /// Pop the sight words: "bub1" and so on, one for each word.
@@ -97,7 +97,7 @@ inline constexpr const char* banner = "Problem";
 inline constexpr const char* question = "queText";
 inline constexpr const char* burst = "blast";
 inline constexpr const char* wrongMark = "wrong";
-inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* dimmer = contract::dimmer;
 
 inline contract::Promises promises()
 {

@@ -33,7 +33,7 @@ inline constexpr const char* star = "_star";
 inline constexpr const char* landing = "NumChangeStar";
 inline constexpr const char* scorePanel = "scorePanel";
 inline constexpr const char* victory = "victoryAnimation";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 inline constexpr int platforms = 3;
 
 /// A climb of words: its key, and the instructions that its pack speaks, each as "<instruction>_Voxa".
@@ -70,7 +70,7 @@ namespace letters {
 inline constexpr const char* key = "MrClock";
 inline constexpr const char* instruction = "Jump on the letter _____";
 /// The summit's sky, which waits under the scenery until the game raises it over everything.
-inline constexpr const char* summit = "blackScreen";
+inline constexpr const char* summit = contract::dimmer;
 
 inline contract::Promises promises()
 {
@@ -98,8 +98,8 @@ inline constexpr const char* letter = "ans"; ///< The field of a stone.
 inline constexpr const char* line = "n";
 inline constexpr const char* food = "EndPoint";
 inline constexpr const char* foodPicture = "f";
-inline constexpr const char* dimmer = "blackScreen";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr const char* confetti = contract::confetti;
 inline constexpr int columns = 3;
 inline constexpr int rows = 2;
 
@@ -139,8 +139,8 @@ inline constexpr const char* day = "txt1";
 inline constexpr const char* scenery = "bg";
 inline constexpr int strips = 3;
 inline constexpr int tiles = 3;
-inline constexpr const char* dimmer = "blackScreen";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr const char* confetti = contract::confetti;
 
 inline contract::Promises promises()
 {
@@ -180,7 +180,7 @@ inline constexpr const char* rock = "rock";
 inline constexpr const char* option = "op";
 inline constexpr const char* frontWater = "Lwater";
 inline constexpr const char* stoneWater = "Lwater1";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 inline constexpr int stones = 3;
 inline constexpr int pictures = 12;
 

@@ -13,9 +13,9 @@ namespace zunto::feeding {
 inline constexpr const char* background = "bg";
 inline constexpr const char* table = "table";
 inline constexpr const char* homeScreen = "HomeScreen";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 /// Of the games that dim the scene for their confetti: the dimmer, which stands beneath the scene until then.
-inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* dimmer = contract::dimmer;
 
 /// The monsters behind the table, "Monster0" to "Monster3" of this clip.
 inline constexpr const char* monsters = "Monsters";

@@ -11,6 +11,11 @@
 // word lists, a contract needs no library.
 namespace zunto::contract {
 
+/// The confetti of a game's ending, and the dimmer beside it that some endings show. The kit's ending finds them
+/// by these names.
+inline constexpr const char* confetti = "confity";
+inline constexpr const char* dimmer = "blackScreen";
+
 /// "<stem><number>": the name of one of a run of children, such as "anima3".
 inline std::string numbered(std::string_view stem, int number)
 {

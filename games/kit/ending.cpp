@@ -1,6 +1,7 @@
 #include "games/kit/ending.h"
 
 #include "games/kit/activities_common.h"
+#include "games/kit/contract.h"
 #include "games/kit/game.h"
 
 namespace zunto {
@@ -18,7 +19,7 @@ const ending::Dimmed* dimmedIn(const Confetti& how)
 void Ending::hide(const Clip& confity) const
 {
     confity.gotoAndStop(1).hide();
-    if (const Clip dimmer = confity.parent().find("blackScreen"))
+    if (const Clip dimmer = confity.parent().find(contract::dimmer))
         dimmer.hide();
 }
 
@@ -34,9 +35,9 @@ Clip Ending::stage(const Clip& clip, Staging staging) const
 void Ending::confetitycode(const Clip& confity, Confetti how)
 {
     if (const auto* dimmed = dimmedIn(how))
-        stage(confity.parent()["blackScreen"], dimmed->dimmer).show();
+        stage(confity.parent()[contract::dimmer], dimmed->dimmer).show();
     else if (const auto* asItIs = std::get_if<ending::DimmerAsItIs>(&how.ground))
-        stage(confity.parent()["blackScreen"], asItIs->dimmer);
+        stage(confity.parent()[contract::dimmer], asItIs->dimmer);
 
     if (how.randomLayout)
         confity.gotoAndStop(game.random.randomRange(1, confettiLayouts));

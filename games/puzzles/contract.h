@@ -76,7 +76,7 @@ inline constexpr const char* slot = "PuzzlePiece";
 inline constexpr const char* border = "whiteBorder";
 inline constexpr const char* successes = "successAnimContainer";
 inline constexpr const char* success = "successAnim";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 /// The labels of the success animation between which the picture's call sounds.
 inline constexpr const char* callStarts = "Play_Cry_Here";
 inline constexpr const char* callStops = "Stop_Cry_Here";

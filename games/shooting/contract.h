@@ -30,7 +30,7 @@ inline constexpr const char* victory = "victoryAnimation";
 inline constexpr const char* asteroid = "star";
 inline constexpr const char* asteroidText = "txt";
 inline constexpr int asteroids = 10;
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 
 /// What every asteroid movie holds, with the children that each asteroid and the burst hold.
 inline contract::Promises promises(std::initializer_list<std::string_view> ofAsteroid,

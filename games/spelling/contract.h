@@ -172,7 +172,7 @@ inline constexpr const char* call = "Brushing Time!";
 inline constexpr const char* brushing = "brushingsfx";
 inline constexpr const char* scene = "mainScene";
 inline constexpr const char* victory = "victory";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 inline constexpr const char* popUp = "popUp";
 
 inline contract::Promises promises()
@@ -190,7 +190,7 @@ inline constexpr const char* tooth = "Targetl";
 inline constexpr const char* dirt = "n";
 inline constexpr const char* letterField = "txt";
 inline constexpr const char* reach = "inner1";
-inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* dimmer = contract::dimmer;
 inline constexpr const char* animation = "Animation";
 inline constexpr const char* music = "Bg21";
 

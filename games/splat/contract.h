@@ -8,7 +8,7 @@ namespace zunto::splat {
 inline constexpr const char* background = "bg";
 /// The movie's own back button, which the host's replaces.
 inline constexpr const char* back = "back";
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 /// The splashes, "anima1" and so on, that are played where an item is splatted and leave its blot.
 inline constexpr const char* splash = "anima";
 /// The items that fall, "jelly<n>" for each kind n, several of each.
@@ -69,7 +69,7 @@ namespace letters {
 inline constexpr const char* key = "SplatTheAlphabets";
 inline constexpr const char* music = "SplatTheAlphabetsBG";
 inline constexpr const char* instruction = "Splat the letter_Voxa";
-inline constexpr const char* dimmer = "blackScreen";
+inline constexpr const char* dimmer = contract::dimmer;
 inline constexpr const char* startPicture = "homeBg";
 inline constexpr const char* loading = "loadingScreen";
 inline constexpr int splashes = 50;

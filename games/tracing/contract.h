@@ -9,7 +9,7 @@
 /// What the movies of the tracing games hold for their drivers.
 namespace zunto::tracing {
 
-inline constexpr const char* confetti = "confity";
+inline constexpr const char* confetti = contract::confetti;
 /// The hand that shows where to go.
 inline constexpr const char* hintHand = "hand_exp";
 /// Dots that are joined in order, "btn1" and so on; between two of them a segment may lie, "tar1" and so on.
