@@ -16,6 +16,9 @@ inline constexpr const char* word = "nameText";
 inline constexpr const char* back = "leftArrow";
 inline constexpr const char* forward = "rightArrow";
 inline constexpr const char* music = "FLASHCARDS";
+/// A card of two sides holds two pictures, and the ribbon two words, in the order they come.
+inline constexpr const char* sidePictures[] = {"o1", "o2"};
+inline constexpr const char* sideWords[] = {"t1", "t2"};
 
 /// A deck, and the frame of its movie on which the cards lie.
 struct Deck {

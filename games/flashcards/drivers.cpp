@@ -1,7 +1,6 @@
 #include "games/drivers.h"
 
 #include "games/flashcards/flash_card_deck.h"
-#include "games/flashcards/opposites_deck.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -20,7 +19,7 @@ void addFlashCardDrivers(DriverRegistry& registry)
     registry.add<FlashCardDeck>(professionDeck.pack, professionDeck);
     registry.add<FlashCardDeck>(actionDeck.pack, actionDeck);
     registry.add<FlashCardDeck>(bodyDeck.pack, bodyDeck);
-    registry.add<FlashCardAdjectives>(flashcards::decks::opposites.key);
+    registry.add<FlashCardDeck>(oppositeDeck.pack, oppositeDeck);
 }
 
 } // namespace zunto

@@ -59,6 +59,8 @@ void FlashCardDeck::start()
     music.loop(packSound(flashcards::music));
     movie.gotoAndStop(rules.rootFrame);
     setGame();
+    if (rules.twoSided)
+        scope.eachFrame([this] { playObject(); });
 }
 
 void FlashCardDeck::setGame()
@@ -90,7 +92,11 @@ void FlashCardDeck::setGame()
 
 Clip FlashCardDeck::prepareCard(const Clip& card)
 {
-    return fitCard(card.gotoAndStop(1));
+    if (!rules.twoSided)
+        return fitCard(card.gotoAndStop(1));
+    for (const char* picture : flashcards::sidePictures)
+        card[picture].gotoAndStop(1);
+    return fitCard(card);
 }
 
 Clip FlashCardDeck::fitCard(const Clip& card) const
@@ -113,9 +119,13 @@ void FlashCardDeck::layOutControls()
     scope.onTap(nameText, [this](const PointerEvent& event) { wordTapped(event); });
 }
 
+/// A deck of two-sided cards waits for each card to have come in.
 void FlashCardDeck::startTimer()
 {
-    tmrClick = scope.every(cardTime, [this] { tmrClicked(); });
+    if (rules.twoSided)
+        tmrClick = scope.after(cardTime, [this] { tmrClicked(); });
+    else
+        tmrClick = scope.every(cardTime, [this] { tmrClicked(); });
 }
 
 void FlashCardDeck::tmrClicked()
@@ -137,7 +147,10 @@ void FlashCardDeck::armArrows()
 
 void FlashCardDeck::arrowTapped(Direction direction)
 {
-    startTimer();
+    if (rules.twoSided)
+        tmrClick.cancel(); // Or it could start a second move over this one; the next card starts it again.
+    else
+        startTimer();
     fn_arrowClicked(direction);
 }
 
@@ -160,11 +173,21 @@ void FlashCardDeck::fn_arrowClicked(Direction direction)
 
 void FlashCardDeck::leaving()
 {
-    shrinkOut(nameText, [this] { nameText.setScale(labelScale); });
+    if (!rules.twoSided)
+        return shrinkOut(nameText, [this] { nameText.setScale(labelScale); });
+    // The words of the card that goes stop where they are, so that none of them is heard or seen afterwards.
+    tmrClick.cancel();
+    for (const char* word : flashcards::sideWords)
+        nameText[word].stop().hide();
+    firstWordScript.cancel();
+    secondHalfScript.cancel();
+    secondWordScript.cancel();
 }
 
 void FlashCardDeck::turn(Direction direction)
 {
+    if (rules.twoSided)
+        startTimer();
     exiting = false;
     cueWatch.cancel();
     if (direction == Direction::Forward && fruitCounter + 1 == fruitsArray.size() && !rules.endless) {
@@ -178,6 +201,8 @@ void FlashCardDeck::turn(Direction direction)
 
 void FlashCardDeck::fruitTween()
 {
+    if (rules.twoSided)
+        return sidesTween();
     for (const Clip& card : fruitsArray)
         scope.offTap(card.hide().gotoAndStop(1));
 
@@ -308,14 +333,20 @@ void FlashCardDeck::nameTextClicked()
         fruitSoundChannel.play(*fruitSound);
 }
 
-void FlashCardDeck::wordTapped(const PointerEvent&)
+/// Of a two-sided card, anything within the first word says the first word.
+void FlashCardDeck::wordTapped(const PointerEvent& event)
 {
-    nameTextClicked();
+    if (!rules.twoSided)
+        return nameTextClicked();
+    speak(sideWord(0).contains(event.target) || event.target == sideWord(0) ? 0 : 1);
 }
 
 void FlashCardDeck::repeatWord()
 {
-    nameTextClicked();
+    if (rules.twoSided)
+        speak(1);
+    else
+        nameTextClicked();
 }
 
 void FlashCardDeck::fn_bgClicked()
@@ -326,6 +357,75 @@ void FlashCardDeck::fn_bgClicked()
         background.gotoAndStop(restLabel);
     else
         background.gotoAndStop(background.frame() + 1);
+}
+
+/// The first side comes in with the card, and the second follows from the first word's timeline.
+void FlashCardDeck::sidesTween()
+{
+    for (const Clip& card : fruitsArray) {
+        for (const char* picture : flashcards::sidePictures)
+            scope.offTap(card.hide()[picture]);
+    }
+    sidePicture(0).gotoAndStop(restLabel);
+    sidePicture(1).gotoAndStop(restLabel).hide();
+    nameText.gotoAndStop(keyOf(tempMc()));
+    sideWord(1).hide().gotoAndStop(1);
+    sideWord(0).show().gotoAndPlay(1);
+    firstWordScript = scope.atFrame(sideWord(0), 6, [this] {
+        firstWordScript.cancel();
+        speak(0);
+    });
+    secondHalfScript = scope.atFrame(sideWord(0), 26, [this] { fn_stopName1Label(); });
+    growAndAnswer(sidePicture(0));
+    growIn(nameText, {});
+    tempMc().show();
+}
+
+void FlashCardDeck::fn_stopName1Label()
+{
+    secondHalfScript.cancel();
+    sideWord(1).show().gotoAndPlay(1);
+    secondWordScript = scope.atFrame(sideWord(1), 11, [this] {
+        secondWordScript.cancel();
+        speak(1);
+    });
+    growAndAnswer(sidePicture(1).show());
+}
+
+void FlashCardDeck::growAndAnswer(const Clip& picture)
+{
+    growIn(picture, [this, picture] {
+        scope.onTap(picture, [picture] {
+            if (!picture.playing())
+                picture.play();
+        });
+    });
+}
+
+void FlashCardDeck::playObject()
+{
+    for (const char* name : flashcards::sidePictures) {
+        const Clip shown = tempMc()[name];
+        if (shown.atLastFrame())
+            shown.gotoAndStop(1);
+        if (!shown.label().contains("PS_"))
+            continue;
+        if (const auto sound = cueSound(shown.label()))
+            tappingSoundChannel = sounds.play(*sound);
+    }
+}
+
+void FlashCardDeck::speak(std::size_t side)
+{
+    fruitSoundChannel.stop();
+    const std::string_view label = nameText.label();
+    if (label.empty())
+        return;
+    const std::size_t plus = label.find('+');
+    const std::string_view name = plus == label.npos ? label
+                                  : side == 0        ? label.substr(0, plus)
+                                                     : label.substr(plus + 1);
+    fruitSoundChannel.play(packSound(name));
 }
 
 } // namespace zunto

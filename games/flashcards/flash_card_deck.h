@@ -37,6 +37,9 @@ struct DeckRules {
     std::string_view largeCard = {}; ///< The one card, if any, that is drawn `largeCardHeight` high.
     double largeCardHeight = 0;
     PackCue packCue = nullptr;
+    /// A card has two sides, one picture and one word each, and the second side follows the first: its word names
+    /// both recordings, "first+second". The deck then waits for each card in turn before it moves on by itself.
+    bool twoSided = false;
 };
 
 /// The tractor's engine, whatever folder its cue names, is the deck's own.
@@ -68,7 +71,7 @@ inline constexpr DeckRules birdDeck{.pack = flashcards::decks::birds.key, .rootF
 inline constexpr DeckRules houseDeck{.pack = flashcards::decks::house.key, .rootFrame = flashcards::decks::house.rootFrame, .cardHeight = 0.6, .labelHeight = 0.12,
     .cardY = 0.52, .arrows = Arrows::AfterBoth, .words = Words::Vocals, .clicks = true};
 inline constexpr DeckRules oppositeDeck{.pack = flashcards::decks::opposites.key, .rootFrame = flashcards::decks::opposites.rootFrame, .cardHeight = 0.75,
-    .labelHeight = 0.08, .cardY = 0.52, .words = Words::Pack, .endless = true};
+    .labelHeight = 0.08, .cardY = 0.52, .words = Words::Pack, .endless = true, .twoSided = true};
 // clang-format on
 
 /// Shows shuffled picture cards one at a time, each on its own background, and speaks their words. The child turns
@@ -89,13 +92,13 @@ protected:
     void start() override;
     void setGame();
     /// Readies a card of the movie, and gives it back.
-    virtual Clip prepareCard(const Clip& card);
+    Clip prepareCard(const Clip& card);
     void layOutControls();
-    virtual void startTimer();
+    void startTimer();
     void tmrClicked();
     void armArrows();
     /// A tap on an arrow that answers.
-    virtual void arrowTapped(Direction direction);
+    void arrowTapped(Direction direction);
     Clip fitCard(const Clip& card) const;
     /// The recording of a word.
     Location wordSound(std::string_view word) const;
@@ -104,10 +107,10 @@ protected:
 
     void fn_arrowClicked(Direction direction);
     /// What goes out besides the card when a move begins.
-    virtual void leaving();
+    void leaving();
     /// The card has gone out.
-    virtual void turn(Direction direction);
-    virtual void fruitTween();
+    void turn(Direction direction);
+    void fruitTween();
     void growIn(const Clip& clip, Action then);
     void shrinkOut(const Clip& clip, Action then);
 
@@ -119,10 +122,21 @@ protected:
     void playSound();
     void fn_lastFrame();
     void nameTextClicked();
-    virtual void wordTapped(const PointerEvent& event);
+    void wordTapped(const PointerEvent& event);
     /// The word that a tap on the background says again.
-    virtual void repeatWord();
+    void repeatWord();
     void fn_bgClicked();
+
+    // Cards of two sides
+    void sidesTween();
+    void fn_stopName1Label();
+    void growAndAnswer(const Clip& picture);
+    /// A picture that has played rests on its first frame, and its cues sound as it passes them.
+    void playObject();
+    /// Says the word of the first side, 0, or of the second.
+    void speak(std::size_t side);
+    Clip sidePicture(std::size_t side) const { return tempMc()[flashcards::sidePictures[side]]; }
+    Clip sideWord(std::size_t side) const { return nameText[flashcards::sideWords[side]]; }
 
     Clip tempMc() const { return fruitsArray.at(fruitCounter); }
     Clip currBgMc() const { return bgArray.at(bgCounter); }
@@ -144,6 +158,9 @@ protected:
     Subscription backgroundWatch;
     Subscription cueWatch;
     Subscription lastFrameScript;
+    Subscription firstWordScript;
+    Subscription secondHalfScript;
+    Subscription secondWordScript;
 };
 
 } // namespace zunto

@@ -37,7 +37,7 @@ void playOpposites(Child& child)
         for (const Clip& card : child.seen(std::string{flashcards::card} + "*"))
             for (const Clip& side : child.seen(card, "o?"))
                 child.tap(side);
-        child.tap(movie[flashcards::word]["t1"]);
+        child.tap(movie[flashcards::word][flashcards::sideWords[0]]);
         child.tapAny(child.seen(std::string{flashcards::background} + "*"));
         child.wait(1500ms);
         child.tap(movie[flashcards::forward]);
