@@ -29,13 +29,14 @@ Art popping(const Monster& who)
 }
 
 /// The game holds the first frame while the food is held, and lays the following eyes over it. So that one is still.
-Art hungry(const Monster& who)
+Art hungry(const Monster& who, Beckoning beckoning)
 {
     const Art begging = acting(who, MonsterMood::Hungry);
     ClipBuilder clip;
     clip.place(begging.still()).onFrame(1);
     clip.place(begging).onFrame(2);
-    clip.place(nudgingArrow()).onFrame(2).at(-190, who.mouth.y + gullet.y).scaled(0.8); // From the plate to the mouth.
+    if (beckoning == Beckoning::Yes) // From the plate to the mouth.
+        clip.place(nudgingArrow()).onFrame(2).at(-190, who.mouth.y + gullet.y).scaled(0.8);
     return clip.stop(2);
 }
 
@@ -95,12 +96,12 @@ Art slurpingMouth()
     return clip.label(4, feeding::firstCue).lasts(56);
 }
 
-Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices)
+Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices, Beckoning beckoning)
 {
     ClipBuilder clip;
     clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
     clip.place(feeding::popping, popping(who)).hidden().stopped();
-    clip.place(feeding::hungry, hungry(who)).hidden().stopped();
+    clip.place(feeding::hungry, hungry(who, beckoning)).hidden().stopped();
     clip.place(feeding::eating, eating(who, foods, juices)).hidden().stopped();
     clip.place(feeding::retreat, retreating(who)).hidden().stopped();
     clip.place(feeding::staticEyes, eyeWhites(who)).hidden();
@@ -112,13 +113,14 @@ Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices)
 
 } // namespace
 
-Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices)
+Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices,
+                  Beckoning beckoning)
 {
     ClipBuilder clip;
     for (int number = 0; const int kind : kinds) {
         const std::vector<Drawing>& mine = foods[std::size_t(number)];
         clip.place(contract::numbered(feeding::monster, number++),
-                   rig(monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices))
+                   rig(monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices, beckoning))
             .at(stand)
             .hidden();
     }

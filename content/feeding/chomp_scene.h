@@ -19,9 +19,12 @@ struct ChompPuzzle {
 Drawing chompTable();
 /// A piece container, 448 high about the origin, with the pictures numbered from `firstPicture`.
 Art pieceContainer(const std::vector<ChompPuzzle>& puzzles, int firstPicture = 1);
+/// Whether a hungry monster shows the way from the plate to its mouth.
+enum class Beckoning { Yes, No };
 /// `Monster0` to `Monster3`, in a scene's height about the origin. Each has its own foods as frames of `eatingfruit`.
 /// With one juice it has the splash `Juice2`, and with more `Juice1` onwards, one of each juice.
-Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices);
+Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices,
+                  Beckoning beckoning = Beckoning::Yes);
 /// The kitchen, the monsters behind the table, the container of the puzzles as `container`, and the confetti.
 void placeChompScene(MovieBuilder& scene, std::string_view container, const Art& pieces, const Art& eaters);
 /// The monster of that number about to swallow the food.

@@ -9,12 +9,14 @@ namespace zunto::content {
 Pack munchyVegetables();
 Pack tastyAlphabets();
 Pack juicyShapes();
+Pack vehiclesPuzzles();
 
 void addFeedingRecipes(RecipeBook& book)
 {
     book.add(feeding::munchy::key, munchyVegetables);
     book.add(feeding::alphabets::key, tastyAlphabets);
     book.add(feeding::juicy::key, juicyShapes);
+    book.add(feeding::vehicles::key, vehiclesPuzzles);
 }
 
 } // namespace zunto::content

@@ -16,7 +16,7 @@ std::optional<int> ChompGame::pictureNumber() const
 
 Location ChompGame::titleVoice(const Puzzle& puzzle) const
 {
-    return commonVoice(puzzle.title);
+    return rules.titlesInPack ? packVoice(puzzle.word) : commonVoice(puzzle.title);
 }
 
 void ChompGame::start()
@@ -41,11 +41,15 @@ void ChompGame::start()
     if (rules.finale == ChompRules::Finale::OwnClip)
         fitCentred(movie[rules.celebration], 1.01).gotoAndStop(1).hide();
 
+    const auto instruct = [this] {
+        if (!rules.instruction.empty())
+            sounds.play(packSound(rules.instruction));
+    };
     if (rules.instructionFirst)
-        sounds.play(packSound(rules.instruction));
+        instruct();
     music.loop(packSound(rules.music));
     if (!rules.instructionFirst)
-        sounds.play(packSound(rules.instruction));
+        instruct();
     if (const auto number = pictureNumber()) {
         picture = *number;
         startGame(rules.puzzles[std::size_t(picture - rules.firstPicture)]);
@@ -82,7 +86,16 @@ void ChompGame::fn_delay()
 
 void ChompGame::checkPoppingAnimationComplete()
 {
+    if (rules.finale == ChompRules::Finale::WhileHungry)
+        return cheerTheHungryMonster();
     rig.awaitFood(realfruit, objNum - 1, [this] { eat(); });
+}
+
+/// The picture stays where it is, out of reach, and the dimmer and the confetti come over the waiting monster.
+void ChompGame::cheerTheHungryMonster()
+{
+    rig.beHungry();
+    celebrate();
 }
 
 void ChompGame::eat()
@@ -111,7 +124,7 @@ void ChompGame::checkEatingAnimationComplete()
     rig.retreat(std::move(cues), [this] { finish(); });
 }
 
-/// The monster has gone: the confetti bursts over the dimmed scene, or the game's own clip plays once.
+/// The confetti bursts over the dimmed scene, or the game's own clip plays once.
 void ChompGame::celebrate()
 {
     if (rules.finale == ChompRules::Finale::OwnClip) {

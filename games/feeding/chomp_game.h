@@ -14,16 +14,19 @@ struct ChompRules {
         WithRetreat, ///< The confetti bursts as the monster retreats, and whichever is over first ends the game.
         AfterRetreat, ///< The confetti bursts over the dimmer once the monster has gone, and ends the game.
         OwnClip, ///< Once the monster has gone, a praise voice and the game's own clip, at whose end the game ends.
+        /// The monster is not fed: as soon as it is up it waits hungrily, and the confetti bursts over the dimmer.
+        WhileHungry,
     };
 
     std::string_view pack;
     std::string_view music;
-    std::string_view instruction;
+    std::string_view instruction; ///< None where the game asks nothing.
     std::string_view container;
     std::span<const feeding::Puzzle> puzzles; ///< By picture number, the first being `firstPicture`.
     int firstPicture = 1;
     /// The pictures of each monster, in order of picture number: the first so many are the first monster's.
     int perMonster = 5;
+    bool titlesInPack = false; ///< The title voices are the pack's, one for each word, not the common ones.
     /// Whether `eatingfruit` shows the pictures of its monster alone, each with a splash of its own.
     bool foodsOfGroup = false;
     bool instructionFirst = false; ///< The instruction starts just before the music, not after it.
@@ -49,15 +52,16 @@ protected:
 
     /// The picture of the item, if it has one. By default the content number is the picture number.
     virtual std::optional<int> pictureNumber() const;
-    /// The voice that names the picture once it is whole.
-    virtual Location titleVoice(const feeding::Puzzle& puzzle) const;
 
 private:
+    /// The voice that names the picture once it is whole.
+    Location titleVoice(const feeding::Puzzle& puzzle) const;
     void start() override;
     void startGame(const feeding::Puzzle& puzzle);
     void showPicture();
     void fn_delay();
     void checkPoppingAnimationComplete();
+    void cheerTheHungryMonster();
     void eat();
     void checkEatingAnimationComplete();
     void celebrate();

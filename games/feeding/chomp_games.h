@@ -25,7 +25,6 @@ public:
 
 private:
     std::optional<int> pictureNumber() const override { return content.row(feeding::alphabets::totalObjs); }
-    Location titleVoice(const feeding::Puzzle& letter) const override { return packVoice(letter.word); }
 
     static constexpr ChompRules rules{.pack = feeding::alphabets::pack,
                                       .music = feeding::alphabets::music,
@@ -34,6 +33,7 @@ private:
                                       .puzzles = feeding::alphabets::letters,
                                       .firstPicture = 0,
                                       .perMonster = feeding::alphabets::perMonster,
+                                      .titlesInPack = true,
                                       .foodsOfGroup = true,
                                       .instructionFirst = true,
                                       .tableHeight = 0.4,
@@ -50,8 +50,6 @@ public:
     explicit JuicyShapes(Stage& stage) : ChompGame(stage, rules) {}
 
 private:
-    Location titleVoice(const feeding::Puzzle& shape) const override { return packVoice(shape.word); }
-
     static constexpr ChompRules rules{.pack = feeding::juicy::pack,
                                       .music = feeding::juicy::music,
                                       .instruction = feeding::juicy::instruction,
@@ -59,6 +57,7 @@ private:
                                       .puzzles = feeding::juicy::shapes,
                                       .firstPicture = 0,
                                       .perMonster = 3,
+                                      .titlesInPack = true,
                                       .foodsOfGroup = true,
                                       .instructionFirst = true,
                                       .cornerBack = true,
@@ -68,6 +67,24 @@ private:
                                       .farewells = {"boing/Boing7", "boing/Boing7", "boing/Boing7", "boing/Boing7"},
                                       .celebration = feeding::juicy::celebration,
                                       .finale = ChompRules::Finale::OwnClip};
+};
+
+/// Four vehicles, which the pack's voices name. The monster that pops up is never fed: the confetti bursts over the
+/// dimmed scene while it waits.
+class VehiclesPuzzles : public ChompGame {
+public:
+    explicit VehiclesPuzzles(Stage& stage) : ChompGame(stage, rules) {}
+
+private:
+    static constexpr ChompRules rules{.pack = feeding::vehicles::pack,
+                                      .music = feeding::vehicles::music,
+                                      .container = feeding::vehicles::container,
+                                      .puzzles = feeding::vehicles::vehicles,
+                                      .perMonster = feeding::vehicles::perMonster,
+                                      .titlesInPack = true,
+                                      .tableDrop = 0,
+                                      .containerHeight = 0.75,
+                                      .finale = ChompRules::Finale::WhileHungry};
 };
 
 } // namespace zunto

@@ -161,4 +161,22 @@ inline constexpr std::array<Puzzle, 3> shapes{{{"square", "", 1, 3}, {"heart", "
 
 } // namespace juicy
 
+/// Vehicles puzzles: the content number is the vehicle, and every fourth brings the next monster. The pack's voices
+/// name them.
+namespace vehicles {
+
+inline constexpr const char* key = "VehiclesPuzzles";
+inline constexpr const char* pack = "VehiclesPuzzles";
+inline constexpr const char* music = "vehiclePuzzlesBG";
+inline constexpr const char* container = "Vehicles";
+inline constexpr int perMonster = 4;
+inline constexpr std::array<Puzzle, 4> vehicles{{
+    {"ship", "", 2, 2},
+    {"bicycle", "", 3, 1},
+    {"boat", "", 1, 3},
+    {"train", "", 2, 2},
+}};
+
+} // namespace vehicles
+
 } // namespace zunto::feeding

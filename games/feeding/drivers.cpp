@@ -11,6 +11,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<MunchyVegetables>(feeding::munchy::key);
     registry.add<TastyAlphabets>(feeding::alphabets::key);
     registry.add<JuicyShapes>(feeding::juicy::key);
+    registry.add<VehiclesPuzzles>(feeding::vehicles::key);
 }
 
 } // namespace zunto

@@ -23,10 +23,15 @@ void MonsterRig::popUp(const Clip& monster, Action then)
     timelines.playAndHide(curMcMonster[feeding::popping], std::move(then));
 }
 
+void MonsterRig::beHungry() const
+{
+    curMcMonster[feeding::hungry].show().gotoAndPlay(1);
+}
+
 void MonsterRig::awaitFood(const Clip& food, int pupils, Action then)
 {
     eyesThatFollow = pupils;
-    curMcMonster[feeding::hungry].show().gotoAndPlay(1);
+    beHungry();
     dragging.offer(food, {.onPickUp = [this](const Clip& held) { onDownFeed(held); },
                           .judge = [this, then = std::move(then)](const Clip& held) { return onUpFeed(held, then); },
                           .raised = false});

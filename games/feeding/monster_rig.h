@@ -16,6 +16,8 @@ public:
 
     /// Shows the monster that the later steps work on.
     void popUp(const Clip& monster, Action then);
+    /// The monster waits with its mouth open.
+    void beHungry() const;
     /// The food can be dragged until it is dropped on the mouth, where it vanishes. While it is held, it shows its
     /// frame 2 and as many as `pupils` eyes follow the finger.
     void awaitFood(const Clip& food, int pupils, Action then);

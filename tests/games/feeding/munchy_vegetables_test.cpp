@@ -97,22 +97,24 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
         const char* item;
         const char* key;
         const char* music;
-        const char* instruction;
+        const char* instruction; ///< None where the game has none.
         const char* title; ///< What every title voice of the game has.
         std::vector<int> numbers;
     };
-    for (const Case& game : {Case{"MunchyVegetables_1",
-                                  feeding::munchy::key,
-                                  feeding::munchy::music,
-                                  feeding::munchy::instruction,
-                                  "Wenno",
-                                  {0, -1, 7}},
-                             Case{"TastyAlphabets_1",
-                                  feeding::alphabets::key,
-                                  feeding::alphabets::music,
-                                  feeding::alphabets::instruction,
-                                  "?_Voxa",
-                                  {0, -1, 27}}}) {
+    for (const Case& game :
+         {Case{"MunchyVegetables_1",
+               feeding::munchy::key,
+               feeding::munchy::music,
+               feeding::munchy::instruction,
+               "Wenno",
+               {0, -1, 7}},
+          Case{"TastyAlphabets_1",
+               feeding::alphabets::key,
+               feeding::alphabets::music,
+               feeding::alphabets::instruction,
+               "?_Voxa",
+               {0, -1, 27}},
+          Case{"VehiclesPuzzles_1", feeding::vehicles::key, feeding::vehicles::music, nullptr, "*_Voxa", {0, 5}}}) {
         Visit visit{game.item};
         Stage& stage = visit.stage();
         for (const int number : game.numbers) {
@@ -123,7 +125,10 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
             visit.child.wait(3s);
             // The visit's own game goes on beside it, so only what this one says counts.
             const std::vector<std::string> heard = visit.takeHeard();
-            EXPECT_THAT(heard, AllOf(Contains(game.music), Contains(game.instruction))) << game.item << number;
+            EXPECT_THAT(heard, Contains(game.music)) << game.item << number;
+            if (game.instruction) {
+                EXPECT_THAT(heard, Contains(game.instruction)) << game.item << number;
+            }
             EXPECT_THAT(heard, Each(Not(Truly([&](const std::string& name) { return matches(game.title, name); }))))
                 << game.item << number;
             EXPECT_THAT(visit.child.seen(movie, "o*_?"), IsEmpty()) << game.item << number;

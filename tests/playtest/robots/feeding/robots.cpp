@@ -12,6 +12,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::munchy::key, playChomp);
     robots.add(feeding::alphabets::key, playChomp);
     robots.add(feeding::juicy::key, playChomp);
+    robots.add(feeding::vehicles::key, playChomp);
 }
 
 } // namespace zunto
