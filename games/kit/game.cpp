@@ -62,24 +62,38 @@ void Activity::setGame(const Clip& content, double widthShare, double heightShar
     ActivitiesCommon::hide(movie);
 }
 
-void Activity::loopSound()
+void Activity::loopSound(WordList tunes, Duration delay)
 {
-    music.loop(commonSound("y_activities/" + std::string{random.pick(bgWords)}));
+    const Location tune = commonSound("y_activities/" + std::string{random.pick(tunes)});
+    if (delay == 0ms)
+        music.loop(tune);
+    else
+        musicStart = scope.after(delay, [this, tune] { music.loop(tune); });
 }
 
-void Activity::complete(Duration delay)
+void Activity::complete(Finish finish)
 {
     if (std::exchange(completed, true))
         return;
-    sounds.stopAll();
+    // A tune that was still to start must not start over the word.
+    musicStart.cancel();
+    if (finish.silence)
+        sounds.stopAll();
+    else if (finish.musicOnly)
+        music.stop();
     buttons().hideBack();
-    sounds.play(packSound(phonicsStr));
-    scope.after(delay, [this] { ftnGameOver(); });
+    const Location word = packSound(phonicsStr);
+    if (finish.word == 0ms)
+        sounds.play(word);
+    else
+        scope.after(finish.word, [this, word] { sounds.play(word); });
+    scope.after(finish.endScreen, [this, silence = finish.silenceAgain] { ftnGameOver(silence); });
 }
 
-void Activity::ftnGameOver()
+void Activity::ftnGameOver(bool silence)
 {
-    sounds.stopAll();
+    if (silence)
+        sounds.stopAll();
     playFinalAnimation();
 }
 

@@ -5,6 +5,7 @@
 #include "games/kit/host_buttons.h"
 #include "games/kit/sounds.h"
 #include "games/kit/timelines.h"
+#include "games/kit/words/activity_music.h"
 #include "games/kit/words/word_list.h"
 #include "runtime/driver.h"
 
@@ -70,6 +71,15 @@ protected:
     ContentKey content;
 };
 
+/// How an activity template goes from its last answer to its end screen. The times count from that answer.
+struct Finish {
+    bool silence = true; ///< Every sound stops at once; otherwise only the music, if `musicOnly`.
+    bool musicOnly = false;
+    Duration word = 0ms; ///< When the word is spoken.
+    Duration endScreen = 2400ms;
+    bool silenceAgain = true; ///< Every sound stops again as the end screen opens.
+};
+
 /// An activity template: the catalog gives its word, its count and its sounds. They come from the phonics pack.
 class Activity : public GameDriver {
 public:
@@ -80,10 +90,12 @@ protected:
 
     /// Fits the content clip, whose origin is its top left corner, to cover the screen, and puts the end screen away.
     void setGame(const Clip& content, double widthShare = 1, double heightShare = 1.01) const;
-    /// Loops one of the activities' tunes.
-    void loopSound();
+    /// Loops one of the tunes, drawn now. With a delay it starts that much later, unless the activity is complete
+    /// by then.
+    void loopSound(WordList tunes = bgWords, Duration delay = 0ms);
     /// The activity is done: silence, the word, and after a while the end screen. Only the first call counts.
-    void complete(Duration delay = 2400ms);
+    void complete(Finish finish = {});
+    bool isComplete() const { return completed; }
     /// Shows the end screen, which raises the end event.
     void playFinalAnimation();
 
@@ -92,9 +104,10 @@ protected:
     std::vector<std::string> soundArr;
 
 private:
-    void ftnGameOver();
+    void ftnGameOver(bool silence);
 
     bool completed = false;
+    Subscription musicStart;
 };
 
 /// The tracing of a letter.
