@@ -37,4 +37,37 @@ inline contract::Promises promises(int baskets)
 
 } // namespace collect
 
+/// Finding the odd one out: sets "set_<key>", shown one at a time, in each of which the picture whose name holds
+/// "right" is the one that does not belong.
+namespace odd {
+
+inline constexpr const char* key = "OddOneOut";
+inline constexpr const char* set = "set";
+inline constexpr const char* right = "right";
+/// In each set, over its odd picture.
+inline constexpr const char* hint = "tapArrow";
+/// Shown when the last set is solved. A movie may leave it out.
+inline constexpr const char* finished = "final";
+
+inline std::string setNamed(std::string_view setKey)
+{
+    return std::string{set} + "_" + std::string{setKey};
+}
+
+/// The pictures of a set: the odd one first, `right_<word>`, then the others, `<word>_<k>`.
+inline std::string oddPicture(std::string_view word)
+{
+    return std::string{right} + "_" + std::string{word};
+}
+
+inline contract::Promises promises(int sets)
+{
+    contract::Promises promised{content};
+    for (int k = 1; k <= sets; ++k)
+        promised.add(contract::below(content, setNamed(std::to_string(k)) + "/" + hint));
+    return promised;
+}
+
+} // namespace odd
+
 } // namespace zunto::activities

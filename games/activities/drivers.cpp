@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/activities/collect_activity.h"
+#include "games/activities/odd_one_out.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -9,6 +10,7 @@ void addActivityDrivers(DriverRegistry& registry)
 {
     registry.add<CollectObjects>(activities::collect::sorting);
     registry.add<CollectMovingObjects>(activities::collect::throwing);
+    registry.add<OddOneOut>(activities::odd::key);
 }
 
 } // namespace zunto

@@ -6,11 +6,13 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playCollect(Child& child);
+void playOddOneOut(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
     robots.add(DriverKind::Activity, activities::collect::sorting, playCollect);
     robots.add(DriverKind::Activity, activities::collect::throwing, playCollect);
+    robots.add(DriverKind::Activity, activities::odd::key, playOddOneOut);
 }
 
 } // namespace zunto
