@@ -7,11 +7,13 @@ namespace zunto::content {
 // The recipes of this folder.
 void addDictionaries(RecipeBook& book);
 void addEggPuzzles(RecipeBook& book);
+void addHouseholdPuzzles(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
     addDictionaries(book);
     addEggPuzzles(book);
+    addHouseholdPuzzles(book);
 }
 
 } // namespace zunto::content

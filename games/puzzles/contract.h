@@ -176,4 +176,71 @@ inline contract::Promises promises()
 
 } // namespace eggs
 
+/// The household puzzles: five pictures a visit, each of four pieces that the child drags into their places.
+namespace things {
+
+inline constexpr const char* key = "puzzlesThingsAroundYou";
+inline constexpr const char* music = "objectsPuzzlesBG";
+inline constexpr const char* overview = "overView";
+/// A frame for each picture n, which holds "vehicle<n>": the picture with its places on frame 1, finished with its
+/// "effect" on frame 2, and leaving with its "goingOutAnimation" on frame 3.
+inline constexpr const char* total = "total";
+inline constexpr const char* picture = "vehicle";
+inline constexpr const char* effect = "effect";
+inline constexpr const char* goingOut = "goingOutAnimation";
+inline constexpr const char* soundsItself = "stop";
+inline constexpr const char* whooshes = "stop2";
+inline constexpr const char* outOfScreen = "outOfScreen";
+/// The pieces "o1" to "o4", each a frame for each picture with its art "f<n>". A place in a picture bears its
+/// piece's name: on frame 1 the piece is in, on frame 2 the place is empty.
+inline constexpr const char* piece = "o";
+inline constexpr int pieces = 4;
+/// The piece that is dragged: "og" and then the piece's name.
+inline constexpr const char* copy = "og";
+inline constexpr const char* art = "f";
+inline constexpr const char* loadingScreen = "loadingScreen";
+inline constexpr const char* confetti = contract::confetti;
+inline constexpr int perVisit = 5;
+
+/// A picture: what it shows, the common voice that names it, and the common sound that it makes as it leaves.
+struct Thing {
+    std::string_view word;
+    std::string_view name;
+    std::string_view sound;
+};
+inline constexpr std::array<Thing, 17> objects{{
+    {"toy", "Toy Wenno", "vehicle/Helicopter1"},
+    {"guitar", "Guitar Wenno", "instruments/Guitar5"},
+    {"vase", "Vase Wenno", "Sfx/Sfx4"},
+    {"drum", "Drum Wenno", "instruments/Drum4"},
+    {"teddy bear", "Teddybear Wenno", "whistle/Whistle19"},
+    {"star", "Star Wenno", "Sfx/SfxWindChime1"},
+    {"phone", "Phone Wenno", "house/TelephoneRing2"},
+    {"kettle", "Kettle Wenno", "Sfx/Sfx4"},
+    {"kite", "Kite Wenno", "Sfx/SfxWindChime5"},
+    {"iron", "Iron Wenno", "whistle/Whistle19"},
+    {"lamp", "Lamp Wenno", "whistle/Whistle19"},
+    {"pencil", "Pencil Wenno", "Sfx/SfxWindChime4"},
+    {"school bag", "Schoolbag Wenno", "boing/Boing1"},
+    {"cup", "Cup Wenno", "whistle/Whistle19"},
+    {"television", "Television Wenno", "Sfx/Sfx4"},
+    {"xylophone", "Xylophone Wenno", "instruments/Xlyophone3"},
+    {"shoe", "Shoe Wenno", "whistle/Whistle19"},
+}};
+
+inline std::string pictureOf(int n)
+{
+    return contract::numbered(picture, n);
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{overview, loadingScreen, confetti};
+    promised.add(contract::below(overview, total));
+    promised.addRun(piece, 1, pieces, overview).addRun(std::string{copy} + piece, 1, pieces, overview);
+    return promised.add(contract::below(contract::below(overview, total), pictureOf(1)));
+}
+
+} // namespace things
+
 } // namespace zunto::puzzles

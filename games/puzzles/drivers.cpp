@@ -2,6 +2,7 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/puzzles/egg_puzzle.h"
+#include "games/puzzles/household_puzzles.h"
 #include "games/puzzles/picture_dictionary.h"
 
 namespace zunto {
@@ -11,6 +12,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<pictureDictionary>(puzzles::dictionary::key);
     registry.add<FruityPuzzles>(puzzles::eggs::fruity::key);
     registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
+    registry.add<puzzlesThingsAroundYou>(puzzles::things::key);
 }
 
 } // namespace zunto

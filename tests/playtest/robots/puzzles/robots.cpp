@@ -7,12 +7,14 @@ namespace zunto {
 // The robots, each defined in a file of its own.
 void playPictureDictionary(Child& child);
 void playEggPuzzle(Child& child);
+void playHouseholdPuzzles(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
     robots.add(puzzles::dictionary::key, playPictureDictionary);
     robots.add(puzzles::eggs::fruity::key, playEggPuzzle);
     robots.add(puzzles::eggs::birds::key, playEggPuzzle);
+    robots.add(puzzles::things::key, playHouseholdPuzzles);
 }
 
 } // namespace zunto
