@@ -21,6 +21,15 @@ Clip Lanes::send(const Each& prepare)
     return flyer;
 }
 
+Clip Lanes::sendAmong(const std::function<bool(const Clip&)>& which, const Each& prepare)
+{
+    const int lane = drawLane();
+    const Clip flyer = pool.sendAny(random, which);
+    if (flyer)
+        enter(flyer, lane, prepare);
+    return flyer;
+}
+
 Clip Lanes::send(const Clip& flyer, int lane, const Each& prepare)
 {
     if (!pool.send(flyer))

@@ -73,6 +73,8 @@ public:
     /// Sends a waiting flyer, drawn at random, along a lane drawn by the rules. The lane is drawn also when none
     /// waits. `prepare` runs on the flyer just before it is placed. Tests false if none was sent.
     Clip send(const Each& prepare = {});
+    /// As `send`, with a flyer drawn among the waiting ones that `which` accepts.
+    Clip sendAmong(const std::function<bool(const Clip&)>& which, const Each& prepare = {});
     /// Sends that flyer along that lane, if it is waiting. Tests false if it was in play already.
     Clip send(const Clip& flyer, int lane, const Each& prepare = {});
     /// Sends that flyer along a lane drawn by the rules, as long as any flyer waits: one that is in play already

@@ -3,6 +3,8 @@
 #include "games/kit/draws.h"
 #include "runtime/clip.h"
 
+#include <functional>
+
 namespace zunto {
 
 /// Clips of the movie that are used over and over. Each is either hidden and waiting, or in play.
@@ -14,6 +16,13 @@ public:
     Clip sendAny(Random& random)
     {
         return freePool.empty() ? Clip{} : usedPool.emplace_back(takeAny(random, freePool)).show();
+    }
+
+    /// Shows one of those that wait and that `which` accepts, and gives it. Tests false if none does.
+    Clip sendAny(Random& random, const std::function<bool(const Clip&)>& which)
+    {
+        const auto found = drawWhere(random, freePool, which);
+        return found ? send(*found) : Clip{};
     }
 
     /// Shows that one, if it waits, and gives it; tests false if it is in play.

@@ -12,30 +12,24 @@ namespace {
 
 // Fractions of H on each frame.
 constexpr double asteroidSpeed = 0.015;
-constexpr double spaceSpeed = 0.009;
-
-constexpr int strips = 3;
 
 } // namespace
 
 AsteroidShooter::AsteroidShooter(Stage& stage, std::string_view pack, double entry)
-    : Game(stage, pack), asteroids(scope, random, {W, H},
-                                   {.heading = Heading::Left,
-                                    .centres = {},
-                                    .speed = asteroidSpeed,
-                                    .entry = {.screens = entry},
-                                    .exit = Reach{.flyers = -1},
-                                    .draw = LaneDraw::Any,
-                                    .order = Order::MoveThenTest})
+    : SpaceGame(stage, pack), asteroids(scope, random, {W, H},
+                                        {.heading = Heading::Left,
+                                         .centres = {},
+                                         .speed = asteroidSpeed,
+                                         .entry = {.screens = entry},
+                                         .exit = Reach{.flyers = -1},
+                                         .draw = LaneDraw::Any,
+                                         .order = Order::MoveThenTest})
 {
 }
 
 void AsteroidShooter::scalingObject(double asteroidHeight, std::vector<double> lanes)
 {
-    for (int k = 1; k <= strips; ++k) {
-        const Clip strip = fitCentred(movie.child(shooting::sky, k), 1.01);
-        strip.moveBy({(k - 1) * movie.child(shooting::sky, 1).width(), 0});
-    }
+    scrollSpace();
     using namespace shooting;
     placing(scalingheight(movie[rocket], 0.17), W / 4, H / 2);
     placing(scalingheight(movie[question], 0.15), W / 2, 0.01 * H);
@@ -50,7 +44,6 @@ void AsteroidShooter::scalingObject(double asteroidHeight, std::vector<double> l
         scope.onTap(asteroid, [this, asteroid] { onClick(asteroid); });
     }
     asteroids.setCentres(std::move(lanes));
-    scope.eachFrame([this] { onBgFrame(); });
     asteroids.fly();
 }
 
@@ -66,18 +59,6 @@ void AsteroidShooter::launchEvery(Duration period, Lanes::Each prepare)
     };
     launchOne();
     launches = scope.every(period, std::move(launchOne));
-}
-
-/// A strip that has left on the left joins the end of the row.
-void AsteroidShooter::onBgFrame()
-{
-    const std::vector<Clip> row = numberedChildren(movie, shooting::sky);
-    for (const Clip& strip : row)
-        strip.moveBy({-spaceSpeed * H, 0});
-    for (int k = 0; k < strips; ++k) {
-        if (row[k].x() <= -row[k].width())
-            row[k].setX(row[(k + strips - 1) % strips].x() + row[0].width());
-    }
 }
 
 void AsteroidShooter::shoot(const Clip& asteroid, std::string_view bursting)

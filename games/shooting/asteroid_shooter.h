@@ -1,13 +1,13 @@
 #pragma once
 
-#include "games/kit/game.h"
 #include "games/kit/lanes.h"
+#include "games/shooting/space.h"
 
 namespace zunto {
 
 /// A rocket flies through endless space, and shoots the asteroids `star1` to `star10` as they come in from the right
 /// along lanes. Which of them set off when and where, and what a tap on one means, is the game's.
-class AsteroidShooter : public Game {
+class AsteroidShooter : public SpaceGame {
 protected:
     /// They set off at `entry` of W.
     AsteroidShooter(Stage& stage, std::string_view pack, double entry = 1.5);
@@ -33,8 +33,6 @@ protected:
     std::vector<Clip> obj_arr; ///< All the asteroids, in the order of their numbers.
 
 private:
-    void onBgFrame();
-
     Lanes asteroids;
     Subscription launches;
 };
