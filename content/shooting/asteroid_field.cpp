@@ -140,13 +140,18 @@ Art rocket()
     return floating(flying, 7, 48);
 }
 
-void placeSpace(ClipBuilder& movie, const Art& asteroid)
+void placeSky(ClipBuilder& movie)
 {
     // The strips stand one width of the first apart. The others are a little wider, so that no seam can show.
     movie.place(contract::numbered(shooting::sky, 1), scenery(Scenery::Space));
     const Art overlapping = scenery(Scenery::Space, wideScene + 6);
     for (int k = 2; k <= shooting::skyStrips; ++k)
         movie.place(contract::numbered(shooting::sky, k), overlapping);
+}
+
+void placeSpace(ClipBuilder& movie, const Art& asteroid)
+{
+    placeSky(movie);
     movie.place(shooting::beam, laserBeam()).hidden().passThrough();
     movie.place(shooting::rocket, rocket()).passThrough();
     for (int k = 1; k <= shooting::asteroids; ++k)

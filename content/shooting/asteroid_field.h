@@ -20,7 +20,9 @@ Art asteroidOfEachLook();
 /// The mascot in his rocket, which points right and has the origin within its hull.
 Art rocket();
 
-/// `bg1` to `bg3`, `light`, `rocket`, and above them the asteroids, hidden.
+/// `bg1` to `bg3`, the strips of the sky.
+void placeSky(ClipBuilder& movie);
+/// The sky, `light`, `rocket`, and above them the asteroids, hidden.
 void placeSpace(ClipBuilder& movie, const Art& asteroid);
 /// A word card, with that text field, to grow out of a burst.
 Art wordCard(std::string_view field);

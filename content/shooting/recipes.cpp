@@ -9,12 +9,14 @@ namespace zunto::content {
 Pack rocketAstroidVerbGame();
 Pack shootTheAsteroid();
 Pack shootTheAsteroidColors();
+Pack spaceAdventures();
 
 void addShootingRecipes(RecipeBook& book)
 {
     book.add(shooting::verbs::key, rocketAstroidVerbGame);
     book.add(shooting::letters::key, shootTheAsteroid);
     book.add(shooting::colours::key, shootTheAsteroidColors);
+    book.add(shooting::adventures::key, spaceAdventures);
 }
 
 } // namespace zunto::content

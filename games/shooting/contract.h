@@ -104,4 +104,66 @@ inline contract::Promises promises()
 }
 } // namespace colours
 
+/// Steer a rocket over four lanes, collect the stars of the sight words and keep clear of the stones.
+namespace adventures {
+inline constexpr const char* key = "SpaceAdventures";
+inline constexpr const char* pack = "SightWords";
+inline constexpr const char* music = "Rocket Asteroid Game";
+inline constexpr const char* pick = "Sfx pick";
+inline constexpr const char* instruction = "Collect the word";
+inline constexpr const char* chime = "SfxWindChime1";
+inline constexpr const char* explosion = "explosion-blast";
+/// Shown and spoken.
+inline constexpr std::array<const char*, 4> vict_arr{"Amazing", "Bravo", "Great Job", "Superb"};
+
+/// The rocket: intact on frame 1, hit on frame 2, sooty on frame 3. On every frame its explosion, which rests on its
+/// first frame and holds the box that the rocket is hit by.
+inline constexpr int intact = 1;
+inline constexpr int hit = 2;
+inline constexpr int sooty = 3;
+inline constexpr const char* explosionClip = "blast";
+inline constexpr const char* hitBox = "rkt_hit";
+inline constexpr int explosionEnd = 13;
+/// The stars and stones take three looks each, one to a frame.
+inline constexpr int looks = 3;
+inline constexpr int ofEachKind = 10;
+inline constexpr const char* star = "star";
+inline constexpr const char* stone = "stone";
+/// Of a star: its word plate, and below it the clip of the field.
+inline constexpr const char* plate = "num";
+inline constexpr const char* plateClip = "blast";
+inline constexpr const char* plateText = "num_txt";
+/// Of the burst, which takes the look of the star on its frame: the star that plays once, and the word that grows
+/// out of it.
+inline constexpr const char* burst = "star";
+inline constexpr const char* burstWord = "startxt";
+inline constexpr const char* burstText = "txt";
+inline constexpr int burstEnd = 34;
+/// The praise, with its field; the game ends on its frame 50.
+inline constexpr const char* praiseText = "vict_text";
+inline constexpr int praiseEnd = 50;
+/// The flash of a stone that hits.
+inline constexpr int flashEnd = 13;
+/// The hand of the two swipes that start the game, pressing on its frames 1 to 9.
+inline constexpr const char* hand = "tapHand";
+inline constexpr int handPressed = 9;
+inline constexpr const char* score = "scoretxt";
+inline constexpr const char* scoreText = "txt";
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{rocket, blast, victory, wrong, hand, score};
+    promised.addRun(sky, 1, skyStrips);
+    promised.add(below(below(rocket, explosionClip), hitBox));
+    promised.add(below(below(blast, burst), burstWord)).add(below(below(below(blast, burst), burstWord), burstText));
+    promised.add(below(victory, praiseText)).add(below(score, scoreText));
+    for (int k = 1; k <= ofEachKind; ++k) {
+        promised.add(contract::numbered(stone, k));
+        promised.add(below(below(below(contract::numbered(star, k), plate), plateClip), plateText));
+    }
+    return promised.addRun(star, 1, ofEachKind);
+}
+} // namespace adventures
+
 } // namespace zunto::shooting

@@ -4,6 +4,7 @@
 #include "games/shooting/rocket_astroid_verb_game.h"
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
+#include "games/shooting/space_adventures.h"
 
 namespace zunto {
 
@@ -12,6 +13,7 @@ void addShootingDrivers(DriverRegistry& registry)
     registry.add<RocketAstroidVerbGame>(shooting::verbs::key);
     registry.add<ShootTheAsteroid>(shooting::letters::key);
     registry.add<ShootTheAsteroidColors>(shooting::colours::key);
+    registry.add<SpaceAdventures>(shooting::adventures::key);
 }
 
 } // namespace zunto

@@ -7,12 +7,14 @@ namespace zunto {
 // The robots, each defined in a file of its own.
 void playVerbAsteroids(Child& child);
 void playAnyAsteroids(Child& child);
+void playSpaceAdventures(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
     robots.add(shooting::verbs::key, playVerbAsteroids);
     robots.add(shooting::letters::key, playAnyAsteroids);
     robots.add(shooting::colours::key, playAnyAsteroids);
+    robots.add(shooting::adventures::key, playSpaceAdventures);
 }
 
 } // namespace zunto
