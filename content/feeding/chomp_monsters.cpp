@@ -29,13 +29,13 @@ Art popping(const Monster& who)
 }
 
 /// The game holds the first frame while the food is held, and lays the following eyes over it. So that one is still.
-Art hungry(const Monster& who, Beckoning beckoning)
+Art hungry(const Monster& who, MonsterManner manner)
 {
     const Art begging = acting(who, MonsterMood::Hungry);
     ClipBuilder clip;
     clip.place(begging.still()).onFrame(1);
     clip.place(begging).onFrame(2);
-    if (beckoning == Beckoning::Yes) // From the plate to the mouth.
+    if (manner.beckons) // From the plate to the mouth.
         clip.place(nudgingArrow()).onFrame(2).at(-190, who.mouth.y + gullet.y).scaled(0.8);
     return clip.stop(2);
 }
@@ -80,13 +80,15 @@ Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juic
         .label(chewed + 5, feeding::secondCue);
 }
 
-/// It outlasts the confetti, so that it never cuts that short.
-Art retreating(const Monster& who)
+/// Unless it is brief, it outlasts the confetti, so that it never cuts that short.
+Art retreating(const Monster& who, MonsterManner manner)
 {
-    constexpr int leaving = 46;
+    const int leaving = manner.brief ? 22 : 46;
+    constexpr int sinking = 16;
     ClipBuilder clip;
-    clip.place(acting(who, MonsterMood::Pleased)).key(leaving).after(16, Ease::BackIn).at(0, hidingDepth + 40);
-    return clip.label(20, feeding::secondCue).label(leaving + 4, feeding::firstCue).lasts(confettiFrames + 2);
+    clip.place(acting(who, MonsterMood::Pleased)).key(leaving).after(sinking, Ease::BackIn).at(0, hidingDepth + 40);
+    clip.label(manner.brief ? 6 : 20, feeding::secondCue).label(leaving + 4, feeding::firstCue);
+    return clip.lasts(manner.brief ? leaving + sinking + 2 : confettiFrames + 2);
 }
 
 Art slurpingMouth()
@@ -96,14 +98,14 @@ Art slurpingMouth()
     return clip.label(4, feeding::firstCue).lasts(56);
 }
 
-Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices, Beckoning beckoning)
+Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices, MonsterManner manner)
 {
     ClipBuilder clip;
     clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
     clip.place(feeding::popping, popping(who)).hidden().stopped();
-    clip.place(feeding::hungry, hungry(who, beckoning)).hidden().stopped();
+    clip.place(feeding::hungry, hungry(who, manner)).hidden().stopped();
     clip.place(feeding::eating, eating(who, foods, juices)).hidden().stopped();
-    clip.place(feeding::retreat, retreating(who)).hidden().stopped();
+    clip.place(feeding::retreat, retreating(who, manner)).hidden().stopped();
     clip.place(feeding::staticEyes, eyeWhites(who)).hidden();
     clip.place(feeding::mouth, slurpingMouth()).at(who.mouth).hidden().stopped();
     for (int k = 1; const Monster::Eye& eye : who.eyes)
@@ -114,13 +116,13 @@ Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices,
 } // namespace
 
 Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices,
-                  Beckoning beckoning)
+                  MonsterManner manner)
 {
     ClipBuilder clip;
     for (int number = 0; const int kind : kinds) {
         const std::vector<Drawing>& mine = foods[std::size_t(number)];
         clip.place(contract::numbered(feeding::monster, number++),
-                   rig(monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices, beckoning))
+                   rig(monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices, manner))
             .at(stand)
             .hidden();
     }

@@ -7,6 +7,7 @@
 #include "content/kit/shading.h"
 #include "content/lettering/lettering.h"
 #include "content/pictures/cutter.h"
+#include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
 #include "games/feeding/contract.h"
 
@@ -86,6 +87,11 @@ void placePuzzle(ClipBuilder& container, int number, const ChompPuzzle& puzzle, 
 }
 
 } // namespace
+
+Drawing Straightened::drawn() const
+{
+    return picture(drawing).rotated(tilt).fitted(puzzleSide);
+}
 
 Drawing chompTable()
 {

@@ -8,6 +8,15 @@ namespace zunto::content {
 /// The longer side of a picture that is put together.
 inline constexpr double puzzleSide = 290;
 
+/// A picture of a word, turned so that a slanting one stands straight and cuts into even pieces.
+struct Straightened {
+    const char* drawing;
+    double tilt = 0;
+
+    /// At the size of a puzzle.
+    Drawing drawn() const;
+};
+
 struct ChompPuzzle {
     Drawing picture; ///< About the origin.
     std::string caption;
@@ -19,12 +28,15 @@ struct ChompPuzzle {
 Drawing chompTable();
 /// A piece container, 448 high about the origin, with the pictures numbered from `firstPicture`.
 Art pieceContainer(const std::vector<ChompPuzzle>& puzzles, int firstPicture = 1);
-/// Whether a hungry monster shows the way from the plate to its mouth.
-enum class Beckoning { Yes, No };
+/// How the monsters of a game behave.
+struct MonsterManner {
+    bool beckons = true; ///< While hungry it shows the way from the plate to the mouth.
+    bool brief = false; ///< It retreats soon after it is up; otherwise it outlasts the confetti that goes with it.
+};
 /// `Monster0` to `Monster3`, in a scene's height about the origin. Each has its own foods as frames of `eatingfruit`.
 /// With one juice it has the splash `Juice2`, and with more `Juice1` onwards, one of each juice.
 Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices,
-                  Beckoning beckoning = Beckoning::Yes);
+                  MonsterManner manner = {});
 /// The kitchen, the monsters behind the table, the container of the puzzles as `container`, and the confetti.
 void placeChompScene(MovieBuilder& scene, std::string_view container, const Art& pieces, const Art& eaters);
 /// The monster of that number about to swallow the food.

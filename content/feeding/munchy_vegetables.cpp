@@ -14,18 +14,17 @@ using namespace feeding;
 
 /// How each of the game's vegetables is drawn, in its order.
 struct Look {
-    const char* drawing;
-    double tilt; ///< Straightens a slanting picture, so that it cuts into even pieces.
+    Straightened picture;
     Colour backdrop;
 };
 
 constexpr std::array<Look, munchy::vegetables.size()> looks{{
-    {"onion", 0, palette::teal},
-    {"radish", -14, palette::yellow},
-    {"whole cucumber", 50, palette::orange},
-    {"potato", 20, palette::sky},
-    {"celery", -28, palette::pink},
-    {"asparagus", -30, palette::purple},
+    {{"onion", 0}, palette::teal},
+    {{"radish", -14}, palette::yellow},
+    {{"whole cucumber", 50}, palette::orange},
+    {{"potato", 20}, palette::sky},
+    {{"celery", -28}, palette::pink},
+    {{"asparagus", -30}, palette::purple},
 }};
 
 } // namespace
@@ -37,9 +36,10 @@ Pack munchyVegetables()
     std::vector<Drawing> foods;
     for (int number = 1; const Look& look : looks) {
         const Puzzle& vegetable = munchy::vegetables[std::size_t(number - 1)];
-        const Drawing& whole = foods.emplace_back(picture(look.drawing).rotated(look.tilt).fitted(puzzleSide));
+        const Drawing& whole = foods.emplace_back(look.picture.drawn());
         puzzles.push_back({whole, std::string{vegetable.word}, vegetable.columns, vegetable.rows});
-        pack.item(number, chompIcon(munchy::monsterOf(number), picture(look.drawing, puzzleSide), look.backdrop));
+        pack.item(number,
+                  chompIcon(munchy::monsterOf(number), picture(look.picture.drawing, puzzleSide), look.backdrop));
         ++number;
     }
 

@@ -10,6 +10,7 @@ Pack munchyVegetables();
 Pack tastyAlphabets();
 Pack juicyShapes();
 Pack vehiclesPuzzles();
+Pack chewTheObjects();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -17,6 +18,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::alphabets::key, tastyAlphabets);
     book.add(feeding::juicy::key, juicyShapes);
     book.add(feeding::vehicles::key, vehiclesPuzzles);
+    book.add(feeding::objects::key, chewTheObjects);
 }
 
 } // namespace zunto::content

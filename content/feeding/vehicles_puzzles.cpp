@@ -32,7 +32,7 @@ Pack vehiclesPuzzles()
     MovieBuilder& scene = pack.movie();
     scene.place(dimmer, kit::dimmer()); // Beneath the scene until the confetti.
     placeChompScene(scene, vehicles::container, pieceContainer(puzzles),
-                    chompMonsters(std::vector(monsterCount, foods), {palette::yellow}, Beckoning::No));
+                    chompMonsters(std::vector(monsterCount, foods), {palette::yellow}, {.beckons = false}));
     pack.promise(chompPromises(vehicles::container, vehicles::vehicles).add(dimmer));
 
     pack.music(vehicles::music, "parade");

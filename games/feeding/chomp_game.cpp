@@ -1,6 +1,9 @@
 #include "games/feeding/chomp_game.h"
 
+#include "games/kit/draws.h"
 #include "games/kit/words/praise.h"
+
+#include <ranges>
 
 namespace zunto {
 
@@ -22,8 +25,7 @@ Location ChompGame::titleVoice(const Puzzle& puzzle) const
 void ChompGame::start()
 {
     const Clip container = movie[rules.container];
-    for (int k = 0; k < monsterCount; ++k)
-        MonsterRig::reset(movie[monsters].child(monster, k).hide());
+    resetMonsters();
     for (int j = rules.firstPicture; j < rules.firstPicture + std::ssize(rules.puzzles); ++j) {
         PiecePuzzle::hide(PiecePuzzle::piecesOf(container, j), container.child(incomplete, j));
         container.child(whole, j).hide();
@@ -32,7 +34,7 @@ void ChompGame::start()
     const Clip bg = scalingheight(movie[background], 1.01);
     placing(bg, W / 2 - bg.width() / 2, 0);
     const Clip table = scalingheight(movie[feeding::table], rules.tableHeight);
-    placing(table, W / 2, H - table.height() / 2 + rules.tableDrop).hide();
+    placing(table, W / 2, H - table.height() / 2 + rules.tableDrop + table.height() * rules.tableSink).hide();
     scalingheight(container, rules.containerHeight);
     placing(container, W / 2, H - container.height() / 2);
     fitCentred(movie[monsters], 1.0);
@@ -50,15 +52,26 @@ void ChompGame::start()
     music.loop(packSound(rules.music));
     if (!rules.instructionFirst)
         instruct();
-    if (const auto number = pictureNumber()) {
-        picture = *number;
-        startGame(rules.puzzles[std::size_t(picture - rules.firstPicture)]);
+    if (rules.rounds > 1) {
+        const auto numbers = std::views::iota(rules.firstPicture, rules.firstPicture + int(rules.puzzles.size()));
+        totalObjs = shuffled(random, std::vector(numbers.begin(), numbers.end()));
+    } else if (const auto number = pictureNumber()) {
+        totalObjs = {*number};
     }
+    if (!totalObjs.empty())
+        startGame();
 }
 
-void ChompGame::startGame(const Puzzle& shown)
+void ChompGame::resetMonsters() const
 {
-    sndTitle = titleVoice(shown);
+    for (int k = 0; k < monsterCount; ++k)
+        MonsterRig::reset(movie[monsters].child(monster, k).hide());
+}
+
+void ChompGame::startGame()
+{
+    picture = totalObjs[std::size_t(adder) % totalObjs.size()];
+    sndTitle = titleVoice(rules.puzzles[std::size_t(picture - rules.firstPicture)]);
     movie[homeScreen].hide();
     movie[table].show();
 
@@ -88,6 +101,8 @@ void ChompGame::checkPoppingAnimationComplete()
 {
     if (rules.finale == ChompRules::Finale::WhileHungry)
         return cheerTheHungryMonster();
+    if (rules.finale == ChompRules::Finale::AfterRounds)
+        return rig.retreat(retreatCues(), [this] { checkRetreatAnimationComplete(); });
     rig.awaitFood(realfruit, objNum - 1, [this] { eat(); });
 }
 
@@ -96,6 +111,17 @@ void ChompGame::cheerTheHungryMonster()
 {
     rig.beHungry();
     celebrate();
+}
+
+/// The monster has gone without eating: the picture goes too, and the next round or the confetti comes.
+void ChompGame::checkRetreatAnimationComplete()
+{
+    realfruit.hide();
+    if (++adder >= rules.rounds)
+        return ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
+    puzzle.putBack();
+    resetMonsters();
+    startGame();
 }
 
 void ChompGame::eat()
@@ -111,17 +137,21 @@ void ChompGame::eat()
     rig.eat(groupSlot(), contract::numbered(splash, groupSlot()), std::move(cues), std::move(then), rules.perMonster);
 }
 
+std::vector<Cue> ChompGame::retreatCues() const
+{
+    if (!rules.whistles)
+        return {};
+    return {{firstCue, commonSound("whistle/Whistle2")},
+            {secondCue, commonSound(rules.farewells[std::size_t(monsterNumber())])}};
+}
+
 void ChompGame::checkEatingAnimationComplete()
 {
-    std::vector<Cue> cues;
-    if (rules.whistles)
-        cues = {{firstCue, commonSound("whistle/Whistle2")},
-                {secondCue, commonSound(rules.farewells[std::size_t(monsterNumber())])}};
     if (rules.finale != ChompRules::Finale::WithRetreat)
-        return rig.retreat(std::move(cues), [this] { celebrate(); });
+        return rig.retreat(retreatCues(), [this] { celebrate(); });
     // The confetti and the retreat begin together, and whichever is over first ends the game.
     ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
-    rig.retreat(std::move(cues), [this] { finish(); });
+    rig.retreat(retreatCues(), [this] { finish(); });
 }
 
 /// The confetti bursts over the dimmed scene, or the game's own clip plays once.

@@ -16,6 +16,9 @@ struct ChompRules {
         OwnClip, ///< Once the monster has gone, a praise voice and the game's own clip, at whose end the game ends.
         /// The monster is not fed: as soon as it is up it waits hungrily, and the confetti bursts over the dimmer.
         WhileHungry,
+        /// The monster is not fed: it goes again at once, and the picture with it. Then the next round begins, and
+        /// after the last the confetti bursts.
+        AfterRounds,
     };
 
     std::string_view pack;
@@ -33,6 +36,7 @@ struct ChompRules {
     bool cornerBack = false; ///< The host's back button goes to the corner, and away for the celebration.
     double tableHeight = 0.325; ///< Of H.
     double tableDrop = 10; ///< How far the table's lower edge stands below the screen's.
+    double tableSink = 0; ///< A further drop, as a share of the table's own height.
     double containerHeight = 0.7; ///< Of H.
     bool whistles = true; ///< The popping and the retreat have sounds of their own.
     bool chewOnLanding = false; ///< A chew is heard as soon as the food reaches the mouth.
@@ -42,6 +46,9 @@ struct ChompRules {
                                                                   "whistle/WhistleDouble2", "actions/Ahhhh Mouthopen"};
     std::string_view celebration; ///< The game's own clip, for `Finale::OwnClip`.
     Finale finale = Finale::WithRetreat;
+    /// Puzzles in a visit. With more than one, each is drawn from all the pictures without a repeat, and the content
+    /// number is not read.
+    int rounds = 1;
 };
 
 /// The child puts one picture together, hears its name, and feeds it to a monster. Each chomp game is such a round
@@ -57,11 +64,14 @@ private:
     /// The voice that names the picture once it is whole.
     Location titleVoice(const feeding::Puzzle& puzzle) const;
     void start() override;
-    void startGame(const feeding::Puzzle& puzzle);
+    void resetMonsters() const;
+    void startGame();
     void showPicture();
     void fn_delay();
     void checkPoppingAnimationComplete();
     void cheerTheHungryMonster();
+    void checkRetreatAnimationComplete();
+    std::vector<Cue> retreatCues() const;
     void eat();
     void checkEatingAnimationComplete();
     void celebrate();
@@ -77,6 +87,8 @@ private:
     Location sndTitle;
     int picture = 0;
     int objNum = 0; ///< How many pieces the picture has.
+    std::vector<int> totalObjs; ///< The pictures of the visit's rounds, in their order.
+    int adder = 0; ///< Rounds finished.
 };
 
 } // namespace zunto

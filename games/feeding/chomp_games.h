@@ -69,6 +69,28 @@ private:
                                       .finale = ChompRules::Finale::OwnClip};
 };
 
+/// Five of twenty everyday objects, each named once it is whole. The monster of each comes up to look at it, and goes
+/// again with it.
+class ChewTheObjects : public ChompGame {
+public:
+    explicit ChewTheObjects(Stage& stage) : ChompGame(stage, rules) {}
+
+private:
+    static constexpr ChompRules rules{
+        .pack = feeding::objects::pack,
+        .music = feeding::objects::music,
+        .container = feeding::objects::container,
+        .puzzles = feeding::objects::objects,
+        .firstPicture = 0,
+        .tableHeight = 1.01 * 208 / 640,
+        .tableDrop = 0,
+        .tableSink = 1.0 / 208,
+        .containerHeight = 450.0 / 640,
+        .farewells = {"boing/Boing7", "actions/Tongue Sputter", "zz_Games/monster1", "springs&strings/StringPull3"},
+        .finale = ChompRules::Finale::AfterRounds,
+        .rounds = feeding::objects::rounds};
+};
+
 /// Four vehicles, which the pack's voices name. The monster that pops up is never fed: the confetti bursts over the
 /// dimmed scene while it waits.
 class VehiclesPuzzles : public ChompGame {

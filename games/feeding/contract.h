@@ -179,4 +179,39 @@ inline constexpr std::array<Puzzle, 4> vehicles{{
 
 } // namespace vehicles
 
+/// Chew the objects: five rounds, each with a picture drawn from twenty; every fifth picture brings the next monster,
+/// which is never fed. The content number is not read.
+namespace objects {
+
+inline constexpr const char* key = "ChewTheObjects";
+inline constexpr const char* pack = "ChewTheObjects";
+inline constexpr const char* music = "ChewTheObjectsBG";
+inline constexpr const char* container = "Objects";
+inline constexpr int rounds = 5;
+/// The objects by picture number, from 0. Their voices are common.
+inline constexpr std::array<Puzzle, 20> objects{{
+    {"guitar", "Guitar Wenno", 2, 2},
+    {"xylophone", "Xylophone Wenno", 3, 1},
+    {"cup", "Cup Wenno", 2, 2},
+    {"star", "Star Wenno", 2, 2},
+    {"shoe", "Shoe Wenno", 3, 1},
+    {"water bottle", "Waterbottle Wenno", 1, 3},
+    {"teddy bear", "Teddybear Wenno", 2, 2},
+    {"iron", "Iron Wenno", 3, 1},
+    {"school bag", "Schoolbag Wenno", 2, 2},
+    {"hat", "Hat Wenno", 3, 1},
+    {"drum", "Drum Wenno", 2, 2},
+    {"vase", "Vase Wenno", 1, 3},
+    {"kite", "Kite Wenno", 2, 2},
+    {"kettle", "Kettle Wenno", 2, 2},
+    {"television", "Television Wenno", 2, 2},
+    {"toy", "Toy Wenno", 2, 2},
+    {"pencil", "Pencil Wenno", 1, 3},
+    {"phone", "Phone Wenno", 1, 3},
+    {"lamp", "Lamp Wenno", 1, 3},
+    {"robot", "Robot Wenno", 2, 2},
+}};
+
+} // namespace objects
+
 } // namespace zunto::feeding

@@ -12,6 +12,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<TastyAlphabets>(feeding::alphabets::key);
     registry.add<JuicyShapes>(feeding::juicy::key);
     registry.add<VehiclesPuzzles>(feeding::vehicles::key);
+    registry.add<ChewTheObjects>(feeding::objects::key);
 }
 
 } // namespace zunto

@@ -32,13 +32,21 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
     incomplete = std::move(incompletePicture);
     onSolved = std::move(solved);
     grown = correctDragDrop = 0;
+    homes.clear();
 
     incomplete.show();
     for (const Clip& piece : pieces) {
+        homes.push_back(piece.position());
         targetOf(piece.setScale(0).show()).show();
         dragging.offer(piece, {.judge = [this](const Clip& dropped) { return onUpDragDrop(dropped); }});
     }
     scope.after(500ms, [this] { fn_tweenFinish(); });
+}
+
+void PiecePuzzle::putBack() const
+{
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        pieces[k].moveTo(homes[k]);
 }
 
 /// Pops the next piece in, if there is one.

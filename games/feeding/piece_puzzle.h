@@ -17,6 +17,8 @@ public:
 
     /// Shows the puzzle. When the last piece has snapped it is hidden again, and the action runs.
     void dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePicture, Action solved);
+    /// Puts the pieces of the last puzzle back where they waited.
+    void putBack() const;
 
 private:
     void fn_tweenFinish();
@@ -25,6 +27,7 @@ private:
     Scope& scope;
     Dragging dragging{scope};
     std::vector<Clip> pieces;
+    std::vector<Point> homes;
     Clip incomplete;
     Action onSolved;
     std::size_t grown = 0; ///< Pieces that have begun to pop in.

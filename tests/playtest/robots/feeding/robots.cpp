@@ -13,6 +13,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::alphabets::key, playChomp);
     robots.add(feeding::juicy::key, playChomp);
     robots.add(feeding::vehicles::key, playChomp);
+    robots.add(feeding::objects::key, playChomp);
 }
 
 } // namespace zunto
