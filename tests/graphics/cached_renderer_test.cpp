@@ -252,6 +252,38 @@ TEST_F(Cached, SeesAChangeBeneathTheStillBottomOfWhatItKeeps)
     }
 }
 
+/// A large picture that waits unseen, as one does before it fades in, is painted ahead a few rows of tiles a frame,
+/// so that the frame in which it first shows has nothing of it left to paint.
+TEST_F(Cached, PaintsAheadALargePictureThatWaitsUnseen)
+{
+    std::vector<Figure> tiles;
+    for (int i = 0; i < 400; ++i) {
+        const Rect box{(i % 20) * 40.0, (i / 20) * 30.0, 38, 28};
+        tiles.push_back({.path = Path::rectangle(box), .fill = Paint::solid(Colour::rgb(0x204060 + i * 0x010203))});
+    }
+    Node root;
+    const NodePtr scenery = addNode(root, shapeOf(std::move(tiles)), {.alpha = 0});
+    view = {};
+    screen = blankImage(800, 600);
+    CachedRenderer renderer;
+    std::vector<std::size_t> bytes;
+    for (int frame = 0; frame < 6; ++frame) {
+        renderer.render(screen, root, view);
+        bytes.push_back(renderer.cachedBytes());
+    }
+    EXPECT_EQ(bytes[0], 0u) << "painted before it had held still for a frame";
+    EXPECT_GT(bytes[1], 0u) << "not painted ahead";
+    EXPECT_LT(bytes[1], bytes.back()) << "painted whole in one frame";
+    EXPECT_EQ(bytes[4], bytes.back()) << "never finished";
+
+    scenery->setPose({.alpha = 0.4});
+    renderer.render(screen, root, view);
+    EXPECT_EQ(renderer.cachedBytes(), bytes.back()) << "painted again when it showed";
+    Image plainPicture = blankImage(800, 600, stageColour);
+    drawTree(plainPicture, root, view);
+    EXPECT_EQ(strayShare(screen, plainPicture, 0, 4), 0);
+}
+
 TEST_F(Cached, LetsGoOfWhatIsGone)
 {
     CachedRenderer renderer;

@@ -196,7 +196,8 @@ Art comingAlive(const Page& page, const LineDrawing& picture, const Drawing& wor
     inner.place(blinkingEyes(standing));
 
     ClipBuilder real;
-    real.place(kit::scenery(page.place)).at(middle).alpha(0).key(10, Ease::QuadOut).alpha(1);
+    // The scenery waits unseen for a few frames, so that it is painted ahead, a little in each, before it fades in.
+    real.place(kit::scenery(page.place)).at(middle).alpha(0).key(6).key(16, Ease::QuadOut).alpha(1);
     animate(real.place(page.form == Magic ? "" : tracing::colouring::aliveInner, inner).at(foot), page.motion);
     real.place(kit::twinkles(picture.box, 10)).from(2);
     real.place(kit::banner({word.bounds().width + 190, 88}, sky).add(word.scaled(0.85).moved(0, -9))).at(captionCentre);

@@ -93,9 +93,13 @@ private:
             addSprite(keyOf(node, Role::Shape), cache.portfolioOf(kind, node.shape), place);
         if (node.image)
             addSprite(keyOf(node, Role::Image), cache.portfolioOf(Artwork::Kind::Image, node.image), place);
-        for (const NodePtr& child : node.children)
+        for (const NodePtr& child : node.children) {
+            const Place at{place.toScreen * child->matrix, place.window, place.pass};
             if (isDrawn(*child, place.pass))
-                add(*child, {place.toScreen * child->matrix, place.window, place.pass});
+                add(*child, at);
+            else if (place.pass == Pass::Picture && child->visible && !child->masked)
+                warm(*child, at);
+        }
     }
 
     void addSprite(std::uint64_t key, Portfolio& portfolio, const Place& place)
@@ -107,6 +111,26 @@ private:
         const DisplayItem* last = before.find(key);
         Showing showing = cache.show(portfolio, place.toScreen, seen.area(), last ? &last->showing : nullptr);
         items.push_back({.key = key, .box = showing.sprite.box() & place.window, .showing = std::move(showing)});
+    }
+
+    /// What waits unseen, as a picture does before it fades in, is painted ahead while a frame has time for it.
+    void warm(const Node& node, const Place& place)
+    {
+        if (node.shape)
+            warmSprite(cache.portfolioOf(Artwork::Kind::Shape, node.shape), place);
+        if (node.image)
+            warmSprite(cache.portfolioOf(Artwork::Kind::Image, node.image), place);
+        for (const NodePtr& child : node.children)
+            if (child->visible && !child->masked)
+                warm(*child, {place.toScreen * child->matrix, place.window, place.pass});
+    }
+
+    void warmSprite(Portfolio& portfolio, const Place& place)
+    {
+        const Rect bounds = place.toScreen.map(portfolio.artwork.bounds());
+        const PixelBox seen = PixelBox::around(bounds) & place.window;
+        if (!seen.empty() && isWithinReach(bounds) && place.toScreen.inverse())
+            cache.warm(portfolio, place.toScreen, seen);
     }
 
     PixelBox boxOf(std::size_t first, std::size_t end) const

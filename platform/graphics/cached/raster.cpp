@@ -8,6 +8,7 @@ constexpr std::size_t largestInOnePiece = 480 * 480;
 /// a thin piece must not reach far off the screen.
 constexpr int longestInOnePiece = 1024;
 constexpr int tileShift = 7;
+static_assert(1 << tileShift == Raster::tileSide);
 constexpr int onePieceShift = 15;
 
 PixelBox withOverlap(const PixelBox& share)
@@ -82,6 +83,26 @@ bool Raster::claim(const PixelBox& area)
         }
     }
     return opaque;
+}
+
+bool Raster::paintNextRow(const PixelBox& area)
+{
+    store.makeRoom();
+    const PixelBox wanted = area & extent;
+    bool painted = false;
+    for (int y = wanted.top; y < wanted.bottom; y = shareAt(wanted.left, y).bottom) {
+        PixelBox missing;
+        for (int x = wanted.left; x < wanted.right; x = shareAt(x, y).right)
+            if (!grid[indexOf(x, y)])
+                missing = missing | shareAt(x, y);
+        if (missing.empty())
+            continue;
+        if (painted)
+            return false;
+        paintMissing(missing);
+        painted = true;
+    }
+    return true;
 }
 
 /// Neighbours are painted in one go, since each painting walks the artwork's outlines anew.

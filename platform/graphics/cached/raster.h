@@ -12,6 +12,7 @@ class Raster {
 public:
     /// No side may be longer than this.
     static constexpr int maxSide = 32000;
+    static constexpr int tileSide = 128; ///< Of a large raster's tiles.
 
     Raster(TileStore& store, Artwork artwork, const Matrix& matrix);
     Raster(const Raster&) = delete;
@@ -26,6 +27,8 @@ public:
 
     /// Counts the tiles that an area has as used by this frame, and tells whether they make all of it opaque.
     bool claim(const PixelBox& area);
+    /// Paints the first row of tiles of the area that lacks any, and tells whether the area now lacks none.
+    bool paintNextRow(const PixelBox& area);
     enum class Use { Copying, Sampling };
     /// Paints the tiles of an area that are missing, and tells whether all of the area is opaque. The tiles last
     /// until any raster is next prepared.

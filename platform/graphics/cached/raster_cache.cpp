@@ -128,9 +128,36 @@ Showing RasterCache::show(Portfolio& portfolio, const Matrix& wanted, std::size_
     return showing;
 }
 
+void RasterCache::warm(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen)
+{
+    const std::size_t pixels = seen.area();
+    // Only what would cost a frame of its own to paint is worth the memory before it is needed.
+    if (pixels <= busyPixels || portfolio.artwork.effort(pixels) <= effortPerFrame)
+        return;
+    std::shared_ptr<Raster>& ahead = portfolio.ahead;
+    if (!ahead || ahead->matrix() != wanted) {
+        if (!anyCopied(portfolio, wanted, unnoticeable))
+            ahead = std::make_shared<Raster>(store, portfolio.artwork, wanted);
+        return;
+    }
+    ahead->claim(seen);
+    const double rowEffort = portfolio.artwork.effort(pixels) / std::ceil(seen.height() / double{Raster::tileSide});
+    while (effort < effortPerFrame) {
+        effort += rowEffort;
+        if (ahead->paintNextRow(seen)) {
+            portfolio.rasters.push_back(std::exchange(ahead, nullptr));
+            return;
+        }
+    }
+}
+
 Sprite RasterCache::moving(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before)
 {
     const Rect& bounds = portfolio.artwork.bounds();
+    if (portfolio.ahead && portfolio.ahead->matrix() == wanted) {
+        portfolio.rasters.push_back(std::exchange(portfolio.ahead, nullptr));
+        return {portfolio.rasters.back(), {}};
+    }
     constexpr double nearestPixel = 0.5 + unnoticeable;
     // An object that is turning or growing is never snapped, as it would jerk when it passed a raster's own pose.
     const bool rigid = !before || onlyMoved(before->wanted, wanted);

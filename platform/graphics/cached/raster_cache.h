@@ -10,6 +10,8 @@ namespace zunto {
 struct Portfolio {
     Artwork artwork;
     std::vector<std::shared_ptr<Raster>> rasters;
+    /// An exact raster of an object not yet seen, painted a row of tiles at a time while it waits.
+    std::shared_ptr<Raster> ahead;
 };
 
 /// How one object is being shown. It is handed on from frame to frame.
@@ -39,6 +41,9 @@ public:
     void beginFrame();
     /// `before` is how the same object showed in the last frame, if it did. `pixels` of it are on the screen.
     Showing show(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
+    /// Paints ahead part of a large object that is there but not yet seen, as one is before it fades in, if this frame
+    /// has time for it and the object held still since the last. `seen` is where it would show.
+    void warm(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen);
     /// Whether an object of this frame is still waiting for its exact raster.
     bool unsettled() const { return waiting; }
 
