@@ -159,7 +159,8 @@ Art scene()
     activity.place(parts::line, textField(Rect::centred({0, -266}, 420, 60), 44, palette::ink)).passThrough();
     activity.place(parts::monkey, monkeyClip()).at(home).passThrough();
     activity.place(parts::dimmer, kit::dimmer()).hidden();
-    activity.place(parts::confetti, kit::confetti(kit::bouncing(monkey(220), 30))).hidden();
+    // He leaps without squashing, so that over the dimmed river he is only moved, never drawn again.
+    activity.place(parts::confetti, kit::confetti(kit::leaping(monkey(220), 30))).hidden();
     return activity;
 }
 

@@ -51,6 +51,14 @@ Art bouncing(const Art& art, double height, int frames)
     });
 }
 
+Art leaping(const Art& art, double height, int frames)
+{
+    return moving(art, [&](Placing& it) {
+        it.key(frames / 2, Ease::QuadOut).at(0, -height);
+        it.key(frames, Ease::QuadIn).at(0, 0);
+    });
+}
+
 Art pulsing(const Art& art, double growth, int frames)
 {
     return moving(art, [&](Placing& it) { it.key(frames / 2).scaled(1 + growth).key(frames).scaled(1); });

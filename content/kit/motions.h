@@ -10,6 +10,8 @@ Art breathing(const Art& art, int frames = 60);
 Art floating(const Art& art, double rise = 10, int frames = 72);
 Art wobbling(const Art& art, double degrees = 5, int frames = 48);
 Art bouncing(const Art& art, double height = 40, int frames = 20);
+/// Bounces without squashing, so that it is only moved, never drawn again: for a large figure over a busy scene.
+Art leaping(const Art& art, double height = 40, int frames = 20);
 Art pulsing(const Art& art, double growth = 0.08, int frames = 24);
 Art spinning(const Art& art, int frames = 96);
 /// Squashes and stretches like a jelly.
