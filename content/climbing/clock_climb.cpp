@@ -158,9 +158,6 @@ Pack clockClimb(const std::string& name, Scenery place, Colour colour, bool lett
     Pack pack{name};
     auto& scene = pack.movie();
     const Art scenery = panel(place);
-    // The letter clock's summit waits at the bottom, under the scenery, until the game raises it over everything.
-    if (lettered)
-        scene.place(climbing::letters::summit, summit({kit::wideScene, kit::sceneHeight}));
     scene.place(contract::numbered(climbing::clock::scenery, 2), scenery);
     scene.place(contract::numbered(climbing::clock::scenery, 1), scenery);
     Drawing ground = Drawing{}.frame({-640, -90, 1280, 90});
@@ -216,15 +213,17 @@ Pack mrClockAdjectiveGame()
     return pack;
 }
 
-/// The clock climbs by a letter, and ends dancing in the confetti on the summit.
+/// The clock climbs by a letter, and ends leaping in the confetti over the dimmed scene.
 Pack mrClock()
 {
     Pack pack = clockClimb(climbing::letters::key, Scenery::Garden, palette::orange, true);
     pack.promise(climbing::letters::promises());
     auto& scene = pack.movie();
+    // The clock leaps without squashing, so that he is only moved over the dimmed scene, never drawn again.
+    scene.place(climbing::letters::dimmer, kit::dimmer()).hidden();
     scene
         .place(climbing::clock::confetti,
-               kit::confetti(kit::bouncing(mrClock(kit::Mood::Laughing, palette::orange, true), 30)))
+               kit::confetti(kit::leaping(mrClock(kit::Mood::Laughing, palette::orange, true), 30)))
         .hidden();
     pack.sound(climbing::clock::voiceOf(climbing::letters::instruction), Sound::instruction("Jump on the letter"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {

@@ -221,9 +221,9 @@ void ClockClimb::onGameOver()
 {
     if (rules.summit == Summit::Confetti) {
         instrSndChan.play(commonVoice("brilliant_Voxa"));
-        return ending.confetitycode(movie[climbing::clock::confetti],
-                                    {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
-                                     .confetti = {.sized = true, .raised = true}});
+        return ending.confetitycode(
+            movie[climbing::clock::confetti],
+            {.ground = ending::Dimmed{{.sized = true, .raised = true}}, .confetti = {.sized = true, .raised = true}});
     }
     ending.cheer();
     instrSndChan.play(commonVoice("brilliant_Voxa"));

@@ -12,7 +12,7 @@ namespace zunto {
 /// How the climb ends, once the last landing has been made.
 enum class Summit {
     VictoryAnimation, ///< The movie's own finale, with the cheer and the praise together.
-    Confetti ///< The praise, then the confetti over the scene, with the dimmer raised over it as the movie has it.
+    Confetti ///< The praise, then the confetti over the scene, dimmed.
 };
 
 struct ClimbRules {

@@ -65,16 +65,15 @@ inline contract::Promises promises()
 
 } // namespace clock
 
-/// The letter clock: Mr Clock's climb by the item's letter, which his badge shows, to the summit and the confetti.
+/// The letter clock: Mr Clock's climb by the item's letter, which his badge shows, to the confetti over the dimmer.
 namespace letters {
 inline constexpr const char* key = "MrClock";
 inline constexpr const char* instruction = "Jump on the letter _____";
-/// The summit's sky, which waits under the scenery until the game raises it over everything.
-inline constexpr const char* summit = contract::dimmer;
+inline constexpr const char* dimmer = contract::dimmer;
 
 inline contract::Promises promises()
 {
-    contract::Promises promised = clock::promises().add(summit).add(clock::confetti);
+    contract::Promises promised = clock::promises().add(dimmer).add(clock::confetti);
     for (const char* pose : {clock::standing, clock::jumping})
         promised.add(
             contract::below(contract::below(contract::below(clock::player, pose), clock::badge), clock::badgeLetter));

@@ -110,6 +110,7 @@ TEST(LetterClock, TheFourthLandingEndsInConfettiOverTheDimmedScene)
     const int children = visit.movie().childCount();
     EXPECT_EQ(visit["confity"].index(), children - 1);
     EXPECT_EQ(visit["blackScreen"].index(), children - 2);
+    EXPECT_TRUE(visit["blackScreen"].visible()) << "the scene is dimmed under the confetti";
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }));
 }
 
