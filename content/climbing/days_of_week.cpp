@@ -64,7 +64,7 @@ Drawing countryside(int variant)
         view.add(kit::cloud(k % 3)
                      .scaled(0.7 + (k + variant) % 3 * 0.2)
                      .moved(220 + k * 360 + variant * 40, 90 + (k * 70 + variant * 50) % 170));
-    for (const double x : {380.0, 1150.0})
+    for (const double x : {380.0, 1100.0})
         view.add(
             kit::hill(720, 170 + variant * 20, palette::lighter(palette::green, 0.55)).moved(x + variant * 30, 430));
     // The meadow's edge rolls gently between the ends, where it runs level to meet the next stretch.
@@ -80,14 +80,16 @@ Drawing countryside(int variant)
     const double treeAt = 300 + variant * 420;
     view.add(kit::groundShadow(240).moved(treeAt, 450))
         .add((variant == 1 ? kit::tree() : kit::fruitTree()).scaled(0.9).moved(treeAt, 450));
-    view.add(kit::bush(kit::leafGreen, variant == 2 ? palette::pink : transparent).moved(treeAt + 520, 470));
+    const double bushAt = treeAt + 520 < width - 120 ? treeAt + 520 : treeAt - 520;
+    view.add(kit::bush(kit::leafGreen, variant == 2 ? palette::pink : transparent).moved(bushAt, 470));
     for (int k = 0; k < 12; ++k)
         view.add(kit::grassTuft().scaled(1.3).moved(90 + k * 125, 520 + k * 37 % 90));
     for (int k = 0; k < 5; ++k)
         view.add(kit::flower(palette::bright(k + variant))
                      .scaled(0.6)
                      .moved(160 + k * 300 + variant * 35, 600 - k % 2 * 40));
-    return view;
+    // The game lays the stretches by their width, so nothing may reach past their edges.
+    return view.clipped(rectangle({0, 0, width, 640}));
 }
 
 /// The character: standing, waving, and on frame 3 hopping for joy.

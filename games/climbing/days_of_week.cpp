@@ -5,6 +5,7 @@
 #include "games/kit/words/weekdays.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zunto {
 namespace {
@@ -14,6 +15,7 @@ namespace parts = climbing::weekdays;
 enum PlayerFrame { standing = 1, jumping = 3 };
 constexpr int orderings = 3;
 constexpr int firstDays = 5; ///< Monday to Friday, so that an ordering never runs past Sunday.
+constexpr double overlapped = 0.99; ///< Of a strip's width: where the next strip of scenery begins.
 
 } // namespace
 
@@ -40,8 +42,8 @@ void DaysOfWeekGame::begin()
     for (const Clip& bg : movie.childrenContaining(parts::scenery))
         BgArr.push_back(scalingheight(bg.gotoAndStop(1), 1.01));
     for (double x = 0; const Clip& bg : BgArr) {
-        bg.moveTo({x, 0});
-        x += 0.99 * bg.width();
+        bg.moveTo({std::round(x), 0});
+        x += overlapped * bg.width();
     }
     scope.eachFrame([this] { scrollScenery(); });
     deal(level1);
@@ -165,7 +167,10 @@ void DaysOfWeekGame::scrollScenery()
     for (const Clip& bg : BgArr)
         bg.moveBy({-double(speed2), 0});
     if (const Clip first = BgArr.front(); first.x() <= -first.width()) {
-        first.setX(BgArr.back().x() + first.width());
+        // Laid a little over the last and above it, as at the start, with its edge on a whole pixel: there the
+        // sky's edge and the meadow's would otherwise both be part-covered, and let a line of sky show through.
+        first.setX(std::round(BgArr.back().x() + overlapped * first.width()));
+        movie.addAt(first, BgArr.back().index());
         std::ranges::rotate(BgArr, BgArr.begin() + 1);
     }
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zunto {
 namespace {
@@ -64,6 +65,32 @@ TEST(DaysOfWeekGame, ThreeOrderingsOfThreeDaysInARowFromMondayToFriday)
         EXPECT_EQ(visit.timesHeard("Boing1"), 6);
         EXPECT_TRUE(visit["blackScreen"].visible());
     }
+}
+
+/// Strips that merely touch leave a faint line where they meet, as does an edge that lies within a pixel, and a strip
+/// whose art runs past its edge is laid too far from the next: each is as wide as the others, and laid a little over
+/// and above the one before with its edge on a whole pixel, also once the first has gone round to the end.
+TEST(DaysOfWeekGame, TheScenerysStripsAreAlikeAndOverlapWhereverTheScrollHasTakenThem)
+{
+    Visit visit{"DaysOfWeekGame"};
+    const auto lapsWithoutAGap = [&] {
+        std::vector<std::pair<Rect, int>> strips;
+        for (const char* name : {"bg1", "bg2", "bg3"})
+            strips.emplace_back(visit[name].rootBounds(), visit[name].index());
+        std::ranges::sort(strips, {}, [](const auto& strip) { return strip.first.x; });
+        for (std::size_t k = 1; k < strips.size(); ++k) {
+            const auto& [box, index] = strips[k];
+            EXPECT_NEAR(box.width, strips[0].first.width, 1);
+            EXPECT_NEAR(box.x, std::round(box.x), 1e-6) << "on a whole pixel";
+            if (box.x > strips[k - 1].first.right() - 1 || index < strips[k - 1].second)
+                return false;
+        }
+        return strips.front().first.x <= 0;
+    };
+    EXPECT_TRUE(lapsWithoutAGap());
+    const double start = visit["bg1"].x();
+    ASSERT_TRUE(visit.playUntil([&] { return visit["bg1"].x() > start; })) << "the first strip goes round";
+    EXPECT_TRUE(lapsWithoutAGap());
 }
 
 TEST(DaysOfWeekGame, AWrongOrderGivesNoSignAndATileDroppedOnNothingGoesBack)
