@@ -8,12 +8,14 @@ namespace zunto::content {
 void addDictionaries(RecipeBook& book);
 void addEggPuzzles(RecipeBook& book);
 void addHouseholdPuzzles(RecipeBook& book);
+void addPirateChests(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
     addDictionaries(book);
     addEggPuzzles(book);
     addHouseholdPuzzles(book);
+    addPirateChests(book);
 }
 
 } // namespace zunto::content

@@ -243,4 +243,41 @@ inline contract::Promises promises()
 
 } // namespace things
 
+/// The verb and adjective chests: eight word cards a round, to be sorted into two chests beside a pirate.
+namespace chests {
+
+inline constexpr const char* key = "PirateVerbGame";
+inline constexpr const char* music = "Bg10";
+inline constexpr const char* instruction = "sort them correctly_Voxa";
+inline constexpr const char* scene = "whole";
+/// The cards "o1" to "o8", each with its text field "word".
+inline constexpr const char* card = "o";
+inline constexpr int cards = 8;
+inline constexpr int perKind = cards / 2;
+inline constexpr const char* word = "word";
+/// The verb chest shows its frame 1 and the adjective chest its frame 2; each holds a "star" that plays as it
+/// takes a card.
+inline constexpr const char* verbChest = "d1";
+inline constexpr const char* adjectiveChest = "d2";
+inline constexpr const char* star = "star";
+/// Frame 1 at rest; frame 2 holds "right" and frame 3 holds "wrong".
+inline constexpr const char* pirate = "pirate";
+inline constexpr const char* right = "right";
+inline constexpr const char* wrong = "wrong";
+/// It plays on its own, also while it is hidden.
+inline constexpr const char* victory = "victryAnimatin";
+inline constexpr const char* confetti = contract::confetti;
+inline constexpr int rounds = 3;
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{scene, victory, confetti};
+    promised.addRun(card, 1, cards, scene).add(contract::below(contract::below(scene, "o1"), word));
+    for (const char* chest : {verbChest, adjectiveChest})
+        promised.add(contract::below(contract::below(scene, chest), star));
+    return promised.add(contract::below(scene, pirate));
+}
+
+} // namespace chests
+
 } // namespace zunto::puzzles

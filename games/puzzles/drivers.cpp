@@ -4,6 +4,7 @@
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/household_puzzles.h"
 #include "games/puzzles/picture_dictionary.h"
+#include "games/puzzles/pirate_verb_game.h"
 
 namespace zunto {
 
@@ -13,6 +14,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<FruityPuzzles>(puzzles::eggs::fruity::key);
     registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
     registry.add<puzzlesThingsAroundYou>(puzzles::things::key);
+    registry.add<PirateVerbGame>(puzzles::chests::key);
 }
 
 } // namespace zunto

@@ -8,6 +8,7 @@ namespace zunto {
 void playPictureDictionary(Child& child);
 void playEggPuzzle(Child& child);
 void playHouseholdPuzzles(Child& child);
+void playPirateChests(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -15,6 +16,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::eggs::fruity::key, playEggPuzzle);
     robots.add(puzzles::eggs::birds::key, playEggPuzzle);
     robots.add(puzzles::things::key, playHouseholdPuzzles);
+    robots.add(puzzles::chests::key, playPirateChests);
 }
 
 } // namespace zunto
