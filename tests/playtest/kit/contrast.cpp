@@ -1,4 +1,5 @@
 #include "tests/playtest/kit/contrast.h"
+#include <cstdio>
 
 #include "platform/graphics/images.h"
 #include "platform/graphics/plain_renderer.h"
@@ -43,10 +44,19 @@ void collect(Node& node, const std::string& path, std::vector<Lettered>& found)
             Lettered lettered{child.get(), art, childPath, {}};
             const Matrix toRoot = child->toRoot();
             const Figures figures = art->figures();
-            for (std::size_t i = 0; i < figures.list().size(); ++i) {
-                const Figure& figure = figures.list()[i];
-                if (figure.text)
-                    lettered.texts.push_back({i, toRoot.map(figure.bounds()), figure.fill.colour});
+            const std::vector<Figure>& list = figures.list();
+            if (childPath.find("pictureAbcSong") != std::string::npos) {
+                for (std::size_t i = 0; i < list.size(); ++i)
+                    if (list[i].text || list[i].stroke.paint)
+                        fprintf(stderr, "fig %zu text %d stroke %d pts %zu box %.1f %.1f %.1f %.1f\n", i, list[i].text,
+                                !!list[i].stroke.paint, list[i].path.points.size(), list[i].bounds().x,
+                                list[i].bounds().y, list[i].bounds().width, list[i].bounds().height);
+            }
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                // Letters under a copy of themselves are not read: the copy on top is.
+                const auto repeats = [&](const Figure& above) { return above.text && above.path == list[i].path; };
+                if (list[i].text && std::none_of(list.begin() + std::ptrdiff_t(i) + 1, list.end(), repeats))
+                    lettered.texts.push_back({i, toRoot.map(list[i].bounds()), list[i].fill.colour});
             }
             if (!lettered.texts.empty())
                 found.push_back(std::move(lettered));
@@ -55,10 +65,18 @@ void collect(Node& node, const std::string& path, std::vector<Lettered>& found)
     }
 }
 
-ShapePtr without(const Shape& art, std::size_t left)
+ShapePtr without(const Shape& art, std::size_t left, bool rims)
 {
-    std::vector<Figure> kept = art.figures().list();
-    kept.erase(kept.begin() + std::ptrdiff_t(left));
+    const std::vector<Figure>& all = art.figures().list();
+    std::vector<Figure> kept;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        // Beneath the letters lie copies of them, and a rim strokes their outline.
+        const bool same = i < left && all[i].path == all[left].path;
+        const bool copy = same && all[i].text;
+        const bool rim = rims && same && !all[i].text && !all[i].fill && all[i].stroke.paint;
+        if (i != left && !copy && !rim)
+            kept.push_back(all[i]);
+    }
     return std::make_shared<Shape>(std::move(kept));
 }
 
@@ -84,8 +102,9 @@ Patch drawn(const Stage& stage, const Rect& box)
 
 /// Within the box, the letters are where they change the picture. They are read against what the eye finds right
 /// next to them, rims and shadows included: the figure is the contrast of their solid middle with the least
-/// contrasting fifth of that surround.
-std::optional<double> contrastWithin(const Image& with, const Image& without)
+/// contrasting fifth of that surround. A rim of the letters' own colour, which `unrimmed` lacks too, is part of
+/// their form, and they are read against what lies around it.
+std::optional<double> contrastWithin(const Image& with, const Image& without, const Image& unrimmed)
 {
     constexpr int reach = 2;
     const int left = 0;
@@ -98,36 +117,55 @@ std::optional<double> contrastWithin(const Image& with, const Image& without)
         return std::nullopt;
     std::vector<bool> letter(std::size_t(width * height));
     const auto at = [&](int x, int y) { return std::size_t(y - top) * std::size_t(width) + std::size_t(x - left); };
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
+    std::vector<bool> form(letter.size());
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             letter[at(x, y)] = contrastOf(colourAt(with, x, y), colourAt(without, x, y)) > 1.05;
-
-    std::vector<double> solid;
-    std::vector<double> around;
-    for (int y = top + 1; y < bottom - 1; ++y) {
-        for (int x = left + 1; x < right - 1; ++x) {
-            if (letter[at(x, y)]) {
-                if (letter[at(x - 1, y)] && letter[at(x + 1, y)] && letter[at(x, y - 1)] && letter[at(x, y + 1)])
-                    solid.push_back(luminance(colourAt(with, x, y)));
-                continue;
-            }
-            bool near = false;
-            for (int v = std::max(top, y - reach); v <= std::min(bottom - 1, y + reach) && !near; ++v)
-                for (int u = std::max(left, x - reach); u <= std::min(right - 1, x + reach) && !near; ++u)
-                    near = letter[at(u, v)];
-            if (near)
-                around.push_back(luminance(colourAt(with, x, y)));
+            form[at(x, y)] = letter[at(x, y)] || contrastOf(colourAt(with, x, y), colourAt(unrimmed, x, y)) > 1.05;
         }
     }
-    if (solid.size() < 12 || around.size() < 12) // Too little shows to be read.
+
+    std::vector<double> solid;
+    int rimmed = 0;
+    for (int y = top + 1; y < bottom - 1; ++y) {
+        for (int x = left + 1; x < right - 1; ++x) {
+            const bool inside =
+                letter[at(x - 1, y)] && letter[at(x + 1, y)] && letter[at(x, y - 1)] && letter[at(x, y + 1)];
+            if (letter[at(x, y)] && inside)
+                solid.push_back(luminance(colourAt(with, x, y)));
+            else if (form[at(x, y)] && !letter[at(x, y)])
+                ++rimmed;
+        }
+    }
+    if (solid.size() < 12) // Too little shows to be read.
         return std::nullopt;
     std::ranges::nth_element(solid, solid.begin() + std::ssize(solid) / 2);
     const double ink = solid[solid.size() / 2];
-    std::vector<double> ratios;
-    for (const double ground : around)
-        ratios.push_back((std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05));
-    std::ranges::nth_element(ratios, ratios.begin() + std::ssize(ratios) / 5);
-    return ratios[ratios.size() / 5];
+    const auto ratioTo = [&](double ground) { return (std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05); };
+    const auto readAgainstWhatLiesAround = [&](const std::vector<bool>& shape) -> std::optional<double> {
+        std::vector<double> ratios;
+        for (int y = top + 1; y < bottom - 1; ++y) {
+            for (int x = left + 1; x < right - 1; ++x) {
+                if (shape[at(x, y)])
+                    continue;
+                bool near = false;
+                for (int v = std::max(top, y - reach); v <= std::min(bottom - 1, y + reach) && !near; ++v)
+                    for (int u = std::max(left, x - reach); u <= std::min(right - 1, x + reach) && !near; ++u)
+                        near = shape[at(u, v)];
+                if (near)
+                    ratios.push_back(ratioTo(luminance(colourAt(with, x, y))));
+            }
+        }
+        if (ratios.size() < 12)
+            return std::nullopt;
+        std::ranges::nth_element(ratios, ratios.begin() + std::ssize(ratios) / 5);
+        return ratios[ratios.size() / 5];
+    };
+    const auto againstRim = readAgainstWhatLiesAround(letter);
+    // Letters that do not stand out from their rim have it of their own colour, as a part of their form.
+    if (rimmed >= 12 && againstRim && *againstRim < 1.5)
+        return readAgainstWhatLiesAround(form);
+    return againstRim;
 }
 
 } // namespace
@@ -149,10 +187,12 @@ std::vector<TextContrast> textContrasts(const Stage& stage)
     for (const Lettered& each : lettered) {
         for (const Lettered::Text& text : each.texts) {
             const Patch with = drawn(stage, text.box);
-            each.node->shape = without(*each.art, text.figure);
+            each.node->shape = without(*each.art, text.figure, false);
             const Patch bare = drawn(stage, text.box);
+            each.node->shape = without(*each.art, text.figure, true);
+            const Patch unrimmed = drawn(stage, text.box);
             each.node->shape = each.art;
-            if (const auto ratio = contrastWithin(with.image, bare.image))
+            if (const auto ratio = contrastWithin(with.image, bare.image, unrimmed.image))
                 found.push_back({each.path, text.colour, *ratio});
         }
     }
