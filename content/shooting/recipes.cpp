@@ -10,6 +10,7 @@ Pack rocketAstroidVerbGame();
 Pack shootTheAsteroid();
 Pack shootTheAsteroidColors();
 Pack spaceAdventures();
+Pack throwingBallAdjective();
 
 void addShootingRecipes(RecipeBook& book)
 {
@@ -17,6 +18,7 @@ void addShootingRecipes(RecipeBook& book)
     book.add(shooting::letters::key, shootTheAsteroid);
     book.add(shooting::colours::key, shootTheAsteroidColors);
     book.add(shooting::adventures::key, spaceAdventures);
+    book.add(shooting::pots::key, throwingBallAdjective);
 }
 
 } // namespace zunto::content

@@ -166,4 +166,45 @@ inline contract::Promises promises()
 }
 } // namespace adventures
 
+/// Throw the ball into the flower pot that shows an adjective.
+namespace pots {
+inline constexpr const char* key = "ThrowingBallAdjective";
+inline constexpr const char* music = "Bg10";
+inline constexpr const char* instruction = "tap on the correct answer_Voxa";
+/// Everything stands in it.
+inline constexpr const char* allObjects = "AllObjects";
+/// "Target1" and so on. A pot shows its word on frame 1; it grows a flower on the frame "FlowerAnim", where the word
+/// springs up in `txtAnim`; it wilts on the frame "NoAnim".
+inline constexpr const char* target = "Target";
+inline constexpr int potCount = 3;
+inline constexpr const char* potText = "txt";
+inline constexpr const char* grows = "FlowerAnim";
+inline constexpr const char* wordSpring = "txtAnim";
+inline constexpr const char* springCard = "check";
+inline constexpr const char* wilts = "NoAnim";
+/// The ball rests on frame 1. On frame 2d it flies into pot d, in its child `Right`; on frame 2d + 1 it bounces off
+/// pot d, in its child `Wrong`.
+inline constexpr const char* ball = "ball";
+inline constexpr const char* intoThePot = "Right";
+inline constexpr const char* offThePot = "Wrong";
+inline constexpr const char* hand = "hand1";
+/// A cover over the pots that takes every tap while it shows.
+inline constexpr const char* cover = "alphaObject";
+inline constexpr const char* praise = "victryAnimatin";
+inline constexpr const char* confetti = "cnfity";
+inline constexpr const char* dimmer = contract::dimmer;
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{allObjects};
+    for (const char* child : {ball, hand, cover, praise, confetti, dimmer})
+        promised.add(below(allObjects, child));
+    for (int k = 1; k <= potCount; ++k)
+        promised.add(below(allObjects, contract::numbered(target, k)))
+            .add(below(below(allObjects, contract::numbered(target, k)), potText));
+    return promised;
+}
+} // namespace pots
+
 } // namespace zunto::shooting

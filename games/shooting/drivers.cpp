@@ -5,6 +5,7 @@
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
 #include "games/shooting/space_adventures.h"
+#include "games/shooting/throwing_ball_adjective.h"
 
 namespace zunto {
 
@@ -14,6 +15,7 @@ void addShootingDrivers(DriverRegistry& registry)
     registry.add<ShootTheAsteroid>(shooting::letters::key);
     registry.add<ShootTheAsteroidColors>(shooting::colours::key);
     registry.add<SpaceAdventures>(shooting::adventures::key);
+    registry.add<ThrowingBallAdjective>(shooting::pots::key);
 }
 
 } // namespace zunto

@@ -8,6 +8,7 @@ namespace zunto {
 void playVerbAsteroids(Child& child);
 void playAnyAsteroids(Child& child);
 void playSpaceAdventures(Child& child);
+void playFlowerPots(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
@@ -15,6 +16,7 @@ void addShootingRobots(Robots& robots)
     robots.add(shooting::letters::key, playAnyAsteroids);
     robots.add(shooting::colours::key, playAnyAsteroids);
     robots.add(shooting::adventures::key, playSpaceAdventures);
+    robots.add(shooting::pots::key, playFlowerPots);
 }
 
 } // namespace zunto

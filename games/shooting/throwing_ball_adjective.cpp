@@ -1,0 +1,114 @@
+#include "games/shooting/throwing_ball_adjective.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/names.h"
+#include "games/kit/words/parts_of_speech.h"
+
+#include <algorithm>
+
+namespace zunto {
+namespace {
+
+using namespace shooting::pots;
+
+constexpr int rounds = 3;
+
+bool isAdjective(std::string_view word)
+{
+    return std::ranges::count(adjectiveWordList, word) > 0;
+}
+
+} // namespace
+
+void ThrowingBallAdjective::start()
+{
+    objects = placing(scalingheight(movie[allObjects], 1.1), W / 2, H / 2);
+    objects[ball].gotoAndStop(1);
+    objects[cover].hide();
+    objects[confetti].gotoAndStop(1).hide();
+    objects[dimmer].hide();
+    objects[praise].gotoAndStop(1).hide();
+    sounds.play(packSound(instruction));
+    music.loop(packSound(shooting::pots::music));
+    for (const Clip& pot : objects.childrenContaining(target))
+        scope.onTap(pot, [this, pot] { OnClick(pot); });
+    startGame();
+}
+
+/// The first pot of the shuffled ones takes the adjective, and the hand points at it; the others take different
+/// entries of the verbs.
+void ThrowingBallAdjective::startGame()
+{
+    objects[cover].hide();
+    const std::vector<std::string_view> wrongWords = shuffled(random, WrongWordsArray);
+    const std::vector<std::string_view> adjectives = shuffled(random, adjectiveWordList);
+    objects[ball].gotoAndStop(1).show();
+    mcArray = objects.childrenContaining(target);
+    for (const Clip& pot : mcArray)
+        pot.gotoAndStop(1).show();
+    mcArray = shuffled(random, mcArray);
+    for (std::size_t k = 0; k < mcArray.size(); ++k)
+        mcArray[k].field(potText).setText(std::string{k == 0 ? adjectives[0] : wrongWords[k - 1]});
+    objects[hand].moveTo(mcArray[0].position()).show();
+}
+
+/// The ball flies into pot d on the ball's frame 2d, and off it on frame 2d + 1. The cover keeps other taps away
+/// until it is over. After the third right answer the pots take none.
+void ThrowingBallAdjective::OnClick(const Clip& pot)
+{
+    if (over)
+        return;
+    CurrentObject = pot;
+    const int d = numberOf(pot);
+    objects[hand].hide();
+    sounds.play(commonSound("Sfx/Sfx pick"));
+    objects[cover].show();
+    word = pot.field(potText).text();
+    const Clip throwing = objects[ball];
+    if (isAdjective(word)) {
+        over = GameOverNum == rounds - 1;
+        timelines.playOnce(throwing.gotoAndStop(2 * d)[intoThePot], [this] { BallAnimEnd(); });
+    } else {
+        timelines.playOnce(throwing.gotoAndStop(2 * d + 1)[offThePot], [this] { WrongEndAnim(); });
+    }
+}
+
+/// The ball stays in the pot, the flower grows, and the word springs up on it.
+void ThrowingBallAdjective::BallAnimEnd()
+{
+    const Clip pot = CurrentObject.gotoAndStop(grows);
+    const Clip spring = pot[wordSpring];
+    spring[springCard].field(potText).setText(word);
+    timelines.playOnce(spring.gotoAndPlay(1), [spring] { spring.gotoAndStop(1); });
+    sounds.play(commonSound("Sfx/SfxWindChime4"));
+    timelines.playOnce(pot[grows].gotoAndPlay(1), [this] { EndFlowerAnim(); });
+}
+
+void ThrowingBallAdjective::EndFlowerAnim()
+{
+    timelines.playOnce(objects[praise].show().gotoAndPlay(1), [this] { EndVictoryAnim(); });
+    sounds.play(commonSound("Sfx/SfxWindChime4"));
+}
+
+void ThrowingBallAdjective::EndVictoryAnim()
+{
+    objects[praise].gotoAndStop(1).hide();
+    if (GameOverNum < rounds - 1) {
+        ++GameOverNum;
+        startGame();
+        return;
+    }
+    objects[cover].hide();
+    ending.confetitycode(objects[confetti], {.ground = ending::Dimmed{}});
+}
+
+/// The ball rolls back, and the pot wilts but keeps its word.
+void ThrowingBallAdjective::WrongEndAnim()
+{
+    objects[ball].gotoAndStop(1);
+    const Clip pot = CurrentObject.gotoAndStop(wilts);
+    pot.field(potText).setText(word);
+    timelines.playOnce(pot[wilts].gotoAndPlay(1), [this] { objects[cover].hide(); });
+}
+
+} // namespace zunto
