@@ -48,8 +48,9 @@ Art splashing(Colour juice)
     return splashes.stop(splashes.frames());
 }
 
-/// With a single juice the splash is the one that most games show; otherwise there is one for each food.
-Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juices)
+/// With a single juice the splash is the one that most games show; otherwise there is one for each food. A monster
+/// that splashes by itself starts its one splash with the eating.
+Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juices, MonsterManner manner)
 {
     constexpr int chewed = swallowed + 4 * chewFrames;
     constexpr int last = chewed + 24;
@@ -64,7 +65,9 @@ Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juic
         .key(swallowed, Ease::QuadIn)
         .scaled(0)
         .rotated(50);
-    if (juices.size() == 1)
+    if (manner.splashesItself)
+        clip.place(splashing(juices[0])).from(2).at(who.mouth + gullet);
+    else if (juices.size() == 1)
         clip.place(feeding::juice, splashing(juices[0])).at(who.mouth + gullet).stopped();
     else
         for (int k = 1; const Colour juice : juices)
@@ -98,19 +101,19 @@ Art slurpingMouth()
     return clip.label(4, feeding::firstCue).lasts(56);
 }
 
-Art rig(const Monster& who, const Art& foods, const std::vector<Colour>& juices, MonsterManner manner)
+/// With the monster's parts placed about `at`, as a monster's clip or another clip holds them.
+void placeRig(ClipBuilder& clip, const Monster& who, const Art& foods, const std::vector<Colour>& juices,
+              MonsterManner manner, Point at)
 {
-    ClipBuilder clip;
-    clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150)));
-    clip.place(feeding::popping, popping(who)).hidden().stopped();
-    clip.place(feeding::hungry, hungry(who, manner)).hidden().stopped();
-    clip.place(feeding::eating, eating(who, foods, juices)).hidden().stopped();
-    clip.place(feeding::retreat, retreating(who, manner)).hidden().stopped();
-    clip.place(feeding::staticEyes, eyeWhites(who)).hidden();
-    clip.place(feeding::mouth, slurpingMouth()).at(who.mouth).hidden().stopped();
+    clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150))).at(at);
+    clip.place(feeding::popping, popping(who)).at(at).hidden().stopped();
+    clip.place(feeding::hungry, hungry(who, manner)).at(at).hidden().stopped();
+    clip.place(feeding::eating, eating(who, foods, juices, manner)).at(at).hidden().stopped();
+    clip.place(feeding::retreat, retreating(who, manner)).at(at).hidden().stopped();
+    clip.place(feeding::staticEyes, eyeWhites(who)).at(at).hidden();
+    clip.place(feeding::mouth, slurpingMouth()).at(at + who.mouth).hidden().stopped();
     for (int k = 1; const Monster::Eye& eye : who.eyes)
-        clip.place(contract::numbered(feeding::eye, k++), pupil(eye)).at(eye.centre).hidden();
-    return clip;
+        clip.place(contract::numbered(feeding::eye, k++), pupil(eye)).at(at + eye.centre).hidden();
 }
 
 } // namespace
@@ -121,12 +124,17 @@ Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vec
     ClipBuilder clip;
     for (int number = 0; const int kind : kinds) {
         const std::vector<Drawing>& mine = foods[std::size_t(number)];
-        clip.place(contract::numbered(feeding::monster, number++),
-                   rig(monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices, manner))
-            .at(stand)
-            .hidden();
+        ClipBuilder rig;
+        placeRig(rig, monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices, manner, {});
+        clip.place(contract::numbered(feeding::monster, number++), rig).at(stand).hidden();
     }
     return clip.clipTo(rectangle(sceneBox()));
+}
+
+void placeChompMonster(ClipBuilder& clip, int monsterNumber, const Drawing& food, Colour juice, MonsterManner manner,
+                       Point centre)
+{
+    placeRig(clip, monster(kinds[monsterNumber]), oneToAFrame({food}), {juice}, manner, centre + stand);
 }
 
 Drawing chompIcon(int monsterNumber, const Drawing& food, Colour backdrop)

@@ -49,6 +49,11 @@ Point homeOf(int index, const ChompPuzzle& puzzle)
     return pieceArea.origin() + inGrid + Point{puzzle.columns == 1 ? zigzag : 0, puzzle.rows == 1 ? zigzag : 0};
 }
 
+Drawing nameCard(const ChompPuzzle& puzzle)
+{
+    return card({270, 72}, green).add(letteringIn(Rect::centred({0, -3}, 236, 60), puzzle.caption, 48, ink));
+}
+
 /// At rest it glitters above its name; held, it is small enough to leave the monster's face in view.
 Art realPicture(const ChompPuzzle& puzzle)
 {
@@ -58,32 +63,37 @@ Art realPicture(const ChompPuzzle& puzzle)
     resting.place(groundShadow(240)).at(0, puzzleSide / 2).passThrough();
     resting.place(pulsing(sticker, 0.03, 40)).at(onPlate);
     resting.place(twinkles(Rect::centred({}, 330, 300), 6, lighter(yellow, 0.3))).passThrough();
-    Drawing label = card({270, 72}, green).add(letteringIn(Rect::centred({0, -3}, 236, 60), puzzle.caption, 48, ink));
-    resting.place(label).at(0, 196).passThrough();
+    resting.place(nameCard(puzzle)).at(0, 196).passThrough();
     return oneToAFrame({resting, sticker.scaled(0.7).moved(onPlate)});
 }
 
-void placePuzzle(ClipBuilder& container, int number, const ChompPuzzle& puzzle, const Art& board)
+/// The names of one puzzle's children.
+struct PuzzleNames {
+    std::string pieceStem;
+    std::string incomplete;
+};
+
+void placePuzzle(ClipBuilder& container, const PuzzleNames& names, const ChompPuzzle& puzzle, const Art& board,
+                 Point at = {})
 {
     ClipBuilder incomplete;
     incomplete.place(board);
     incomplete.place(puzzle.picture.tinted(white, 0.68)).at(picturePlace);
-    container.place(contract::numbered(feeding::incomplete, number), incomplete).hidden();
+    container.place(names.incomplete, incomplete).at(at).hidden();
 
     const std::vector<Piece> pieces = cut(puzzle.picture, puzzle.picture.bounds(), puzzle.columns, puzzle.rows);
     for (int k = 1; const Piece& piece : pieces) {
         const Drawing target = outline(piece.art, darker(grey, 0.1), 3);
-        container.place(feeding::piece(number, k++) + feeding::outlineMark, target)
-            .at(picturePlace + piece.place)
+        container.place(contract::numbered(names.pieceStem, k++) + feeding::outlineMark, target)
+            .at(at + picturePlace + piece.place)
             .hidden();
     }
     for (int k = 0; const Piece& piece : pieces) {
         const Rect extent = contour(piece.art).bounds();
         const Drawing handy = bordered(piece.art, 3).frame(extent.grown(6)); // Even a thin piece is easy to take.
         const Point home = homeOf(k, puzzle) - extent.centre();
-        container.place(feeding::piece(number, ++k), handy).at(home).hidden();
+        container.place(contract::numbered(names.pieceStem, ++k), handy).at(at + home).hidden();
     }
-    container.place(contract::numbered(feeding::whole, number), realPicture(puzzle)).at(picturePlace).hidden();
 }
 
 } // namespace
@@ -121,9 +131,32 @@ Art pieceContainer(const std::vector<ChompPuzzle>& puzzles, int firstPicture)
     const Art board = choppingBoard();
     ClipBuilder container;
     container.frame(containerBox).passThrough();
-    for (int number = firstPicture; const ChompPuzzle& puzzle : puzzles)
-        placePuzzle(container, number++, puzzle, board);
+    for (int number = firstPicture; const ChompPuzzle& puzzle : puzzles) {
+        placePuzzle(container, {feeding::pieceStem(number), contract::numbered(feeding::incomplete, number)}, puzzle,
+                    board);
+        container.place(contract::numbered(feeding::whole, number++), realPicture(puzzle)).at(picturePlace).hidden();
+    }
     return container;
+}
+
+Art chompActivity(const ChompPuzzle& puzzle, int monsterNumber, Colour juice)
+{
+    // Where the games that share one container and one set of monsters have them, on a screen of the scene's height.
+    const Point centre{wideScene / 2, sceneHeight / 2};
+    const Point table{centre.x, sceneHeight - chompTable().bounds().height / 2 + 10};
+    const Point board{centre.x, sceneHeight - containerBox.height / 2};
+
+    ClipBuilder activity;
+    placeChompMonster(activity, monsterNumber, puzzle.picture, juice, {.splashesItself = true}, centre);
+    activity.place(chompTable()).at(table);
+    placePuzzle(activity, {feeding::activityPieceStem, feeding::incomplete}, puzzle, choppingBoard(), board);
+    // Held, it keeps its look, so it carries no shadow.
+    ClipBuilder whole;
+    whole.place(pulsing(bordered(puzzle.picture, 6), 0.03, 40))
+        .at(0, puzzleSide / 2 - puzzle.picture.bounds().bottom());
+    whole.place(nameCard(puzzle)).at(0, 196).passThrough();
+    activity.place(feeding::activityWhole, whole).at(board + picturePlace).hidden();
+    return activity.clipTo(rectangle({0, 0, wideScene, sceneHeight}));
 }
 
 void placeChompScene(MovieBuilder& scene, std::string_view container, const Art& pieces, const Art& eaters)

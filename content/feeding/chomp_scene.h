@@ -32,11 +32,18 @@ Art pieceContainer(const std::vector<ChompPuzzle>& puzzles, int firstPicture = 1
 struct MonsterManner {
     bool beckons = true; ///< While hungry it shows the way from the plate to the mouth.
     bool brief = false; ///< It retreats soon after it is up; otherwise it outlasts the confetti that goes with it.
+    bool splashesItself = false; ///< Its eating plays its own splash, which its game does not start.
 };
 /// `Monster0` to `Monster3`, in a scene's height about the origin. Each has its own foods as frames of `eatingfruit`.
 /// With one juice it has the splash `Juice2`, and with more `Juice1` onwards, one of each juice.
 Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vector<Colour>& juices,
                   MonsterManner manner = {});
+/// The parts of that monster, as children of `clip`, standing as it would in a scene about `centre`.
+void placeChompMonster(ClipBuilder& clip, int monsterNumber, const Drawing& food, Colour juice, MonsterManner manner,
+                       Point centre);
+/// A picture's own clip, a scene of 640 by `kit::wideScene` from its top left: its monster behind the table, and the
+/// puzzle on its board, with the pieces "o1" onwards, "incompletePiece" and the whole picture "fruit".
+Art chompActivity(const ChompPuzzle& puzzle, int monsterNumber, Colour juice);
 /// The kitchen, the monsters behind the table, the container of the puzzles as `container`, and the confetti.
 void placeChompScene(MovieBuilder& scene, std::string_view container, const Art& pieces, const Art& eaters);
 /// The monster of that number about to swallow the food.

@@ -11,6 +11,7 @@ Pack tastyAlphabets();
 Pack juicyShapes();
 Pack vehiclesPuzzles();
 Pack chewTheObjects();
+Pack chompingMonsters();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -19,6 +20,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::juicy::key, juicyShapes);
     book.add(feeding::vehicles::key, vehiclesPuzzles);
     book.add(feeding::objects::key, chewTheObjects);
+    book.add(feeding::fruits::key, chompingMonsters);
 }
 
 } // namespace zunto::content

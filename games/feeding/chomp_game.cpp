@@ -22,27 +22,40 @@ Location ChompGame::titleVoice(const Puzzle& puzzle) const
     return rules.titlesInPack ? packVoice(puzzle.word) : commonVoice(puzzle.title);
 }
 
+ChompGame::Setting ChompGame::settingOf(int number) const
+{
+    if (!rules.activity.empty()) {
+        const Clip activity = movie.child(rules.activity, number);
+        return {activity, PiecePuzzle::piecesOf(activity, activityPieceStem), activity[incomplete],
+                activity[activityWhole], activity};
+    }
+    const Clip container = movie[rules.container];
+    return {container, PiecePuzzle::piecesOf(container, pieceStem(number)), container.child(incomplete, number),
+            container.child(whole, number), movie[monsters].child(monster, number / rules.perMonster)};
+}
+
 void ChompGame::start()
 {
-    const Clip container = movie[rules.container];
-    resetMonsters();
-    for (int j = rules.firstPicture; j < rules.firstPicture + std::ssize(rules.puzzles); ++j) {
-        PiecePuzzle::hide(PiecePuzzle::piecesOf(container, j), container.child(incomplete, j));
-        container.child(whole, j).hide();
-    }
-
     const Clip bg = scalingheight(movie[background], 1.01);
     placing(bg, W / 2 - bg.width() / 2, 0);
-    const Clip table = scalingheight(movie[feeding::table], rules.tableHeight);
-    placing(table, W / 2, H - table.height() / 2 + rules.tableDrop + table.height() * rules.tableSink).hide();
-    scalingheight(container, rules.containerHeight);
-    placing(container, W / 2, H - container.height() / 2);
-    fitCentred(movie[monsters], 1.0);
-    if (rules.cornerBack)
-        cornerBackButton();
-    if (rules.finale == ChompRules::Finale::OwnClip)
-        fitCentred(movie[rules.celebration], 1.01).gotoAndStop(1).hide();
-
+    if (!rules.activity.empty()) {
+        for (int j = rules.firstPicture; j < rules.firstPicture + std::ssize(rules.puzzles); ++j) {
+            const Clip activity = scalingheight(movie.child(rules.activity, j).hide(), 1.0);
+            placing(activity, (W - activity.width()) / 2, 0);
+        }
+    } else {
+        resetMonsters();
+        for (int j = rules.firstPicture; j < rules.firstPicture + std::ssize(rules.puzzles); ++j) {
+            const Setting setting = settingOf(j);
+            PiecePuzzle::hide(setting.pieces, setting.incomplete);
+            setting.whole.hide();
+        }
+        const Clip table = scalingheight(movie[feeding::table], rules.tableHeight);
+        placing(table, W / 2, H - table.height() / 2 + rules.tableDrop + table.height() * rules.tableSink).hide();
+        const Clip container = scalingheight(movie[rules.container], rules.containerHeight);
+        placing(container, W / 2, H - container.height() / 2);
+        fitCentred(movie[monsters], 1.0);
+    }
     const auto instruct = [this] {
         if (!rules.instruction.empty())
             sounds.play(packSound(rules.instruction));
@@ -72,21 +85,24 @@ void ChompGame::startGame()
 {
     picture = totalObjs[std::size_t(adder) % totalObjs.size()];
     sndTitle = titleVoice(rules.puzzles[std::size_t(picture - rules.firstPicture)]);
-    movie[homeScreen].hide();
-    movie[table].show();
-
-    const Clip container = movie[rules.container];
-    const std::vector<Clip> pieces = PiecePuzzle::piecesOf(container, picture);
-    objNum = int(pieces.size());
-    realfruit = container.child(whole, picture);
-    puzzle.dragAndDrop(pieces, container.child(incomplete, picture), [this] { showPicture(); });
+    shown = settingOf(picture);
+    if (!rules.activity.empty()) {
+        MonsterRig::reset(shown.container.show());
+        shown.whole.gotoAndStop(1).hide();
+    } else {
+        movie[homeScreen].hide();
+        movie[table].show();
+    }
+    objNum = int(shown.pieces.size());
+    realfruit = shown.whole;
+    puzzle.dragAndDrop(shown.pieces, shown.incomplete, [this] { showPicture(); });
 }
 
 void ChompGame::showPicture()
 {
     realfruit.gotoAndStop(1).show();
     sounds.play(sndTitle);
-    scope.after(500ms, [this] { fn_delay(); });
+    scope.after(rules.pause, [this] { fn_delay(); });
 }
 
 /// The pause is over, and the monster pops up.
@@ -94,7 +110,7 @@ void ChompGame::fn_delay()
 {
     if (rules.whistles)
         sounds.play(commonSound("whistle/WhistleShort11"));
-    rig.popUp(movie[monsters].child(monster, monsterNumber()), [this] { checkPoppingAnimationComplete(); });
+    rig.popUp(shown.monster, [this] { checkPoppingAnimationComplete(); });
 }
 
 void ChompGame::checkPoppingAnimationComplete()
@@ -103,7 +119,7 @@ void ChompGame::checkPoppingAnimationComplete()
         return cheerTheHungryMonster();
     if (rules.finale == ChompRules::Finale::AfterRounds)
         return rig.retreat(retreatCues(), [this] { checkRetreatAnimationComplete(); });
-    rig.awaitFood(realfruit, objNum - 1, [this] { eat(); });
+    rig.awaitFood(realfruit, {.pupils = objNum - 1, .turns = rules.foodTurns}, [this] { eat(); });
 }
 
 /// The picture stays where it is, out of reach, and the dimmer and the confetti come over the waiting monster.
@@ -132,6 +148,8 @@ void ChompGame::eat()
     if (!rules.burp.empty())
         cues.push_back({secondCue, commonSound(rules.burp)});
     auto then = [this] { checkEatingAnimationComplete(); };
+    if (!rules.activity.empty()) // Its eating shows its own fruit and juice.
+        return rig.eat(0, "", std::move(cues), std::move(then));
     if (!rules.foodsOfGroup)
         return rig.eat(picture, juice, std::move(cues), std::move(then));
     rig.eat(groupSlot(), contract::numbered(splash, groupSlot()), std::move(cues), std::move(then), rules.perMonster);
@@ -141,8 +159,10 @@ std::vector<Cue> ChompGame::retreatCues() const
 {
     if (!rules.whistles)
         return {};
-    return {{firstCue, commonSound("whistle/Whistle2")},
-            {secondCue, commonSound(rules.farewells[std::size_t(monsterNumber())])}};
+    std::vector<Cue> cues{{firstCue, commonSound("whistle/Whistle2")}};
+    if (const std::string_view farewell = rules.farewells[std::size_t(monsterNumber())]; !farewell.empty())
+        cues.push_back({secondCue, commonSound(farewell)});
+    return cues;
 }
 
 void ChompGame::checkEatingAnimationComplete()

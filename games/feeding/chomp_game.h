@@ -25,6 +25,9 @@ struct ChompRules {
     std::string_view music;
     std::string_view instruction; ///< None where the game asks nothing.
     std::string_view container;
+    /// Where each picture is a clip of its own, "activity<n>", that holds its puzzle, its whole picture and its
+    /// monster. Then there is no container, table or `Monsters`.
+    std::string_view activity;
     std::span<const feeding::Puzzle> puzzles; ///< By picture number, the first being `firstPicture`.
     int firstPicture = 1;
     /// The pictures of each monster, in order of picture number: the first so many are the first monster's.
@@ -35,13 +38,15 @@ struct ChompRules {
     bool instructionFirst = false; ///< The instruction starts just before the music, not after it.
     bool cornerBack = false; ///< The host's back button goes to the corner, and away for the celebration.
     double tableHeight = 0.325; ///< Of H.
+    Duration pause = 500ms; ///< From the whole picture to the monster.
+    bool foodTurns = true; ///< The whole picture shows its frame 2 while it is held.
     double tableDrop = 10; ///< How far the table's lower edge stands below the screen's.
     double tableSink = 0; ///< A further drop, as a share of the table's own height.
     double containerHeight = 0.7; ///< Of H.
     bool whistles = true; ///< The popping and the retreat have sounds of their own.
     bool chewOnLanding = false; ///< A chew is heard as soon as the food reaches the mouth.
     std::string_view burp = "actions/Burpnew"; ///< None where the game has no burp.
-    /// What each monster says as it goes.
+    /// What each monster says as it goes, if anything.
     std::array<std::string_view, feeding::monsterCount> farewells{"zz_Games/monster2", "springs&strings/String1",
                                                                   "whistle/WhistleDouble2", "actions/Ahhhh Mouthopen"};
     std::string_view celebration; ///< The game's own clip, for `Finale::OwnClip`.
@@ -64,6 +69,15 @@ private:
     /// The voice that names the picture once it is whole.
     Location titleVoice(const feeding::Puzzle& puzzle) const;
     void start() override;
+    /// The clips of one picture: where its pieces lie, the picture without them, the whole one, and its monster.
+    struct Setting {
+        Clip container;
+        std::vector<Clip> pieces;
+        Clip incomplete;
+        Clip whole;
+        Clip monster;
+    };
+    Setting settingOf(int number) const;
     void resetMonsters() const;
     void startGame();
     void showPicture();
@@ -83,6 +97,7 @@ private:
     const ChompRules& rules;
     PiecePuzzle puzzle{scope};
     MonsterRig rig{scope};
+    Setting shown;
     Clip realfruit;
     Location sndTitle;
     int picture = 0;

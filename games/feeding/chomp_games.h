@@ -69,6 +69,25 @@ private:
                                       .finale = ChompRules::Finale::OwnClip};
 };
 
+/// Twenty fruits, each with a clip of its own that holds its puzzle and its monster. The chosen one is named once it is
+/// whole, a moment later its monster comes up to eat it, and the confetti bursts as it goes.
+class ChompingMonsters : public ChompGame {
+public:
+    explicit ChompingMonsters(Stage& stage) : ChompGame(stage, rules) {}
+
+private:
+    static constexpr ChompRules rules{.pack = feeding::fruits::pack,
+                                      .music = feeding::fruits::music,
+                                      .instruction = feeding::fruits::instruction,
+                                      .activity = feeding::fruits::activity,
+                                      .puzzles = feeding::fruits::fruits,
+                                      .instructionFirst = true,
+                                      .pause = 1000ms,
+                                      .foodTurns = false,
+                                      .burp = "",
+                                      .farewells = {}};
+};
+
 /// Five of twenty everyday objects, each named once it is whole. The monster of each comes up to look at it, and goes
 /// again with it.
 class ChewTheObjects : public ChompGame {

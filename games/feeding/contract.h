@@ -54,6 +54,9 @@ inline std::string piece(int picture, int number)
     return contract::numbered(pieceStem(picture), number);
 }
 inline constexpr const char* outlineMark = "Target";
+/// Where each picture has a clip of its own, its pieces are "o1" and so on, and its whole picture is this.
+inline constexpr const char* activityPieceStem = "o";
+inline constexpr const char* activityWhole = "fruit";
 inline constexpr const char* incomplete = "incompletePiece";
 inline constexpr const char* whole = "real";
 
@@ -90,6 +93,22 @@ inline contract::Promises chompPromises(std::string_view container, std::span<co
         }
         promised.add(contract::below(container, contract::numbered(incomplete, number)));
         promised.add(contract::below(container, contract::numbered(whole, number++)));
+    }
+    return promised;
+}
+
+/// What a movie holds in which each picture has a clip of its own, "<activity><n>": its puzzle, its pictures and its
+/// monster's parts, all as children of that clip.
+inline contract::Promises activityPromises(std::string_view activity, std::span<const Puzzle> puzzles, int first = 1)
+{
+    contract::Promises promised{background, confetti};
+    for (int number = first; const Puzzle& puzzle : puzzles) {
+        const std::string clip = contract::numbered(activity, number++);
+        promised.add(clip).addBelow(
+            clip, {incomplete, activityWhole, popping, hungry, eating, retreat, staticEyes, mouth, mouthArea});
+        promised.addRun(eye, 1, eyes, clip).addRun(activityPieceStem, 1, puzzle.pieces(), clip);
+        for (int k = 1; k <= puzzle.pieces(); ++k)
+            promised.addBelow(clip, {contract::numbered(activityPieceStem, k) + outlineMark});
     }
     return promised;
 }
@@ -213,5 +232,38 @@ inline constexpr std::array<Puzzle, 20> objects{{
 }};
 
 } // namespace objects
+
+/// Chomping monsters: the content number picks the fruit, each of which has a clip of its own with its own monster.
+namespace fruits {
+
+inline constexpr const char* key = "ChompingMonsters";
+inline constexpr const char* pack = "FruitGames";
+inline constexpr const char* music = "ChompingMonstersBG";
+inline constexpr const char* instruction = "complete the puzzle_Voxa";
+inline constexpr const char* activity = "activity";
+inline constexpr std::array<Puzzle, 20> fruits{{
+    {"apple", "Apple", 3, 1},
+    {"pineapple", "Pineapple", 2, 2},
+    {"banana", "Banana", 3, 1},
+    {"grape", "Grape", 1, 3},
+    {"watermelon", "Watermelon", 2, 2},
+    {"cherry", "Cherry", 3, 1},
+    {"orange", "Orange", 2, 2},
+    {"strawberry", "strawberry", 1, 3},
+    {"mango", "Mango", 2, 2},
+    {"blackberry", "Blackberry", 3, 1},
+    {"fig", "Fig", 2, 2},
+    {"grapefruit", "Grapefruit", 2, 2},
+    {"guava", "Guava", 2, 2},
+    {"kiwi", "Kiwi", 2, 2},
+    {"lime", "Lime", 2, 2},
+    {"papaya", "Papaya", 2, 2},
+    {"peach", "Peach", 2, 2},
+    {"pear", "Pear", 2, 2},
+    {"raspberry", "Raspberry", 2, 2},
+    {"plum", "Plum", 2, 2},
+}};
+
+} // namespace fruits
 
 } // namespace zunto::feeding

@@ -13,6 +13,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<JuicyShapes>(feeding::juicy::key);
     registry.add<VehiclesPuzzles>(feeding::vehicles::key);
     registry.add<ChewTheObjects>(feeding::objects::key);
+    registry.add<ChompingMonsters>(feeding::fruits::key);
 }
 
 } // namespace zunto

@@ -28,9 +28,9 @@ void MonsterRig::beHungry() const
     curMcMonster[feeding::hungry].show().gotoAndPlay(1);
 }
 
-void MonsterRig::awaitFood(const Clip& food, int pupils, Action then)
+void MonsterRig::awaitFood(const Clip& food, Watching watching, Action then)
 {
-    eyesThatFollow = pupils;
+    watched = watching;
     beHungry();
     dragging.offer(food, {.onPickUp = [this](const Clip& held) { onDownFeed(held); },
                           .judge = [this, then = std::move(then)](const Clip& held) { return onUpFeed(held, then); },
@@ -39,7 +39,8 @@ void MonsterRig::awaitFood(const Clip& food, int pupils, Action then)
 
 void MonsterRig::onDownFeed(const Clip& food)
 {
-    food.gotoAndStop(2);
+    if (watched.turns)
+        food.gotoAndStop(2);
     showStare(true);
     curMcMonster[feeding::hungry].gotoAndStop(1);
     stare = scope.eachFrame([this] { rotateEyes(); });
@@ -64,7 +65,8 @@ Drop MonsterRig::onUpFeed(const Clip& food, const Action& fed)
     curMcMonster[feeding::mouth].gotoAndStop(1);
 
     if (!food.overlaps(curMcMonster[feeding::mouthArea])) {
-        food.gotoAndStop(1);
+        if (watched.turns)
+            food.gotoAndStop(1);
         curMcMonster[feeding::hungry].gotoAndPlay(1);
         return Drop::Returned;
     }
@@ -79,7 +81,7 @@ void MonsterRig::showStare(bool shown) const
 {
     curMcMonster[feeding::staticEyes].setVisible(shown);
     curMcMonster[feeding::mouth].setVisible(shown);
-    for (int k = 1; k <= eyesThatFollow; ++k) {
+    for (int k = 1; k <= watched.pupils; ++k) {
         if (const Clip eye = curMcMonster.find(feeding::eye, k))
             eye.setVisible(shown);
     }
@@ -90,8 +92,10 @@ void MonsterRig::eat(int foodFrame, std::string_view juice, std::vector<Cue> cue
     const Clip eating = curMcMonster[feeding::eating];
     for (int k = 1; k <= splashes; ++k)
         eating.child(feeding::splash, k).hide();
-    eating[feeding::eatenFood].gotoAndStop(foodFrame);
-    eating[juice].show().gotoAndPlay(1);
+    if (!juice.empty()) {
+        eating[feeding::eatenFood].gotoAndStop(foodFrame);
+        eating[juice].show().gotoAndPlay(1);
+    }
     timelines.playAndHide(eating, std::move(cues), std::move(then));
 }
 

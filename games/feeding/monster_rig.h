@@ -18,11 +18,14 @@ public:
     void popUp(const Clip& monster, Action then);
     /// The monster waits with its mouth open.
     void beHungry() const;
-    /// The food can be dragged until it is dropped on the mouth, where it vanishes. While it is held, it shows its
-    /// frame 2 and as many as `pupils` eyes follow the finger.
-    void awaitFood(const Clip& food, int pupils, Action then);
+    struct Watching {
+        int pupils = 2; ///< As many eyes follow the finger as the monster has of these.
+        bool turns = true; ///< The food shows its frame 2 while it is held.
+    };
+    /// The food can be dragged until it is dropped on the mouth, where it vanishes.
+    void awaitFood(const Clip& food, Watching watching, Action then);
     /// Chews on that frame of `eatingfruit`, with that child as the splash; of the splashes `Juice1` to
-    /// `Juice<splashes>`, the others are hidden.
+    /// `Juice<splashes>`, the others are hidden. Without a splash the clip is played as it stands.
     void eat(int foodFrame, std::string_view juice, std::vector<Cue> cues, Action then, int splashes = 0);
     void retreat(std::vector<Cue> cues, Action then);
 
@@ -36,7 +39,7 @@ private:
     Dragging dragging{scope};
     Timelines timelines{scope};
     Clip curMcMonster;
-    int eyesThatFollow = 0;
+    Watching watched;
     Subscription stare;
     Subscription slurping;
 };

@@ -14,9 +14,9 @@ Clip targetOf(const Clip& piece)
 
 } // namespace
 
-std::vector<Clip> PiecePuzzle::piecesOf(const Clip& container, int picture)
+std::vector<Clip> PiecePuzzle::piecesOf(const Clip& container, std::string_view stem)
 {
-    return numberedChildren(container, feeding::pieceStem(picture));
+    return numberedChildren(container, stem);
 }
 
 void PiecePuzzle::hide(const std::vector<Clip>& pieces, const Clip& incomplete)

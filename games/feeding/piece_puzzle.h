@@ -10,8 +10,8 @@ class PiecePuzzle {
 public:
     explicit PiecePuzzle(Scope& scope) : scope(scope) {}
 
-    /// The pieces `o<picture>_1` and so on of a container.
-    static std::vector<Clip> piecesOf(const Clip& container, int picture);
+    /// The pieces `<stem>1` and so on of a container.
+    static std::vector<Clip> piecesOf(const Clip& container, std::string_view stem);
     /// Hides the pieces, their outlines and the picture that lacks them.
     static void hide(const std::vector<Clip>& pieces, const Clip& incomplete);
 

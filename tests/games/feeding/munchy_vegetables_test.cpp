@@ -98,8 +98,9 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
         const char* key;
         const char* music;
         const char* instruction; ///< None where the game has none.
-        const char* title; ///< What every title voice of the game has.
+        const char* title; ///< What every title voice of the game has, if anything.
         std::vector<int> numbers;
+        const char* pieces = "o*_?";
     };
     for (const Case& game :
          {Case{"MunchyVegetables_1",
@@ -114,7 +115,14 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
                feeding::alphabets::instruction,
                "?_Voxa",
                {0, -1, 27}},
-          Case{"VehiclesPuzzles_1", feeding::vehicles::key, feeding::vehicles::music, nullptr, "*_Voxa", {0, 5}}}) {
+          Case{"VehiclesPuzzles_1", feeding::vehicles::key, feeding::vehicles::music, nullptr, "*_Voxa", {0, 5}},
+          Case{"ChompingMonsters_1",
+               feeding::fruits::key,
+               feeding::fruits::music,
+               feeding::fruits::instruction,
+               nullptr,
+               {0, -1, 21},
+               "o?"}}) {
         Visit visit{game.item};
         Stage& stage = visit.stage();
         for (const int number : game.numbers) {
@@ -129,9 +137,11 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
             if (game.instruction) {
                 EXPECT_THAT(heard, Contains(game.instruction)) << game.item << number;
             }
-            EXPECT_THAT(heard, Each(Not(Truly([&](const std::string& name) { return matches(game.title, name); }))))
-                << game.item << number;
-            EXPECT_THAT(visit.child.seen(movie, "o*_?"), IsEmpty()) << game.item << number;
+            if (game.title) {
+                EXPECT_THAT(heard, Each(Not(Truly([&](const std::string& name) { return matches(game.title, name); }))))
+                    << game.item << number;
+            }
+            EXPECT_THAT(visit.child.seen(movie, game.pieces), IsEmpty()) << game.item << number;
             driver->removeAllStuff();
         }
     }

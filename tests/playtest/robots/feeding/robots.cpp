@@ -14,6 +14,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::juicy::key, playChomp);
     robots.add(feeding::vehicles::key, playChomp);
     robots.add(feeding::objects::key, playChomp);
+    robots.add(feeding::fruits::key, playChomp);
 }
 
 } // namespace zunto
