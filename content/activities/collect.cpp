@@ -1,3 +1,4 @@
+#include "content/activities/collecting.h"
 #include "content/kit/balloon.h"
 #include "content/kit/effects.h"
 #include "content/kit/endings.h"
@@ -18,6 +19,10 @@
 
 namespace zunto::content {
 namespace {
+
+using collecting::adrift;
+using collecting::loosePicture;
+using collecting::middle;
 
 using enum kit::Scenery;
 
@@ -57,18 +62,8 @@ const Lesson lessons[] = {
     {Meadow, "zebra"},
 };
 
-/// The middle of the scene in the content clip, whose origin is its top left corner.
-constexpr Point middle{kit::wideScene / 2, kit::sceneHeight / 2};
 /// Around a basket and all that it holds.
 constexpr Rect basketBox{0, 0, 290, 250};
-
-/// A picture adrift in a bubble, which is milky enough to set it off from any scenery.
-Drawing adrift(std::string_view word)
-{
-    Drawing bubble =
-        Drawing{}.fill(circle({}, 78), radial(palette::white.withAlpha(0.92), palette::white.withAlpha(0.6)));
-    return bubble.add(kit::bubble()).add(picture(word, 110));
-}
 
 /// A labelled basket that fills frame by frame. It always has two children more than it takes pictures.
 Art basket(std::string_view word, char letter, int count, Colour colour)
@@ -90,15 +85,6 @@ Art basket(std::string_view word, char letter, int count, Colour colour)
             .alpha(1);
     clip.place(front);
     return clip.lasts(count + 1).stop();
-}
-
-/// At rest on frame 1, and lifted out of its bubble on frame 2.
-Art loosePicture(std::string_view word, int beat)
-{
-    ClipBuilder clip;
-    clip.state("", kit::floating(adrift(word), 8, 60 + 9 * beat));
-    clip.state("", bordered(picture(word, 146), 6).rotated(-8));
-    return clip;
 }
 
 void placeSorting(ClipBuilder& content, const Lesson& lesson, char letter)
@@ -204,9 +190,7 @@ Pack collectActivity(int letterNumber)
 
     Pack pack{"Phonics", fmt::format("collect{}", capital)};
     pack.title = fmt::format("Collect {}", capital);
-    ClipBuilder content;
-    content.clipTo(rectangle({0, 0, kit::wideScene, kit::sceneHeight}));
-    content.place(kit::scenery(lesson.place)).at(middle);
+    ClipBuilder content = collecting::sceneClip(lesson.place);
     (sorting ? placeSorting : placeThrowing)(content, lesson, letter);
     content.place(activities::burst, kit::starBurst()).at(middle).hidden().passThrough();
     pack.movie().place(activities::content, content);

@@ -7,11 +7,15 @@ namespace zunto::content {
 // The recipes of this folder.
 Pack collectActivity(int letterNumber);
 Pack oddOneOutActivity(int lessonNumber);
+Pack collectAllActivity(int lessonNumber);
+Pack oneToOneActivity(int lessonNumber);
 
 void addActivityRecipes(RecipeBook& book)
 {
     book.add("Collect", 26, collectActivity);
     book.add("OddOneOut", 4, oddOneOutActivity);
+    book.add("Basket", 13, collectAllActivity);
+    book.add("Frames", 13, oneToOneActivity);
 }
 
 } // namespace zunto::content

@@ -1,59 +1,98 @@
 #include "games/activities/collect_activity.h"
 
 #include "games/kit/hint.h"
+#include "games/kit/names.h"
+
+#include <charconv>
 
 namespace zunto {
 
 void CollectActivity::start()
 {
-    content = movie[activities::content];
-    loopSound();
+    content = movie[contentName];
+    startMusic();
     setGame(content);
-    for (int basket = 1; basket <= totalObjs; ++basket)
-        content.child(activities::collect::basket, basket).gotoAndStop(1);
-    content[activities::burst].gotoAndStop(1).hide();
     layOutPictures();
 }
 
-void CollectActivity::offer(const Clip& picture, int basket)
+void CollectActivity::restBaskets() const
 {
-    const Clip own = content.child(activities::collect::basket, basket);
-    dragging.offer(picture, {.onPickUp = [this](const Clip& held) { onDown(held); },
-                             .judge = [this, own](const Clip& held) { return onUp(held, own); }});
+    for (int basket = 1; basket <= totalObjs; ++basket)
+        content.child(activities::collect::basket, basket).gotoAndStop(1);
+    content[activities::burst].gotoAndStop(1).hide();
 }
 
-void CollectActivity::onDown(const Clip& /*picture*/)
+Clip CollectActivity::basketOf(const Clip& picture) const
+{
+    const std::string_view name = picture.name();
+    const std::size_t from =
+        name.find(activities::collect::basket) + std::string_view{activities::collect::basket}.size();
+    int basket = 0;
+    std::from_chars(name.data() + from, name.data() + name.size(), basket);
+    return content.child(activities::collect::basket, basket);
+}
+
+std::vector<Clip> CollectActivity::picturesNamed(std::string_view partOfName) const
+{
+    std::vector<Clip> pictures = content.childrenContaining(partOfName);
+    std::erase(pictures, content.childAt(0));
+    return pictures;
+}
+
+void CollectActivity::offer(const Clip& picture)
+{
+    dragging.offer(picture, {.onPickUp = [this](const Clip& held) { onDown(held); },
+                             .judge = [this](const Clip& held) { return onUp(held); }});
+}
+
+std::optional<Location> CollectActivity::heldSound(const Clip& /*picture*/) const
 {
     if (soundArr.size() > 1)
-        corrSnd.loop(packSound(soundArr[1]));
+        return packSound(soundArr[1]);
+    return {};
+}
+
+void CollectActivity::onDown(const Clip& picture)
+{
+    if (const auto sound = heldSound(picture))
+        corrSnd.loop(*sound);
     Hint::dismiss(content, activities::collect::hint);
 }
 
-Drop CollectActivity::onUp(const Clip& picture, const Clip& basket)
+Drop CollectActivity::onUp(const Clip& picture)
 {
     corrSnd.stop();
-    if (!picture.overlaps(basket))
+    const Clip target = targetOf(picture);
+    if (!target)
         return Drop::Returned;
     picture.hide();
-    basket.gotoAndStop(basket.frame() + 1);
-    timelines.burst(content[activities::burst], basket.position() + Point{basket.width(), basket.height()} / 2);
-    checkGameOver();
+    ++allDone;
+    onTaken(picture, target);
+    if (collected())
+        onComplete();
     return Drop::Taken;
 }
 
-void CollectActivity::checkGameOver()
+void CollectActivity::onTaken(const Clip& /*picture*/, const Clip& target)
+{
+    target.gotoAndStop(target.frame() + 1);
+    timelines.burst(content[activities::burst], target.position() + Point{target.width(), target.height()} / 2);
+}
+
+bool CollectActivity::collected() const
 {
     for (int basket = 1; basket <= totalObjs; ++basket)
         if (!content.child(activities::collect::basket, basket).atLastFrame())
-            return;
-    complete();
+            return false;
+    return true;
 }
 
 void CollectObjects::layOutPictures()
 {
+    restBaskets();
     for (int basket = 1; basket <= totalObjs; ++basket)
         for (const Clip& picture : content.childrenContaining(picturesOf(basket)))
-            offer(picture.gotoAndStop(1), basket);
+            offer(picture.gotoAndStop(1));
 }
 
 void CollectObjects::onDown(const Clip& picture)
@@ -61,13 +100,20 @@ void CollectObjects::onDown(const Clip& picture)
     CollectActivity::onDown(picture.gotoAndStop(2));
 }
 
-Drop CollectObjects::onUp(const Clip& picture, const Clip& basket)
+Clip CollectObjects::targetOf(const Clip& picture) const
 {
-    return CollectActivity::onUp(picture.gotoAndStop(1), basket);
+    const Clip basket = basketOf(picture);
+    return picture.overlaps(basket) ? basket : Clip{};
+}
+
+Drop CollectObjects::onUp(const Clip& picture)
+{
+    return CollectActivity::onUp(picture.gotoAndStop(1));
 }
 
 void CollectMovingObjects::layOutPictures()
 {
+    restBaskets();
     if (totalObjs < 1)
         return;
     noChild = content.child(activities::collect::basket, 1).childCount() - 2;
@@ -80,17 +126,147 @@ void CollectMovingObjects::bringPicture()
 {
     const Clip picture = content.child(picturesOf(1), objDone);
     timelines.playOnce(content[activities::collect::box]);
-    timelines.playOnce(picture, [this, picture] { offer(picture, 1); });
+    timelines.playOnce(picture, [this, picture] { offer(picture); });
 }
 
-Drop CollectMovingObjects::onUp(const Clip& picture, const Clip& basket)
+Clip CollectMovingObjects::targetOf(const Clip& picture) const
 {
-    const Drop drop = CollectActivity::onUp(picture, basket);
+    const Clip basket = content.child(activities::collect::basket, 1);
+    return picture.overlaps(basket) ? basket : Clip{};
+}
+
+Drop CollectMovingObjects::onUp(const Clip& picture)
+{
+    const Drop drop = CollectActivity::onUp(picture);
     if (drop == Drop::Taken && ++objDone <= noChild)
         bringPicture();
     if (drop == Drop::Returned && soundArr.size() > 2)
         sounds.play(inApp(soundArr[2]));
     return drop;
+}
+
+void CollectAllObjectsInOne::startMusic()
+{
+    loopSound(bgWords, 1500ms);
+}
+
+void CollectAllObjectsInOne::layOutPictures()
+{
+    using namespace activities::all_in_one;
+    container = content[activities::all_in_one::container];
+    progress = container.find(activities::all_in_one::progress);
+    for (const Clip& picture : picturesNamed(activities::picture))
+        offer(picture.gotoAndStop(1));
+    for (const Clip& copy : copies()) {
+        copy.hide();
+        if (progress) {
+            copy.gotoAndStop(1);
+            progress.gotoAndStop(1);
+        }
+    }
+    if (const Clip real = content.find(reveal))
+        real.gotoAndStop(1).hide();
+    container[stars].gotoAndStop(1).hide();
+}
+
+std::vector<Clip> CollectAllObjectsInOne::copies() const
+{
+    std::vector<Clip> found = container.childrenContaining(activities::all_in_one::copy);
+    std::erase(found, container.childAt(0));
+    return found;
+}
+
+std::optional<Location> CollectAllObjectsInOne::heldSound(const Clip& picture) const
+{
+    return packSound(wordOf(picture));
+}
+
+void CollectAllObjectsInOne::onDown(const Clip& picture)
+{
+    CollectActivity::onDown(picture.gotoAndStop(2));
+}
+
+Clip CollectAllObjectsInOne::targetOf(const Clip& picture) const
+{
+    const bool right = !picture.name().contains(activities::all_in_one::decoy);
+    return right && picture.overlaps(container) ? container : Clip{};
+}
+
+void CollectAllObjectsInOne::onTaken(const Clip& picture, const Clip& /*target*/)
+{
+    correct = true;
+    for (const Clip& copy : copies()) {
+        if (!copy.name().contains(picture.name()))
+            continue;
+        copy.show();
+        if (progress)
+            copy.gotoAndPlay(1);
+    }
+    timelines.playAndHide(container[activities::all_in_one::stars]);
+    if (!stepping.active())
+        stepping = scope.eachFrame([this] { enterFrame(); });
+}
+
+void CollectAllObjectsInOne::enterFrame()
+{
+    if (!progress)
+        return;
+    bool halfway = false;
+    std::vector<Clip> shown = copies();
+    if (!shown.empty() && shown.back() == container.childAt(container.childCount() - 1))
+        shown.pop_back();
+    for (const Clip& copy : shown) {
+        if (copy.atLastFrame())
+            copy.stop();
+        if (copy.frame() > copy.frameCount() / 2)
+            halfway = true;
+    }
+    if (correct && halfway) {
+        progress.gotoAndStop(std::min(progress.frame() + 1, progress.frameCount()));
+        correct = false;
+    }
+}
+
+void CollectAllObjectsInOne::onComplete()
+{
+    if (const Clip real = content.find(activities::all_in_one::reveal)) {
+        container.hide();
+        timelines.playOnce(real);
+    }
+    if (const Clip other = content.find(activities::all_in_one::other))
+        other.hide();
+    complete();
+}
+
+void OneToOne::layOutPictures()
+{
+    for (const Clip& picture : picturesNamed(activities::picture))
+        offer(picture.gotoAndStop(1));
+    for (const Clip& slot : picturesNamed(activities::collect::basket))
+        slot.gotoAndStop(1);
+    content[activities::burst].gotoAndStop(1).hide();
+}
+
+std::optional<Location> OneToOne::heldSound(const Clip& picture) const
+{
+    return packSound(wordOf(picture));
+}
+
+Clip OneToOne::targetOf(const Clip& picture) const
+{
+    if (picture.name().contains(activities::one_to_one::decoy))
+        return {};
+    for (int m = 1; m <= totalObjs; ++m) {
+        const Clip slot = content.child(activities::one_to_one::slot, m);
+        if (picture.overlaps(slot) && slot.frame() == 1)
+            return slot;
+    }
+    return {};
+}
+
+Drop OneToOne::onUp(const Clip& picture)
+{
+    return CollectActivity::onUp(picture.gotoAndStop(1));
 }
 
 } // namespace zunto

@@ -70,4 +70,53 @@ inline contract::Promises promises(int sets)
 
 } // namespace odd
 
+/// Pictures that say their word, "<word>_obj<k>", and decoys that also hold "wrong" in their names.
+inline constexpr const char* picture = "obj";
+
+/// Collecting into one container, which shows a copy of each picture that it takes, "<picture's name>Copy".
+namespace all_in_one {
+
+inline constexpr const char* key = "CollectAllObjectsInOne";
+inline constexpr const char* content = "bg";
+inline constexpr const char* container = "container";
+inline constexpr const char* decoy = "wrong";
+inline constexpr const char* copy = "Copy";
+inline constexpr const char* stars = "stars";
+/// In the container: a clip that steps one frame for each picture taken, while the copies play as they appear.
+inline constexpr const char* progress = "CollectPlay";
+/// Shown in the container's place when all are collected.
+inline constexpr const char* reveal = "real";
+/// Hidden when all are collected.
+inline constexpr const char* other = "other";
+
+inline contract::Promises promises(bool progressing)
+{
+    contract::Promises promised{content};
+    promised.addBelow(content, {container, collect::hint});
+    promised.add(contract::below(content, std::string{container} + "/" + stars));
+    if (progressing) {
+        promised.addBelow(content, {reveal, other});
+        promised.add(contract::below(content, std::string{container} + "/" + progress));
+    }
+    return promised;
+}
+
+} // namespace all_in_one
+
+/// Each picture fills one of the slots "container_1" and so on, whichever is free.
+namespace one_to_one {
+
+inline constexpr const char* key = "OneToOne";
+inline constexpr const char* slot = "container_";
+inline constexpr const char* decoy = "objwrong";
+
+inline contract::Promises promises(int slots)
+{
+    contract::Promises promised{content};
+    promised.addBelow(content, {burst, collect::hint}).addRun(slot, 1, slots, content);
+    return promised;
+}
+
+} // namespace one_to_one
+
 } // namespace zunto::activities
