@@ -10,6 +10,7 @@ Pack popTheShapesBalloons();
 Pack popTheSightWords();
 Pack popTheAnimals();
 Pack popTheCorrectLetter();
+Pack fishBubbles();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -17,6 +18,7 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::sightWords::key, popTheSightWords);
     book.add(balloons::animals::key, popTheAnimals);
     book.add(balloons::correctLetter::key, popTheCorrectLetter);
+    book.add(balloons::fishBubbles::key, fishBubbles);
 }
 
 } // namespace zunto::content

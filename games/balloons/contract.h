@@ -112,4 +112,57 @@ inline contract::Promises promises()
 }
 } // namespace correctLetter
 
+/// Letter bubbles before the fish: everything lies in `mainAct`, and the root stays on its first frame.
+namespace fishBubbles {
+inline constexpr const char* key = "FishBubbles";
+inline constexpr const char* music = "Bg1";
+inline constexpr const char* instruction = "Pop the balloons with_Voxa";
+inline constexpr const char* instructionEnd = "on them_Voxa";
+inline constexpr const char* scene = "mainAct";
+/// The groups "bub1" to "bub9", each with one bubble on its first frame and, on the frame "rightClick", the pop
+/// `rightClick` in its place. No other child of the scene has "bub" in its name, and no other child of a group a "b".
+inline constexpr const char* group = "bub";
+inline constexpr int groups = 9;
+inline constexpr const char* bubbleMark = "b";
+inline constexpr const char* bubble = "bubble";
+inline constexpr const char* popped = "rightClick";
+/// Of a bubble: its face `bub`, with the letter and the part that flashes red.
+inline constexpr const char* face = "bub";
+inline constexpr const char* letter = "n";
+inline constexpr const char* tinted = "tintObj";
+/// The fish, on a frame of each mood that shows the clip of the same name: at rest on its first frame.
+inline constexpr const char* fish = "fish";
+inline constexpr const char* intro = "fishB";
+inline constexpr const char* pleased = "RytAnim";
+inline constexpr const char* sulking = "WrongAnim";
+/// The frame of the sulk on which the fish grumbles.
+inline constexpr const char* grumble = "Sound";
+/// Over the bubbles: while it shows, they take no taps.
+inline constexpr const char* cover = "TransObj";
+inline constexpr const char* question = "questext";
+inline constexpr const char* dimmer = contract::dimmer;
+
+inline std::string groupOf(int k)
+{
+    return contract::numbered(group, k);
+}
+
+inline contract::Promises promises()
+{
+    const std::string fishPath = contract::below(scene, fish);
+    contract::Promises promised{scene,
+                                fishPath,
+                                contract::below(scene, cover),
+                                contract::below(scene, question),
+                                contract::below(scene, dimmer),
+                                contract::below(scene, confetti)};
+    for (int k = 1; k <= groups; ++k) {
+        const std::string face =
+            contract::below(contract::below(contract::below(scene, groupOf(k)), bubble), fishBubbles::face);
+        promised.add(face).addBelow(face, {letter, tinted});
+    }
+    return promised;
+}
+} // namespace fishBubbles
+
 } // namespace zunto::balloons

@@ -1,5 +1,6 @@
 #include "games/drivers.h"
 
+#include "games/balloons/fish_bubbles.h"
 #include "games/balloons/pop_the_animals.h"
 #include "games/balloons/pop_the_correct_letter.h"
 #include "games/balloons/pop_the_shapes_balloons.h"
@@ -14,6 +15,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<PopTheSightWords>(balloons::sightWords::key);
     registry.add<PopTheAnimals>(balloons::animals::key);
     registry.add<PopTheCorrectLetter>(balloons::correctLetter::key);
+    registry.add<FishBubbles>(balloons::fishBubbles::key);
 }
 
 } // namespace zunto

@@ -7,6 +7,7 @@ namespace zunto {
 // The robots, each defined in a file of its own.
 void playRisingBalloons(Child& child);
 void playPopTheCorrectLetter(Child& child);
+void playFishBubbles(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -14,6 +15,7 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::sightWords::key, playRisingBalloons);
     robots.add(balloons::animals::key, playRisingBalloons);
     robots.add(balloons::correctLetter::key, playPopTheCorrectLetter);
+    robots.add(balloons::fishBubbles::key, playFishBubbles);
 }
 
 } // namespace zunto
