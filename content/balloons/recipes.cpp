@@ -11,6 +11,8 @@ Pack popTheSightWords();
 Pack popTheAnimals();
 Pack popTheCorrectLetter();
 Pack fishBubbles();
+Pack tapOnEgg();
+Pack surpriseEggAnimals();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -19,6 +21,8 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::animals::key, popTheAnimals);
     book.add(balloons::correctLetter::key, popTheCorrectLetter);
     book.add(balloons::fishBubbles::key, fishBubbles);
+    book.add(balloons::eggs::letters::key, tapOnEgg);
+    book.add(balloons::eggs::animals::key, surpriseEggAnimals);
 }
 
 } // namespace zunto::content

@@ -3,6 +3,9 @@
 #include "games/kit/contract.h"
 #include "games/kit/words/balloon_words.h"
 
+#include <array>
+#include <string_view>
+
 /// What the movies of the balloon games hold for their drivers.
 namespace zunto::balloons {
 
@@ -164,5 +167,58 @@ inline contract::Promises promises()
     return promised;
 }
 } // namespace fishBubbles
+
+/// Surprise eggs: the field `AllObject` holds the eggs, every child whose name has "egg" in it. An egg is whole on its
+/// first frame; on the frame "egg" its inner clip `egg` cracks, and on each of its frames holds `letter`, which holds
+/// the reveal `anim` on each of its own.
+namespace eggs {
+inline constexpr const char* field = "AllObject";
+inline constexpr const char* arrow = "tapArrow";
+inline constexpr const char* egg = "egg";
+inline constexpr const char* letter = "letter";
+inline constexpr const char* reveal = "anim";
+inline constexpr const char* instruction = "tap the eggs_Voxa";
+inline constexpr const char* dimmer = contract::dimmer;
+
+inline std::string eggOf(int k)
+{
+    return contract::numbered(egg, k);
+}
+
+inline contract::Promises promisesOf(int eggs)
+{
+    contract::Promises promised{field, contract::below(field, arrow), dimmer, confetti};
+    return promised.addRun(egg, 1, eggs, field);
+}
+
+/// The letter comes out of every egg: `letter` has a frame for each, and `anim` the frame "stop", at which the egg
+/// may be tapped once more, and the frame on which the letter is spoken. The character `char` waits unseen.
+namespace letters {
+inline constexpr const char* key = "tapOnEgg";
+inline constexpr const char* music = "SplatTheAlphabetsBG";
+inline constexpr int eggs = 4;
+inline constexpr const char* halt = "stop";
+inline constexpr int voiceFrame = 20;
+inline constexpr const char* character = "char";
+inline constexpr const char* idle = "idle";
+inline constexpr const char* idleStop = "IdleStop";
+inline constexpr const char* finale = "finalAnim";
+
+inline contract::Promises promises()
+{
+    return promisesOf(eggs).add(contract::below(field, character));
+}
+} // namespace letters
+
+/// An animal comes out of both eggs: the root has a frame for each, labelled with the name of its sound, and the inner
+/// `egg` the frame "playAnim" on which it comes out.
+namespace animals {
+inline constexpr const char* key = "SurpriseEggAnimals";
+inline constexpr const char* music = "SurpriseVehiclesBG";
+inline constexpr int eggs = 2;
+inline constexpr const char* comesOut = "playAnim";
+inline constexpr std::array<std::string_view, 6> animals{"hippo", "cat", "sheep", "dog", "tiger", "elephant"};
+} // namespace animals
+} // namespace eggs
 
 } // namespace zunto::balloons

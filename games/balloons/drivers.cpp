@@ -5,6 +5,7 @@
 #include "games/balloons/pop_the_correct_letter.h"
 #include "games/balloons/pop_the_shapes_balloons.h"
 #include "games/balloons/pop_the_sight_words.h"
+#include "games/balloons/surprise_eggs.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -16,6 +17,8 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<PopTheAnimals>(balloons::animals::key);
     registry.add<PopTheCorrectLetter>(balloons::correctLetter::key);
     registry.add<FishBubbles>(balloons::fishBubbles::key);
+    registry.add<SurpriseEggs>(balloons::eggs::letters::key, Surprise::Letter);
+    registry.add<SurpriseEggs>(balloons::eggs::animals::key, Surprise::Animal);
 }
 
 } // namespace zunto

@@ -8,6 +8,7 @@ namespace zunto {
 void playRisingBalloons(Child& child);
 void playPopTheCorrectLetter(Child& child);
 void playFishBubbles(Child& child);
+void playSurpriseEggs(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -16,6 +17,8 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::animals::key, playRisingBalloons);
     robots.add(balloons::correctLetter::key, playPopTheCorrectLetter);
     robots.add(balloons::fishBubbles::key, playFishBubbles);
+    robots.add(balloons::eggs::letters::key, playSurpriseEggs);
+    robots.add(balloons::eggs::animals::key, playSurpriseEggs);
 }
 
 } // namespace zunto

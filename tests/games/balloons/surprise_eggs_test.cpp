@@ -1,0 +1,88 @@
+#include "games/drivers.h"
+#include "games/kit/driver_registry.h"
+#include "runtime/movie/movie.h"
+#include "tests/playtest/kit/visit.h"
+
+#include <gtest/gtest.h>
+
+namespace zunto {
+namespace {
+
+std::vector<Clip> eggsOf(const Visit& visit, int count)
+{
+    std::vector<Clip> eggs;
+    for (int k = 1; k <= count; ++k)
+        eggs.push_back(visit["AllObject/egg" + std::to_string(k)]);
+    return eggs;
+}
+
+TEST(SurpriseEggs, EveryEggShowsAndSpeaksTheLetterOnceAndAnOpeningEggTakesNoTap)
+{
+    for (const auto& [item, number, voice] : std::vector<std::tuple<std::string, int, std::string>>{
+             {"tapOnEgg_1", 1, "A_Voxa"}, {"tapOnEgg_26", 26, "Z_Voxa"}}) {
+        Visit visit{item};
+        const std::vector<Clip> eggs = eggsOf(visit, 4);
+        visit.child.tap(eggs[0]);
+        visit.child.tap(eggs[0]);
+        EXPECT_EQ(visit.timesHeard("Crack1"), 1) << item << ": the opening egg takes no second tap";
+        for (std::size_t k = 1; k + 1 < eggs.size(); ++k)
+            visit.child.tap(eggs[k]);
+        visit.device.run(4s);
+        EXPECT_FALSE(visit["confity"].visible()) << item << ": an egg is still whole";
+        visit.child.tap(eggs.back());
+        visit.device.run(200ms);
+        for (const Clip& egg : eggs)
+            EXPECT_EQ(egg["egg"]["letter"].frame(), number) << item;
+        EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 15s)) << item;
+        EXPECT_EQ(visit.timesHeard(voice), 4) << item;
+        EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1) << item;
+        EXPECT_FALSE(visit["AllObject/char"].visible()) << item;
+    }
+}
+
+TEST(SurpriseEggs, TheEggsShakeUntilBothAreTappedAndEachLetsOutTheAnimalOnce)
+{
+    Visit visit{"SurpriseEggAnimals_4"};
+    EXPECT_EQ(visit["AllObject/egg1"].parent().parent().label(), "dog");
+    visit.device.run(4100ms);
+    EXPECT_EQ(visit.timesHeard("Egg Shake"), 3);
+    visit.child.tap(visit["AllObject/egg1"]);
+    visit.device.run(4s);
+    EXPECT_EQ(visit.timesHeard("Egg Shake"), 5) << "one egg is still whole";
+    EXPECT_EQ(visit.timesHeard("dog"), 1);
+    EXPECT_EQ(visit.timesHeard("SfxWindChime4"), 1);
+    visit.child.tap(visit["AllObject/egg2"]);
+    EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 15s));
+    EXPECT_EQ(visit.timesHeard("Egg Shake"), 5);
+    EXPECT_EQ(visit.timesHeard("dog"), 2);
+    EXPECT_EQ(visit.timesHeard("SfxWindChime4"), 2);
+}
+
+TEST(SurpriseEggs, ANumberThatPicksNothingStartsNothing)
+{
+    for (const auto& [item, driver, number] : std::vector<std::tuple<std::string, std::string, int>>{
+             {"tapOnEgg_1", "ABCGamesASFILES.tapOnEgg", 0},
+             {"tapOnEgg_1", "ABCGamesASFILES.tapOnEgg", 27},
+             {"SurpriseEggAnimals_1", "AnimalsGamesASFiles.SurpriseEggAnimals", 0},
+             {"SurpriseEggAnimals_1", "AnimalsGamesASFiles.SurpriseEggAnimals", 7}}) {
+        Visit visit{item};
+        DriverRegistry registry;
+        addBalloonDrivers(registry);
+        Stage& stage = visit.stage();
+        const Clip movie =
+            visit.movie().parent().add(stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie()))));
+        const std::unique_ptr<Game> game = registry.makeGame(driver, stage);
+        ASSERT_TRUE(game);
+        visit.device.run(3s);
+        visit.takeHeard();
+        game->setHome(movie, number);
+        visit.device.run(3s);
+        // The item that the visit opened goes on shaking its own eggs.
+        std::vector<std::string> heard = visit.takeHeard();
+        std::erase(heard, "Egg Shake");
+        EXPECT_EQ(heard, std::vector<std::string>{}) << item << " with " << number;
+    }
+}
+
+} // namespace
+} // namespace zunto
