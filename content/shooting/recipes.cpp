@@ -11,6 +11,8 @@ Pack shootTheAsteroid();
 Pack shootTheAsteroidColors();
 Pack spaceAdventures();
 Pack throwingBallAdjective();
+Pack shootTheWords();
+Pack shootTheLetters();
 
 void addShootingRecipes(RecipeBook& book)
 {
@@ -19,6 +21,8 @@ void addShootingRecipes(RecipeBook& book)
     book.add(shooting::colours::key, shootTheAsteroidColors);
     book.add(shooting::adventures::key, spaceAdventures);
     book.add(shooting::pots::key, throwingBallAdjective);
+    book.add(shooting::archery::words::key, shootTheWords);
+    book.add(shooting::archery::letters::key, shootTheLetters);
 }
 
 } // namespace zunto::content

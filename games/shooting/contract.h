@@ -207,4 +207,90 @@ inline contract::Promises promises()
 }
 } // namespace pots
 
+/// The archer at the lower left, and the three bubbles at the right edge that the arrow bursts.
+namespace archery {
+inline constexpr const char* background = "bg";
+/// The archer, with these labels: its bow, the arrow whose head hits, the dots of the aim, and its animations.
+inline constexpr const char* player = "player";
+inline constexpr const char* idle = "idle";
+inline constexpr const char* aiming = "shooting";
+inline constexpr const char* waiting = "waitng";
+inline constexpr const char* right = "right";
+inline constexpr const char* wrong = "wrong";
+inline constexpr const char* success = "success";
+inline constexpr const char* bow = "bow";
+inline constexpr const char* hands = "hands";
+inline constexpr int drawFrames = 100; ///< Frame n shows the bow drawn by n / 2.
+inline constexpr const char* tapHand = "tapHand";
+inline constexpr const char* arrow = "arrow";
+inline constexpr const char* head = "head";
+inline constexpr const char* dot = "dot";
+inline constexpr int dots = 48;
+inline constexpr const char* rightAnswer = "rightAnswer";
+inline constexpr const char* wrongAnswer = "wrongAnswer";
+/// "opt1" to "opt3": whole on frame 1, then they burst and stay burst on the last frame. Below: `abc`, `bub`, `txt`.
+inline constexpr const char* bubble = "opt";
+inline constexpr int bubbles = 3;
+inline constexpr const char* bubbleCard = "abc";
+inline constexpr const char* bubbleInner = "bub";
+inline constexpr const char* bubbleText = "txt";
+/// The banner of the question, with its field.
+inline constexpr const char* question = "disp";
+inline constexpr const char* questionText = "txt";
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{background, player, question};
+    promised.add(below(question, questionText));
+    for (const char* part : {bow, arrow})
+        promised.add(below(player, part));
+    promised.add(below(below(player, arrow), head)).addRun(dot, 1, dots, player);
+    for (int k = 1; k <= bubbles; ++k)
+        promised.add(contract::numbered(bubble, k))
+            .add(below(below(below(contract::numbered(bubble, k), bubbleCard), bubbleInner), bubbleText));
+    return promised;
+}
+
+/// Draw the bow to send the arrow at the word that is asked for.
+namespace words {
+inline constexpr const char* key = "ShootTheWords";
+inline constexpr const char* pack = "SightWords";
+inline constexpr const char* music = "archery";
+inline constexpr const char* instruction = "Shoot the word";
+inline constexpr const char* pop = "BalloonBurst6";
+inline constexpr const char* rightSound = "Right";
+inline constexpr const char* wrongSound = "UhohLady1";
+inline constexpr const char* successSound = "BalloonBurst2";
+inline constexpr const char* win = "Cheerkids1";
+inline constexpr const char* score = "scoretxt";
+inline constexpr const char* scoreText = "txt";
+
+inline contract::Promises promises()
+{
+    return archery::promises()
+        .add(score)
+        .add(contract::below(score, scoreText))
+        .add(contract::below(player, hands))
+        .add(contract::below(player, tapHand));
+}
+} // namespace words
+
+/// Tap the bubble of the letter that is asked for, and the archer shoots at it.
+namespace letters {
+inline constexpr const char* key = "ShootTheLetters";
+inline constexpr const char* music = "Bg20";
+inline constexpr const char* instruction = "Shoot the letter ____Voxa";
+/// The bow shows the release from this frame to its last.
+inline constexpr int release = 96;
+inline constexpr const char* confetti = contract::confetti;
+inline constexpr const char* dimmer = contract::dimmer;
+
+inline contract::Promises promises()
+{
+    return archery::promises().add(confetti).add(dimmer);
+}
+} // namespace letters
+} // namespace archery
+
 } // namespace zunto::shooting

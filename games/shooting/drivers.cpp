@@ -4,6 +4,8 @@
 #include "games/shooting/rocket_astroid_verb_game.h"
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
+#include "games/shooting/shoot_the_letters.h"
+#include "games/shooting/shoot_the_words.h"
 #include "games/shooting/space_adventures.h"
 #include "games/shooting/throwing_ball_adjective.h"
 
@@ -16,6 +18,8 @@ void addShootingDrivers(DriverRegistry& registry)
     registry.add<ShootTheAsteroidColors>(shooting::colours::key);
     registry.add<SpaceAdventures>(shooting::adventures::key);
     registry.add<ThrowingBallAdjective>(shooting::pots::key);
+    registry.add<ShootTheWords>(shooting::archery::words::key);
+    registry.add<ShootTheLetters>(shooting::archery::letters::key);
 }
 
 } // namespace zunto

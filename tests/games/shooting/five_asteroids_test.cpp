@@ -2,6 +2,7 @@
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
 #include "runtime/movie_error.h"
+#include "tests/games/shooting/starts_only_within.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -169,25 +170,6 @@ TEST(FiveAsteroids, LeavingDuringTheCelebrationRaisesNoEndEvent)
         visit.leave();
         EXPECT_FALSE(visit.finished()) << name;
         EXPECT_THAT(visit.problems(), IsEmpty()) << name;
-    }
-}
-
-/// A number that picks no letter or colour starts nothing: the game does not look for its movie's parts, which an
-/// empty movie lacks, and makes no sound.
-template <typename AsteroidGame>
-void startsOnlyWithin(int last)
-{
-    for (const auto& [number, starts] :
-         {std::pair{0, false}, {1, true}, {last, true}, {last + 1, false}, {-3, false}}) {
-        HeadlessDevice device;
-        AsteroidGame game{device.stage};
-        if (starts) {
-            EXPECT_THROW(game.setHome(device.stage.makeClip(), number), MovieError) << number;
-            continue;
-        }
-        EXPECT_NO_THROW(game.setHome(device.stage.makeClip(), number)) << number;
-        device.run(3s);
-        EXPECT_TRUE(device.audio.takeNames().empty()) << number;
     }
 }
 

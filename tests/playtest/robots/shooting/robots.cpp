@@ -9,6 +9,8 @@ void playVerbAsteroids(Child& child);
 void playAnyAsteroids(Child& child);
 void playSpaceAdventures(Child& child);
 void playFlowerPots(Child& child);
+void playWordArchery(Child& child);
+void playLetterArchery(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
@@ -17,6 +19,8 @@ void addShootingRobots(Robots& robots)
     robots.add(shooting::colours::key, playAnyAsteroids);
     robots.add(shooting::adventures::key, playSpaceAdventures);
     robots.add(shooting::pots::key, playFlowerPots);
+    robots.add(shooting::archery::words::key, playWordArchery);
+    robots.add(shooting::archery::letters::key, playLetterArchery);
 }
 
 } // namespace zunto

@@ -1,0 +1,62 @@
+#include "content/kit/celebration.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/palette.h"
+#include "content/lettering/lettering.h"
+#include "content/pack/pack.h"
+#include "content/shooting/archery_art.h"
+#include "games/kit/words/letters.h"
+#include "games/shooting/contract.h"
+
+namespace zunto::content {
+namespace {
+
+using namespace kit;
+using namespace palette;
+using namespace shooting::archery::letters;
+
+/// Six layouts, each with its `victory`, which bursts from its second frame and carries the labels of its two
+/// sounds.
+Art labelledConfetti()
+{
+    ClipBuilder confetti;
+    for (int layout = 1; layout <= confettiLayouts; ++layout) {
+        ClipBuilder victory;
+        victory.place(confettiShower(layout)).from(2);
+        victory.label(2, "stop1").label(30, "stop2").stop(1);
+        confetti.place("victory", victory).onFrame(layout);
+        confetti.stop(layout);
+    }
+    return confetti;
+}
+
+Drawing letterIcon(std::string_view letter)
+{
+    Drawing tile = iconFrame(Scenery::Forest);
+    Drawing face = Drawing{}.fill(circle({}, 62), radial(white.withAlpha(0.2), sky.withAlpha(0.5)));
+    face.stroke(circle({}, 62), white, 5).add(letteringIn(Rect::centred({}, 90, 80), letter, 70, ink));
+    return tile.add(face.moved(34, -20));
+}
+
+} // namespace
+
+Pack shootTheLetters()
+{
+    Pack pack{key};
+    pack.title = "Shoot the Letters";
+    MovieBuilder& movie = pack.movie();
+    // From the top slot down, the bubbles whose fixed shots go highest to lowest.
+    placeRange(movie, Scenery::Forest, {1, 3, 2}, 96, {.bowFrames = release + 8, .drawnByHand = false});
+    movie.place(shooting::archery::letters::dimmer, kit::dimmer()).hidden();
+    movie.place(shooting::archery::letters::confetti, labelledConfetti()).hidden().passThrough();
+    pack.promise(promises());
+
+    pack.music(music, "carousel");
+    pack.sound(instruction, Sound::instruction("Shoot the letter!"));
+    for (int number = 1; const std::string_view letter : alphabetLetters) {
+        pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter.front()));
+        pack.item(number++, letterIcon(letter));
+    }
+    return pack;
+}
+
+} // namespace zunto::content
