@@ -12,6 +12,7 @@ Pack juicyShapes();
 Pack vehiclesPuzzles();
 Pack chewTheObjects();
 Pack chompingMonsters();
+Pack collectTheJelly();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -21,6 +22,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::vehicles::key, vehiclesPuzzles);
     book.add(feeding::objects::key, chewTheObjects);
     book.add(feeding::fruits::key, chompingMonsters);
+    book.add(feeding::jelly::key, collectTheJelly);
 }
 
 } // namespace zunto::content

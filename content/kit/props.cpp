@@ -2,6 +2,8 @@
 
 #include "content/kit/shading.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace zunto::content::kit {
@@ -162,6 +164,19 @@ Drawing basketFront(Colour bow)
 Drawing basket(Colour bow)
 {
     return basketBack().add(basketFront(bow));
+}
+
+Drawing jelly(Colour colour)
+{
+    Drawing jelly;
+    jelly.fill(ellipse({0, -10}, 98, 14), white.withAlpha(0.95), grey, 3);
+    const Path body = svgPath("M-80-14C-86-64-72-130-54-150Q0-178 54-150C72-130 86-64 80-14Q0 2-80-14Z");
+    jelly.fill(body, painted(lighter(colour, 0.05)), darker(colour, 0.25), 4);
+    for (const double x : {-40, 0, 40})
+        jelly.stroke(svgPath(fmt::format("M{} -152Q{} -80 {} -12", x * 0.7, x * 1.25, x)), darker(colour, 0.12), 4);
+    jelly.fill(svgPath("M-60-40C-66-80-56-122-40-138Q-30-142-30-128C-42-108-48-76-44-44Z"), white.withAlpha(0.45));
+    jelly.fill(ellipse({34, -138}, 16, 7, -15), white.withAlpha(0.55));
+    return jelly;
 }
 
 } // namespace zunto::content::kit

@@ -24,4 +24,7 @@ Drawing basket(Colour bow = palette::red);
 Drawing basketBack();
 Drawing basketFront(Colour bow = palette::red);
 
+/// A shining jelly on a little plate, about 180 wide and 180 high. Its origin is at the foot of the plate.
+Drawing jelly(Colour colour);
+
 } // namespace zunto::content::kit

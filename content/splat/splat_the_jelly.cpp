@@ -2,6 +2,7 @@
 #include "content/kit/celebration.h"
 #include "content/kit/face.h"
 #include "content/kit/motions.h"
+#include "content/kit/props.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/pack/pack.h"
@@ -32,26 +33,12 @@ constexpr std::array<Jelly, splat::jellies::colours> jellyColours{{
     {"brown", brown},
 }};
 
-/// A shining jelly on a little plate. Its origin is at the foot of the plate, so that it starts out of sight.
-Drawing jellyBody(Colour colour)
-{
-    Drawing jelly;
-    jelly.fill(ellipse({0, -10}, 98, 14), white.withAlpha(0.95), grey, 3);
-    const Path body = svgPath("M-80-14C-86-64-72-130-54-150Q0-178 54-150C72-130 86-64 80-14Q0 2-80-14Z");
-    jelly.fill(body, painted(lighter(colour, 0.05)), darker(colour, 0.25), 4);
-    for (const double x : {-40, 0, 40})
-        jelly.stroke(svgPath(fmt::format("M{} -152Q{} -80 {} -12", x * 0.7, x * 1.25, x)), darker(colour, 0.12), 4);
-    jelly.fill(svgPath("M-60-40C-66-80-56-122-40-138Q-30-142-30-128C-42-108-48-76-44-44Z"), white.withAlpha(0.45));
-    jelly.fill(ellipse({34, -138}, 16, 7, -15), white.withAlpha(0.55));
-    return jelly;
-}
-
 Art fallingJelly(Colour colour, int k)
 {
     constexpr std::array moods{Mood::Happy, Mood::Laughing, Mood::Surprised, Mood::Singing, Mood::Happy};
     ClipBuilder item;
     item.frame({-100, -180, 200, 180}).passThrough();
-    item.place(wobbling(withFace(jellyBody(colour), {0, -70}, 92, moods[k % moods.size()], k), 5, 28 + 4 * k));
+    item.place(wobbling(withFace(kit::jelly(colour), {0, -70}, 92, moods[k % moods.size()], k), 5, 28 + 4 * k));
     return item;
 }
 
@@ -85,7 +72,7 @@ Pack splatTheJelly()
         for (int k = 1; k <= jellies::ofEachColour; ++k)
             scene.place(contract::numbered(jellies::ofColour(number), k), fallingJelly(jelly.colour, k)).hidden();
         pack.voice(jellySplatTints[std::size_t(number - 1)].voice, jelly.name);
-        pack.item(number, splatIcon(jellyBody(jelly.colour).moved(0, 80), lighter(jelly.colour, 0.4), number));
+        pack.item(number, splatIcon(kit::jelly(jelly.colour).moved(0, 80), lighter(jelly.colour, 0.4), number));
         ++number;
     }
     scene.place(back, wipeButton()).hidden();

@@ -266,4 +266,40 @@ inline constexpr std::array<Puzzle, 20> fruits{{
 
 } // namespace fruits
 
+/// Collect the jelly: the content number is the colour of every jelly, and two dinosaurs eat them by turns.
+namespace jelly {
+
+inline constexpr const char* key = "collectTheJelly";
+inline constexpr const char* pack = "collectTheJelly";
+inline constexpr const char* music = "Bg16";
+inline constexpr const char* instruction = "collect the jellies_Voxa";
+inline constexpr const char* scene = "mainMovieClip";
+/// Every child of the scene with this in its name is a jelly, and no other has it. Frame n shows colour n.
+inline constexpr const char* jellyMark = "j";
+inline constexpr const char* dinosaur = "dino"; ///< "dino1" and "dino2".
+inline constexpr int dinosaurs = 2;
+inline constexpr const char* tapHand = "tapHand";
+inline constexpr const char* confetti = contract::confetti;
+/// The voices of the colours, by frame, from 1.
+inline constexpr std::array<std::string_view, 2> colours{"orange", "black"};
+/// The laugh of each dinosaur, in the pack.
+inline constexpr std::array<std::string_view, dinosaurs> laughs{"Sc4 Game purple laugh", "Sc4 Game green laugh"};
+/// A dinosaur's timeline: it plays from frame 1 as it rises, from `risen` when it is up, and from `swallowed` when
+/// the jelly is in. Its last frame ends the swallow.
+inline constexpr int risen = 55;
+inline constexpr int swallowed = 90;
+
+inline std::string jellyName(int number)
+{
+    return contract::numbered("jelly", number);
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{scene, confetti};
+    return promised.addRun(dinosaur, 1, dinosaurs, scene).addBelow(scene, {tapHand, jellyName(1)});
+}
+
+} // namespace jelly
+
 } // namespace zunto::feeding

@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/feeding/chomp_games.h"
+#include "games/feeding/collect_the_jelly.h"
 #include "games/feeding/contract.h"
 #include "games/kit/driver_registry.h"
 
@@ -14,6 +15,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<VehiclesPuzzles>(feeding::vehicles::key);
     registry.add<ChewTheObjects>(feeding::objects::key);
     registry.add<ChompingMonsters>(feeding::fruits::key);
+    registry.add<CollectTheJelly>(feeding::jelly::key);
 }
 
 } // namespace zunto

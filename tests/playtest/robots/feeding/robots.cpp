@@ -6,6 +6,7 @@ namespace zunto {
 
 // The robots, each defined in a file of its own.
 void playChomp(Child& child);
+void playJelly(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -15,6 +16,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::vehicles::key, playChomp);
     robots.add(feeding::objects::key, playChomp);
     robots.add(feeding::fruits::key, playChomp);
+    robots.add(feeding::jelly::key, playJelly);
 }
 
 } // namespace zunto

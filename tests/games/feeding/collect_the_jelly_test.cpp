@@ -1,0 +1,107 @@
+#include "games/drivers.h"
+#include "games/feeding/contract.h"
+#include "games/kit/driver_registry.h"
+#include "runtime/movie/movie.h"
+#include "tests/playtest/kit/listing.h"
+#include "tests/playtest/kit/visit.h"
+
+#include <gmock/gmock.h>
+
+namespace zunto {
+namespace {
+
+using namespace testing;
+
+TEST(CollectTheJelly, TheHandBlinksEverySecondUntilTheFirstTapAndNeverComesBack)
+{
+    Visit visit{"collectTheJelly_1"};
+    const Clip hand = visit["mainMovieClip/tapHand"];
+    std::vector<bool> shown;
+    for (int k = 0; k < 4; ++k) {
+        shown.push_back(hand.visible());
+        visit.child.wait(1s);
+    }
+    EXPECT_THAT(shown, ElementsAre(true, false, true, false));
+    visit.child.tap(visit["mainMovieClip/jelly3"]);
+    for (int k = 0; k < 3; ++k) {
+        visit.child.wait(1s);
+        EXPECT_FALSE(hand.visible()) << k;
+    }
+}
+
+TEST(CollectTheJelly, TheDinosaursTakeTurnsEachWithItsLaughAndTapsWaitUntilTheOneOutHasSunk)
+{
+    for (const auto& [item, voice] :
+         {std::pair{"collectTheJelly_1", "orange_Voxa"}, {"collectTheJelly_2", "black_Voxa"}}) {
+        Visit visit{item};
+        Child& child = visit.child;
+        const Clip dino1 = visit["mainMovieClip/dino1"];
+        const Clip dino2 = visit["mainMovieClip/dino2"];
+        const std::vector<Clip> jellies = child.seen("jelly*");
+        ASSERT_THAT(jellies, SizeIs(6));
+        visit.takeHeard();
+
+        child.tap(jellies[0]);
+        EXPECT_TRUE(dino1.visible() && !dino2.visible()) << item;
+        child.tap(jellies[1]);
+        child.tap(jellies[0]);
+        EXPECT_FALSE(dino2.visible()) << "a tap while a dinosaur is out is ignored: " << item;
+        ASSERT_TRUE(child.waitUntil([&] { return !dino1.visible(); })) << item;
+        EXPECT_FALSE(jellies[0].visible()) << item;
+        EXPECT_TRUE(jellies[1].visible()) << item;
+        EXPECT_THAT(visit.takeHeard(), ElementsAre("tonugueclickup", voice, "SfxWindChime4", "Sc4 Game purple laugh"))
+            << item;
+
+        child.tap(jellies[0]);
+        EXPECT_FALSE(dino1.visible() || dino2.visible()) << "an eaten jelly takes no tap: " << item;
+        child.tap(jellies[1]);
+        EXPECT_TRUE(dino2.visible()) << item;
+        ASSERT_TRUE(child.waitUntil([&] { return !dino2.visible(); })) << item;
+        EXPECT_THAT(visit.takeHeard(), Contains("Sc4 Game green laugh")) << item;
+        child.tap(jellies[2]);
+        EXPECT_TRUE(dino1.visible()) << item;
+    }
+}
+
+TEST(CollectTheJelly, TheConfettiComesOnlyOnceTheLastDinosaurHasSunk)
+{
+    Visit visit{"collectTheJelly_1"};
+    Child& child = visit.child;
+    const Clip confity = visit["confity"];
+    const auto out = [&] { return visit["mainMovieClip/dino1"].visible() || visit["mainMovieClip/dino2"].visible(); };
+    for (const Clip& jelly : child.seen("jelly*")) {
+        EXPECT_FALSE(confity.visible());
+        child.tap(jelly);
+        ASSERT_TRUE(out());
+        ASSERT_TRUE(child.waitUntil([&] { return !out(); }));
+    }
+    EXPECT_TRUE(confity.visible());
+    EXPECT_FALSE(visit.finished());
+    ASSERT_TRUE(child.waitUntil([&] { return visit.finished(); }));
+    EXPECT_TRUE(confity.visible()) << "it stays until the host takes the game down";
+}
+
+/// The jellies have no colour for such a number: the scene and its music stay, and the host's buttons lead out.
+TEST(CollectTheJelly, ANumberWithoutAColourDealsNoJelly)
+{
+    DriverRegistry registry;
+    addFeedingDrivers(registry);
+    Visit visit{"collectTheJelly_1"};
+    Stage& stage = visit.stage();
+    for (const int number : {0, 3}) {
+        visit.takeHeard();
+        const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
+        const auto driver = registry.makeGame(qualifiedDriverName(DriverKind::Game, feeding::jelly::key), stage);
+        driver->setHome(movie, number);
+        const Clip jelly = movie["mainMovieClip"]["jelly1"];
+        EXPECT_EQ(jelly.frame(), 1) << number;
+        EXPECT_FALSE(movie["mainMovieClip"]["tapHand"].visible()) << number;
+        visit.child.tap(jelly);
+        visit.child.wait(2s);
+        EXPECT_FALSE(movie["mainMovieClip"]["dino1"].visible()) << number;
+        driver->removeAllStuff();
+    }
+}
+
+} // namespace
+} // namespace zunto
