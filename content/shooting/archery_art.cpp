@@ -139,7 +139,7 @@ Art archer(ArcherParts parts)
         ++frame;
     }
     clip.place(bow, bowArt(parts.bowFrames,
-                        parts.drawnByHand ? std::nullopt : std::optional{shooting::archery::letters::release}))
+                           parts.drawnByHand ? std::nullopt : std::optional{shooting::archery::letters::release}))
         .at(nock);
     if (parts.drawnByHand)
         clip.place(hands, drawingHand(drawFrames)).at(nock);

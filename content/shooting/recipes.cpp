@@ -13,6 +13,8 @@ Pack spaceAdventures();
 Pack throwingBallAdjective();
 Pack shootTheWords();
 Pack shootTheLetters();
+Pack catapult();
+Pack catapultAdjectiveGame();
 
 void addShootingRecipes(RecipeBook& book)
 {
@@ -23,6 +25,8 @@ void addShootingRecipes(RecipeBook& book)
     book.add(shooting::pots::key, throwingBallAdjective);
     book.add(shooting::archery::words::key, shootTheWords);
     book.add(shooting::archery::letters::key, shootTheLetters);
+    book.add(shooting::catapult::letters::key, catapult);
+    book.add(shooting::catapult::adjectives::key, catapultAdjectiveGame);
 }
 
 } // namespace zunto::content

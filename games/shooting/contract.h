@@ -293,4 +293,63 @@ inline contract::Promises promises()
 } // namespace letters
 } // namespace archery
 
+/// Drag the card with the right word or letter onto the catapult, which flings its fruit into the monster's mouth.
+namespace catapult {
+inline constexpr const char* background = "bg";
+inline constexpr const char* ground = "ground";
+/// "opt1" to "opt3", each with its field and its fruit, one to a frame.
+inline constexpr const char* card = "opt";
+inline constexpr int cards = 3;
+inline constexpr const char* cardText = "txt";
+inline constexpr const char* cardFruit = "fruits";
+inline constexpr int fruits = 7;
+/// The catapult: played through at each drop, the fruit leaving on the frame "release".
+inline constexpr const char* sling = "correct";
+inline constexpr const char* release = "release";
+inline constexpr const char* startMarker = "startMarker";
+inline constexpr const char* innerFruit = "innerfruit";
+/// The monster: at rest on frame 1, eating on frame 2, splashed on frame 3, winning on frame 4.
+inline constexpr const char* monster = "monster";
+inline constexpr const char* wrongPoint = "wrongPoint";
+inline constexpr const char* endPoint = "endPoint";
+inline constexpr const char* eat = "eat";
+inline constexpr const char* splat = "splat";
+inline constexpr const char* win = "win";
+inline constexpr const char* flyingFruit = "fruit";
+/// The splashes of a fruit that misses short, by its colour.
+inline constexpr const char* splash = "wrongans";
+inline constexpr const char* question = "qtn";
+inline constexpr const char* questionText = "txt";
+inline constexpr const char* hand = "dragHand";
+inline constexpr const char* confetti = contract::confetti;
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr const char* music = "MonsterfruitBG";
+inline constexpr const char* loseVoice = "oops try again";
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{background, ground, sling, monster, flyingFruit, question, hand, confetti, dimmer};
+    promised.add(below(sling, startMarker)).add(below(sling, innerFruit)).add(below(question, questionText));
+    promised.addRun(card, 1, cards).addRun(splash, 1, 3).addRun(wrongPoint, 1, 3, monster);
+    for (int k = 1; k <= cards; ++k)
+        promised.addBelow(contract::numbered(card, k), {cardText, cardFruit});
+    return promised;
+}
+
+/// The letter of the item, among two others.
+namespace letters {
+inline constexpr const char* key = "Catapult";
+inline constexpr const char* instruction = "Feed the letter ______Voxa";
+inline constexpr int screen = 2; ///< The movie's frame.
+} // namespace letters
+
+/// An adjective, among two nouns.
+namespace adjectives {
+inline constexpr const char* key = "CatapultAdjectiveGame";
+inline constexpr const char* instruction = "feed the adjectives_Voxa";
+inline constexpr int screen = 1;
+} // namespace adjectives
+} // namespace catapult
+
 } // namespace zunto::shooting

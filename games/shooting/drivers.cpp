@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/shooting/catapult.h"
 #include "games/shooting/rocket_astroid_verb_game.h"
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
@@ -20,6 +21,8 @@ void addShootingDrivers(DriverRegistry& registry)
     registry.add<ThrowingBallAdjective>(shooting::pots::key);
     registry.add<ShootTheWords>(shooting::archery::words::key);
     registry.add<ShootTheLetters>(shooting::archery::letters::key);
+    registry.add<Catapult>(shooting::catapult::letters::key);
+    registry.add<CatapultAdjectiveGame>(shooting::catapult::adjectives::key);
 }
 
 } // namespace zunto

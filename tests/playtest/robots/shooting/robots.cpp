@@ -11,6 +11,7 @@ void playSpaceAdventures(Child& child);
 void playFlowerPots(Child& child);
 void playWordArchery(Child& child);
 void playLetterArchery(Child& child);
+void playCatapult(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
@@ -21,6 +22,8 @@ void addShootingRobots(Robots& robots)
     robots.add(shooting::pots::key, playFlowerPots);
     robots.add(shooting::archery::words::key, playWordArchery);
     robots.add(shooting::archery::letters::key, playLetterArchery);
+    robots.add(shooting::catapult::letters::key, playCatapult);
+    robots.add(shooting::catapult::adjectives::key, playCatapult);
 }
 
 } // namespace zunto

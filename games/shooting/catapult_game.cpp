@@ -1,0 +1,230 @@
+#include "games/shooting/catapult_game.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/names.h"
+#include "games/kit/words/praise.h"
+
+namespace zunto {
+namespace {
+
+using namespace shooting::catapult;
+
+constexpr std::array<Point, cards> homes{Point{0.25, 0.9}, {0.5, 0.9}, {0.75, 0.9}};
+/// The splash that matches the colour of each fruit.
+constexpr std::array<int, fruits> splashOfFruit{2, 2, 1, 3, 1, 2, 3};
+
+} // namespace
+
+CatapultGame::CatapultGame(Stage& stage, std::string_view pack, CatapultRules rules)
+    : Game(stage, pack, ScreenForm::Plain), rules(rules)
+{
+}
+
+void CatapultGame::begin()
+{
+    if (rules.placesBackButton)
+        placing(scalingheight(buttons().back(), 0.12), 0.02 * W, 0.01 * W).show();
+    music.loop(packSound(shooting::catapult::music));
+    fn_levelSelect();
+    startGame();
+}
+
+void CatapultGame::fn_levelSelect()
+{
+    movie.gotoAndStop(rules.screen);
+    placing(scalingheight(movie[background], 1), 0.5 * W, 0.5 * H);
+    placing(scalingheight(movie[ground], 0.24), 0.5 * W, 0.8 * H);
+    cards = numberedChildren(movie, card);
+    for (const Clip& it : cards)
+        cardScales.push_back(scalingheight(it, rules.cardHeight).scaleX());
+    const Clip eater = placing(scalingheight(movie[monster], 0.4), 0.98 * W, 0.65 * H);
+    placing(scalingheight(movie[sling], 0.38), 0.2 * W, 0.6 * H);
+    for (const Clip& it : numberedChildren(movie, splash)) {
+        scalingheight(it, 0.1);
+        placing(it, W - eater.width() / 3.2, 6.6 * it.height());
+    }
+    placing(scalingheight(movie[question], 0.15), 0.5 * W, 0.15 * H);
+    placing(scalingheight(movie[confetti], 1.01), 0.5 * W, 0.5 * H).gotoAndStop(1).hide();
+    if (rules.showsDimmer)
+        placing(scalingheight(movie[dimmer], 1.01), 0.5 * W, 0.5 * H).hide();
+}
+
+Point CatapultGame::home(const Clip& card) const
+{
+    const Point at = homes[std::size_t(numberOf(card) - 1)];
+    return {at.x * W, at.y * H};
+}
+
+void CatapultGame::startGame()
+{
+    sounds.play(commonSound("whistle/Whistle19"));
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        scope.tween(cards[k].show(), 1s,
+                    {.from = {.scale = 0}, .to = {.scale = cardScales[k]}, .ease = Ease::BounceOut});
+    currentLevel = random.randomRange(1, fruits);
+    for (const Clip& it : cards)
+        it.moveTo(home(it))[cardFruit].gotoAndStop(currentLevel);
+    movie[sling][innerFruit].gotoAndStop(currentLevel); // Loaded, ready to be thrown.
+    offerCards();
+    movie[monster].gotoAndStop(1);
+    movie[sling].gotoAndStop(1);
+    drawQuestion();
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        cards[k].field(cardText).setText(opt_random[k]);
+    pt1 = movie[sling][startMarker].toRoot();
+    scalingheight(movie[flyingFruit], 0.07).moveTo(pt1).hide();
+    for (const Clip& it : numberedChildren(movie, splash))
+        it.hide();
+    dragHand_fn();
+}
+
+/// With the first fruit the hand shows the way from the right card to the catapult, over and over.
+void CatapultGame::dragHand_fn()
+{
+    const Clip dragHand = scalingheight(movie[hand], 0.1);
+    const auto right = std::ranges::find_if(cards, [&](const Clip& it) { return it.field(cardText).text() == target; });
+    if (currentLevel != 1 || right == cards.end()) {
+        hint.dismiss();
+        dragHand.hide();
+        return;
+    }
+    hint.glide(dragHand, home(*right), {0.2 * W, 0.61 * H}, 2s, Ease::Linear);
+}
+
+void CatapultGame::offerCards()
+{
+    for (const Clip& it : cards)
+        dragging.offer(it, {.judge = [this](const Clip& held) {
+                           return held.overlaps(movie[sling]) ? fn_check(held) : Drop::Returned;
+                       }});
+}
+
+Drop CatapultGame::fn_check(const Clip& card)
+{
+    hint.dismiss();
+    movie[hand].hide();
+    missKind = shuffled(random, std::array{1, 2, 3}).front();
+    movie[sling][innerFruit].gotoAndStop(currentLevel);
+    sounds.play(commonSound("Sfx/Sfx pick"));
+    for (const Clip& it : cards)
+        dragging.withdraw(it);
+    movie[sling].gotoAndPlay(1);
+    opt = card;
+    flag = card.field(cardText).text() == target;
+    const Clip eater = movie[monster];
+    if (flag) {
+        eater.gotoAndStop(2);
+        sounds.play(rightVoice());
+        pt2 = eater[endPoint].toRoot();
+        scorept += 10;
+    } else {
+        pt2 = eater.child(wrongPoint, missKind).toRoot();
+        ++trial;
+    }
+    card.hide();
+    movie[flyingFruit].moveTo(pt1);
+    releaseCheck = scope.eachFrame([this] { check_fruitStart(); });
+    return Drop::Taken;
+}
+
+void CatapultGame::check_fruitStart()
+{
+    const Clip thrower = movie[sling];
+    if (thrower.label() == release)
+        launch();
+    if (thrower.atLastFrame()) {
+        releaseCheck.cancel();
+        thrower.gotoAndStop(1);
+    }
+}
+
+void CatapultGame::launch()
+{
+    const Clip fruit = movie[flyingFruit].gotoAndStop(currentLevel).show();
+    sounds.play(commonSound("whistle/Whistle18"));
+    const Point high{0.3 * W, 0.25 * H};
+    if (flag) {
+        scalingheight(fruit, 0.06);
+        scope.tween(fruit, 750ms, {.through = {high, {0.5 * W, 0.25 * H}, pt2}, .onEnd = [this] { fn_right_end(); }});
+        return;
+    }
+    movie[monster].gotoAndStop(3);
+    sounds.play(commonSound("other sounds/BubblesBoiling3"));
+    uhOh = timelines.soundCues(movie[monster][splat], {{"UhohLady1", commonSound("emotions/UhohLady1")}});
+    const auto landed = [this] { fn_wrong_end(); };
+    if (missKind == 1)
+        scope.tween(fruit, 500ms, {.to = {.position = pt2}, .ease = Ease::Linear, .onEnd = landed});
+    else
+        scope.tween(fruit, missKind == 2 ? 1300ms : 1200ms,
+                    {.through = {high, {0.5 * W, missKind == 2 ? 0.25 * H : H / 5.5}, pt2}, .onEnd = landed});
+}
+
+void CatapultGame::fn_right_end()
+{
+    movie[flyingFruit].hide();
+    sounds.play(commonSound("eating/EatingSwallowing1"));
+    timelines.atEnd(movie[monster][eat], [this] {
+        if (scorept >= rules.winningScore) {
+            fn_wining();
+            return;
+        }
+        releaseCheck.cancel();
+        movie[monster].gotoAndStop(1);
+        startGame();
+    });
+}
+
+/// A fruit that falls short splashes in its colour first.
+void CatapultGame::fn_wrong_end()
+{
+    movie[flyingFruit].hide();
+    const auto waitForSplat = [this] { timelines.atEnd(movie[monster][splat], [this] { fn_splat(); }); };
+    if (missKind != 1)
+        return waitForSplat();
+    sounds.play(commonSound("Sfx/SfxBeep8"));
+    const Clip splashed = movie.child(splash, splashOfFruit[std::size_t(currentLevel - 1)]);
+    timelines.playAndHide(splashed, waitForSplat);
+}
+
+/// After the last miss that the game allows, the voice asks for another try and the counts start again; then, as
+/// after any miss, the same question is asked again.
+void CatapultGame::fn_splat()
+{
+    if (trial >= rules.losingTrial) {
+        sounds.play(packSound(loseVoice));
+        scorept = 0;
+        trial = 1;
+        releaseCheck.cancel();
+        movie[sling].gotoAndStop(1);
+    }
+    uhOh.cancel();
+    movie[monster].gotoAndStop(1);
+    opt.moveTo(home(opt)).show();
+    offerCards();
+    dragHand_fn();
+}
+
+void CatapultGame::fn_wining()
+{
+    scorept = 0;
+    trial = 1;
+    releaseCheck.cancel();
+    movie[sling].gotoAndStop(1);
+    movie[flyingFruit].hide();
+    const Clip winning = movie[monster].gotoAndStop(4)[win].gotoAndPlay(1);
+    winCues = timelines.soundCues(
+        winning, {{"Boing1", commonSound("boing/Boing1")}, {"Whistle3", commonSound("whistle/Whistle3")}});
+    timelines.atEnd(winning, [this, winning] {
+        winning.stop();
+        winCues.cancel();
+        sounds.play(commonSound("Sfx/SfxWindChime1"));
+        sounds.play(packSound(random.pick(packPraiseWords)));
+        const Staging staged{.sized = true, .raised = true};
+        ending::Ground under = ending::DimmerAsItIs{staged};
+        if (rules.showsDimmer)
+            under = ending::Dimmed{staged};
+        ending.confetitycode(movie[confetti], {.ground = under, .confetti = staged});
+    });
+}
+
+} // namespace zunto
