@@ -2,8 +2,8 @@
 
 #include "games/feeding/contract.h"
 #include "games/feeding/monster_rig.h"
-#include "games/feeding/piece_puzzle.h"
 #include "games/kit/game.h"
+#include "games/kit/piece_puzzle.h"
 
 namespace zunto {
 
@@ -95,7 +95,10 @@ private:
     int groupSlot() const { return picture % rules.perMonster + 1; }
 
     const ChompRules& rules;
-    PiecePuzzle puzzle{scope};
+    PiecePuzzle puzzle{scope,
+                       {.rightDrop = commonSound("Sfx/SfxBeep4"),
+                        .wrongDrop = commonSound("xtra/Wrong3"),
+                        .popIn = commonSound("y_activities/win")}};
     MonsterRig rig{scope};
     Setting shown;
     Clip realfruit;

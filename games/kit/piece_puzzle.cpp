@@ -1,18 +1,13 @@
-#include "games/feeding/piece_puzzle.h"
+#include "games/kit/piece_puzzle.h"
 
-#include "games/feeding/contract.h"
 #include "games/kit/names.h"
-#include "games/kit/sounds.h"
 
 namespace zunto {
-namespace {
 
-Clip targetOf(const Clip& piece)
+Clip PiecePuzzle::targetOf(const Clip& piece)
 {
-    return piece.parent()[piece.name() + feeding::outlineMark];
+    return piece.parent()[piece.name() + outlineMark];
 }
-
-} // namespace
 
 std::vector<Clip> PiecePuzzle::piecesOf(const Clip& container, std::string_view stem)
 {
@@ -37,10 +32,26 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
     incomplete.show();
     for (const Clip& piece : pieces) {
         homes.push_back(piece.position());
-        targetOf(piece.setScale(0).show()).show();
-        dragging.offer(piece, {.judge = [this](const Clip& dropped) { return onUpDragDrop(dropped); }});
+        targetOf(piece.show()).show();
+        if (rules.popIn)
+            piece.setScale(0);
+        dragging.offer(piece, {.onPickUp =
+                                   [this](const Clip& held) {
+                                       if (rules.pickUp)
+                                           scope.play(*rules.pickUp);
+                                       if (rules.onPickUp)
+                                           rules.onPickUp(held);
+                                   },
+                               .judge = [this](const Clip& dropped) { return onUpDragDrop(dropped); }});
     }
-    scope.after(500ms, [this] { fn_tweenFinish(); });
+    if (rules.popIn)
+        scope.after(500ms, [this] { fn_tweenFinish(); });
+}
+
+void PiecePuzzle::withdraw()
+{
+    for (const Clip& piece : pieces)
+        dragging.withdraw(piece);
 }
 
 void PiecePuzzle::putBack() const
@@ -54,7 +65,7 @@ void PiecePuzzle::fn_tweenFinish()
 {
     if (grown == pieces.size())
         return;
-    scope.play(commonSound("y_activities/win"));
+    scope.play(*rules.popIn);
     scope.tween(pieces[grown++], 200ms,
                 {.to = {.scale = 1}, .ease = Ease::QuintOut, .onEnd = [this] { fn_tweenFinish(); }});
 }
@@ -63,13 +74,18 @@ Drop PiecePuzzle::onUpDragDrop(const Clip& piece)
 {
     const Clip target = targetOf(piece);
     if (!piece.overlaps(target)) {
-        scope.play(commonSound("xtra/Wrong3"));
+        scope.play(rules.wrongDrop);
+        if (rules.onMissed)
+            rules.onMissed(piece);
         return Drop::Returned;
     }
-    scope.play(commonSound("Sfx/SfxBeep4"));
+    scope.play(rules.rightDrop);
     piece.moveTo(target.position());
+    if (rules.onPlaced)
+        rules.onPlaced(piece);
     if (++correctDragDrop == pieces.size()) {
-        hide(pieces, incomplete);
+        if (rules.hideWhenSolved)
+            hide(pieces, incomplete);
         onSolved();
     }
     return Drop::Taken;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "games/kit/dragging.h"
+#include "runtime/files/location.h"
+
+namespace zunto {
+
+/// How one puzzle of pieces on outlines differs from another.
+struct PieceRules {
+    Location rightDrop;
+    Location wrongDrop;
+    /// Pieces start at nothing and pop in one after another, each with this sound; none for pieces already there.
+    std::optional<Location> popIn;
+    std::optional<Location> pickUp;
+    /// The placed pieces, their outlines and the picture that lacks them are hidden once the last has snapped.
+    bool hideWhenSolved = true;
+    std::function<void(const Clip&)> onPickUp;
+    std::function<void(const Clip&)> onPlaced; ///< After the piece has snapped and before the puzzle is solved.
+    std::function<void(const Clip&)> onMissed;
+};
+
+/// Pieces that the child drags onto their outlines. A piece's outline is the sibling that has its name with "Target"
+/// appended; a piece is placed when its box touches its outline's anywhere, and then snaps onto it. A miss goes back at
+/// once to where it was picked up.
+class PiecePuzzle {
+public:
+    PiecePuzzle(Scope& scope, PieceRules rules) : scope(scope), rules(std::move(rules)) {}
+
+    static constexpr const char* outlineMark = "Target";
+    static Clip targetOf(const Clip& piece);
+    /// The pieces `stem`1, `stem`2 and so on of a container.
+    static std::vector<Clip> piecesOf(const Clip& container, std::string_view stem);
+    /// Hides the pieces, their outlines and the picture that lacks them.
+    static void hide(const std::vector<Clip>& pieces, const Clip& incomplete);
+
+    /// Shows the puzzle and offers its pieces. When the last piece has snapped, the action runs.
+    void dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePicture, Action solved);
+    /// No piece can be picked up any more; one that is held stays where it is.
+    void withdraw();
+    /// Puts the pieces of the last puzzle back where they waited.
+    void putBack() const;
+
+    std::size_t placed() const { return correctDragDrop; }
+
+private:
+    void fn_tweenFinish();
+    Drop onUpDragDrop(const Clip& piece);
+
+    Scope& scope;
+    PieceRules rules;
+    Dragging dragging{scope};
+    std::vector<Clip> pieces;
+    std::vector<Point> homes;
+    Clip incomplete;
+    Action onSolved;
+    std::size_t grown = 0; ///< Pieces that have begun to pop in.
+    std::size_t correctDragDrop = 0;
+};
+
+} // namespace zunto
