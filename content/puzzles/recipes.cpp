@@ -9,6 +9,7 @@ void addDictionaries(RecipeBook& book);
 void addEggPuzzles(RecipeBook& book);
 void addHouseholdPuzzles(RecipeBook& book);
 void addPirateChests(RecipeBook& book);
+void addScubaRide(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -16,6 +17,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addEggPuzzles(book);
     addHouseholdPuzzles(book);
     addPirateChests(book);
+    addScubaRide(book);
 }
 
 } // namespace zunto::content

@@ -280,4 +280,128 @@ inline contract::Promises promises()
 
 } // namespace chests
 
+/// The scuba ride: a diver rides past a strip of panels over three layers of sea bed, and stops at the panel of the
+/// content number, whose pieces the child then drags onto their outlines.
+namespace scuba {
+
+inline constexpr const char* key = "ScubaBear";
+inline constexpr const char* pack = "activityWateranimals";
+inline constexpr const char* instruction = "complete the puzzle_Voxa";
+/// The background, registered at its top left corner, holds three pieces of each layer, left to right.
+inline constexpr const char* background = "bg";
+inline constexpr std::array<const char*, 3> layers{"floor", "stone", "weed"};
+inline constexpr int layerPieces = 3;
+/// How far a piece of each layer moves in a frame, in the background's units.
+inline constexpr std::array<double, 3> layerSteps{19.2, 25.6, 1.6};
+/// Frame 1 riding, frame 2 waiting at the panel, and from `cheerFrom` to the last the cheer.
+inline constexpr const char* character = "character";
+inline constexpr int cheerFrom = 3;
+/// Every panel is registered at its top left corner; the home panel comes first.
+inline constexpr const char* home = "homepg";
+inline constexpr const char* panel = "activity";
+inline constexpr int panels = 50;
+inline constexpr const char* homeScreen = "homeScreen";
+inline constexpr const char* moveButton = "btnMove";
+inline constexpr const char* confetti = contract::confetti;
+
+// In every panel:
+inline constexpr const char* border = "frameBorder";
+// In every puzzle panel:
+inline constexpr const char* incomplete = "incompletePiece";
+inline constexpr const char* finale = "finalAnimation";
+inline constexpr const char* stars = "stars";
+/// The pieces "o1" and so on, and their outlines "o1Target" and so on, each registered at its top left corner.
+inline constexpr const char* piece = "o";
+inline constexpr const char* outlineMark = "Target";
+
+inline constexpr int piecesOf(int panel)
+{
+    return panel == 8 || panel == 12 ? 5 : 4;
+}
+
+inline constexpr std::array<std::string_view, panels> titles{
+    "Shark Ice Cream",
+    "King Crab",
+    "Crocodile Headphones",
+    "Cowboy Shark",
+    "Green Fish Lipstick",
+    "Green Starfish",
+    "Hammerhead Orange",
+    "Octopus Tambourine",
+    "Orange fish Red tail",
+    "Sting Ray",
+    "Purple Blow Fish",
+    "Seal Circus",
+    "Shark Saxophone",
+    "Treasure Chest",
+    "Turtle Pogo stick",
+    "Yellow Oyster",
+    "Blue & Orange with Saxophone",
+    "Pink Fish with Hat",
+    "Crab with Drums",
+    "Crocodile Skates",
+    "Blue Yellow Pout fish",
+    "Pink Lady Fish",
+    "Baby Crocodile",
+    "Pink Fish Yellow Fins",
+    "Turtle Skate Board",
+    "Walrus Saxophone",
+    "Yellow Fish with Mike",
+    "Glow Fish",
+    "Yellow Submarine Cat",
+    "Tiger Fish",
+    "Gold Fish",
+    "Dolphin Balloons",
+    "Yellow Fish Green Hat",
+    "Grey Shark",
+    "Hammerhead blue white",
+    "Pink Jellyfish",
+    "Pink Octopus",
+    "Purple Submarine",
+    "Pink Shark",
+    "Red and Green Fish",
+    "Lobster",
+    "Red Pink Salmon",
+    "Conch",
+    "Evil Shark",
+    "Green Submarine",
+    "Yellow Starfish",
+    "Snake Fish",
+    "Orange Submarine Squirrel",
+    "Whale",
+    "Sea Horse",
+};
+
+/// The panels whose finished picture stays on its last frame.
+inline constexpr std::array<int, 11> heldAtTheEnd{6, 10, 15, 20, 25, 28, 29, 31, 32, 40, 44};
+
+/// The common voices that some panels end with; the others end with a cheer.
+struct Ending {
+    int panel;
+    std::string_view voice;
+};
+inline constexpr std::array<Ending, 4> voices{{{2, "crab"}, {20, "crocodile"}, {26, "walrus"}, {37, "octopus"}}};
+
+inline std::string pieceOf(int number)
+{
+    return contract::numbered(piece, number);
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, character, home, homeScreen, moveButton, confetti};
+    for (const char* layer : layers)
+        promised.addRun(layer, 1, layerPieces, background);
+    promised.add(contract::below(home, border));
+    for (int n = 1; n <= panels; ++n) {
+        const std::string at = contract::numbered(panel, n);
+        promised.add(at).addBelow(at, {border, incomplete, finale, stars});
+        for (int k = 1; k <= piecesOf(n); ++k)
+            promised.add(contract::below(at, pieceOf(k))).add(contract::below(at, pieceOf(k) + outlineMark));
+    }
+    return promised;
+}
+
+} // namespace scuba
+
 } // namespace zunto::puzzles

@@ -5,6 +5,7 @@
 #include "games/puzzles/household_puzzles.h"
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/pirate_verb_game.h"
+#include "games/puzzles/scuba_bear.h"
 
 namespace zunto {
 
@@ -15,6 +16,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
     registry.add<puzzlesThingsAroundYou>(puzzles::things::key);
     registry.add<PirateVerbGame>(puzzles::chests::key);
+    registry.add<ScubaBear>(puzzles::scuba::key);
 }
 
 } // namespace zunto

@@ -9,6 +9,7 @@ void playPictureDictionary(Child& child);
 void playEggPuzzle(Child& child);
 void playHouseholdPuzzles(Child& child);
 void playPirateChests(Child& child);
+void playScubaBear(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -17,6 +18,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::eggs::birds::key, playEggPuzzle);
     robots.add(puzzles::things::key, playHouseholdPuzzles);
     robots.add(puzzles::chests::key, playPirateChests);
+    robots.add(puzzles::scuba::key, playScubaBear);
 }
 
 } // namespace zunto
