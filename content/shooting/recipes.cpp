@@ -15,6 +15,7 @@ Pack shootTheWords();
 Pack shootTheLetters();
 Pack catapult();
 Pack catapultAdjectiveGame();
+Pack shootTheVowels();
 
 void addShootingRecipes(RecipeBook& book)
 {
@@ -27,6 +28,7 @@ void addShootingRecipes(RecipeBook& book)
     book.add(shooting::archery::letters::key, shootTheLetters);
     book.add(shooting::catapult::letters::key, catapult);
     book.add(shooting::catapult::adjectives::key, catapultAdjectiveGame);
+    book.add(shooting::vowels::key, shootTheVowels);
 }
 
 } // namespace zunto::content

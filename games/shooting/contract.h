@@ -352,4 +352,65 @@ inline constexpr int screen = 1;
 } // namespace adjectives
 } // namespace catapult
 
+/// Fire the vowel cannons into the blanks of a word, left to right.
+namespace vowels {
+inline constexpr const char* key = "shootthevowels";
+inline constexpr const char* pack = "SpellingGames";
+inline constexpr int screen = 2; ///< The movie's frame.
+inline constexpr const char* background = "bg";
+inline constexpr const char* base = "base";
+inline constexpr const char* foreground = "fg";
+/// The cannons, named by their vowels, each with its letter and, while it fires, its blast and spark.
+inline constexpr const char* container = "container";
+inline constexpr std::array<const char*, 5> cannons{"a", "e", "i", "o", "u"};
+inline constexpr const char* vowelText = "vowelText";
+inline constexpr const char* vowelField = "txt";
+inline constexpr const char* action = "action";
+inline constexpr const char* spark = "spark";
+/// "box", "box2" to "box5": a letter each, highlighted on frame 2.
+inline constexpr const char* box = "box";
+inline constexpr int boxes = 5;
+inline constexpr const char* boxText = "textFields";
+/// The picture of the word, on the frame of its label.
+inline constexpr const char* cloud = "cloud";
+inline constexpr const char* hand = "tapHand";
+inline constexpr const char* stars = "victoryAnimation";
+inline constexpr const char* end = "victoryAnimationEnd";
+inline constexpr const char* confetti = "confity";
+inline constexpr const char* music = "shootthevowelsbgmusic";
+inline constexpr const char* instruction = "Tap on the correct vowels!";
+inline constexpr const char* pop = "cannonpop";
+inline constexpr const char* wrongCannon = "wrongcannon";
+inline constexpr const char* shot = "cannonshot";
+inline constexpr const char* starEffect = "stareffect";
+inline constexpr const char* cheer = "Cheerkids1";
+
+// clang-format off
+inline constexpr auto levelOneWords = std::to_array<std::string_view>({
+    "rat", "cat", "fan", "jam", "sun", "tap", "boy", "leg", "man", "pug", "bug", "cub", "nut", "cup", "bed", "box",
+    "log", "cap", "jug", "map", "rug", "can", "pan", "hat", "pot", "two", "pig", "bat", "net", "bag", "jet", "van",
+    "bus", "car", "cow", "bun", "dog"});
+inline constexpr auto levelThreeWords = std::to_array<std::string_view>({
+    "seal", "tube", "tree", "leaf", "cage", "moon", "lion", "kite", "coat", "rose", "home", "door", "page", "cake",
+    "boat", "goat", "fire", "book", "cube", "bear", "bone", "pipe", "road", "coin", "woman"});
+// clang-format on
+
+inline std::string boxName(int k)
+{
+    return k == 1 ? std::string{box} : contract::numbered(box, k);
+}
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{background, base, foreground, container, cloud, hand, stars, end};
+    promised.add(below(end, confetti));
+    for (const char* cannon : cannons)
+        promised.add(below(container, cannon)).add(below(below(container, cannon), vowelText));
+    for (int k = 1; k <= boxes; ++k)
+        promised.add(boxName(k)).add(below(boxName(k), boxText));
+    return promised;
+}
+} // namespace vowels
+
 } // namespace zunto::shooting

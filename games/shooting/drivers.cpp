@@ -6,6 +6,7 @@
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
 #include "games/shooting/shoot_the_letters.h"
+#include "games/shooting/shoot_the_vowels.h"
 #include "games/shooting/shoot_the_words.h"
 #include "games/shooting/space_adventures.h"
 #include "games/shooting/throwing_ball_adjective.h"
@@ -23,6 +24,7 @@ void addShootingDrivers(DriverRegistry& registry)
     registry.add<ShootTheLetters>(shooting::archery::letters::key);
     registry.add<Catapult>(shooting::catapult::letters::key);
     registry.add<CatapultAdjectiveGame>(shooting::catapult::adjectives::key);
+    registry.add<shootthevowels>(shooting::vowels::key);
 }
 
 } // namespace zunto

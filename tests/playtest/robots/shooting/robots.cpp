@@ -12,6 +12,7 @@ void playFlowerPots(Child& child);
 void playWordArchery(Child& child);
 void playLetterArchery(Child& child);
 void playCatapult(Child& child);
+void playVowelCannons(Child& child);
 
 void addShootingRobots(Robots& robots)
 {
@@ -24,6 +25,7 @@ void addShootingRobots(Robots& robots)
     robots.add(shooting::archery::letters::key, playLetterArchery);
     robots.add(shooting::catapult::letters::key, playCatapult);
     robots.add(shooting::catapult::adjectives::key, playCatapult);
+    robots.add(shooting::vowels::key, playVowelCannons);
 }
 
 } // namespace zunto

@@ -1,0 +1,296 @@
+#include "games/shooting/shoot_the_vowels.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/names.h"
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace zunto {
+namespace {
+
+using namespace shooting::vowels;
+
+bool isVowel(char letter)
+{
+    return std::string_view{"aeiou"}.find(letter) != std::string_view::npos;
+}
+
+std::string upper(char letter)
+{
+    return std::string(1, char(std::toupper(static_cast<unsigned char>(letter))));
+}
+
+/// Into (-180, 180].
+double normalised(double degrees)
+{
+    while (degrees > 180)
+        degrees -= 360;
+    while (degrees <= -180)
+        degrees += 360;
+    return degrees;
+}
+
+} // namespace
+
+void shootthevowels::start()
+{
+    levelNo = content.number() == 1 ? 1 : 3;
+    music.loop(packSound(shooting::vowels::music));
+    startLevel();
+}
+
+void shootthevowels::startLevel()
+{
+    hintDone = false;
+    if (levelNo == 1)
+        aryWord = randomSubsetOfArray(random, levelOneWords, 0, int(levelOneWords.size()) - 1, 3);
+    else
+        aryWord = randomSubsetOfArray(random, levelThreeWords, 0, int(levelThreeWords.size()) - 1, 4);
+    orgLen = int(aryWord.size());
+    playGame();
+    for (const char* name : cannons) {
+        const Clip cannon = movie[container][name].gotoAndStop(1).hide();
+        aryVowel.push_back(cannon);
+        cannonScales.push_back(cannon.scaleX());
+        scope.onTap(cannon, [this, cannon] { onClick(cannon); });
+    }
+}
+
+void shootthevowels::playGame()
+{
+    movie.gotoAndStop(screen);
+    buttons().back().show();
+    str = aryWord[std::size_t(word - 1)];
+    Count = 0;
+    placingObjects();
+    placingCloud();
+}
+
+/// The boxes of the word rise from below the screen into a row, with the vowels blank.
+void shootthevowels::placingObjects()
+{
+    aryBox = movie.childrenContaining(box);
+    const auto rowStart = [this](double width, std::size_t count) {
+        return (W - (double(count) * 1.2 * width - 0.2 * width)) / 2;
+    };
+    for (std::size_t i = 0; i < aryBox.size(); ++i) {
+        const Clip it = aryBox[i].gotoAndStop(1).show();
+        it.moveTo({rowStart(it.width(), aryBox.size()) + (1.2 * double(i) + 0.5) * it.width(), H + it.height()});
+    }
+    placing(fitCentred(movie[background].gotoAndStop(1), 1.01), W / 2, H / 2);
+    placing(scalingheight(movie[foreground].gotoAndStop(1), 1.01), W / 2, H / 1.45);
+    fitCentred(movie[base], 1.025);
+    const Clip holder = scalingheight(movie[container], 0.15);
+    placing(holder, W / 2, H - holder.height());
+
+    const std::size_t len = str.size();
+    tempN = 0;
+    for (std::size_t i = 0; i < len; ++i) {
+        const Clip it = scalingheight(aryBox[i], 0.44);
+        const double x = rowStart(it.width(), len) + (1.2 * double(i) + 0.5) * it.width();
+        it.moveTo({x, it.y()});
+        scope.tween(it, 1500ms, {.to = {.y = 0.69 * H}, .ease = Ease::BounceOut, .onEnd = [this, len] {
+                                     if (++tempN == int(len))
+                                         pushVowel();
+                                 }});
+        const TextField letter = it.field(boxText);
+        letter.setText(std::string(1, str[i])).show();
+        if (!isVowel(str[i]))
+            continue;
+        letter.hide();
+        aryTargetBox.push_back(it);
+        aryTarget.push_back(str[i]);
+    }
+    aryTargetBox.front().gotoAndStop(2);
+    correctAnswer = aryTarget.front();
+}
+
+void shootthevowels::placingCloud()
+{
+    const Clip picture = movie[cloud].gotoAndStop(1);
+    const double scale = scalingheight(picture, 0.28).scaleX();
+    placing(picture, W / 2, 0.83 * picture.height()).show();
+    scope.tween(picture, 300ms, {.from = {.scale = 0}, .to = {.scale = scale}});
+    picture.gotoAndStop(str);
+}
+
+/// On the first word the cannons pop up one after another, from the last, while the instruction plays; they take
+/// taps once it is over. Later they stand ready at once.
+void shootthevowels::pushVowel()
+{
+    if (beginer) {
+        for (const Clip& cannon : aryVowel)
+            cannon.show();
+        taking = true;
+        return;
+    }
+    beginer = true;
+    sounds.play(packSound(instruction), [this] { taking = true; });
+    popUpVowel(int(aryVowel.size()) - 1);
+}
+
+void shootthevowels::popUpVowel(int index)
+{
+    if (index < 0) {
+        if (!hintDone)
+            handTimer = scope.after(1400ms, [this] { timerTutorial(); });
+        return;
+    }
+    const Clip cannon = aryVowel[std::size_t(index)].show();
+    sounds.play(packSound(pop));
+    scope.tween(cannon, 300ms,
+                {.from = {.scale = 0}, .to = {.scale = cannonScales[std::size_t(index)]}, .onEnd = [this, index] {
+                     popUpVowel(index - 1);
+                 }});
+}
+
+void shootthevowels::timerTutorial()
+{
+    const Clip tapHand = movie[hand].gotoAndStop(1).show();
+    const Clip cannon = movie[container][std::string(1, correctAnswer)];
+    scalingheight(tapHand, 0.1).moveTo(cannon.toRoot() + Point{0, movie[container].height() / 2.5});
+    tapHand.play();
+    hintDone = true;
+}
+
+void shootthevowels::onClick(const Clip& cannon)
+{
+    if (!taking)
+        return;
+    taking = false;
+    if (cannon.name() == std::string(1, aryTarget[Count])) {
+        shootAt(cannon);
+        return;
+    }
+    sounds.play(packSound(wrongCannon));
+    const double x = cannon.x();
+    scope.tween(cannon, 100ms, {.to = {.x = x + 20}, .onEnd = [this, cannon, x] {
+                                    scope.tween(cannon, 100ms, {.to = {.x = x}, .onEnd = [this] { taking = true; }});
+                                }});
+}
+
+/// The cannon turns its mouth to the blank, fires, and the letter flies into it.
+void shootthevowels::shootAt(const Clip& cannon)
+{
+    // A right answer ends the hint, and one that is still to come never shows.
+    movie[hand].gotoAndStop(1).hide();
+    handTimer.cancel();
+    hintDone = true;
+    const Clip blank = aryTargetBox[Count];
+    const Point target = blank.toRoot() - Point{0, 0.31 * blank.height()};
+    const Point local = cannon.fromRoot(target);
+    cannon.setRotation(normalised(std::atan2(local.y, local.x) * 180 / std::numbers::pi + 90));
+    cannon.gotoAndStop(2);
+    const Clip blast = cannon[action];
+    const Clip flash = blast[spark].show();
+    timelines.playOnce(flash, [flash] { flash.gotoAndStop(1).hide(); });
+    timelines.playOnce(blast, [blast] { blast.gotoAndStop(1); });
+    sounds.play(packSound(upper(aryTarget[Count])));
+    const Clip letter = cannon[vowelText];
+    const Point home = letter.position();
+    const Point aimed = cannon.fromRoot(target);
+    shotCheck = scope.eachFrame([this, blast, letter, cannon, home, aimed] {
+        if (blast.frame() < blast.frameCount() / 3)
+            return;
+        shotCheck.cancel();
+        sounds.play(packSound(shot));
+        const Clip front = movie[foreground];
+        timelines.playOnce(front, [front] { front.gotoAndStop(1); });
+        const std::size_t blankIndex = Count++;
+        scope.tween(letter, 800ms, {.to = {.position = aimed}, .onEnd = [this, blankIndex, cannon, home] {
+                                        tweenComplete(blankIndex, cannon, home);
+                                    }});
+    });
+}
+
+void shootthevowels::tweenComplete(std::size_t blank, const Clip& cannon, Point home)
+{
+    aryTargetBox[blank].gotoAndStop(1).field(boxText).show();
+    cannon.gotoAndStop(1).setRotation(0);
+    cannon[vowelText].moveTo(home);
+    if (Count < aryTarget.size()) {
+        aryTargetBox[Count].gotoAndStop(2);
+        taking = true;
+        return;
+    }
+    activityClear();
+}
+
+/// Each letter is spoken in turn, and then the word.
+void shootthevowels::activityClear()
+{
+    k = 0;
+    myTimer = scope.every(1000ms, [this] { timerListener(); });
+}
+
+void shootthevowels::timerListener()
+{
+    const std::size_t len = str.size();
+    if (std::size_t(k) < len) {
+        const Clip it = aryBox[std::size_t(k)].gotoAndStop(2);
+        sounds.play(packSound(upper(str[std::size_t(k)])));
+        zoomOut(it, 1.1);
+        ++k;
+        return;
+    }
+    myTimer.cancel();
+    for (std::size_t i = 0; i < len; ++i)
+        zoomOut(aryBox[i], 1.1);
+    zoomOut(movie[cloud], 1.1);
+    sounds.play(packSound(str), [this] { switchToNextActivity(); });
+}
+
+void shootthevowels::zoomOut(const Clip& clip, double factor)
+{
+    const double scale = clip.scaleX();
+    scope.tween(clip, 200ms, {.to = {.scale = scale * factor}, .onEnd = [this, clip, scale] {
+                                  scope.tween(clip, 200ms, {.to = {.scale = scale}});
+                              }});
+}
+
+void shootthevowels::switchToNextActivity()
+{
+    if (word < orgLen) {
+        ++word;
+        const Clip effect = fitCentred(movie[stars].gotoAndStop(1), 1.01).show();
+        sounds.play(packSound(starEffect));
+        timelines.playOnce(effect, [this, effect] {
+            effect.gotoAndStop(1).hide();
+            prepareForNext();
+            playGame();
+        });
+        return;
+    }
+    const Clip finale = fitCentred(movie[end].gotoAndStop(1), 1.01).show();
+    finale.gotoAndStop(random.randomRange(1, 2));
+    sounds.play(packSound(cheer));
+    const Clip shower = finale[confetti];
+    timelines.playOnce(shower, [this, finale, shower] {
+        shower.gotoAndStop(1);
+        finale.hide();
+        finish();
+    });
+}
+
+void shootthevowels::prepareForNext()
+{
+    for (const Clip& cannon : aryVowel) {
+        scope.killTweens(cannon[vowelText]);
+        cannon.gotoAndStop(1).show();
+    }
+    for (const Clip& it : aryBox)
+        scope.killTweens(it.gotoAndStop(1));
+    movie[cloud].gotoAndStop(1);
+    myTimer.cancel();
+    handTimer.cancel();
+    Count = 0;
+    k = 0;
+    tempN = 0;
+    aryBox.clear();
+    aryTarget.clear();
+    aryTargetBox.clear();
+}
+
+} // namespace zunto
