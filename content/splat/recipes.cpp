@@ -10,6 +10,7 @@ Pack splatTheShapes();
 Pack splatTheAlphabets();
 Pack popTheABC();
 Pack splatTheJelly();
+Pack splatTheCandies();
 
 void addSplatRecipes(RecipeBook& book)
 {
@@ -17,6 +18,7 @@ void addSplatRecipes(RecipeBook& book)
     book.add(splat::letters::key, splatTheAlphabets);
     book.add(splat::balloons::key, popTheABC);
     book.add(splat::jellies::key, splatTheJelly);
+    book.add(splat::candies::key, splatTheCandies);
 }
 
 } // namespace zunto::content

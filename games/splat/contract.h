@@ -52,16 +52,42 @@ inline std::string ofColour(int number)
     return std::string{char('A' + number - 1)} + item;
 }
 
-inline contract::Promises promises()
+/// What else a movie holds, with its splashes and the items of so many colours.
+inline contract::Promises withColours(contract::Promises promised, int splashCount, int colourCount, int ofEach)
 {
-    contract::Promises promised{background, back, confetti, startPicture, loading};
-    promised.addRun(splash, 1, splashes);
-    for (int number = 1; number <= colours; ++number)
-        promised.addRun(ofColour(number), 1, ofEachColour);
+    promised.addRun(splash, 1, splashCount);
+    for (int number = 1; number <= colourCount; ++number)
+        promised.addRun(ofColour(number), 1, ofEach);
     return promised;
 }
 
+inline contract::Promises promises()
+{
+    return withColours({background, back, confetti, startPicture, loading}, splashes, colours, ofEachColour);
+}
+
 } // namespace jellies
+
+/// Splat the candies: the content number picks the colour, whose candies are named with its letter as the jellies
+/// are, and a progress bar fills a step with each splash.
+namespace candies {
+
+inline constexpr const char* key = "splatTheCandies";
+inline constexpr const char* music = "SplatTheJellyBG";
+inline constexpr const char* instruction = "tap on the jellies_Voxa";
+/// The progress bar: empty on frame 1, each step ending on a frame labelled `step`, full on its last.
+inline constexpr const char* bar = "bar";
+inline constexpr const char* step = "stop";
+inline constexpr int splashes = 50;
+inline constexpr int colours = 6;
+inline constexpr int ofEachColour = 10;
+
+inline contract::Promises promises()
+{
+    return jellies::withColours({background, confetti, bar}, splashes, colours, ofEachColour);
+}
+
+} // namespace candies
 
 /// Splat the letters: the content number picks the letter, whose copies fall in the order of their numbers.
 namespace letters {

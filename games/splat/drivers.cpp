@@ -4,6 +4,7 @@
 #include "games/splat/contract.h"
 #include "games/splat/pop_the_abc.h"
 #include "games/splat/splat_the_alphabets.h"
+#include "games/splat/splat_the_candies.h"
 #include "games/splat/splat_the_jelly.h"
 #include "games/splat/splat_the_shapes.h"
 
@@ -15,6 +16,7 @@ void addSplatDrivers(DriverRegistry& registry)
     registry.add<SplatTheAlphabets>(splat::letters::key);
     registry.add<PopTheABC>(splat::balloons::key);
     registry.add<SplatTheJelly>(splat::jellies::key);
+    registry.add<splatTheCandies>(splat::candies::key);
 }
 
 } // namespace zunto

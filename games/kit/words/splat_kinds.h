@@ -39,6 +39,16 @@ inline constexpr auto jellySplatTints = std::to_array<SplatKind>({
     {"Brown Wenno", Colour::rgb(0xA10000)},
 });
 
+/// By candy colour number, from 1.
+inline constexpr auto candySplatColours = std::to_array<SplatKind>({
+    {"Green Wenno", Colour::rgb(0x00FF00)},
+    {"white_voxa", Colour::rgb(0xFFFFFF)},
+    {"Pink Wenno", Colour::rgb(0xFF00C4)},
+    {"Blue Wenno", Colour::rgb(0x0000FF)},
+    {"Yellow Wenno", Colour::rgb(0xFFEE00)},
+    {"Red Wenno", Colour::rgb(0xFF0000)},
+});
+
 /// The blot of each letter, by its number from 1 for A.
 inline constexpr auto letterSplatTints = std::to_array<Colour>({
     Colour::rgb(0xFF0073), Colour::rgb(0xFF1600), Colour::rgb(0x18F500), Colour::rgb(0xE972FF), Colour::rgb(0x41E4FF),

@@ -14,6 +14,7 @@ void addSplatRobots(Robots& robots)
     robots.add(splat::letters::key, playSplat);
     robots.add(splat::balloons::key, playPop);
     robots.add(splat::jellies::key, playSplat);
+    robots.add(splat::candies::key, playSplat);
 }
 
 } // namespace zunto
