@@ -1,9 +1,13 @@
 #include "games/splat/splat_engine.h"
 
+#include "games/kit/names.h"
 #include "games/splat/contract.h"
 
 namespace zunto {
 namespace {
+
+constexpr int spinNumbers = 22;
+constexpr int turningClockwise = 10;
 
 LaneRules fourLanes(const SplatRules& rules, double W)
 {
@@ -23,8 +27,10 @@ SplatEngine::SplatEngine(Stage& stage, std::string_view pack, ScreenForm form, c
 {
 }
 
-void SplatEngine::startFalling(const std::vector<Clip>& items)
+void SplatEngine::startFalling(const std::vector<Clip>& items, std::string_view splashName)
 {
+    if (splashName.empty())
+        splashName = splat::splash;
     for (const Clip& item : items)
         lanes.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
     if (rules.pick == SplatPick::InTurn)
@@ -33,12 +39,15 @@ void SplatEngine::startFalling(const std::vector<Clip>& items)
     for (const Clip& splash : movie.childrenContaining(splat::splash))
         splash.hide();
     for (int k = 1; k <= rules.splashes; ++k)
-        animaArray.push_back(
-            scalingheight(movie.child(splat::splash, k), rules.splashHeight).setX(2 * W).gotoAndStop(1));
+        animaArray.push_back(scalingheight(movie.child(splashName, k), rules.splashHeight).setX(2 * W).gotoAndStop(1));
 
+    // The numbers that turn clockwise are drawn once a game, before the first drop.
+    while (rules.turn != 0 && std::ssize(clockwise) < turningClockwise)
+        clockwise.insert(random.randomRange(1, spinNumbers));
     setLanes();
     lanes.fly([this](const Clip& item) {
         raiseToSecond(item);
+        spin(item);
         moved(item);
     });
     if (rules.pausesWhileAway)
@@ -147,6 +156,12 @@ void SplatEngine::wipe() const
 {
     for (const Clip& splash : animaArray)
         splash.setX(2 * stage.root().width());
+}
+
+void SplatEngine::spin(const Clip& item) const
+{
+    if (rules.turn != 0)
+        item.setRotation(item.rotation() + (clockwise.contains(numberOf(item)) ? rules.turn : -rules.turn));
 }
 
 /// Above everything but the movie's topmost child.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <set>
 
 namespace zunto {
 
@@ -34,6 +35,9 @@ struct SplatRules {
     SplatPick pick = SplatPick::AnyWaiting;
     /// Whether the drops stop while the child is away.
     bool pausesWhileAway = true;
+    /// Degrees that an item turns on each frame of its fall: clockwise if its number is among the ten of 1 to 22
+    /// drawn to turn so for the game, and else the other way.
+    double turn = 0;
 };
 
 /// Items fall down four lanes, and a press takes one out of play. The items and the blots that they leave are the
@@ -54,8 +58,8 @@ protected:
     virtual void moved(const Clip& /*item*/) {}
 
     /// Takes these items into play, prepares the splashes, and makes the first drop. Items dropped in turn come in
-    /// the order given.
-    void startFalling(const std::vector<Clip>& items);
+    /// the order given. The splashes are named `splashName`1 and so on.
+    void startFalling(const std::vector<Clip>& items, std::string_view splashName = {});
     /// The items stay where they are, and still answer presses.
     void stopFalling() { lanes.halt(); }
     /// No more drops come, also after the child has been away.
@@ -83,8 +87,10 @@ private:
     void spalStart(const PointerEvent& press);
     void degrade();
     void raiseToSecond(const Clip& clip) const;
+    void spin(const Clip& item) const;
 
     const SplatRules rules;
+    std::set<int> clockwise; ///< The item numbers that turn clockwise in this game.
     std::vector<Clip> inTurn; ///< Of the items dropped in turn.
     std::size_t r = 0; ///< The item whose turn is next.
     bool frozen = false;
