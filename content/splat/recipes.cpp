@@ -11,6 +11,7 @@ Pack splatTheAlphabets();
 Pack popTheABC();
 Pack splatTheJelly();
 Pack splatTheCandies();
+Pack splatTheVeggies();
 
 void addSplatRecipes(RecipeBook& book)
 {
@@ -19,6 +20,7 @@ void addSplatRecipes(RecipeBook& book)
     book.add(splat::balloons::key, popTheABC);
     book.add(splat::jellies::key, splatTheJelly);
     book.add(splat::candies::key, splatTheCandies);
+    book.add(splat::veggies::key, splatTheVeggies);
 }
 
 } // namespace zunto::content

@@ -1,5 +1,6 @@
 #include "content/splat/splat_art.h"
 
+#include "content/kit/button.h"
 #include "content/kit/celebration.h"
 #include "content/kit/effects.h"
 #include "content/kit/palette.h"
@@ -47,6 +48,21 @@ void placeLetterCovers(ClipBuilder& scene)
     scene.place(letters::startPicture, Art{}).hidden();
     scene.place(letters::loading, Art{}).hidden();
     placeSplashes(scene, letters::splashes);
+}
+
+/// A round button with a soapy sponge. Its origin is its top right corner.
+Drawing wipeButton()
+{
+    Drawing button = blankButton(teal);
+    const Rect rim = button.bounds();
+    Drawing sponge;
+    sponge.fill(rectangle(Rect::centred({0, 4}, 54, 36), 10), painted(yellow), darker(yellow, 0.3), 3);
+    for (const Point hole : {Point{-14, 0}, {6, 10}, {14, -4}, {-4, 14}})
+        sponge.fill(circle(hole, 3.5), darker(yellow, 0.25));
+    for (const Point bubble : {Point{-20, -22}, {-6, -28}, {10, -22}})
+        sponge.fill(circle(bubble, 7), white.withAlpha(0.85), white, 2);
+    button.add(sponge.moved(rim.centre()));
+    return button.moved(-rim.right(), -rim.y);
 }
 
 Drawing splatIcon(Drawing motif, Colour blotColour, int form)

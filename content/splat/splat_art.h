@@ -17,6 +17,9 @@ void placeSplashes(ClipBuilder& scene, int count);
 /// the splashes.
 void placeLetterCovers(ClipBuilder& scene);
 
+/// A round button with a soapy sponge, which wipes the blots away. Its origin is its top right corner.
+Drawing wipeButton();
+
 /// An item's icon: its motif on a blot, in the sky.
 Drawing splatIcon(Drawing motif, Colour blotColour, int form);
 

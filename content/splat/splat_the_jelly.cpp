@@ -42,21 +42,6 @@ Art fallingJelly(Colour colour, int k)
     return item;
 }
 
-/// A round button with a soapy sponge. Its origin is its top right corner.
-Drawing wipeButton()
-{
-    Drawing button = blankButton(teal);
-    const Rect rim = button.bounds();
-    Drawing sponge;
-    sponge.fill(rectangle(Rect::centred({0, 4}, 54, 36), 10), painted(yellow), darker(yellow, 0.3), 3);
-    for (const Point hole : {Point{-14, 0}, {6, 10}, {14, -4}, {-4, 14}})
-        sponge.fill(circle(hole, 3.5), darker(yellow, 0.25));
-    for (const Point bubble : {Point{-20, -22}, {-6, -28}, {10, -22}})
-        sponge.fill(circle(bubble, 7), white.withAlpha(0.85), white, 2);
-    button.add(sponge.moved(rim.centre()));
-    return button.moved(-rim.right(), -rim.y);
-}
-
 } // namespace
 
 Pack splatTheJelly()

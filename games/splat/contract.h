@@ -124,6 +124,33 @@ inline contract::Promises promises()
 
 } // namespace letters
 
+/// Splat the vegetables: the content number's letter names a set of items, "<letter>jelly<item number>", and its
+/// splashes, "<letter>anima1" to "<letter>anima10". The movie's `back` is a wipe button. The items are named as the
+/// copies of the letters are.
+namespace veggies {
+
+inline constexpr const char* key = "SplatTheVeggies";
+inline constexpr const char* music = "Splat The Veggies";
+inline constexpr const char* instruction = "Splat the _________Voxa";
+inline constexpr const char* topic = "Veggies_Voxa";
+inline constexpr int sets = 21;
+inline constexpr int splashes = 10;
+
+inline std::string splashesOf(char letter)
+{
+    return std::string{letter} + splash;
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, back, confetti};
+    for (int number = 1; number <= sets; ++number)
+        promised.addRun(splashesOf(char('A' + number - 1)), 1, splashes);
+    return promised;
+}
+
+} // namespace veggies
+
 /// Pop the letters: balloons that show the letter of the content number rise in turn. They are named as the letters
 /// are, and each holds the balloon and its burst.
 namespace balloons {

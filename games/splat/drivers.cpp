@@ -7,6 +7,7 @@
 #include "games/splat/splat_the_candies.h"
 #include "games/splat/splat_the_jelly.h"
 #include "games/splat/splat_the_shapes.h"
+#include "games/splat/splat_the_veggies.h"
 
 namespace zunto {
 
@@ -17,6 +18,7 @@ void addSplatDrivers(DriverRegistry& registry)
     registry.add<PopTheABC>(splat::balloons::key);
     registry.add<SplatTheJelly>(splat::jellies::key);
     registry.add<splatTheCandies>(splat::candies::key);
+    registry.add<SplatTheVeggies>(splat::veggies::key);
 }
 
 } // namespace zunto

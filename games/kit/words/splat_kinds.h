@@ -3,6 +3,7 @@
 #include "runtime/base/colour.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace zunto {
@@ -48,6 +49,29 @@ inline constexpr auto candySplatColours = std::to_array<SplatKind>({
     {"Yellow Wenno", Colour::rgb(0xFFEE00)},
     {"Red Wenno", Colour::rgb(0xFF0000)},
 });
+
+/// The vegetable that every splat names, by content number from 1: "zz_Games/<vegetable> Wenno".
+inline constexpr auto veggieSplatVoices = std::to_array<std::string_view>({
+    "Celery", "Eggplant", "Pea",       "Corn",     "Broccoli", "Cauliflower", "Rhubarb",
+    "Onion",  "Eggplant", "Carrot",    "Cucumber", "Tomato",   "Okra",        "Radish",
+    "Turnip", "Cabbage",  "Artichoke", "Celery",   "Spinach",  "Potato",      "Asparagus",
+});
+
+/// The juice of each item number, from 1.
+inline constexpr auto veggieSplatTints = std::to_array<Colour>({
+    Colour::rgb(0x00FF00), Colour::rgb(0xF3FF00), Colour::rgb(0xFFA800), Colour::rgb(0xFF6666), Colour::rgb(0xFF3ADB),
+    Colour::rgb(0x4B6D00), Colour::rgb(0xFF4600), Colour::rgb(0xBD66FF), Colour::rgb(0xFFB600), Colour::rgb(0xFFEE00),
+    Colour::rgb(0x219F00), Colour::rgb(0xFF7000), Colour::rgb(0xBA0000), Colour::rgb(0xE73200), Colour::rgb(0xFFFC00),
+    Colour::rgb(0xD8FF70), Colour::rgb(0xFF4878), Colour::rgb(0xFF7000), Colour::rgb(0x29008E), Colour::rgb(0x60A100),
+});
+
+/// The juice of an item number; none for a number without one, whose splash keeps the tint it had.
+constexpr std::optional<Colour> veggieTint(int itemNumber)
+{
+    if (itemNumber < 1 || itemNumber > int(veggieSplatTints.size()))
+        return std::nullopt;
+    return veggieSplatTints[std::size_t(itemNumber - 1)];
+}
 
 /// The blot of each letter, by its number from 1 for A.
 inline constexpr auto letterSplatTints = std::to_array<Colour>({

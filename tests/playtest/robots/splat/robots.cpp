@@ -15,6 +15,7 @@ void addSplatRobots(Robots& robots)
     robots.add(splat::balloons::key, playPop);
     robots.add(splat::jellies::key, playSplat);
     robots.add(splat::candies::key, playSplat);
+    robots.add(splat::veggies::key, playSplat);
 }
 
 } // namespace zunto
