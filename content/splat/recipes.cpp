@@ -12,6 +12,7 @@ Pack popTheABC();
 Pack splatTheJelly();
 Pack splatTheCandies();
 Pack splatTheVeggies();
+Pack crushTheFruits();
 
 void addSplatRecipes(RecipeBook& book)
 {
@@ -21,6 +22,7 @@ void addSplatRecipes(RecipeBook& book)
     book.add(splat::jellies::key, splatTheJelly);
     book.add(splat::candies::key, splatTheCandies);
     book.add(splat::veggies::key, splatTheVeggies);
+    book.add(splat::fruits::key, crushTheFruits);
 }
 
 } // namespace zunto::content

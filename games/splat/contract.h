@@ -124,15 +124,11 @@ inline contract::Promises promises()
 
 } // namespace letters
 
-/// Splat the vegetables: the content number's letter names a set of items, "<letter>jelly<item number>", and its
-/// splashes, "<letter>anima1" to "<letter>anima10". The movie's `back` is a wipe button. The items are named as the
-/// copies of the letters are.
-namespace veggies {
+/// The fruits and the vegetables: the content number's letter names a set of items, "<letter>jelly<item number>",
+/// named as the copies of the letters are, and its splashes, "<letter>anima1" to "<letter>anima10". The movie's
+/// `back` is a wipe button.
+namespace produce {
 
-inline constexpr const char* key = "SplatTheVeggies";
-inline constexpr const char* music = "Splat The Veggies";
-inline constexpr const char* instruction = "Splat the _________Voxa";
-inline constexpr const char* topic = "Veggies_Voxa";
 inline constexpr int sets = 21;
 inline constexpr int splashes = 10;
 
@@ -149,7 +145,21 @@ inline contract::Promises promises()
     return promised;
 }
 
+} // namespace produce
+
+namespace veggies {
+inline constexpr const char* key = "SplatTheVeggies";
+inline constexpr const char* music = "Splat The Veggies";
+inline constexpr const char* instruction = "Splat the _________Voxa";
+inline constexpr const char* topic = "Veggies_Voxa";
 } // namespace veggies
+
+namespace fruits {
+inline constexpr const char* key = "CrushTheFruits";
+inline constexpr const char* music = "CrushTheFruitsBG";
+inline constexpr const char* instruction = "Crush the _______Voxa";
+inline constexpr const char* topic = "Fruits_Voxa";
+} // namespace fruits
 
 /// Pop the letters: balloons that show the letter of the content number rise in turn. They are named as the letters
 /// are, and each holds the balloon and its burst.

@@ -57,6 +57,13 @@ inline constexpr auto veggieSplatVoices = std::to_array<std::string_view>({
     "Turnip", "Cabbage",  "Artichoke", "Celery",   "Spinach",  "Potato",      "Asparagus",
 });
 
+/// The fruit that every crush names, by content number from 1: "zz_Games/<fruit>".
+inline constexpr auto fruitCrushVoices = std::to_array<std::string_view>({
+    "Apple",  "Mango",  "Orange",     "Grape",      "Fig",        "Guava",  "Orange",
+    "Plum",   "Mango",  "Blackberry", "Watermelon", "Grapefruit", "Cherry", "Peach",
+    "Banana", "Papaya", "Raspberry",  "Pineapple",  "Raspberry",  "Grape",  "Grape",
+});
+
 /// The juice of each item number, from 1.
 inline constexpr auto veggieSplatTints = std::to_array<Colour>({
     Colour::rgb(0x00FF00), Colour::rgb(0xF3FF00), Colour::rgb(0xFFA800), Colour::rgb(0xFF6666), Colour::rgb(0xFF3ADB),

@@ -16,6 +16,7 @@ void addSplatRobots(Robots& robots)
     robots.add(splat::jellies::key, playSplat);
     robots.add(splat::candies::key, playSplat);
     robots.add(splat::veggies::key, playSplat);
+    robots.add(splat::fruits::key, playSplat);
 }
 
 } // namespace zunto
