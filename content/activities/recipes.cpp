@@ -9,6 +9,10 @@ Pack collectActivity(int letterNumber);
 Pack oddOneOutActivity(int lessonNumber);
 Pack collectAllActivity(int lessonNumber);
 Pack oneToOneActivity(int lessonNumber);
+Pack owlNests();
+Pack owlHouses();
+Pack balloonPads();
+Pack balloonFields();
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -16,6 +20,10 @@ void addActivityRecipes(RecipeBook& book)
     book.add("OddOneOut", 4, oddOneOutActivity);
     book.add("Basket", 13, collectAllActivity);
     book.add("Frames", 13, oneToOneActivity);
+    book.add("OwlNests", owlNests);
+    book.add("OwlHouses", owlHouses);
+    book.add("BalloonPads", balloonPads);
+    book.add("BalloonFields", balloonFields);
 }
 
 } // namespace zunto::content

@@ -7,59 +7,42 @@
 
 namespace zunto {
 
-void CollectActivity::start()
-{
-    content = movie[contentName];
-    startMusic();
-    setGame(content);
-    layOutPictures();
-}
-
-void CollectActivity::restBaskets() const
-{
-    for (int basket = 1; basket <= totalObjs; ++basket)
-        content.child(activities::collect::basket, basket).gotoAndStop(1);
-    content[activities::burst].gotoAndStop(1).hide();
-}
-
-Clip CollectActivity::basketOf(const Clip& picture) const
+template <class Frame>
+Clip Collecting<Frame>::basketOf(const Clip& picture) const
 {
     const std::string_view name = picture.name();
     const std::size_t from =
         name.find(activities::collect::basket) + std::string_view{activities::collect::basket}.size();
     int basket = 0;
     std::from_chars(name.data() + from, name.data() + name.size(), basket);
-    return content.child(activities::collect::basket, basket);
+    return board.child(activities::collect::basket, basket);
 }
 
-std::vector<Clip> CollectActivity::picturesNamed(std::string_view partOfName) const
+template <class Frame>
+std::vector<Clip> Collecting<Frame>::picturesNamed(std::string_view partOfName) const
 {
-    std::vector<Clip> pictures = content.childrenContaining(partOfName);
-    std::erase(pictures, content.childAt(0));
+    std::vector<Clip> pictures = board.childrenContaining(partOfName);
+    std::erase(pictures, board.childAt(0));
     return pictures;
 }
 
-void CollectActivity::offer(const Clip& picture)
+template <class Frame>
+void Collecting<Frame>::offer(const Clip& picture)
 {
     dragging.offer(picture, {.onPickUp = [this](const Clip& held) { onDown(held); },
                              .judge = [this](const Clip& held) { return onUp(held); }});
 }
 
-std::optional<Location> CollectActivity::heldSound(const Clip& /*picture*/) const
-{
-    if (soundArr.size() > 1)
-        return packSound(soundArr[1]);
-    return {};
-}
-
-void CollectActivity::onDown(const Clip& picture)
+template <class Frame>
+void Collecting<Frame>::onDown(const Clip& picture)
 {
     if (const auto sound = heldSound(picture))
         corrSnd.loop(*sound);
-    Hint::dismiss(content, activities::collect::hint);
+    Hint::dismiss(board, activities::collect::hint);
 }
 
-Drop CollectActivity::onUp(const Clip& picture)
+template <class Frame>
+Drop Collecting<Frame>::onUp(const Clip& picture)
 {
     corrSnd.stop();
     const Clip target = targetOf(picture);
@@ -73,25 +56,52 @@ Drop CollectActivity::onUp(const Clip& picture)
     return Drop::Taken;
 }
 
-void CollectActivity::onTaken(const Clip& /*picture*/, const Clip& target)
+template <class Frame>
+void Collecting<Frame>::onTaken(const Clip& /*picture*/, const Clip& target)
 {
     target.gotoAndStop(target.frame() + 1);
-    timelines.burst(content[activities::burst], target.position() + Point{target.width(), target.height()} / 2);
+    this->timelines.burst(board[activities::burst], target.position() + Point{target.width(), target.height()} / 2);
 }
 
-bool CollectActivity::collected() const
+template <class Frame>
+bool Collecting<Frame>::collected() const
 {
-    for (int basket = 1; basket <= totalObjs; ++basket)
-        if (!content.child(activities::collect::basket, basket).atLastFrame())
+    for (int basket = 1; basket <= baskets(); ++basket)
+        if (!board.child(activities::collect::basket, basket).atLastFrame())
             return false;
     return true;
+}
+
+template class Collecting<Activity>;
+template class Collecting<Twin>;
+
+void CollectActivity::start()
+{
+    board = movie[contentName];
+    startMusic();
+    setGame(board);
+    layOutPictures();
+}
+
+void CollectActivity::restBaskets() const
+{
+    for (int basket = 1; basket <= totalObjs; ++basket)
+        board.child(activities::collect::basket, basket).gotoAndStop(1);
+    board[activities::burst].gotoAndStop(1).hide();
+}
+
+std::optional<Location> CollectActivity::heldSound(const Clip& /*picture*/) const
+{
+    if (soundArr.size() > 1)
+        return packSound(soundArr[1]);
+    return {};
 }
 
 void CollectObjects::layOutPictures()
 {
     restBaskets();
     for (int basket = 1; basket <= totalObjs; ++basket)
-        for (const Clip& picture : content.childrenContaining(picturesOf(basket)))
+        for (const Clip& picture : board.childrenContaining(picturesOf(basket)))
             offer(picture.gotoAndStop(1));
 }
 
@@ -116,22 +126,22 @@ void CollectMovingObjects::layOutPictures()
     restBaskets();
     if (totalObjs < 1)
         return;
-    noChild = content.child(activities::collect::basket, 1).childCount() - 2;
+    noChild = board.child(activities::collect::basket, 1).childCount() - 2;
     for (int number = 2; number <= noChild; ++number)
-        content.child(picturesOf(1), number).gotoAndStop(1).hide();
+        board.child(picturesOf(1), number).gotoAndStop(1).hide();
     bringPicture();
 }
 
 void CollectMovingObjects::bringPicture()
 {
-    const Clip picture = content.child(picturesOf(1), objDone);
-    timelines.playOnce(content[activities::collect::box]);
+    const Clip picture = board.child(picturesOf(1), objDone);
+    timelines.playOnce(board[activities::collect::box]);
     timelines.playOnce(picture, [this, picture] { offer(picture); });
 }
 
 Clip CollectMovingObjects::targetOf(const Clip& picture) const
 {
-    const Clip basket = content.child(activities::collect::basket, 1);
+    const Clip basket = board.child(activities::collect::basket, 1);
     return picture.overlaps(basket) ? basket : Clip{};
 }
 
@@ -153,7 +163,7 @@ void CollectAllObjectsInOne::startMusic()
 void CollectAllObjectsInOne::layOutPictures()
 {
     using namespace activities::all_in_one;
-    container = content[activities::all_in_one::container];
+    container = board[activities::all_in_one::container];
     progress = container.find(activities::all_in_one::progress);
     for (const Clip& picture : picturesNamed(activities::picture))
         offer(picture.gotoAndStop(1));
@@ -164,7 +174,7 @@ void CollectAllObjectsInOne::layOutPictures()
             progress.gotoAndStop(1);
         }
     }
-    if (const Clip real = content.find(reveal))
+    if (const Clip real = board.find(reveal))
         real.gotoAndStop(1).hide();
     container[stars].gotoAndStop(1).hide();
 }
@@ -229,11 +239,11 @@ void CollectAllObjectsInOne::enterFrame()
 
 void CollectAllObjectsInOne::onComplete()
 {
-    if (const Clip real = content.find(activities::all_in_one::reveal)) {
+    if (const Clip real = board.find(activities::all_in_one::reveal)) {
         container.hide();
         timelines.playOnce(real);
     }
-    if (const Clip other = content.find(activities::all_in_one::other))
+    if (const Clip other = board.find(activities::all_in_one::other))
         other.hide();
     complete();
 }
@@ -244,7 +254,7 @@ void OneToOne::layOutPictures()
         offer(picture.gotoAndStop(1));
     for (const Clip& slot : picturesNamed(activities::collect::basket))
         slot.gotoAndStop(1);
-    content[activities::burst].gotoAndStop(1).hide();
+    board[activities::burst].gotoAndStop(1).hide();
 }
 
 std::optional<Location> OneToOne::heldSound(const Clip& picture) const
@@ -257,7 +267,7 @@ Clip OneToOne::targetOf(const Clip& picture) const
     if (picture.name().contains(activities::one_to_one::decoy))
         return {};
     for (int m = 1; m <= totalObjs; ++m) {
-        const Clip slot = content.child(activities::one_to_one::slot, m);
+        const Clip slot = board.child(activities::one_to_one::slot, m);
         if (picture.overlaps(slot) && slot.frame() == 1)
             return slot;
     }

@@ -1,53 +1,72 @@
 #pragma once
 
 #include "games/activities/contract.h"
+#include "games/activities/twin.h"
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 
 namespace zunto {
 
-/// Pictures are dragged onto targets that take them. A target shows one frame more for each picture that it takes.
-class CollectActivity : public Activity {
+/// Pictures are dragged onto targets that take them, on a template's frame or a twin's. A target shows one frame more
+/// for each picture that it takes.
+template <class Frame>
+class Collecting : public Frame {
 protected:
-    CollectActivity(Stage& stage, std::string word, std::string_view contentName = activities::content)
-        : Activity(stage, std::move(word), ScreenForm::FullScreen), contentName(contentName)
-    {
-    }
+    using Frame::Frame;
 
-    virtual void startMusic() { loopSound(); }
     /// Offers the pictures, now or later.
     virtual void layOutPictures() = 0;
     /// What loops while the picture is held.
-    virtual std::optional<Location> heldSound(const Clip& picture) const;
+    virtual std::optional<Location> heldSound(const Clip& /*picture*/) const { return {}; }
     virtual void onDown(const Clip& picture);
     /// What takes the picture where it has been let go, if anything does.
     virtual Clip targetOf(const Clip& picture) const = 0;
     virtual Drop onUp(const Clip& picture);
     /// The target moves one frame on, and the stars burst over it.
     virtual void onTaken(const Clip& picture, const Clip& target);
-    /// By default, when all `totalObjs` baskets are full.
+    virtual int baskets() const = 0;
+    /// By default, when all baskets are full.
     virtual bool collected() const;
-    virtual void onComplete() { complete(); }
+    virtual void onComplete() = 0;
 
     void offer(const Clip& picture);
     /// The children of the content clip, but the first, whose names contain that text.
     std::vector<Clip> picturesNamed(std::string_view partOfName) const;
-    /// The baskets at rest, and the stars put away.
-    void restBaskets() const;
     /// The basket that the picture's name gives.
     Clip basketOf(const Clip& picture) const;
     /// What the names of a basket's pictures contain.
     static std::string picturesOf(int basket) { return activities::collect::picturesOf(basket); }
 
-    Clip content;
+    Clip board; ///< The content clip.
     int allDone = 0; ///< Pictures taken.
+
+private:
+    Dragging dragging{this->scope};
+    Track corrSnd{this->scope}; ///< Loops while a picture is held.
+};
+
+extern template class Collecting<Activity>;
+extern template class Collecting<Twin>;
+
+/// The templates, whose count and held sound the catalog gives.
+class CollectActivity : public Collecting<Activity> {
+protected:
+    CollectActivity(Stage& stage, std::string word, std::string_view contentName = activities::content)
+        : Collecting(stage, std::move(word), ScreenForm::FullScreen), contentName(contentName)
+    {
+    }
+
+    virtual void startMusic() { loopSound(); }
+    std::optional<Location> heldSound(const Clip& picture) const override;
+    int baskets() const override { return totalObjs; }
+    void onComplete() override { complete(); }
+    /// The baskets at rest, and the stars put away.
+    void restBaskets() const;
 
 private:
     void start() override;
 
     std::string_view contentName;
-    Dragging dragging{scope};
-    Track corrSnd{scope}; ///< Loops while a picture is held.
 };
 
 /// All pictures lie ready from the start, each for one of the baskets.

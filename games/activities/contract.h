@@ -119,4 +119,32 @@ inline contract::Promises promises(int slots)
 
 } // namespace one_to_one
 
+/// The collecting games of the birds and the vehicles, whose baskets are "container1" and so on in `mainAct`, as in
+/// the template. With `logo` in `mainAct`, a basket holds a hidden copy of each of its pictures under the picture's
+/// own name, which a right drop shows.
+namespace collect_twin {
+
+inline constexpr const char* owls = "CollectObjectsAct";
+inline constexpr const char* balloons = "collectBalloon";
+inline constexpr const char* content = "mainAct";
+inline constexpr const char* logo = "logo";
+/// The balloons' hint, in `mainAct`.
+inline constexpr const char* hint = "tapHand";
+
+/// With the confetti in `mainAct` or on the root, and the burst on the root.
+inline contract::Promises promises(int baskets, bool confettiWithin)
+{
+    contract::Promises promised{content};
+    promised.addRun(collect::basket, 1, baskets, content);
+    for (int k = 1; k <= baskets; ++k)
+        promised.add(contract::below(content, collect::picturesOf(k) + "1"));
+    if (confettiWithin)
+        promised.addBelow(content, {contract::confetti, contract::dimmer, hint});
+    else
+        promised.add(contract::confetti).add(burst);
+    return promised;
+}
+
+} // namespace collect_twin
+
 } // namespace zunto::activities

@@ -1,10 +1,33 @@
 #include "games/drivers.h"
 
 #include "games/activities/collect_activity.h"
+#include "games/activities/collect_twin.h"
 #include "games/activities/odd_one_out.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
+
+namespace {
+
+const CollectTwinRules owls{.twin = {.pack = "activityBird",
+                                     .instruction = "Collect_them_all",
+                                     .right = TwinSound::common("Sfx/SfxWindChime10"),
+                                     .voice = TwinSound::common("zz_Games/owl_Voxa")}};
+const CollectTwinRules balloons{.twin = {.pack = "collectBalloon",
+                                         .music = TwinSound::ofPack("vehiclePuzzlesBG"),
+                                         .right = TwinSound::common("Sfx/SfxWindChime4"),
+                                         .wrong = TwinSound::common("emotions/UhohLady1"),
+                                         .voice = TwinSound::ofPack("hot air balloon_Voxa"),
+                                         .praise = {},
+                                         .confetti = TwinConfetti::Content,
+                                         .cornerBack = true},
+                                .pickUp = TwinSound::common("Sfx/Sfx pick"),
+                                .hint = activities::collect_twin::hint,
+                                .soundLabels = false,
+                                .burst = false,
+                                .celebration = 0ms};
+
+} // namespace
 
 void addActivityDrivers(DriverRegistry& registry)
 {
@@ -13,6 +36,8 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<OddOneOut>(activities::odd::key);
     registry.add<CollectAllObjectsInOne>(activities::all_in_one::key);
     registry.add<OneToOne>(activities::one_to_one::key);
+    registry.add<CollectTwin>(activities::collect_twin::owls, owls);
+    registry.add<CollectTwin>(activities::collect_twin::balloons, balloons);
 }
 
 } // namespace zunto

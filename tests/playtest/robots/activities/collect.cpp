@@ -3,14 +3,20 @@
 
 namespace zunto {
 
-void playCollect(Child& child)
+/// Drags every picture that is seen onto the basket that its name gives.
+void collectInto(Child& child, const Clip& content)
 {
-    const Clip content = child.movie()[activities::content];
     while (child.playing()) {
         child.wait(500ms);
-        for (const Clip& picture : child.seen(std::string{activities::collect::basket} + "*t*"))
-            child.dragOnto(picture, content[picture.name().substr(0, picture.name().rfind('t'))]);
+        for (const Clip& picture : child.seen(content, std::string{activities::collect::basket} + "*t*"))
+            if (picture.parent() == content)
+                child.dragOnto(picture, content[picture.name().substr(0, picture.name().rfind('t'))]);
     }
+}
+
+void playCollect(Child& child)
+{
+    collectInto(child, child.movie()[activities::content]);
 }
 
 } // namespace zunto

@@ -9,6 +9,7 @@ void playCollect(Child& child);
 void playOddOneOut(Child& child);
 void playCollectAll(Child& child);
 void playOneToOne(Child& child);
+void playCollectTwin(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -17,6 +18,8 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::odd::key, playOddOneOut);
     robots.add(DriverKind::Activity, activities::all_in_one::key, playCollectAll);
     robots.add(DriverKind::Activity, activities::one_to_one::key, playOneToOne);
+    robots.add(activities::collect_twin::owls, playCollectTwin);
+    robots.add(activities::collect_twin::balloons, playCollectTwin);
 }
 
 } // namespace zunto

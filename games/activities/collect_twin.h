@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/activities/collect_activity.h"
+
+namespace zunto {
+
+/// What the collecting twins differ in, besides their frame.
+struct CollectTwinRules {
+    TwinRules twin;
+    TwinSound pickUp; ///< Heard at each press; none when empty.
+    std::string_view hint; ///< In the content clip, playing until the first press; none when empty.
+    bool soundLabels = true; ///< A label on the second frame of a held picture names the right sound.
+    bool burst = true; ///< Stars burst over the basket that takes a picture, from the movie root.
+    Duration celebration = 1000ms; ///< From the last right drop.
+};
+
+/// Pictures go into their own baskets, whose number the content gives. A basket shows one frame more for each, or,
+/// where the movie has a `logo`, the copy of the picture that it holds.
+class CollectTwin : public Collecting<Twin> {
+public:
+    CollectTwin(Stage& stage, const CollectTwinRules& rules) : Collecting(stage, rules.twin), rules(rules) {}
+
+private:
+    void start() override;
+    void layOutPictures() override;
+    void onDown(const Clip& picture) override;
+    Clip targetOf(const Clip& picture) const override;
+    Drop onUp(const Clip& picture) override;
+    void onTaken(const Clip& picture, const Clip& basket) override;
+    int baskets() const override { return content.number(); }
+    bool collected() const override;
+    void onComplete() override { celebrate(rules.celebration); }
+
+    const CollectTwinRules rules;
+    bool logoMode = false;
+    int copies = 0; ///< In logo mode, of all baskets.
+};
+
+} // namespace zunto
