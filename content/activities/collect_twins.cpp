@@ -1,3 +1,4 @@
+#include "content/activities/collecting.h"
 #include "content/kit/effects.h"
 #include "content/kit/endings.h"
 #include "content/kit/hints.h"
@@ -83,15 +84,6 @@ Art birdHouse(int number, int owls)
     return clip;
 }
 
-/// Stars that burst anew each time the clip plays from its first frame, which also gives it its size.
-Art rootBurst()
-{
-    ClipBuilder clip;
-    clip.frame({-150, -150, 300, 300});
-    clip.place(kit::starBurst()).from(2);
-    return clip.lasts(17);
-}
-
 struct Layout {
     int baskets;
     int owls; ///< For each basket.
@@ -125,7 +117,7 @@ Pack owlsGame(const Layout& layout)
                    kit::signboard({260, 70}).add(letteringIn({-120, -30, 240, 60}, "Owl houses", 40, palette::cream)))
             .at(0, 50);
     pack.movie().place(twin::content, scene);
-    pack.movie().place(activities::burst, rootBurst()).hidden().passThrough();
+    pack.movie().place(activities::burst, collecting::rootBurst()).hidden().passThrough();
     kit::placeCelebration(pack.movie());
     pack.promise(twin::promises(layout.baskets, false));
     pack.sound("Collect_them_all", Sound::instruction("Collect them all! Take each owl home to its own colour."));

@@ -1,6 +1,7 @@
 #include "content/activities/collecting.h"
 
 #include "content/kit/balloon.h"
+#include "content/kit/effects.h"
 #include "content/kit/motions.h"
 #include "content/kit/palette.h"
 #include "content/kit/props.h"
@@ -65,6 +66,14 @@ void placePictures(ClipBuilder& scene, const LetterLesson& lesson, std::span<con
         const std::string_view shown = decoyAt[k] ? lesson.decoys[decoy++] : lesson.words[word++];
         scene.place(pictureName(shown, k + 1, decoyAt[k]), loosePicture(shown, k)).at(middle + spots[k]);
     }
+}
+
+Art rootBurst()
+{
+    ClipBuilder clip;
+    clip.frame({-150, -150, 300, 300});
+    clip.place(kit::starBurst()).from(2);
+    return clip.lasts(17);
 }
 
 Drawing letterTile(char letter, Colour colour, double side)

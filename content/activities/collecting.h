@@ -41,6 +41,9 @@ std::string letterWords(Pack& pack, char letter, std::span<const std::string_vie
                         std::span<const std::string_view> decoys);
 /// The lesson's five pictures, in bubbles at those points.
 void placePictures(ClipBuilder& scene, const LetterLesson& lesson, std::span<const Point, 5> spots);
+/// Stars for the movie root, which burst anew each time the clip plays from its first frame, and whose size is that
+/// of the burst.
+Art rootBurst();
 /// A tile with the capital and the small letter.
 Drawing letterTile(char letter, Colour colour, double side);
 

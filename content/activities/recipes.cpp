@@ -13,6 +13,8 @@ Pack owlNests();
 Pack owlHouses();
 Pack balloonPads();
 Pack balloonFields();
+Pack jigsawActivity(int lessonNumber);
+Pack eagleJigsaw();
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -24,6 +26,8 @@ void addActivityRecipes(RecipeBook& book)
     book.add("OwlHouses", owlHouses);
     book.add("BalloonPads", balloonPads);
     book.add("BalloonFields", balloonFields);
+    book.add("Jigsaw", 13, jigsawActivity);
+    book.add("EagleJigsaw", eagleJigsaw);
 }
 
 } // namespace zunto::content

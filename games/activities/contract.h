@@ -147,4 +147,41 @@ inline contract::Promises promises(int baskets, bool confettiWithin)
 
 } // namespace collect_twin
 
+/// The jigsaw: pieces "o1" and so on, each with its outline "o1Target", and the finished picture. With `logo` the
+/// pieces must be placed in their order.
+namespace jigsaw {
+
+inline constexpr const char* key = "DragDrop";
+inline constexpr const char* eagle = "DragDropAct";
+inline constexpr const char* content = "bg";
+/// In `bg`, the board that holds the pieces and all that goes with them.
+inline constexpr const char* board = "object1";
+inline constexpr const char* piece = "o";
+inline constexpr const char* outline = "Target";
+inline constexpr const char* logo = "logo";
+inline constexpr const char* finished = "real";
+inline constexpr const char* other = "other";
+
+inline std::string pieceName(int number)
+{
+    return contract::numbered(piece, number);
+}
+
+inline std::string outlineOf(int number)
+{
+    return pieceName(number) + outline;
+}
+
+/// Below `parent`, which is the board of the template or the content clip of the eagle.
+inline contract::Promises promises(std::string_view parent, int pieces)
+{
+    contract::Promises promised{parent};
+    promised.addBelow(parent, {finished});
+    for (int number = 1; number <= pieces; ++number)
+        promised.addBelow(parent, {pieceName(number), outlineOf(number)});
+    return promised;
+}
+
+} // namespace jigsaw
+
 } // namespace zunto::activities

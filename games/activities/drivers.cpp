@@ -2,6 +2,7 @@
 
 #include "games/activities/collect_activity.h"
 #include "games/activities/collect_twin.h"
+#include "games/activities/jigsaw.h"
 #include "games/activities/odd_one_out.h"
 #include "games/kit/driver_registry.h"
 
@@ -27,6 +28,13 @@ const CollectTwinRules balloons{.twin = {.pack = "collectBalloon",
                                 .burst = false,
                                 .celebration = 0ms};
 
+const TwinRules eagle{.pack = "activityBird",
+                      .instruction = "complete the puzzle_Voxa",
+                      .right = TwinSound::common("Sfx/SfxWindChime10"),
+                      .voice = TwinSound::common("zz_Games/eagle_Voxa"),
+                      .form = ScreenForm::Plain,
+                      .labelsWithoutExtension = true};
+
 } // namespace
 
 void addActivityDrivers(DriverRegistry& registry)
@@ -38,6 +46,8 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<OneToOne>(activities::one_to_one::key);
     registry.add<CollectTwin>(activities::collect_twin::owls, owls);
     registry.add<CollectTwin>(activities::collect_twin::balloons, balloons);
+    registry.add<DragDrop>(activities::jigsaw::key);
+    registry.add<DragDropAct>(activities::jigsaw::eagle, eagle);
 }
 
 } // namespace zunto

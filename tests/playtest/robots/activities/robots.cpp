@@ -10,6 +10,8 @@ void playOddOneOut(Child& child);
 void playCollectAll(Child& child);
 void playOneToOne(Child& child);
 void playCollectTwin(Child& child);
+void playJigsaw(Child& child);
+void playEagleJigsaw(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -20,6 +22,8 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::one_to_one::key, playOneToOne);
     robots.add(activities::collect_twin::owls, playCollectTwin);
     robots.add(activities::collect_twin::balloons, playCollectTwin);
+    robots.add(DriverKind::Activity, activities::jigsaw::key, playJigsaw);
+    robots.add(activities::jigsaw::eagle, playEagleJigsaw);
 }
 
 } // namespace zunto
