@@ -15,6 +15,7 @@ Pack balloonPads();
 Pack balloonFields();
 Pack jigsawActivity(int lessonNumber);
 Pack eagleJigsaw();
+Pack feedActivity(int lessonNumber);
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -28,6 +29,7 @@ void addActivityRecipes(RecipeBook& book)
     book.add("BalloonFields", balloonFields);
     book.add("Jigsaw", 13, jigsawActivity);
     book.add("EagleJigsaw", eagleJigsaw);
+    book.add("Feed", 13, feedActivity);
 }
 
 } // namespace zunto::content

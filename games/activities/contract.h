@@ -184,4 +184,33 @@ inline contract::Promises promises(std::string_view parent, int pieces)
 
 } // namespace jigsaw
 
+/// Feeding an animal, `_target`, with the foods "<word>_obj<k>" among decoys "<word>_objwrong<k>". With `box` the
+/// animal asks for food k at each frame labelled "idle"; with `multiObj` each food starts its own meal at the label
+/// of its name, which ends at a frame labelled "stop".
+namespace feed {
+
+inline constexpr const char* key = "FeedAnim";
+inline constexpr const char* scene = "bg";
+inline constexpr const char* animal = "_target";
+inline constexpr const char* fed = "_targetDone";
+inline constexpr const char* request = "box";
+inline constexpr const char* asking = "popup";
+inline constexpr const char* perFood = "multiObj";
+inline constexpr const char* idle = "idle";
+inline constexpr const char* rest = "stop";
+inline constexpr const char* decoy = "objwrong";
+
+inline contract::Promises promises(bool requests)
+{
+    contract::Promises promised{scene};
+    promised.add(contract::below(scene, content));
+    const std::string within = contract::below(scene, content);
+    promised.addBelow(within, {animal, collect::hint});
+    if (requests)
+        promised.addBelow(within, {request, asking});
+    return promised;
+}
+
+} // namespace feed
+
 } // namespace zunto::activities

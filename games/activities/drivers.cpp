@@ -2,6 +2,7 @@
 
 #include "games/activities/collect_activity.h"
 #include "games/activities/collect_twin.h"
+#include "games/activities/feeding.h"
 #include "games/activities/jigsaw.h"
 #include "games/activities/odd_one_out.h"
 #include "games/kit/driver_registry.h"
@@ -48,6 +49,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<CollectTwin>(activities::collect_twin::balloons, balloons);
     registry.add<DragDrop>(activities::jigsaw::key);
     registry.add<DragDropAct>(activities::jigsaw::eagle, eagle);
+    registry.add<FeedAnim>(activities::feed::key);
 }
 
 } // namespace zunto

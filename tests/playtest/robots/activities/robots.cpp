@@ -12,6 +12,7 @@ void playOneToOne(Child& child);
 void playCollectTwin(Child& child);
 void playJigsaw(Child& child);
 void playEagleJigsaw(Child& child);
+void playFeed(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -24,6 +25,7 @@ void addActivityRobots(Robots& robots)
     robots.add(activities::collect_twin::balloons, playCollectTwin);
     robots.add(DriverKind::Activity, activities::jigsaw::key, playJigsaw);
     robots.add(activities::jigsaw::eagle, playEagleJigsaw);
+    robots.add(DriverKind::Activity, activities::feed::key, playFeed);
 }
 
 } // namespace zunto
