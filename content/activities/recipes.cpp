@@ -16,6 +16,8 @@ Pack balloonFields();
 Pack jigsawActivity(int lessonNumber);
 Pack eagleJigsaw();
 Pack feedActivity(int lessonNumber);
+Pack otterFeeding();
+Pack feedingAnimals();
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -30,6 +32,8 @@ void addActivityRecipes(RecipeBook& book)
     book.add("Jigsaw", 13, jigsawActivity);
     book.add("EagleJigsaw", eagleJigsaw);
     book.add("Feed", 13, feedActivity);
+    book.add("OtterFeeding", otterFeeding);
+    book.add("FeedingGameAnimals", feedingAnimals);
 }
 
 } // namespace zunto::content

@@ -199,6 +199,10 @@ inline constexpr const char* perFood = "multiObj";
 inline constexpr const char* idle = "idle";
 inline constexpr const char* rest = "stop";
 inline constexpr const char* decoy = "objwrong";
+/// Of the five animals: where the foods go.
+inline constexpr const char* dropArea = "hittestObj";
+inline constexpr const char* otter = "FeedAnimAct";
+inline constexpr const char* animals = "FeedingGameAnimals";
 
 inline contract::Promises promises(bool requests)
 {

@@ -36,6 +36,23 @@ const TwinRules eagle{.pack = "activityBird",
                       .form = ScreenForm::Plain,
                       .labelsWithoutExtension = true};
 
+const TwinRules otter{.pack = "activityWateranimals",
+                      .instruction = "Feeding_Time",
+                      .music = TwinSound::common("instruments/Banjo1"),
+                      .right = TwinSound::common("eating/Chew13"),
+                      .voice = TwinSound::common("zz_Games/otter_Voxa"),
+                      .form = ScreenForm::Plain};
+const TwinRules animals{.pack = "FeedingGameAnimals",
+                        .instruction = "feeding time_Voxa",
+                        .music = TwinSound::ofPack("PopTheAnimalsBG"),
+                        .right = TwinSound::common("eating/Chew2"),
+                        .wrong = TwinSound::common("emotions/UhohLady1"),
+                        .praise = {},
+                        .form = ScreenForm::Plain,
+                        .content = activities::feed::scene,
+                        .contentHeight = 0,
+                        .confetti = TwinConfetti::Content};
+
 } // namespace
 
 void addActivityDrivers(DriverRegistry& registry)
@@ -50,6 +67,8 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<DragDrop>(activities::jigsaw::key);
     registry.add<DragDropAct>(activities::jigsaw::eagle, eagle);
     registry.add<FeedAnim>(activities::feed::key);
+    registry.add<FeedAnimAct>(activities::feed::otter, otter);
+    registry.add<FeedingGameAnimals>(activities::feed::animals, animals);
 }
 
 } // namespace zunto

@@ -29,12 +29,13 @@ void Feeding<Frame>::layOutFoods(const Clip& clip, int feeds)
     for (const Clip& food : scene.childrenContaining(activities::picture)) {
         dragging.offer(food.gotoAndStop(1), {.onPickUp =
                                                  [this](const Clip& held) {
-                                                     held.gotoAndStop(2);
+                                                     onDown(held);
+                                                     held.raise().gotoAndStop(2);
                                                      if (const auto sound = heldSound(held))
                                                          foodWord.loop(*sound);
-                                                     onDown(held);
                                                  },
-                                             .judge = [this](const Clip& held) { return onUp(held); }});
+                                             .judge = [this](const Clip& held) { return onUp(held); },
+                                             .raised = false});
     }
     if (const Clip box = scene.find(activities::feed::request))
         box.hide();
@@ -46,19 +47,12 @@ Drop Feeding<Frame>::onUp(const Clip& food)
 {
     food.gotoAndStop(1);
     foodWord.stop();
-    if (food.name().contains(activities::feed::decoy)) {
-        onReturned(food, true);
-        return Drop::Returned;
-    }
-    if (!food.overlaps(mouth())) {
-        onReturned(food, false);
-        return Drop::Returned;
-    }
-    if (!accepts(food)) {
-        onReturned(food, true);
+    if (const auto why = refusal(food)) {
+        onReturned(food, *why);
         return Drop::Returned;
     }
     food.hide();
+    restingAt = 0;
     ++correct;
     isAnimPlaying = true;
     onEaten(food);
@@ -66,28 +60,32 @@ Drop Feeding<Frame>::onUp(const Clip& food)
 }
 
 template <class Frame>
-bool Feeding<Frame>::accepts(const Clip& food)
+std::optional<Refusal> Feeding<Frame>::refusal(const Clip& food)
 {
+    if (food.name().contains(activities::feed::decoy) && decoys())
+        return Refusal::Decoy;
+    if (!food.overlaps(mouth()))
+        return Refusal::Missed;
     if (requests()) {
         // The whole number must be the one asked for, and a request is answered once.
         const Clip box = scene[activities::feed::request];
         if (waitingForIdle || requestOf(food.name()) != box.frame())
-            return false;
+            return Refusal::WrongRequest;
         ++curFoodNum;
         waitingForIdle = true;
         scene[activities::feed::asking].gotoAndStop(1).hide();
         box.hide();
         animal.play();
         startPass();
-        return true;
+        return {};
     }
     if (isAnimPlaying)
-        return false;
+        return Refusal::Eating;
     if (perFood())
         animal.gotoAndPlay(food.name());
     else
         animal.play();
-    return true;
+    return {};
 }
 
 template <class Frame>
@@ -121,12 +119,13 @@ void Feeding<Frame>::onEnter()
     onMeal();
     if (!passing.active())
         return;
-    if (perFood() && animal.label() == rest) {
+    if (perFood() && animal.label() == rest && animal.frame() != restingAt) {
+        restingAt = animal.frame();
         animal.stop();
-        onRest();
-        if (correct == numOfObjs)
+        if (correct == numOfObjs && completesAtRest())
             completeOnce();
         isAnimPlaying = false;
+        onRest();
     }
     if (animal.atLastFrame()) {
         isAnimPlaying = false;
@@ -187,6 +186,120 @@ void FeedAnim::onComplete()
         done.show();
     }
     complete({.silenceAgain = false});
+}
+
+void FeedAnimAct::start()
+{
+    layOutFoods(openTwin(), content.number());
+    if (const Clip done = scene.find(activities::feed::fed))
+        done.hide();
+    labelled = !animal.labels().empty();
+}
+
+void FeedAnimAct::onDown(const Clip& food)
+{
+    curIndex = food.index();
+}
+
+void FeedAnimAct::onReturned(const Clip& food, Refusal why)
+{
+    sounds.play(sound(twin.wrong));
+    if (why == Refusal::Eating || why == Refusal::Missed)
+        scene.addAt(food, curIndex);
+}
+
+void FeedAnimAct::onEaten(const Clip& /*food*/)
+{
+    if (requests() || !labelled)
+        sounds.play(rightSound);
+}
+
+void FeedAnimAct::onMeal()
+{
+    if (perFood())
+        return;
+    const std::string_view label = animal.label();
+    if (label.contains("PS_")) {
+        // A cue on the animal's timeline is its eating sound from then on.
+        rightSound = inApp("CommonSounds/" + std::string{label.substr(3)});
+        sounds.play(rightSound);
+    }
+    if (correct == numOfObjs) {
+        sounds.play(sound(twin.voice));
+        stopPass();
+        scope.after(500ms, [this] {
+            ending_.cancel(); // It ends through the confetti alone.
+            confetti();
+        });
+    }
+}
+
+void FeedAnimAct::onRest()
+{
+    sounds.play(sound(twin.voice));
+}
+
+void FeedAnimAct::onComplete()
+{
+    sounds.stopAll();
+    praise();
+    ending_ = scope.after(2000ms, [this] {
+        sounds.stopAll();
+        finish();
+    });
+    if (const Clip done = scene.find(activities::feed::fed)) {
+        animal.hide();
+        done.show();
+        sounds.play(sound(twin.voice));
+    }
+}
+
+void FeedingGameAnimals::start()
+{
+    // Each animal has a frame of the movie. A number that has none starts nothing.
+    const int number = content.number();
+    if (number < 1 || number > movie.frameCount())
+        return;
+    movie.gotoAndStop(number);
+    const Clip bg = movie[twin.content];
+    scalingwidth(bg, 1);
+    if (bg.height() < H)
+        scalingheight(bg, 1);
+    bg.moveTo(centre());
+    openTwin();
+    layOutFoods(bg, animalFeeds);
+}
+
+void FeedingGameAnimals::onDown(const Clip& /*food*/)
+{
+    sounds.play(sound(pickUp));
+}
+
+void FeedingGameAnimals::onReturned(const Clip& /*food*/, Refusal why)
+{
+    if (why != Refusal::WrongRequest)
+        sounds.play(sound(twin.wrong));
+}
+
+void FeedingGameAnimals::onEaten(const Clip& /*food*/)
+{
+    if (!requests())
+        sounds.play(rightSound);
+}
+
+void FeedingGameAnimals::onRest()
+{
+    if (correct != numOfObjs)
+        return;
+    if (const auto voice = content.row(animalVoices))
+        sounds.play(packSound(*voice));
+    celebration = scope.after(500ms, [this] { completeOnce(); });
+}
+
+void FeedingGameAnimals::onComplete()
+{
+    celebration.cancel();
+    confetti();
 }
 
 } // namespace zunto

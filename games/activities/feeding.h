@@ -8,6 +8,14 @@ namespace zunto {
 
 /// Foods are dragged to an animal, which eats them with the animations of its timeline: one meal at a time, or the
 /// food that it asks for, or each food its own meal. The mode is read from the scene at each step.
+/// Why a food went back.
+enum class Refusal {
+    Decoy, ///< It is never eaten.
+    Missed, ///< It was let go away from the animal.
+    WrongRequest, ///< It is not what the animal asks for.
+    Eating, ///< The animal was busy with a meal.
+};
+
 template <class Frame>
 class Feeding : public Frame {
 protected:
@@ -17,16 +25,20 @@ protected:
     void layOutFoods(const Clip& scene, int feeds);
     /// What loops while the food is held.
     virtual std::optional<Location> heldSound(const Clip& /*food*/) const { return {}; }
+    /// Before the food is raised over the others.
     virtual void onDown(const Clip& /*food*/) {}
-    /// The food goes back; `refused` says whether the animal turned it down, rather than the food missing it.
-    virtual void onReturned(const Clip& /*food*/, bool /*refused*/) {}
+    virtual void onReturned(const Clip& /*food*/, Refusal /*why*/) {}
     virtual void onEaten(const Clip& /*food*/) {}
+    /// Whether foods named as decoys are refused.
+    virtual bool decoys() const { return true; }
     /// What a food must touch to be eaten.
     virtual Clip mouth() const { return animal; }
     /// On each frame of the pass, after the asking and before the end of a meal.
     virtual void onMeal() {}
-    /// The animal rests at a "stop" after a meal of its own.
+    /// The animal has come to rest at a "stop" after a meal of its own.
     virtual void onRest() {}
+    /// Whether the rest after the last meal completes the activity at once.
+    virtual bool completesAtRest() const { return true; }
     virtual void onComplete() = 0;
 
     bool requests() const { return static_cast<bool>(scene.find(activities::feed::request)); }
@@ -43,11 +55,12 @@ protected:
 
 private:
     Drop onUp(const Clip& food);
-    bool accepts(const Clip& food);
+    std::optional<Refusal> refusal(const Clip& food);
     void startPass();
     void onEnter();
 
     int curFoodNum = 1;
+    int restingAt = 0; ///< The "stop" frame at which the animal came to rest, until its next meal.
     bool waitingForIdle = false; ///< A request has been answered, and the next is not yet asked.
     bool completed = false;
     Subscription passing;
@@ -69,6 +82,51 @@ private:
     void onDown(const Clip& food) override;
     void onMeal() override;
     void onComplete() override;
+};
+
+/// The otter: the feeding twin of the water animals, whose eating sounds may come from cues on its timeline. Its
+/// meals of one food each end with a praise voice, its others with confetti.
+class FeedAnimAct : public Feeding<Twin> {
+public:
+    FeedAnimAct(Stage& stage, const TwinRules& rules) : Feeding(stage, rules) {}
+
+private:
+    void start() override;
+    void onDown(const Clip& food) override;
+    void onReturned(const Clip& food, Refusal why) override;
+    void onEaten(const Clip& food) override;
+    void onMeal() override;
+    void onRest() override;
+    void onComplete() override;
+
+    int curIndex = 0; ///< Of the held food among its siblings, before it was raised.
+    bool labelled = false; ///< The animal's timeline has labels, and brings its own eating sounds.
+    Subscription ending_; ///< The end after the praise.
+};
+
+/// Six foods for one of five animals, each on its own frame of the movie, dropped on a spot of the scene. Its meals
+/// of one food each end with the animal's voice.
+class FeedingGameAnimals : public Feeding<Twin> {
+public:
+    FeedingGameAnimals(Stage& stage, const TwinRules& rules) : Feeding(stage, rules) {}
+
+private:
+    static constexpr int animalFeeds = 6;
+    static constexpr auto animalVoices =
+        std::to_array<std::string_view>({"goat_Voxa", "mouse_Voxa", "panda_Voxa", "monkey_Voxa", "rabbit_Voxa"});
+    static constexpr TwinSound pickUp = TwinSound::common("Sfx/Sfx pick");
+
+    void start() override;
+    void onDown(const Clip& food) override;
+    void onReturned(const Clip& food, Refusal why) override;
+    void onEaten(const Clip& food) override;
+    bool decoys() const override { return false; }
+    bool completesAtRest() const override { return false; }
+    Clip mouth() const override { return scene[activities::feed::dropArea]; }
+    void onRest() override;
+    void onComplete() override;
+
+    Subscription celebration;
 };
 
 } // namespace zunto

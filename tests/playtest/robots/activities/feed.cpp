@@ -2,12 +2,11 @@
 #include "tests/playtest/kit/child.h"
 
 namespace zunto {
+namespace {
 
-/// Feeds the animal whatever it asks for, or any food that is not a decoy while it is not eating.
-void playFeed(Child& child)
+/// Feeds whatever the animal asks for, or any food that is not a decoy while it is not eating.
+void feedInto(Child& child, const Clip& scene, const Clip& mouth)
 {
-    const Clip scene = child.movie()[activities::feed::scene][activities::content];
-    const Clip animal = scene[activities::feed::animal];
     while (child.playing()) {
         child.wait(500ms);
         const Clip box = scene.find(activities::feed::request);
@@ -18,10 +17,30 @@ void playFeed(Child& child)
                 continue;
             if (box && !food.name().ends_with(std::to_string(box.frame())))
                 continue;
-            child.dragOnto(food, animal);
+            child.dragOnto(food, mouth);
             break;
         }
     }
+}
+
+} // namespace
+
+void playFeed(Child& child)
+{
+    const Clip scene = child.movie()[activities::feed::scene][activities::content];
+    feedInto(child, scene, scene[activities::feed::animal]);
+}
+
+void playOtter(Child& child)
+{
+    const Clip scene = child.movie()[activities::collect_twin::content];
+    feedInto(child, scene, scene[activities::feed::animal]);
+}
+
+void playFeedingAnimals(Child& child)
+{
+    const Clip scene = child.movie()[activities::feed::scene];
+    feedInto(child, scene, scene[activities::feed::dropArea]);
 }
 
 } // namespace zunto

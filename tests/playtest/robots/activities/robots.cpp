@@ -13,6 +13,8 @@ void playCollectTwin(Child& child);
 void playJigsaw(Child& child);
 void playEagleJigsaw(Child& child);
 void playFeed(Child& child);
+void playOtter(Child& child);
+void playFeedingAnimals(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -26,6 +28,8 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::jigsaw::key, playJigsaw);
     robots.add(activities::jigsaw::eagle, playEagleJigsaw);
     robots.add(DriverKind::Activity, activities::feed::key, playFeed);
+    robots.add(activities::feed::otter, playOtter);
+    robots.add(activities::feed::animals, playFeedingAnimals);
 }
 
 } // namespace zunto

@@ -1,0 +1,128 @@
+#include "content/kit/endings.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/motions.h"
+#include "content/kit/palette.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/pack/pack.h"
+#include "content/pictures/pictures.h"
+#include "content/pictures/treatments.h"
+#include "games/activities/contract.h"
+
+namespace zunto::content {
+namespace {
+
+namespace feed = activities::feed;
+using enum kit::Scenery;
+
+std::string foodName(std::string_view word, int number, bool decoy = false)
+{
+    return fmt::format("{}_{}{}", word, decoy ? feed::decoy : activities::picture, number);
+}
+
+/// At rest on frame 1, and lifted on frame 2.
+Art food(std::string_view word, int beat)
+{
+    ClipBuilder clip;
+    clip.state("", kit::breathing(kit::groundShadow(100).moved(0, 50).add(picture(word, 110)), 40 + 5 * beat));
+    clip.state("", bordered(picture(word, 130), 5).rotated(-8));
+    return clip;
+}
+
+/// The animal waits on frame 1, then munches with its whole body, is pleased, and ends at its last frame. Cues name
+/// the sounds of its chews.
+Art eater(const Drawing& animal, std::string_view cue = {})
+{
+    ClipBuilder clip;
+    clip.state("", kit::breathing(animal, 48));
+    Placing& body = clip.place(animal).from(2);
+    for (int chew = 0; chew < 4; ++chew) {
+        const int at = 2 + chew * 7;
+        body.key(at).scaled(1).key(at + 3, Ease::QuadOut).scaled(1.07, 0.92).key(at + 6, Ease::QuadIn).scaled(1);
+        if (!cue.empty())
+            clip.label(at + 3, std::string{"PS_"} + std::string{cue});
+    }
+    body.key(31).at(0, 0).key(36, Ease::QuadOut).at(0, -40).key(41, Ease::BounceOut).at(0, 0);
+    return clip.lasts(42);
+}
+
+Drawing animalIcon(std::string_view word, Colour colour)
+{
+    return kit::icon(picture(word, 250), palette::lighter(colour, 0.4));
+}
+
+struct Animal {
+    std::string_view word;
+    kit::Scenery place;
+    std::array<std::string_view, 6> foods;
+    Colour colour;
+};
+
+const Animal animals[] = {
+    {"goat", Farm, {"hay", "carrot", "apple", "lettuce", "cabbage", "corn"}, palette::lime},
+    {"mouse", Kitchen, {"cheese", "nut", "corn", "bread", "apple", "cookie"}, palette::grey},
+    {"panda", Forest, {"leaf", "apple", "pear", "carrot", "plum", "bun"}, palette::green},
+    {"monkey", Jungle, {"banana", "mango", "coconut", "peach", "grapes", "nut"}, palette::orange},
+    {"rabbit", Meadow, {"carrot", "lettuce", "cabbage", "radish", "apple", "clover"}, palette::pink},
+};
+
+/// The scene of one animal: a feeding bowl in front of it takes the foods.
+Art animalScene(const Animal& animal)
+{
+    ClipBuilder bg;
+    bg.clipTo(rectangle(kit::sceneBox()));
+    bg.place(kit::scenery(animal.place));
+    bg.place(feed::animal, eater(picture(animal.word, 300))).at(190, 40);
+    Drawing bowl = kit::groundShadow(230).moved(0, 46);
+    bowl.add(kit::glossy(svgPath("M-110 0H110C104 40 70 60 0 60C-70 60-104 40-110 0Z"), animal.colour));
+    bowl.fill(ellipse({0, 0}, 110, 16), palette::darker(animal.colour, 0.3));
+    bg.place(feed::dropArea, bowl).at(190, 230);
+    const Point spots[] = {{-340, -150}, {-170, -190}, {-10, -150}, {-320, 40}, {-150, 10}, {-330, 210}};
+    for (int k = 0; k < 6; ++k)
+        bg.place(foodName(animal.foods[std::size_t(k)], k + 1), food(animal.foods[std::size_t(k)], k)).at(spots[k]);
+    kit::placeCelebration(bg);
+    return bg;
+}
+
+} // namespace
+
+Pack otterFeeding()
+{
+    Pack pack{"activityWateranimals", "otterFeeding"};
+    ClipBuilder scene;
+    scene.clipTo(rectangle(kit::sceneBox()));
+    scene.place(kit::scenery(Beach));
+    scene.place(feed::animal, eater(picture("otter", 280), "eating/Chew13.mp3")).at(190, 110);
+    const Point spots[] = {{-310, -140}, {-140, -190}, {-300, 60}, {-110, 20}};
+    int k = 1;
+    for (const std::string_view word : {"fish", "shrimp", "crab"}) {
+        scene.place(foodName(word, k, false), food(word, k)).at(spots[k - 1]);
+        ++k;
+    }
+    scene.place(foodName("shoe", k, true), food("shoe", k)).at(spots[k - 1]);
+    pack.movie().place(activities::collect_twin::content, scene);
+    kit::placeCelebration(pack.movie());
+    pack.promise(contract::Promises{activities::collect_twin::content, contract::confetti}.add(
+        contract::below(activities::collect_twin::content, feed::animal)));
+    pack.sound("Feeding_Time", Sound::instruction("Feeding time! The otter is hungry."));
+    pack.item(fmt::format("{}_3", feed::otter), animalIcon("otter", palette::sky));
+    return pack;
+}
+
+Pack feedingAnimals()
+{
+    Pack pack{feed::animals};
+    for (const Animal& animal : animals)
+        pack.movie().state("", animalScene(animal), feed::scene);
+    pack.promise(contract::Promises{feed::scene}.addBelow(
+        feed::scene, {feed::animal, feed::dropArea, contract::confetti, contract::dimmer}));
+    pack.music("PopTheAnimalsBG", "farm");
+    pack.sound("feeding time_Voxa", Sound::instruction("Feeding time!"));
+    for (int number = 1; const Animal& animal : animals) {
+        pack.voice(fmt::format("{}_Voxa", animal.word), animal.word);
+        pack.item(number++, animalIcon(animal.word, animal.colour));
+    }
+    return pack;
+}
+
+} // namespace zunto::content
