@@ -46,7 +46,7 @@ ProduceSplat::ProduceSplat(Stage& stage, const ProduceRules& rules)
 
 void ProduceSplat::start()
 {
-    const Clip wiper = movie[back].hide();
+    movie[back].hide();
     const std::optional<char> letter = content.letter();
     if (!content.within(produce.names.size()) || !letter)
         return;
@@ -54,13 +54,7 @@ void ProduceSplat::start()
     fitCentred(movie[background], 1.01);
     ending.hide(movie[confetti]);
     startFalling(movie.childrenContaining(letters::copiesOf(*letter)), produce::splashesOf(*letter));
-    // The wipe button stays above the items, which are raised to just below the topmost child.
-    placing(scalingheight(wiper, 0.16), W - H / 20, H / 20).raise();
-    scope.onTap(wiper.show(), [this] {
-        if (std::exchange(sign, false))
-            sounds.play(commonSound("Sfx/SfxSurfaceWipe1"));
-        wipe();
-    });
+    armWiper(WipeSound::AfterASplat);
     sounds.play(packSound(produce.instruction), [this] { sounds.play(packSound(produce.topic)); });
 }
 
@@ -68,7 +62,6 @@ void ProduceSplat::splatted(const Clip& item, Point at)
 {
     if (++adder == splatsToWin)
         freeze();
-    sign = true;
     const Location name = commonSound(fmt::format(fmt::runtime(produce.voice), *content.row(produce.names)));
     if (adder != splatsToWin) {
         sounds.play(name);

@@ -38,7 +38,6 @@ private:
 
     const ProduceRules produce;
     int adder = 0; ///< Splats so far.
-    bool sign = false; ///< A splat since the last wipe.
     bool judged = false; ///< A splash has finished since the fifth splat.
     bool waitingForTheName = false;
     Channel lastName; ///< The fifth splat's.

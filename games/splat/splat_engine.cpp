@@ -90,6 +90,7 @@ void SplatEngine::spalStart(const PointerEvent& press)
 
 void SplatEngine::pressed(const Clip& item, Point at)
 {
+    sign = true;
     lanes.recall(item);
     splatted(item, at);
 }
@@ -162,6 +163,16 @@ void SplatEngine::spin(const Clip& item) const
 {
     if (rules.turn != 0)
         item.setRotation(item.rotation() + (clockwise.contains(numberOf(item)) ? rules.turn : -rules.turn));
+}
+
+void SplatEngine::armWiper(WipeSound sound)
+{
+    const Clip wiper = placing(scalingheight(movie[splat::back], 0.16), W - H / 20, H / 20).raise().show();
+    scope.onTap(wiper, [this, sound] {
+        if (std::exchange(sign, false) || sound == WipeSound::EveryTap)
+            sounds.play(commonSound("Sfx/SfxSurfaceWipe1"));
+        wipe();
+    });
 }
 
 /// Above everything but the movie's topmost child.

@@ -21,6 +21,12 @@ constexpr std::array<Band, 4> sameBands(double share)
     return {{{share, share}, {share, share}, {share, share}, {share, share}}};
 }
 
+/// When the wipe button sounds.
+enum class WipeSound {
+    EveryTap,
+    AfterASplat, ///< Only at the first tap after a splat.
+};
+
 struct SplatRules {
     double itemHeight; ///< Of H.
     int splashes; ///< The movie's clips `anima1` and so on.
@@ -77,6 +83,9 @@ protected:
     void celebrate();
     /// Every blot goes off the screen at once, until its splash is used again.
     void wipe() const;
+    /// Shows the movie's `back` as a wipe button in the top right corner, above the items, which are raised to just
+    /// below the topmost child: a tap wipes the blots away.
+    void armWiper(WipeSound sound);
 
     Lanes lanes;
 
@@ -95,6 +104,7 @@ private:
     std::size_t r = 0; ///< The item whose turn is next.
     bool frozen = false;
     bool stopped = false; ///< No more drops.
+    bool sign = false; ///< A splat since the last wipe.
     std::deque<Clip> animaArray; ///< The front one is used next.
     Subscription tmr;
 };

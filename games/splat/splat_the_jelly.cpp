@@ -25,7 +25,7 @@ SplatTheJelly::SplatTheJelly(Stage& stage) : SplatEngine(stage, jellies::key, Sc
 
 void SplatTheJelly::start()
 {
-    const Clip wiper = movie[back].hide();
+    movie[back].hide();
     cornerBackButton();
     sounds.play(packSound(jellies::instruction));
     music.loop(packSound(jellies::music));
@@ -36,12 +36,7 @@ void SplatTheJelly::start()
     if (!content.row(jellySplatTints))
         return;
 
-    // The wipe button stays above the jellies, which are raised to just below the topmost child.
-    placing(scalingheight(wiper, 0.16), W - H / 20, H / 20).raise().show();
-    scope.onTap(wiper, [this] {
-        sounds.play(commonSound("Sfx/SfxSurfaceWipe1"));
-        wipe();
-    });
+    armWiper(WipeSound::EveryTap);
     startFalling(movie.childrenContaining(jellies::ofColour(content.number())));
 }
 
