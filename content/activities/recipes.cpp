@@ -18,6 +18,8 @@ Pack eagleJigsaw();
 Pack feedActivity(int lessonNumber);
 Pack otterFeeding();
 Pack feedingAnimals();
+Pack brushThroughActivity(int lessonNumber);
+Pack dragToPlayActivity(int lessonNumber);
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -34,6 +36,8 @@ void addActivityRecipes(RecipeBook& book)
     book.add("Feed", 13, feedActivity);
     book.add("OtterFeeding", otterFeeding);
     book.add("FeedingGameAnimals", feedingAnimals);
+    book.add("BrushThrough", 3, brushThroughActivity);
+    book.add("DragToPlay", 2, dragToPlayActivity);
 }
 
 } // namespace zunto::content

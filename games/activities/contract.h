@@ -217,4 +217,31 @@ inline contract::Promises promises(bool requests)
 
 } // namespace feed
 
+/// Rubbing: a tool `_source` with its rubbing area `lather`, dragged over the targets `_target1` and so on.
+namespace rub {
+
+inline constexpr const char* brushing = "BrushThrough";
+inline constexpr const char* stepping = "DragToPlay";
+/// The picture, which holds all the rest.
+inline constexpr const char* picture = "bg";
+inline constexpr const char* tool = "_source";
+inline constexpr const char* area = "lather";
+inline constexpr const char* target = "_target";
+/// Drops when it is touched, and does not count.
+inline constexpr const char* fall = "_fall";
+inline constexpr const char* hint = "rubArrow";
+inline constexpr const char* finished = "final";
+
+/// The brushing template keeps its targets in the content clip, the stepping one in the picture itself.
+inline contract::Promises promises(bool inContent, int targets)
+{
+    contract::Promises promised{picture};
+    promised.add(contract::below(picture, tool)).add(contract::below(contract::below(picture, tool), area));
+    const std::string holder = inContent ? contract::below(picture, content) : std::string{picture};
+    promised.add(holder).addRun(target, 1, targets, holder);
+    return promised;
+}
+
+} // namespace rub
+
 } // namespace zunto::activities

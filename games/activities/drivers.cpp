@@ -5,6 +5,7 @@
 #include "games/activities/feeding.h"
 #include "games/activities/jigsaw.h"
 #include "games/activities/odd_one_out.h"
+#include "games/activities/rub.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -69,6 +70,8 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<FeedAnim>(activities::feed::key);
     registry.add<FeedAnimAct>(activities::feed::otter, otter);
     registry.add<FeedingGameAnimals>(activities::feed::animals, animals);
+    registry.add<BrushThrough>(activities::rub::brushing);
+    registry.add<DragToPlay>(activities::rub::stepping);
 }
 
 } // namespace zunto

@@ -15,6 +15,8 @@ void playEagleJigsaw(Child& child);
 void playFeed(Child& child);
 void playOtter(Child& child);
 void playFeedingAnimals(Child& child);
+void playBrushThrough(Child& child);
+void playDragToPlay(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -30,6 +32,8 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::feed::key, playFeed);
     robots.add(activities::feed::otter, playOtter);
     robots.add(activities::feed::animals, playFeedingAnimals);
+    robots.add(DriverKind::Activity, activities::rub::brushing, playBrushThrough);
+    robots.add(DriverKind::Activity, activities::rub::stepping, playDragToPlay);
 }
 
 } // namespace zunto

@@ -1,0 +1,150 @@
+#include "content/kit/balloon.h"
+#include "content/kit/effects.h"
+#include "content/kit/endings.h"
+#include "content/kit/face.h"
+#include "content/kit/hints.h"
+#include "content/kit/icon_frame.h"
+#include "content/kit/motions.h"
+#include "content/kit/palette.h"
+#include "content/kit/plants.h"
+#include "content/kit/props.h"
+#include "content/kit/scenery.h"
+#include "content/kit/shading.h"
+#include "content/kit/spelled.h"
+#include "content/pack/pack.h"
+#include "content/pictures/pictures.h"
+#include "content/pictures/treatments.h"
+#include "games/activities/contract.h"
+
+namespace zunto::content {
+namespace {
+
+namespace rub = activities::rub;
+using enum kit::Scenery;
+
+constexpr Point middle{kit::wideScene / 2, kit::sceneHeight / 2};
+/// Where the tool waits, at the right of what a 4:3 screen shows and clear of the skip button.
+constexpr Point toolHome = middle + Point{320, 40};
+constexpr Colour mud = Colour::rgb(0x8A5A3C);
+
+/// The picture that the child cleans, the mud spots on it and the drops that hang from it.
+struct Muddy {
+    char letter;
+    std::string_view word;
+    kit::Scenery place;
+    bool falls;
+    bool finale;
+    bool hint;
+};
+
+const Muddy muddy[] = {
+    {'e', "elephant", Jungle, true, true, true},
+    {'c', "car", TownRoad, false, true, true},
+    {'d', "dog", Farm, true, false, false},
+};
+
+/// Where the spots lie on the picture, about its middle.
+constexpr Point spots[] = {{-95, -70}, {70, -95}, {-20, 20}, {105, 55}, {-110, 85}};
+constexpr Point drips[] = {{-120, 150}, {10, 165}, {125, 140}};
+constexpr double pictureSide = 360;
+constexpr Point pictureAt = middle + Point{-130, 20};
+
+/// A scrubbing brush whose bubbles are the rubbing area. It scrubs to and fro while it is held.
+Art scrubbingBrush()
+{
+    Drawing brush = kit::glossy(rectangle({-70, -40, 140, 46}, 18), palette::blue);
+    brush.add(kit::glossy(rectangle({-40, -78, 80, 44}, 20), palette::lighter(palette::blue, 0.3)));
+    for (int tuft = 0; tuft < 7; ++tuft)
+        brush.fill(rectangle({-63 + tuft * 18.0, 4, 10, 30}, 5), palette::yellow);
+    Drawing foam;
+    for (const auto& [x, y, r] :
+         {std::tuple{-50.0, 44.0, 22.0}, {-12, 52, 28}, {30, 44, 24}, {58, 54, 17}, {8, 30, 16}})
+        foam.add(kit::bubble().scaled(r / 60).moved(x, y));
+    ClipBuilder lather;
+    lather.place(kit::jiggling(foam, 0.1, 8));
+    ClipBuilder tool;
+    tool.place(rub::area, lather);
+    tool.place(brush).key(1).rotated(-8).key(4).rotated(8).key(7).rotated(-8);
+    return tool.lasts(6);
+}
+
+Drawing mudSpot(int form)
+{
+    return kit::blot(form % 2 ? mud : palette::darker(mud, 0.15), form).fitted(110 + form % 3 * 14).rotated(form * 37);
+}
+
+/// A drop of mud that falls off and splashes out of sight when the brush touches it.
+Art mudDrop()
+{
+    const Drawing drop = Drawing{}.fill(svgPath("M0 -26C12 -8 18 2 18 12A18 18 0 0 1 -18 12C-18 2 -12 -8 0 -26Z"), mud);
+    ClipBuilder clip;
+    clip.place(drop).key(1).key(12, Ease::QuadIn).at(0, 150).scaled(1.3, 0.7).alpha(0).key(13);
+    return clip.stop(13);
+}
+
+/// The clean picture, sparkling, with its word.
+Art cleanFinale(const Muddy& lesson)
+{
+    ClipBuilder clip;
+    clip.place(kit::twinkles({-200, -200, 400, 400}, 10, palette::white)).at(pictureAt - middle);
+    Drawing label = kit::banner({360, 100}, palette::green);
+    label.add(kit::spelled(lesson.word, lesson.letter, {-110, -36, 220, 72}, 58));
+    clip.place(kit::bouncing(label, 14, 36)).at(pictureAt - middle + Point{0, -235});
+    return clip;
+}
+
+Drawing brushIcon(const Muddy& lesson)
+{
+    Drawing motif = picture(lesson.word, 230).moved(-30, 10);
+    motif.add(mudSpot(1).scaled(0.8).moved(30, 40)).add(mudSpot(2).scaled(0.6).moved(-70, -30));
+    return kit::icon(motif, palette::lighter(palette::bright(lesson.letter), 0.3));
+}
+
+} // namespace
+
+Pack brushThroughActivity(int lessonNumber)
+{
+    const Muddy& lesson = muddy[lessonNumber - 1];
+    const char capital = char(lesson.letter - 'a' + 'A');
+    Pack pack{"Phonics", fmt::format("brush{}", capital)};
+    pack.title = fmt::format("Scrub {}", capital);
+    constexpr int targets = std::size(spots);
+
+    ClipBuilder content;
+    Drawing still = kit::scenery(lesson.place).moved(middle);
+    still.add(kit::groundShadow(300).moved(pictureAt + Point{0, pictureSide / 2 - 10}));
+    still.add(picture(lesson.word, pictureSide).moved(pictureAt));
+    content.place(still);
+    ClipBuilder dirt;
+    for (int j = 0; j < targets; ++j)
+        dirt.place(contract::numbered(rub::target, j + 1), mudSpot(j)).at(pictureAt + spots[j]);
+    if (lesson.falls)
+        for (int j = 0; j < 3; ++j)
+            dirt.place(contract::numbered(rub::fall, j + 1), mudDrop()).at(pictureAt + drips[j]);
+    ClipBuilder bg;
+    bg.clipTo(rectangle({0, 0, kit::wideScene, kit::sceneHeight}));
+    bg.place(content);
+    bg.place(activities::content, dirt);
+    if (lesson.finale)
+        bg.place(rub::finished, cleanFinale(lesson)).at(middle).passThrough();
+    bg.place(rub::tool, scrubbingBrush()).at(toolHome);
+    if (lesson.hint)
+        bg.place(rub::hint, kit::draggingHand(toolHome, pictureAt + spots[2])).passThrough();
+    pack.movie().place(rub::picture, bg);
+    pack.promise(rub::promises(true, targets));
+    kit::placeEndScreen(pack.movie());
+
+    const std::string scrub = "scrub scrub";
+    pack.sound(scrub, Sound::effect("wipe").lasting(400ms));
+    pack.voice(lesson.word, lesson.word);
+    const std::string instruction = fmt::format("scrub the {}", lesson.word);
+    pack.commonSound(
+        "zz_Games/" + instruction,
+        Sound::instruction(fmt::format("Oh no, the {} is muddy! Scrub it clean with the brush.", lesson.word)));
+    pack.item(fmt::format("{}_scrub", lesson.word), brushIcon(lesson))
+        .letter(lesson.letter - 'a' + 1)
+        .activity(rub::brushing, targets, {scrub}, instruction);
+    return pack;
+}
+
+} // namespace zunto::content
