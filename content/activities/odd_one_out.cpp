@@ -1,3 +1,4 @@
+#include "content/activities/letter_sign.h"
 #include "content/kit/effects.h"
 #include "content/kit/endings.h"
 #include "content/kit/hints.h"
@@ -109,14 +110,6 @@ Art setOf(const Set& set, int oddPlace, int number)
     const Point under = middle + Point{(oddPlace - 1.5) * cardSpacing, cardsY - middle.y + cardSize.height / 2 - 10};
     clip.place(odd::hint, kit::tappingHand()).at(under).passThrough();
     return clip;
-}
-
-/// The letter on a sign above the cards, so that the child knows what the three have in common.
-Drawing letterSign(char letter)
-{
-    const std::string both{char(letter - 'a' + 'A'), letter};
-    Drawing sign = kit::banner({330, 108}, palette::purple);
-    return sign.add(letteringIn({-100, -48, 200, 92}, both, 80, palette::ink));
 }
 
 /// The word's picture, large and happy, with glints about it.

@@ -20,6 +20,8 @@ Pack otterFeeding();
 Pack feedingAnimals();
 Pack brushThroughActivity(int lessonNumber);
 Pack dragToPlayActivity(int lessonNumber);
+Pack whackAMoleActivity(int lessonNumber);
+Pack sequenceTapActivity(int lessonNumber);
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -38,6 +40,8 @@ void addActivityRecipes(RecipeBook& book)
     book.add("FeedingGameAnimals", feedingAnimals);
     book.add("BrushThrough", 3, brushThroughActivity);
     book.add("DragToPlay", 2, dragToPlayActivity);
+    book.add("WhackAMole", 3, whackAMoleActivity);
+    book.add("SequenceTap", 3, sequenceTapActivity);
 }
 
 } // namespace zunto::content

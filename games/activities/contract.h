@@ -244,4 +244,42 @@ inline contract::Promises promises(bool inContent, int targets)
 
 } // namespace rub
 
+/// Whacking: moles "mole1" and so on pop up in turn, each with its whacked look "whack1" and so on.
+namespace whack {
+
+inline constexpr const char* key = "WhackAMole";
+inline constexpr const char* mole = "mole";
+inline constexpr const char* whacked = "whack";
+/// Moved to each mole as it pops.
+inline constexpr const char* hint = "tapArrow";
+
+inline contract::Promises promises(int moles)
+{
+    contract::Promises promised{content};
+    promised.addRun(mole, 1, moles, content).addRun(whacked, 1, moles, content).add(contract::below(content, hint));
+    return promised;
+}
+
+} // namespace whack
+
+/// Tapping in order: the pictures "obj1" and so on, of which each plays when its turn has come.
+namespace sequence {
+
+inline constexpr const char* key = "SequenceTap";
+inline constexpr const char* picture = "obj";
+/// What stands ready before the first tap.
+inline constexpr const char* starter = "src";
+inline constexpr const char* hint = "tapArrow";
+/// Goes when the last picture has played. A movie may leave it out.
+inline constexpr const char* other = "other";
+
+inline contract::Promises promises(int pictures)
+{
+    contract::Promises promised{content};
+    promised.addRun(picture, 1, pictures, content).addBelow(content, {starter, hint});
+    return promised;
+}
+
+} // namespace sequence
+
 } // namespace zunto::activities

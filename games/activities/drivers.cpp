@@ -6,6 +6,8 @@
 #include "games/activities/jigsaw.h"
 #include "games/activities/odd_one_out.h"
 #include "games/activities/rub.h"
+#include "games/activities/sequence_tap.h"
+#include "games/activities/whack_a_mole.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -72,6 +74,8 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<FeedingGameAnimals>(activities::feed::animals, animals);
     registry.add<BrushThrough>(activities::rub::brushing);
     registry.add<DragToPlay>(activities::rub::stepping);
+    registry.add<WhackAMole>(activities::whack::key);
+    registry.add<SequenceTap>(activities::sequence::key);
 }
 
 } // namespace zunto

@@ -1,9 +1,5 @@
 #include "games/activities/contract.h"
-#include "games/drivers.h"
-#include "games/kit/driver_registry.h"
-#include "games/kit/driver_table.h"
-#include "runtime/movie/movie.h"
-#include "tests/playtest/kit/visit.h"
+#include "tests/games/activities/another_run.h"
 
 #include <gmock/gmock.h>
 
@@ -93,13 +89,9 @@ TEST(OddOneOut, TheWordComesOverTheMusicAndTheEndScreenSilencesIt)
 TEST(OddOneOut, AskedForMoreAnswersThanItHasSetsItWaitsForBackOrSkip)
 {
     Visit visit{"mouse_odd"};
-    DriverRegistry registry;
-    addActivityDrivers(registry);
     Stage& stage = visit.stage();
-    const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
-    stage.root().add(movie);
-    const auto driver = registry.makeActivity(qualifiedDriverName(DriverKind::Activity, odd::key), stage, "mouse");
-    driver->loadGame(movie, 5, {"mouse", "odd one found"});
+    const AnotherRun run{visit, odd::key, "mouse", 5, {"mouse", "odd one found"}};
+    const Clip movie = run.movie;
     const Clip content = movie[activities::content];
     for (int answer = 1; answer <= 4; ++answer) {
         const Clip set = shownSet(content);
@@ -110,7 +102,6 @@ TEST(OddOneOut, AskedForMoreAnswersThanItHasSetsItWaitsForBackOrSkip)
     EXPECT_FALSE(shownSet(content));
     EXPECT_FALSE(movie["cover"].visible());
     EXPECT_THAT(stage.takeProblems(), IsEmpty());
-    driver->removeAllStuff();
 }
 
 } // namespace

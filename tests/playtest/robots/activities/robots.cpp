@@ -17,6 +17,8 @@ void playOtter(Child& child);
 void playFeedingAnimals(Child& child);
 void playBrushThrough(Child& child);
 void playDragToPlay(Child& child);
+void playWhackAMole(Child& child);
+void playSequenceTap(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -34,6 +36,8 @@ void addActivityRobots(Robots& robots)
     robots.add(activities::feed::animals, playFeedingAnimals);
     robots.add(DriverKind::Activity, activities::rub::brushing, playBrushThrough);
     robots.add(DriverKind::Activity, activities::rub::stepping, playDragToPlay);
+    robots.add(DriverKind::Activity, activities::whack::key, playWhackAMole);
+    robots.add(DriverKind::Activity, activities::sequence::key, playSequenceTap);
 }
 
 } // namespace zunto
