@@ -22,6 +22,7 @@ Pack brushThroughActivity(int lessonNumber);
 Pack dragToPlayActivity(int lessonNumber);
 Pack whackAMoleActivity(int lessonNumber);
 Pack sequenceTapActivity(int lessonNumber);
+Pack tapToProgressActivity(int number);
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -42,6 +43,7 @@ void addActivityRecipes(RecipeBook& book)
     book.add("DragToPlay", 2, dragToPlayActivity);
     book.add("WhackAMole", 3, whackAMoleActivity);
     book.add("SequenceTap", 3, sequenceTapActivity);
+    book.add("TapToProgress", 2, tapToProgressActivity);
 }
 
 } // namespace zunto::content

@@ -282,4 +282,21 @@ inline contract::Promises promises(int pictures)
 
 } // namespace sequence
 
+/// Tapping a story on: pictures "obj1" and so on, whose frames labelled "tap" wait for the next tap.
+namespace progress {
+
+inline constexpr const char* key = "TapToProgress";
+inline constexpr const char* picture = "obj";
+inline constexpr const char* stop = "tap";
+inline constexpr const char* hint = "tapArrow";
+
+inline contract::Promises promises(int pictures)
+{
+    contract::Promises promised{content};
+    promised.addRun(picture, 1, pictures, content).add(contract::below(content, hint));
+    return promised;
+}
+
+} // namespace progress
+
 } // namespace zunto::activities

@@ -5,6 +5,7 @@
 #include "games/activities/feeding.h"
 #include "games/activities/jigsaw.h"
 #include "games/activities/odd_one_out.h"
+#include "games/activities/progress.h"
 #include "games/activities/rub.h"
 #include "games/activities/sequence_tap.h"
 #include "games/activities/whack_a_mole.h"
@@ -76,6 +77,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<DragToPlay>(activities::rub::stepping);
     registry.add<WhackAMole>(activities::whack::key);
     registry.add<SequenceTap>(activities::sequence::key);
+    registry.add<TapToProgress>(activities::progress::key);
 }
 
 } // namespace zunto

@@ -19,6 +19,7 @@ void playBrushThrough(Child& child);
 void playDragToPlay(Child& child);
 void playWhackAMole(Child& child);
 void playSequenceTap(Child& child);
+void playTapToProgress(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -38,6 +39,7 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::rub::stepping, playDragToPlay);
     robots.add(DriverKind::Activity, activities::whack::key, playWhackAMole);
     robots.add(DriverKind::Activity, activities::sequence::key, playSequenceTap);
+    robots.add(DriverKind::Activity, activities::progress::key, playTapToProgress);
 }
 
 } // namespace zunto
