@@ -23,6 +23,8 @@ Pack dragToPlayActivity(int lessonNumber);
 Pack whackAMoleActivity(int lessonNumber);
 Pack sequenceTapActivity(int lessonNumber);
 Pack tapToProgressActivity(int number);
+Pack tapToProgressAnimals();
+Pack tapOnStory(int number, bool birds);
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -44,6 +46,9 @@ void addActivityRecipes(RecipeBook& book)
     book.add("WhackAMole", 3, whackAMoleActivity);
     book.add("SequenceTap", 3, sequenceTapActivity);
     book.add("TapToProgress", 2, tapToProgressActivity);
+    book.add("TapToProgressAnimals", tapToProgressAnimals);
+    book.add("TapOnAnimal", 2, [](int number) { return tapOnStory(number, false); });
+    book.add("TapOnBirds", 2, [](int number) { return tapOnStory(number, true); });
 }
 
 } // namespace zunto::content

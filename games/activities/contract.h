@@ -2,6 +2,8 @@
 
 #include "games/kit/contract.h"
 
+#include <array>
+
 /// What the movies of the activity templates hold for their drivers.
 namespace zunto::activities {
 
@@ -298,5 +300,34 @@ inline contract::Promises promises(int pictures)
 }
 
 } // namespace progress
+
+/// Stories of one picture, "obj1" in "mainAct", that the animals' categories tell by taps.
+namespace story {
+
+namespace animals {
+inline constexpr const char* key = "TapToProgressAnimals";
+inline constexpr const char* music = "PopTheAnimalsBG";
+inline constexpr const char* tap = "Sfx/Sfx pick";
+inline constexpr const char* hint = "hand1";
+/// The animal of each frame of the movie says its name when its story is over.
+inline constexpr std::array<std::string_view, 2> voices{"bear_Voxa", "frog_Voxa"};
+} // namespace animals
+
+inline constexpr const char* waterKey = "TapOnAnimal";
+inline constexpr const char* waterPack = "activityWateranimals";
+inline constexpr const char* birdsKey = "TapOnBirds";
+inline constexpr const char* birdsPack = "activityBird";
+inline constexpr const char* instruction = "tapping time_Voxa";
+
+inline contract::Promises promises(bool withHint)
+{
+    contract::Promises promised{"mainAct"};
+    promised.add(contract::below("mainAct", contract::numbered(progress::picture, 1)));
+    if (withHint)
+        promised.add(contract::below("mainAct", animals::hint));
+    return promised;
+}
+
+} // namespace story
 
 } // namespace zunto::activities

@@ -8,6 +8,7 @@
 #include "games/activities/progress.h"
 #include "games/activities/rub.h"
 #include "games/activities/sequence_tap.h"
+#include "games/activities/story_twins.h"
 #include "games/activities/whack_a_mole.h"
 #include "games/kit/driver_registry.h"
 
@@ -56,6 +57,19 @@ const TwinRules animals{.pack = "FeedingGameAnimals",
                         .content = activities::feed::scene,
                         .contentHeight = 0,
                         .confetti = TwinConfetti::Content};
+namespace story = activities::story;
+
+const StoryTwinRules waterStory{
+    .twin = {.pack = story::waterPack, .instruction = story::instruction, .form = ScreenForm::Plain},
+    .sets = {{{TwinSound::common("birds/Chicken2"), TwinSound::common("birds/Chicken2")},
+              {TwinSound::common("whistle/Whistle17"), TwinSound::common("zz_Games/dolphin_Voxa")}}},
+    .endDelay = 2200ms};
+
+const StoryTwinRules birdsStory{
+    .twin = {.pack = story::birdsPack, .instruction = story::instruction, .form = ScreenForm::Plain},
+    .sets = {{{TwinSound::common("Sfx/Sfx pick"), TwinSound::common("zz_Games/chicken_Voxa")},
+              {TwinSound::common("whistle/Whistle17"), TwinSound::common("whistle/Whistle17")}}},
+    .endDelay = 1500ms};
 
 } // namespace
 
@@ -78,6 +92,9 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<WhackAMole>(activities::whack::key);
     registry.add<SequenceTap>(activities::sequence::key);
     registry.add<TapToProgress>(activities::progress::key);
+    registry.add<TapToProgressAnimals>(story::animals::key);
+    registry.add<TapOnStory>(story::waterKey, waterStory);
+    registry.add<TapOnStory>(story::birdsKey, birdsStory);
 }
 
 } // namespace zunto

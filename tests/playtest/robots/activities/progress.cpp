@@ -5,6 +5,7 @@
 
 namespace zunto {
 
+/// For the template and its twins alike.
 void playTapToProgress(Child& child)
 {
     while (child.playing()) {

@@ -40,6 +40,9 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::whack::key, playWhackAMole);
     robots.add(DriverKind::Activity, activities::sequence::key, playSequenceTap);
     robots.add(DriverKind::Activity, activities::progress::key, playTapToProgress);
+    robots.add(activities::story::animals::key, playTapToProgress);
+    robots.add(activities::story::waterKey, playTapToProgress);
+    robots.add(activities::story::birdsKey, playTapToProgress);
 }
 
 } // namespace zunto
