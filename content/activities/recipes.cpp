@@ -25,6 +25,7 @@ Pack sequenceTapActivity(int lessonNumber);
 Pack tapToProgressActivity(int number);
 Pack tapToProgressAnimals();
 Pack tapOnStory(int number, bool birds);
+Pack tapMovingObjectsActivity(int lessonNumber);
 
 void addActivityRecipes(RecipeBook& book)
 {
@@ -49,6 +50,7 @@ void addActivityRecipes(RecipeBook& book)
     book.add("TapToProgressAnimals", tapToProgressAnimals);
     book.add("TapOnAnimal", 2, [](int number) { return tapOnStory(number, false); });
     book.add("TapOnBirds", 2, [](int number) { return tapOnStory(number, true); });
+    book.add("TapMovingObjects", 2, tapMovingObjectsActivity);
 }
 
 } // namespace zunto::content

@@ -330,4 +330,44 @@ inline contract::Promises promises(bool withHint)
 
 } // namespace story
 
+/// Tapping moving pictures: "obj<i>_INNER" moves by its own timeline and holds its reaction "obj<i>_TAP".
+namespace moving {
+
+inline constexpr const char* key = "TapMovingObjects";
+inline constexpr const char* picture = "obj";
+inline constexpr const char* decoy = "objwrong";
+inline constexpr const char* reaction = "_TAP";
+/// Lets one tap through at a time. A movie may leave it out.
+inline constexpr const char* producer = "src";
+inline constexpr const char* target = "_target";
+inline constexpr const char* finished = "final";
+/// In the reaction of the first picture.
+inline constexpr const char* hint = "tapArrow";
+
+inline std::string innerOf(int i)
+{
+    return contract::numbered(picture, i) + "_INNER";
+}
+
+inline std::string reactionOf(int i)
+{
+    return contract::numbered(picture, i) + reaction;
+}
+
+inline contract::Promises promises(int pictures, bool withProducer)
+{
+    contract::Promises promised{content};
+    for (int i = 1; i <= pictures; ++i) {
+        promised.add(contract::below(content, innerOf(i)))
+            .add(contract::below(content, innerOf(i) + "/" + reactionOf(i)));
+        if (withProducer)
+            promised.add(contract::below(content, contract::numbered(picture, i) + "/" + reaction));
+    }
+    if (withProducer)
+        promised.add(contract::below(content, producer));
+    return promised;
+}
+
+} // namespace moving
+
 } // namespace zunto::activities

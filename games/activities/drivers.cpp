@@ -4,6 +4,7 @@
 #include "games/activities/collect_twin.h"
 #include "games/activities/feeding.h"
 #include "games/activities/jigsaw.h"
+#include "games/activities/moving_objects.h"
 #include "games/activities/odd_one_out.h"
 #include "games/activities/progress.h"
 #include "games/activities/rub.h"
@@ -95,6 +96,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<TapToProgressAnimals>(story::animals::key);
     registry.add<TapOnStory>(story::waterKey, waterStory);
     registry.add<TapOnStory>(story::birdsKey, birdsStory);
+    registry.add<TapMovingObjects>(activities::moving::key);
 }
 
 } // namespace zunto

@@ -20,6 +20,7 @@ void playDragToPlay(Child& child);
 void playWhackAMole(Child& child);
 void playSequenceTap(Child& child);
 void playTapToProgress(Child& child);
+void playTapMovingObjects(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -43,6 +44,7 @@ void addActivityRobots(Robots& robots)
     robots.add(activities::story::animals::key, playTapToProgress);
     robots.add(activities::story::waterKey, playTapToProgress);
     robots.add(activities::story::birdsKey, playTapToProgress);
+    robots.add(DriverKind::Activity, activities::moving::key, playTapMovingObjects);
 }
 
 } // namespace zunto

@@ -1,0 +1,145 @@
+#include "games/activities/moving_objects.h"
+
+#include "games/activities/contract.h"
+#include "games/kit/activities_common.h"
+
+#include <algorithm>
+
+namespace zunto {
+
+namespace moving = activities::moving;
+
+template <class Frame>
+void MovingObjectsEngine<Frame>::openMoving(const Clip& within, int count, std::optional<Location> tap, Location decoy,
+                                            bool passFromStart)
+{
+    holder = within;
+    numOfObjs = count;
+    tapSound = std::move(tap);
+    decoySound = std::move(decoy);
+    producer = holder.find(moving::producer);
+    for (int i = 1; i <= numOfObjs; ++i) {
+        const Clip mover = holder[moving::innerOf(i)].play();
+        mover[moving::reactionOf(i)].gotoAndStop(1);
+    }
+    if (numOfObjs >= 1) {
+        std::vector<Clip> takers;
+        if (!producer) {
+            takers = holder.childrenContaining(moving::picture);
+        } else {
+            for (int i = 1; i <= numOfObjs; ++i)
+                takers.push_back(holder.child(moving::picture, i));
+            for (const Clip& child : holder.childrenContaining(moving::decoy))
+                if (child.name() == moving::decoy)
+                    takers.push_back(child);
+        }
+        for (const Clip& child : takers) {
+            if (child.name() != moving::decoy)
+                rights.push_back(child);
+            this->scope.onTap(child, [this, child] { onTap(child); });
+        }
+    }
+    if ((target = holder.find(moving::target)))
+        target.gotoAndStop(1);
+    if (const Clip finale = holder.find(moving::finished))
+        finale.gotoAndStop(1).hide();
+    if (passFromStart)
+        passing = this->scope.eachFrame([this] { pass(); });
+}
+
+template <class Frame>
+Clip MovingObjectsEngine<Frame>::reactionOf(const Clip& child) const
+{
+    const std::string& name = child.name();
+    const std::size_t cut = name.find('_');
+    return child[cut == std::string::npos ? std::string{moving::reaction} : name.substr(0, cut) + moving::reaction];
+}
+
+template <class Frame>
+void MovingObjectsEngine<Frame>::onTap(const Clip& child)
+{
+    if (producer && !std::exchange(gateOpen, false))
+        return;
+    if (const Clip mover = holder.find(moving::innerOf(1)))
+        if (const Clip arrow = mover[moving::reactionOf(1)].find(moving::hint))
+            arrow.hide();
+    child.stop();
+    reactionOf(child).play();
+    lastTapped = child;
+    if (child.name() == moving::decoy) {
+        this->sounds.play(decoySound);
+        gateOpen = true;
+        return;
+    }
+    ++done;
+    if (tapSound)
+        this->sounds.play(*tapSound);
+    rightTap();
+    if (producer)
+        producer.hide();
+    this->scope.offTap(child);
+    // The count never passes the number asked for: a right picture that is left takes no tap after the last.
+    if (done == numOfObjs)
+        for (const Clip& right : rights)
+            this->scope.offTap(right);
+    if (!passing.active())
+        passing = this->scope.eachFrame([this] { pass(); });
+}
+
+template <class Frame>
+void MovingObjectsEngine<Frame>::reacted()
+{
+    gateOpen = true;
+    if (producer && !producerOff)
+        producer.play().show();
+    if (target)
+        target.play();
+}
+
+template <class Frame>
+void MovingObjectsEngine<Frame>::pass()
+{
+    beforePass();
+    if (done == numOfObjs && numOfObjs >= 1) {
+        this->buttons().hideBack();
+        producerOff = true;
+        if (lastTapped && reactionOf(lastTapped).atLastFrame()) {
+            reactionOf(lastTapped).stop();
+            if (const Clip finale = holder.find(moving::finished))
+                finale.show().gotoAndPlay(1);
+            passing.cancel();
+            return finished();
+        }
+    }
+    for (int j = 1; j <= numOfObjs; ++j)
+        if (const Clip reaction = holder[moving::innerOf(j)][moving::reactionOf(j)]; reaction.atLastFrame()) {
+            reaction.stop();
+            reacted();
+        }
+    // With a producer, the tapped picture's own reaction opens the gate too, or it would stay shut.
+    if (producer && lastTapped && !gateOpen && reactionOf(lastTapped).atLastFrame())
+        reacted();
+    if (target && target.atLastFrame())
+        target.gotoAndStop(1);
+}
+
+template class MovingObjectsEngine<Activity>;
+template class MovingObjectsEngine<Twin>;
+
+void TapMovingObjects::start()
+{
+    std::optional<Location> tap;
+    if (!soundArr.empty())
+        tap = packSound(soundArr[0]);
+    loopSound();
+    const Clip content = movie[activities::content];
+    setGame(content, 1.02, 1.02);
+    openMoving(content, totalObjs, tap, inApp(soundArr.size() > 3 ? soundArr[3] : std::string{}), false);
+}
+
+void TapMovingObjects::finished()
+{
+    complete();
+}
+
+} // namespace zunto
