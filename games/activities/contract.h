@@ -370,4 +370,27 @@ inline contract::Promises promises(int pictures, bool withProducer)
 
 } // namespace moving
 
+/// Pictures that play when tapped: "<word>_obj<k>" says its word, and a decoy "<letter>_objwrong" its letter.
+namespace play {
+
+inline constexpr const char* key = "TapToPlay";
+inline constexpr const char* picture = "obj";
+inline constexpr const char* decoy = "objwrong";
+inline constexpr const char* producer = "src";
+inline constexpr const char* target = "_target";
+inline constexpr const char* finished = "final";
+inline constexpr const char* hint = "tapArrow";
+
+inline std::string pictureNamed(std::string_view word, int k)
+{
+    return std::string{word} + "_" + contract::numbered(picture, k);
+}
+
+inline std::string decoyNamed(char letter)
+{
+    return std::string{letter} + "_" + decoy;
+}
+
+} // namespace play
+
 } // namespace zunto::activities

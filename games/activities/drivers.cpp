@@ -10,6 +10,7 @@
 #include "games/activities/rub.h"
 #include "games/activities/sequence_tap.h"
 #include "games/activities/story_twins.h"
+#include "games/activities/tap_to_play.h"
 #include "games/activities/whack_a_mole.h"
 #include "games/kit/driver_registry.h"
 
@@ -97,6 +98,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<TapOnStory>(story::waterKey, waterStory);
     registry.add<TapOnStory>(story::birdsKey, birdsStory);
     registry.add<TapMovingObjects>(activities::moving::key);
+    registry.add<TapToPlay>(activities::play::key);
 }
 
 } // namespace zunto

@@ -21,6 +21,7 @@ void playWhackAMole(Child& child);
 void playSequenceTap(Child& child);
 void playTapToProgress(Child& child);
 void playTapMovingObjects(Child& child);
+void playTapToPlay(Child& child);
 
 void addActivityRobots(Robots& robots)
 {
@@ -45,6 +46,7 @@ void addActivityRobots(Robots& robots)
     robots.add(activities::story::waterKey, playTapToProgress);
     robots.add(activities::story::birdsKey, playTapToProgress);
     robots.add(DriverKind::Activity, activities::moving::key, playTapMovingObjects);
+    robots.add(DriverKind::Activity, activities::play::key, playTapToPlay);
 }
 
 } // namespace zunto
