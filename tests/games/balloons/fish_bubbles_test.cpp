@@ -1,6 +1,4 @@
-#include "games/drivers.h"
-#include "games/kit/driver_registry.h"
-#include "runtime/movie/movie.h"
+#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -125,17 +123,9 @@ TEST(FishBubbles, TheEndingComesOnceAfterTheLastPopAndKeepsTheCover)
 TEST(FishBubbles, ANumberWithoutALetterStartsNothing)
 {
     Visit visit{"FishBubbles_1"};
-    DriverRegistry registry;
-    addBalloonDrivers(registry);
-    Stage& stage = visit.stage();
+    visit.device.run(3s); // The item's own instructions.
     for (const int number : {0, 27}) {
-        const Clip movie =
-            visit.movie().parent().add(stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie()))));
-        const std::unique_ptr<Game> game = registry.makeGame("ABCGamesASFILES.FishBubbles", stage);
-        ASSERT_TRUE(game);
-        visit.device.run(3s);
-        visit.takeHeard();
-        game->setHome(movie, number);
+        const SecondStart again = startAgain(visit, "ABCGamesASFILES.FishBubbles", number);
         visit.device.run(5s);
         EXPECT_EQ(visit.takeHeard(), std::vector<std::string>{}) << number << " starts no music and no instruction";
     }

@@ -1,6 +1,4 @@
-#include "games/drivers.h"
-#include "games/kit/driver_registry.h"
-#include "runtime/movie/movie.h"
+#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -66,15 +64,8 @@ TEST(PopTheCorrectLetter, ZedAsksForZAndSpeaksZed)
 {
     // No catalog lists zed: the driver plays it on a fresh copy of a listed item's movie.
     Visit visit{"PopTheCorrectLetter_1"};
-    DriverRegistry registry;
-    addBalloonDrivers(registry);
-    Stage& stage = visit.stage();
-    const Clip movie =
-        visit.movie().parent().add(stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie()))));
-    visit.takeHeard();
-    const std::unique_ptr<Game> zed = registry.makeGame("ABCGamesASFILES.PopTheCorrectLetter", stage);
-    ASSERT_TRUE(zed);
-    zed->setHome(movie, 27);
+    const SecondStart zed = startAgain(visit, "ABCGamesASFILES.PopTheCorrectLetter", 27);
+    const Clip& movie = zed.movie;
     visit.device.run(6s);
     EXPECT_EQ(movie["Problem"].field("queText").text(), "Pop all the Z's");
     EXPECT_THAT(visit.heard(), Contains("ZED_voxa"));

@@ -1,6 +1,4 @@
-#include "games/drivers.h"
-#include "games/kit/driver_registry.h"
-#include "runtime/movie/movie.h"
+#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -66,16 +64,8 @@ TEST(SurpriseEggs, ANumberThatPicksNothingStartsNothing)
              {"SurpriseEggAnimals_1", "AnimalsGamesASFiles.SurpriseEggAnimals", 0},
              {"SurpriseEggAnimals_1", "AnimalsGamesASFiles.SurpriseEggAnimals", 7}}) {
         Visit visit{item};
-        DriverRegistry registry;
-        addBalloonDrivers(registry);
-        Stage& stage = visit.stage();
-        const Clip movie =
-            visit.movie().parent().add(stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie()))));
-        const std::unique_ptr<Game> game = registry.makeGame(driver, stage);
-        ASSERT_TRUE(game);
         visit.device.run(3s);
-        visit.takeHeard();
-        game->setHome(movie, number);
+        const SecondStart again = startAgain(visit, driver, number);
         visit.device.run(3s);
         // The item that the visit opened goes on shaking its own eggs.
         std::vector<std::string> heard = visit.takeHeard();
