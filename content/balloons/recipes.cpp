@@ -13,6 +13,7 @@ Pack popTheCorrectLetter();
 Pack fishBubbles();
 Pack tapOnEgg();
 Pack surpriseEggAnimals();
+Pack surpriseVehicles();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -23,6 +24,7 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::fishBubbles::key, fishBubbles);
     book.add(balloons::eggs::letters::key, tapOnEgg);
     book.add(balloons::eggs::animals::key, surpriseEggAnimals);
+    book.add(balloons::vehicles::key, surpriseVehicles);
 }
 
 } // namespace zunto::content

@@ -221,4 +221,36 @@ inline constexpr std::array<std::string_view, 6> animals{"hippo", "cat", "sheep"
 } // namespace animals
 } // namespace eggs
 
+/// The surprise vehicle: one egg comes in, takes three taps, one for each crack, and bursts to let the vehicle out.
+namespace vehicles {
+inline constexpr const char* key = "SurpriseVehicles";
+inline constexpr const char* music = "SurpriseVehiclesBG";
+/// The eggs, "egg1" and on, of which the game plays one. Each comes in, and knocks on landing at `knockFrame`.
+inline constexpr const char* egg = "egg";
+inline constexpr int eggs = 1;
+inline constexpr int knockFrame = 10;
+/// The egg waits on the frame "stop", and on the two frames after, each with a rattle that rattles on its "stop".
+inline constexpr const char* waiting = "stop";
+inline constexpr std::array<const char*, 3> rattles{"soundcheck", "soundcheck2", "soundcheck3"};
+/// So many frames before the egg's last, the vehicle comes out where the egg is.
+inline constexpr int comesOutBeforeEnd = 12;
+/// The vehicles "anim1" to "anim3": each says its word on `voiceFrame`, chimes on "effect" and makes its noise on
+/// "stop".
+inline constexpr const char* vehicle = "anim";
+inline constexpr int voiceFrame = 15;
+inline constexpr const char* chime = "effect";
+inline constexpr const char* noise = "stop";
+inline constexpr std::array<std::string_view, 3> words{"helicopter", "taxi", "motorbike"};
+inline constexpr std::array<std::string_view, 3> noises{"vehicle/Helicopter1", "vehicle/CarHorn2",
+                                                        "vehicle/MotorcycleEngine1"};
+inline constexpr const char* dimmer = contract::dimmer;
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, dimmer, confetti};
+    promised.addRun(egg, 1, eggs);
+    return promised.addRun(vehicle, 1, int(words.size()));
+}
+} // namespace vehicles
+
 } // namespace zunto::balloons

@@ -6,6 +6,7 @@
 #include "games/balloons/pop_the_shapes_balloons.h"
 #include "games/balloons/pop_the_sight_words.h"
 #include "games/balloons/surprise_eggs.h"
+#include "games/balloons/surprise_vehicles.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -19,6 +20,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<FishBubbles>(balloons::fishBubbles::key);
     registry.add<SurpriseEggs>(balloons::eggs::letters::key, Surprise::Letter);
     registry.add<SurpriseEggs>(balloons::eggs::animals::key, Surprise::Animal);
+    registry.add<SurpriseVehicles>(balloons::vehicles::key);
 }
 
 } // namespace zunto

@@ -9,6 +9,7 @@ void playRisingBalloons(Child& child);
 void playPopTheCorrectLetter(Child& child);
 void playFishBubbles(Child& child);
 void playSurpriseEggs(Child& child);
+void playSurpriseVehicles(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -19,6 +20,7 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::fishBubbles::key, playFishBubbles);
     robots.add(balloons::eggs::letters::key, playSurpriseEggs);
     robots.add(balloons::eggs::animals::key, playSurpriseEggs);
+    robots.add(balloons::vehicles::key, playSurpriseVehicles);
 }
 
 } // namespace zunto
