@@ -14,6 +14,7 @@ Pack fishBubbles();
 Pack tapOnEgg();
 Pack surpriseEggAnimals();
 Pack surpriseVehicles();
+Pack popBalloonsRevealLetter();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -25,6 +26,7 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::eggs::letters::key, tapOnEgg);
     book.add(balloons::eggs::animals::key, surpriseEggAnimals);
     book.add(balloons::vehicles::key, surpriseVehicles);
+    book.add(balloons::revealLetter::key, popBalloonsRevealLetter);
 }
 
 } // namespace zunto::content

@@ -253,4 +253,33 @@ inline contract::Promises promises()
 }
 } // namespace vehicles
 
+/// Letter balloons in two rows: `bg` holds the scene. Each balloon has a colour on each of its first frames, and as
+/// its first child its burst, which shows the letter in `balloon_num`, a letter on each frame.
+namespace revealLetter {
+inline constexpr const char* key = "PopBalloonsRevealLetter";
+inline constexpr const char* music = "Bg4";
+inline constexpr const char* instruction = "pop the balloons_Voxa";
+inline constexpr const char* balloon = "balloon_";
+inline constexpr int balloons = 10;
+inline constexpr int colours = 7;
+inline constexpr const char* letters = "balloon_num";
+/// A burst counts as finished so many frames before its end.
+inline constexpr int finishedBeforeEnd = 15;
+inline constexpr const char* arrow = "tapArrow";
+/// The monster rises from the bottom for its `victory`.
+inline constexpr const char* monster = "Monster";
+inline constexpr const char* victory = "victory";
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr const char* gameover = "gameover";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background};
+    for (const char* part : {arrow, monster, confetti, dimmer, gameover})
+        promised.add(contract::below(background, part));
+    promised.add(contract::below(contract::below(background, monster), victory));
+    return promised.addRun(balloon, 1, balloons, background);
+}
+} // namespace revealLetter
+
 } // namespace zunto::balloons

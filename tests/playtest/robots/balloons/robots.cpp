@@ -10,6 +10,7 @@ void playPopTheCorrectLetter(Child& child);
 void playFishBubbles(Child& child);
 void playSurpriseEggs(Child& child);
 void playSurpriseVehicles(Child& child);
+void playPopBalloonsRevealLetter(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -21,6 +22,7 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::eggs::letters::key, playSurpriseEggs);
     robots.add(balloons::eggs::animals::key, playSurpriseEggs);
     robots.add(balloons::vehicles::key, playSurpriseVehicles);
+    robots.add(balloons::revealLetter::key, playPopBalloonsRevealLetter);
 }
 
 } // namespace zunto
