@@ -15,6 +15,7 @@ Pack tapOnEgg();
 Pack surpriseEggAnimals();
 Pack surpriseVehicles();
 Pack popBalloonsRevealLetter();
+Pack funWithShapeBalloons();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -27,6 +28,7 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::eggs::animals::key, surpriseEggAnimals);
     book.add(balloons::vehicles::key, surpriseVehicles);
     book.add(balloons::revealLetter::key, popBalloonsRevealLetter);
+    book.add(balloons::funShapes::key, funWithShapeBalloons);
 }
 
 } // namespace zunto::content

@@ -282,4 +282,34 @@ inline contract::Promises promises()
 }
 } // namespace revealLetter
 
+/// Shape balloons into the basket: seven balloons, each with a shape on each of its frames, behind opening clouds.
+namespace funShapes {
+inline constexpr const char* key = "FunWithShapeBalloons";
+inline constexpr const char* music = "Bg7";
+inline constexpr const char* instruction = "drag the correct shape balloons to the basket_Voxa";
+/// The shapes in the order of the frames, each with its voice "<shape>_Voxa".
+inline constexpr std::array<std::string_view, 7> shapes{"circle", "square", "oval",   "triangle",
+                                                        "star",   "heart",  "diamond"};
+inline constexpr const char* balloon = "ballon";
+/// The basket shows on frame k + 1 the k balloons "matchBalloon1" and on in it, and its badge `matchObj`, a shape
+/// on each frame, whose `shape` shines on its frame 2 when the basket is full.
+inline constexpr const char* basket = "Basket";
+inline constexpr const char* inBasket = "matchBalloon";
+inline constexpr const char* badge = "matchObj";
+inline constexpr const char* badgeShape = "shape";
+inline constexpr int full = 8;
+inline constexpr const char* sky = "sky4";
+inline constexpr const char* hand = "drag";
+/// The clouds that cover the balloons, and on their frame 2 `cloud2`, which opens them.
+inline constexpr const char* clouds = "clouds";
+inline constexpr const char* opening = "cloud2";
+inline constexpr const char* sparkle = "stars";
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{basket, contract::below(basket, badge), sky, hand, clouds, sparkle, confetti};
+    return promised.addRun(balloon, 1, int(shapes.size()));
+}
+} // namespace funShapes
+
 } // namespace zunto::balloons

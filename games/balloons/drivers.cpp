@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/balloons/fish_bubbles.h"
+#include "games/balloons/fun_with_shape_balloons.h"
 #include "games/balloons/pop_balloons_reveal_letter.h"
 #include "games/balloons/pop_the_animals.h"
 #include "games/balloons/pop_the_correct_letter.h"
@@ -23,6 +24,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<SurpriseEggs>(balloons::eggs::animals::key, Surprise::Animal);
     registry.add<SurpriseVehicles>(balloons::vehicles::key);
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key);
+    registry.add<FunWithShapeBalloons>(balloons::funShapes::key);
 }
 
 } // namespace zunto

@@ -13,6 +13,11 @@ inline constexpr auto praiseVoices7 = std::to_array<std::string_view>({
     "Amazing!_Voxa", "brilliant_Voxa", "excellent_Voxa", "Good Job!_Voxa", "keep going_Voxa", "Nice Work!_Voxa",
     "that's awesome_Voxa"});
 
+/// The shape balloons' own seven, which are not `praiseVoices7`.
+inline constexpr auto yoWords = std::to_array<std::string_view>({
+    "excellent_Voxa", "brilliant_Voxa", "Amazing!_Voxa", "fantastic_Voxa", "Good Job!_Voxa", "Nice Work!_Voxa",
+    "Bravo!_Voxa"});
+
 inline constexpr auto praiseVoices12 = std::to_array<std::string_view>({
     "Bravo!_Voxa", "brilliant_Voxa", "excellent_Voxa", "fantastic_Voxa", "Good Job!_Voxa", "keep going_Voxa",
     "keep it up_Voxa", "Nice Work!_Voxa", "Perfect!_Voxa", "that's awesome_Voxa", "wonderful_Voxa",

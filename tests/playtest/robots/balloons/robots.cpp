@@ -11,6 +11,7 @@ void playFishBubbles(Child& child);
 void playSurpriseEggs(Child& child);
 void playSurpriseVehicles(Child& child);
 void playPopBalloonsRevealLetter(Child& child);
+void playFunWithShapeBalloons(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -23,6 +24,7 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::eggs::animals::key, playSurpriseEggs);
     robots.add(balloons::vehicles::key, playSurpriseVehicles);
     robots.add(balloons::revealLetter::key, playPopBalloonsRevealLetter);
+    robots.add(balloons::funShapes::key, playFunWithShapeBalloons);
 }
 
 } // namespace zunto
