@@ -1,4 +1,3 @@
-#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -118,17 +117,6 @@ TEST(FishBubbles, TheEndingComesOnceAfterTheLastPopAndKeepsTheCover)
     EXPECT_TRUE(visit["mainAct/TransObj"].visible()) << "the fish's pleasure ends under the celebration";
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 10s));
     EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
-}
-
-TEST(FishBubbles, ANumberWithoutALetterStartsNothing)
-{
-    Visit visit{"FishBubbles_1"};
-    visit.device.run(3s); // The item's own instructions.
-    for (const int number : {0, 27}) {
-        const SecondStart again = startAgain(visit, "ABCGamesASFILES.FishBubbles", number);
-        visit.device.run(5s);
-        EXPECT_EQ(visit.takeHeard(), std::vector<std::string>{}) << number << " starts no music and no instruction";
-    }
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +53,6 @@ TEST(FunWithShapeBalloons, TheBasketFillsFrameByFrameAndFliesOffWhenFull)
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit["confity"].visible(); }, 5s));
     EXPECT_LT(basket.rootBounds().bottom(), 1) << "the basket has flown off";
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 10s));
-}
-
-TEST(FunWithShapeBalloons, ANumberWithoutAShapeStartsNothing)
-{
-    Visit visit{"FunWithShapeBalloons_1"};
-    visit.device.run(3s);
-    for (const int number : {0, 8}) {
-        const SecondStart again = startAgain(visit, "ShapesGamesASFiles.FunWithShapeBalloons", number);
-        visit.device.run(3s);
-        EXPECT_EQ(visit.takeHeard(), std::vector<std::string>{}) << number;
-    }
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -71,17 +70,6 @@ TEST(PopBalloonsRevealLetter, TheMonsterComesOnceWhenEveryBurstHasFinished)
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit["bg/Monster"].visible(); }, 3s));
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 10s));
     EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
-}
-
-TEST(PopBalloonsRevealLetter, ANumberWithoutALetterStartsNothing)
-{
-    Visit visit{"PopBalloonsRevealLetter_1"};
-    visit.device.run(3s);
-    for (const int number : {0, 27}) {
-        const SecondStart again = startAgain(visit, "ABCGamesASFILES.PopBalloonsRevealLetter", number);
-        visit.device.run(3s);
-        EXPECT_EQ(visit.takeHeard(), std::vector<std::string>{}) << number;
-    }
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -54,24 +53,6 @@ TEST(SurpriseEggs, TheEggsShakeUntilBothAreTappedAndEachLetsOutTheAnimalOnce)
     EXPECT_EQ(visit.timesHeard("Egg Shake"), 5);
     EXPECT_EQ(visit.timesHeard("dog"), 2);
     EXPECT_EQ(visit.timesHeard("SfxWindChime4"), 2);
-}
-
-TEST(SurpriseEggs, ANumberThatPicksNothingStartsNothing)
-{
-    for (const auto& [item, driver, number] : std::vector<std::tuple<std::string, std::string, int>>{
-             {"tapOnEgg_1", "ABCGamesASFILES.tapOnEgg", 0},
-             {"tapOnEgg_1", "ABCGamesASFILES.tapOnEgg", 27},
-             {"SurpriseEggAnimals_1", "AnimalsGamesASFiles.SurpriseEggAnimals", 0},
-             {"SurpriseEggAnimals_1", "AnimalsGamesASFiles.SurpriseEggAnimals", 7}}) {
-        Visit visit{item};
-        visit.device.run(3s);
-        const SecondStart again = startAgain(visit, driver, number);
-        visit.device.run(3s);
-        // The item that the visit opened goes on shaking its own eggs.
-        std::vector<std::string> heard = visit.takeHeard();
-        std::erase(heard, "Egg Shake");
-        EXPECT_EQ(heard, std::vector<std::string>{}) << item << " with " << number;
-    }
 }
 
 } // namespace

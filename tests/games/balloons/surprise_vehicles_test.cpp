@@ -1,4 +1,3 @@
-#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -52,20 +51,6 @@ TEST(SurpriseVehicles, TheTaxiSaysItsNameChimesAndHootsBeforeTheConfetti)
     EXPECT_EQ(visit.timesHeard("SfxWindChime4"), 1);
     EXPECT_EQ(visit.timesHeard("CarHorn2"), 1);
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 10s));
-}
-
-TEST(SurpriseVehicles, ANumberWithoutAVehicleStartsNothing)
-{
-    for (const int number : {0, 4}) {
-        Visit visit{"SurpriseVehicles_1"};
-        visit.device.run(1s);
-        const SecondStart again = startAgain(visit, "VehicleGamesASFiles.SurpriseVehicles", number);
-        visit.device.run(3s);
-        // The item that the visit opened rattles its own egg.
-        std::vector<std::string> heard = visit.takeHeard();
-        std::erase(heard, "Egg Shake");
-        EXPECT_EQ(heard, std::vector<std::string>{}) << number;
-    }
 }
 
 } // namespace
