@@ -57,7 +57,8 @@ void Lanes::enter(const Clip& flyer, int lane, const Each& prepare)
         const Band& band = rules.bands.at(std::size_t(lane));
         const double unit =
             band.ofScreen ? (upright() ? screen.width : screen.height) : (upright() ? flyer.width() : flyer.height());
-        across += random.between(-band.before, band.after) * unit;
+        const double inset = band.inset * (upright() ? flyer.width() : flyer.height());
+        across += random.between(-band.before * unit + inset, band.after * unit - inset);
     }
     place(flyer, across, along(rules.entry, flyer));
 }

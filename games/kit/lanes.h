@@ -26,6 +26,8 @@ struct Band {
     double before;
     double after;
     bool ofScreen = false;
+    /// So many of the flyer's own widths across the way come off each end, so that it lies whole within the band.
+    double inset = 0;
 };
 
 /// Whether a flyer is tested against the exit before or after it moves on a frame.
@@ -48,6 +50,8 @@ struct LaneRules {
     std::optional<Reach> exit = {}; ///< Where it leaves play, when it has come that far; none for never.
     std::optional<Reach> park = {}; ///< Where a flyer that has left play waits; otherwise where it left.
     LaneDraw draw = LaneDraw::OtherThanLast;
+    /// The lane that counts as drawn before the first send, which `OtherThanLast` then avoids; none for no such lane.
+    std::optional<int> lastBefore = {};
     Order order = Order::TestThenMove;
 };
 
@@ -58,7 +62,7 @@ public:
     using Each = std::function<void(const Clip&)>;
 
     Lanes(Scope& scope, Random& random, Size screen, LaneRules rules)
-        : scope(scope), random(random), screen(screen), rules(std::move(rules))
+        : scope(scope), random(random), screen(screen), rules(std::move(rules)), last(this->rules.lastBefore)
     {
     }
 
@@ -85,7 +89,7 @@ public:
     bool waiting(const Clip& flyer) const { return pool.waiting(flyer); }
     /// Oldest first. It is a copy, so a walk over it may recall.
     std::vector<Clip> inPlay() const { return pool.inPlay(); }
-    /// The lane of the last draw; none before the first.
+    /// The lane of the last draw; before the first, the rules' `lastBefore`.
     std::optional<int> lastLane() const { return last; }
 
     /// For lanes whose places depend on the movie.
