@@ -16,6 +16,7 @@ Pack surpriseEggAnimals();
 Pack surpriseVehicles();
 Pack popBalloonsRevealLetter();
 Pack funWithShapeBalloons();
+Pack popAndRunAnimals();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -29,6 +30,7 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::vehicles::key, surpriseVehicles);
     book.add(balloons::revealLetter::key, popBalloonsRevealLetter);
     book.add(balloons::funShapes::key, funWithShapeBalloons);
+    book.add(balloons::popAndRun::key, popAndRunAnimals);
 }
 
 } // namespace zunto::content

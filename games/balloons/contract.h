@@ -312,4 +312,37 @@ inline contract::Promises promises()
 }
 } // namespace funShapes
 
+/// Pop and run: "char<set>_<k>" hang from balloons on frame 1, fall on frame 2 and run off on frame 3, behind the
+/// foreground `tumbo`.
+namespace popAndRun {
+inline constexpr const char* key = "PopAndRunAnimals";
+inline constexpr const char* music = "PopAndRunBG";
+inline constexpr std::array<std::string_view, 3> animals{"dog", "tiger", "elephant"};
+inline constexpr int perSet = 8;
+inline constexpr int rising = 1;
+inline constexpr int falling = 2;
+inline constexpr int running = 3;
+inline constexpr const char* fall = "falling";
+inline constexpr const char* burst = "blast";
+inline constexpr const char* runner = "runner";
+inline constexpr const char* front = "tumbo";
+inline constexpr const char* loading = "loadingScreen";
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr int toEnd = 6;
+
+inline std::string animalOf(int set, int k)
+{
+    return contract::numbered("char" + std::to_string(set) + "_", k);
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, front, loading, dimmer, confetti};
+    for (int set = 1; set <= int(animals.size()); ++set)
+        for (int k = 0; k < perSet; ++k)
+            promised.add(animalOf(set, k));
+    return promised;
+}
+} // namespace popAndRun
+
 } // namespace zunto::balloons

@@ -2,6 +2,7 @@
 
 #include "games/balloons/fish_bubbles.h"
 #include "games/balloons/fun_with_shape_balloons.h"
+#include "games/balloons/pop_and_run_animals.h"
 #include "games/balloons/pop_balloons_reveal_letter.h"
 #include "games/balloons/pop_the_animals.h"
 #include "games/balloons/pop_the_correct_letter.h"
@@ -25,6 +26,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<SurpriseVehicles>(balloons::vehicles::key);
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key);
     registry.add<FunWithShapeBalloons>(balloons::funShapes::key);
+    registry.add<PopAndRunAnimals>(balloons::popAndRun::key);
 }
 
 } // namespace zunto

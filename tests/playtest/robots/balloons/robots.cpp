@@ -12,6 +12,7 @@ void playSurpriseEggs(Child& child);
 void playSurpriseVehicles(Child& child);
 void playPopBalloonsRevealLetter(Child& child);
 void playFunWithShapeBalloons(Child& child);
+void playPopAndRunAnimals(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -25,6 +26,7 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::vehicles::key, playSurpriseVehicles);
     robots.add(balloons::revealLetter::key, playPopBalloonsRevealLetter);
     robots.add(balloons::funShapes::key, playFunWithShapeBalloons);
+    robots.add(balloons::popAndRun::key, playPopAndRunAnimals);
 }
 
 } // namespace zunto
