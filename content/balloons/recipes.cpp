@@ -17,6 +17,7 @@ Pack surpriseVehicles();
 Pack popBalloonsRevealLetter();
 Pack funWithShapeBalloons();
 Pack popAndRunAnimals();
+Pack spellingBalloon();
 
 void addBalloonRecipes(RecipeBook& book)
 {
@@ -31,6 +32,7 @@ void addBalloonRecipes(RecipeBook& book)
     book.add(balloons::revealLetter::key, popBalloonsRevealLetter);
     book.add(balloons::funShapes::key, funWithShapeBalloons);
     book.add(balloons::popAndRun::key, popAndRunAnimals);
+    book.add(balloons::spellingBalloon::key, spellingBalloon);
 }
 
 } // namespace zunto::content

@@ -345,4 +345,54 @@ inline contract::Promises promises()
 }
 } // namespace popAndRun
 
+/// Spelling with balloons, in the spelling games' pack, on the root's frame 2.
+namespace spellingBalloon {
+inline constexpr const char* key = "spellingballoon";
+inline constexpr const char* pack = "SpellingGames";
+inline constexpr const char* music = "balloonburstbgmusic";
+inline constexpr const char* instruction = "Pop the balloons to make the correct spelling!";
+inline constexpr const char* pop = "balloonpop";
+inline constexpr const char* wrong = "balloonwrongtap";
+inline constexpr const char* star = "stareffect";
+inline constexpr const char* cheer = "Cheerkids1";
+inline constexpr int playFrame = 2;
+/// The cloud, with the picture of each word on the frame that is labelled with it.
+inline constexpr const char* cloud = "cloud";
+/// The boxes "target1" and on: frame 1 plain, 2 lit; and the balloons "Inside1" and on, each with its skin and
+/// letter in `Inside2`.
+inline constexpr const char* box = "target";
+inline constexpr int boxes = 4;
+inline constexpr const char* boxText = "boxText";
+inline constexpr const char* border = "bord";
+inline constexpr const char* balloon = "Inside";
+inline constexpr int balloons = 6;
+inline constexpr const char* holder = "Inside2";
+inline constexpr const char* skin = "balloon";
+inline constexpr const char* letter = "balloonText";
+inline constexpr const char* burst = "blast";
+inline constexpr const char* hand = "tapHand";
+inline constexpr const char* wordComplete = "wordCompleteAnim";
+/// Two frames, each with its `confity`.
+inline constexpr const char* levelComplete = "levelCompleteAnim";
+inline constexpr const char* endScreen = "endScreen";
+inline constexpr std::array<const char*, 3> endButtons{"goHome", "playAgain", "nextLevel"};
+inline constexpr const char* endText = "txt";
+inline constexpr int words = 3;
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, cloud, burst, hand, wordComplete, levelComplete, endScreen};
+    promised.add(contract::below(levelComplete, confetti)).add(contract::below(endScreen, endText));
+    for (const char* button : endButtons)
+        promised.add(contract::below(endScreen, button));
+    for (int k = 1; k <= boxes; ++k)
+        promised.addBelow(contract::numbered(box, k), {boxText, border});
+    for (int k = 1; k <= balloons; ++k) {
+        const std::string inner = contract::below(contract::numbered(balloon, k), holder);
+        promised.add(inner).addBelow(inner, {skin, letter});
+    }
+    return promised;
+}
+} // namespace spellingBalloon
+
 } // namespace zunto::balloons

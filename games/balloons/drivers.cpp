@@ -8,6 +8,7 @@
 #include "games/balloons/pop_the_correct_letter.h"
 #include "games/balloons/pop_the_shapes_balloons.h"
 #include "games/balloons/pop_the_sight_words.h"
+#include "games/balloons/spelling_balloon.h"
 #include "games/balloons/surprise_eggs.h"
 #include "games/balloons/surprise_vehicles.h"
 #include "games/kit/driver_registry.h"
@@ -27,6 +28,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key);
     registry.add<FunWithShapeBalloons>(balloons::funShapes::key);
     registry.add<PopAndRunAnimals>(balloons::popAndRun::key);
+    registry.add<spellingballoon>(balloons::spellingBalloon::key);
 }
 
 } // namespace zunto

@@ -13,6 +13,7 @@ void playSurpriseVehicles(Child& child);
 void playPopBalloonsRevealLetter(Child& child);
 void playFunWithShapeBalloons(Child& child);
 void playPopAndRunAnimals(Child& child);
+void playSpellingBalloon(Child& child);
 
 void addBalloonRobots(Robots& robots)
 {
@@ -27,6 +28,7 @@ void addBalloonRobots(Robots& robots)
     robots.add(balloons::revealLetter::key, playPopBalloonsRevealLetter);
     robots.add(balloons::funShapes::key, playFunWithShapeBalloons);
     robots.add(balloons::popAndRun::key, playPopAndRunAnimals);
+    robots.add(balloons::spellingBalloon::key, playSpellingBalloon);
 }
 
 } // namespace zunto

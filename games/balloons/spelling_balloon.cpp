@@ -1,0 +1,297 @@
+#include "games/balloons/spelling_balloon.h"
+
+#include "games/balloons/contract.h"
+#include "games/kit/draws.h"
+#include "games/kit/words/praise.h"
+#include "games/kit/words/spelling.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zunto {
+namespace {
+
+namespace parts = balloons::spellingBalloon;
+
+/// The word with two letters that are not in it, and not the same.
+std::string withDecoys(Random& random, std::string_view plain)
+{
+    std::string entry{plain};
+    for (int decoy = 0; decoy < 2; ++decoy) {
+        std::vector<char> free;
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            if (entry.find(letter) == std::string::npos)
+                free.push_back(letter);
+        entry += random.pick(free);
+    }
+    return entry;
+}
+
+std::string upper(char letter)
+{
+    return std::string(1, char(std::toupper(static_cast<unsigned char>(letter))));
+}
+
+} // namespace
+
+spellingballoon::spellingballoon(Stage& stage) : Game(stage, parts::pack) {}
+
+Clip spellingballoon::letterField(const Clip& balloon) const
+{
+    return balloon[parts::holder];
+}
+
+Clip spellingballoon::skinOf(const Clip& balloon) const
+{
+    return balloon[parts::holder][parts::skin];
+}
+
+void spellingballoon::start()
+{
+    cornerBackButton();
+    music.loop(packSound(parts::music));
+    // Three-letter words for the first level, four-letter words for any other number.
+    const bool short3 = content.number() == 1;
+    const std::vector<std::string_view> drawn =
+        short3 ? randomSubsetOfArray(random, spellingWordList3, 24, 46, parts::words)
+               : randomSubsetOfArray(random, spellingWordList4, 0, 23, parts::words);
+    for (const std::string_view plain : drawn)
+        allWords.push_back(withDecoys(random, plain));
+    movie.gotoAndStop(parts::playFrame);
+    setGame();
+}
+
+void spellingballoon::setGame()
+{
+    fitCentred(movie[balloons::background], 1.01);
+    for (const char* cover : {parts::endScreen, parts::levelComplete, parts::wordComplete})
+        fitCentred(movie[cover], 1.01).hide();
+    movie[parts::levelComplete].gotoAndStop(1);
+    movie[parts::wordComplete].gotoAndStop(1);
+    movie[parts::hand].gotoAndStop(1).setInput(Input::None);
+    for (const Clip& child : movie.children()) {
+        if (child.name().contains(parts::box)) {
+            child.field(parts::boxText).setText("");
+            child[parts::boxText].setAlpha(1);
+            boxAry.push_back(child.show());
+        } else if (child.name().contains(parts::balloon)) {
+            child.hide().gotoAndStop(1);
+            skinOf(child).show();
+            balloonAry.push_back(scalingheight(child, 0.3));
+            scope.onTap(child, [this, child] { onClick(child); });
+        }
+    }
+    sounds.play(packSound(parts::instruction), [this] { announce(); });
+    nextWord();
+}
+
+void spellingballoon::nextWord()
+{
+    const double wb = balloonAry.front().width();
+    for (std::size_t i = 0; i < balloonAry.size(); ++i) {
+        const Clip& balloon = balloonAry[i];
+        balloon.moveTo({W / 6 + double(i) * wb, H + balloon.height()});
+        skinOf(balloon).show();
+    }
+    gone.clear();
+    random.ShuffleArray(allWords);
+    word = allWords.front();
+    const std::size_t n = word.size();
+    const std::size_t L = n - 2;
+    mainWord = word.substr(0, L);
+    wrongWord = word.substr(L);
+
+    const Clip cloud = scalingheight(movie[parts::cloud].gotoAndStop(mainWord), 0.22);
+    placing(cloud, W + cloud.width(), 0.19 * H);
+    movie[parts::burst].gotoAndStop(1);
+
+    tempBoxAry.clear();
+    counter = 0;
+    for (const Clip& box : boxAry) {
+        scalingheight(box.gotoAndStop(2), 0.2).field(parts::boxText).setText("");
+        box[parts::boxText].setAlpha(1);
+    }
+    const double wx = boxAry.front().width();
+    for (std::size_t i = 0; i < boxAry.size(); ++i) {
+        const Clip& box = boxAry[i];
+        if (i >= L) {
+            box.hide();
+            continue;
+        }
+        box.gotoAndStop(1).show();
+        tempBoxAry.push_back(box);
+        ++counter;
+        placing(box, (W - (1.2 * double(L) - 0.2) * wx) / 2 + wx / 2 + 1.2 * double(i) * wx, 0.4 * H);
+    }
+
+    std::string letters = word;
+    random.ShuffleArray(letters);
+    const double x0 = (W - double(n) * wb / 1.5) / 2;
+    for (std::size_t i = 0; i < balloonAry.size(); ++i) {
+        const Clip& balloon = balloonAry[i];
+        if (i >= n) {
+            balloon.hide();
+            continue;
+        }
+        scalingheight(balloon, 0.29).gotoAndPlay(1).show();
+        letterField(balloon).field(parts::letter).setText(std::string(1, letters[i]));
+        scope.tween(balloon, 1s,
+                    {.to = {.x = x0 + double(i) * wb / 1.3, .y = i % 2 == 0 ? H / 1.5 : H / 1.2},
+                     .ease = Ease::Linear,
+                     .onEnd = [this] { gotoReady(); }});
+    }
+    scope.tween(cloud, 2500ms, {.to = {.x = W / 2}, .ease = Ease::BounceOut, .onEnd = [this] { gotoReady(); }});
+    movie[parts::burst].hide();
+    j = 0;
+}
+
+/// Later words are announced once the balloons have come up.
+void spellingballoon::gotoReady()
+{
+    ++playCount;
+    if (!firstWord && playCount == int(word.size()) - 1)
+        announce();
+}
+
+void spellingballoon::announce()
+{
+    firstWord = false;
+    sounds.play(packSound(mainWord), [this] {
+        takesTaps = true;
+        readyGame();
+    });
+}
+
+void spellingballoon::readyGame()
+{
+    const Clip box = tempBoxAry.at(j).gotoAndStop(2);
+    box[parts::border].setAlpha(1);
+}
+
+void spellingballoon::onClick(const Clip& balloon)
+{
+    if (!takesTaps || std::ranges::find(gone, balloon) != gone.end())
+        return;
+    const char letter = letterField(balloon).field(parts::letter).text().front();
+    if (letter == mainWord.at(j)) {
+        letterVoice = sounds.play(packSound(upper(letter)));
+        sounds.play(packSound(parts::pop));
+        movie[parts::hand].gotoAndStop(1).hide().moveTo({2 * W, H / 2});
+        const Clip blast = movie[parts::burst].moveTo(balloon.position()).show();
+        if (!blast.playing())
+            blast.gotoAndPlay(1);
+        timelines.atEnd(blast, [blast] { blast.hide().gotoAndStop(1); });
+        takesTaps = false;
+        balloon.raise();
+        skinOf(balloon).hide();
+        scope.tween(balloon, 300ms,
+                    {.to = {.position = tempBoxAry.at(j).position()}, .ease = Ease::Linear, .onEnd = [this, balloon] {
+                         correctClick(balloon);
+                     }});
+        return;
+    }
+    sounds.play(packSound(parts::wrong));
+    if (wrongWord.find(letter) != std::string::npos) {
+        // A decoy flies off, and the others stay to be tapped.
+        gone.push_back(balloon);
+        balloon.raise();
+        scope.tween(balloon, 2s, {.to = {.y = -W}, .ease = Ease::Linear});
+        return;
+    }
+    takesTaps = false;
+    const double x = balloon.x();
+    scope.tween(balloon, 100ms,
+                {.to = {.x = x + balloon.width() / 4}, .ease = Ease::Linear, .onEnd = [this, balloon, x] {
+                     scope.tween(balloon, 100ms,
+                                 {.to = {.x = x}, .ease = Ease::Linear, .onEnd = [this] { takesTaps = true; }});
+                 }});
+}
+
+void spellingballoon::correctClick(const Clip& balloon)
+{
+    balloon.hide();
+    const Clip box = tempBoxAry.at(j).gotoAndStop(1);
+    box.field(parts::boxText).setText(std::string(1, mainWord.at(j)));
+    takesTaps = true;
+    if (--counter > 0) {
+        ++j;
+        readyGame();
+        return;
+    }
+    takesTaps = false;
+    for (const Clip& each : balloonAry)
+        scope.tween(each, 1s, {.to = {.y = -2 * H}, .ease = Ease::Linear});
+    k = 0;
+    myTimer = scope.every(1200ms, [this] { gameOverAnim(); });
+}
+
+/// The boxes drop one by one, each letter spoken; then the word zooms and is spoken whole.
+void spellingballoon::gameOverAnim()
+{
+    const std::size_t L = mainWord.size();
+    const Clip cloud = movie[parts::cloud];
+    if (k < L) {
+        const Clip box = tempBoxAry.at(k).gotoAndStop(2);
+        box.field(parts::boxText).setText(std::string(1, mainWord.at(k)));
+        letterVoice = sounds.play(packSound(upper(mainWord.at(k))));
+        scope.tween(box, 500ms, {.to = {.y = 0.6 * H}, .ease = Ease::BounceOut});
+        if (k == L - 1)
+            scope.tween(cloud, 1s, {.to = {.y = 0.3 * H}, .ease = Ease::Linear});
+        ++k;
+        return;
+    }
+    myTimer.cancel();
+    const auto zoom = [this](const Clip& clip, double by, Action then = {}) {
+        scope.tween(clip, 500ms,
+                    {.to = {.scaleX = clip.scaleX() * by, .scaleY = clip.scaleY() * by},
+                     .ease = Ease::Linear,
+                     .onEnd = std::move(then)});
+    };
+    for (const Clip& box : tempBoxAry)
+        zoom(box, 1.2, [zoom, box] { zoom(box, 0.83); });
+    zoom(cloud, 1.3, [zoom, cloud] { zoom(cloud, 0.7); });
+    letterVoice.stop();
+    sounds.play(packSound(mainWord), [this] { victoryAnim(); });
+}
+
+void spellingballoon::victoryAnim()
+{
+    if (allWords.size() <= 1)
+        return onSoundComplete();
+    sounds.play(packSound(parts::star));
+    timelines.playOnce(movie[parts::wordComplete], [this] {
+        movie[parts::wordComplete].gotoAndStop(1).hide();
+        scope.tween(movie[parts::cloud], 1s,
+                    {.to = {.x = -W / 2}, .ease = Ease::Linear, .onEnd = [this] { onSoundComplete(); }});
+        for (const Clip& box : tempBoxAry) {
+            scope.tween(box[parts::boxText], 500ms, {.to = {.alpha = 0}, .ease = Ease::Linear});
+            scope.tween(box[parts::border], 500ms, {.to = {.alpha = 0}, .ease = Ease::Linear});
+            scope.tween(box, 500ms, {.to = {.y = 0.4 * H}, .ease = Ease::Linear});
+        }
+    });
+}
+
+void spellingballoon::onSoundComplete()
+{
+    for (const Clip& box : boxAry)
+        scope.killTweens(box);
+    scope.killTweens(movie[parts::cloud]);
+    allWords.erase(allWords.begin());
+    playCount = 0;
+    if (!allWords.empty())
+        return nextWord();
+
+    const std::string_view praise = random.pick(spellingPraiseWords);
+    movie[parts::endScreen].field(parts::endText).setText(std::string{praise});
+    sounds.play(packSound(praise));
+    sounds.play(packSound(parts::cheer));
+    const Clip level = movie[parts::levelComplete].show().gotoAndStop(random.randomRange(1, 2));
+    const Clip confity = level[balloons::confetti].gotoAndPlay(1);
+    timelines.atEnd(confity, [this, level, confity] {
+        level.hide();
+        confity.gotoAndStop(1);
+        finish();
+    });
+}
+
+} // namespace zunto

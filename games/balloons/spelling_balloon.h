@@ -1,0 +1,47 @@
+#pragma once
+
+#include "games/kit/game.h"
+
+namespace zunto {
+
+/// A cloud brings the picture of a word, and its letters with two decoys rise on balloons. The child pops them in
+/// the order of the spelling, each letter flying into its box; the boxes then spell the word out. Three words.
+class spellingballoon : public Game {
+public:
+    explicit spellingballoon(Stage& stage);
+
+private:
+    void start() override;
+    void setGame();
+    void nextWord();
+    void gotoReady();
+    void announce();
+    void readyGame();
+    void onClick(const Clip& balloon);
+    void correctClick(const Clip& balloon);
+    void gameOverAnim();
+    void victoryAnim();
+    void onSoundComplete();
+
+    Clip letterField(const Clip& balloon) const;
+    Clip skinOf(const Clip& balloon) const;
+
+    std::vector<std::string> allWords; ///< Each with its two decoys; the one in play is first.
+    std::string word;
+    std::string mainWord;
+    std::string wrongWord;
+    std::vector<Clip> balloonAry;
+    std::vector<Clip> boxAry;
+    std::vector<Clip> tempBoxAry;
+    std::vector<Clip> gone; ///< Decoys that have flown off.
+    std::size_t j = 0;
+    std::size_t k = 0;
+    int counter = 0;
+    int playCount = 0;
+    bool firstWord = true;
+    bool takesTaps = false;
+    Channel letterVoice;
+    Subscription myTimer;
+};
+
+} // namespace zunto
