@@ -29,6 +29,18 @@ TEST(FunWithShapeBalloons, BalloonsWaitForTheCloudsAndOneLetGoElsewhereComesBack
     EXPECT_EQ(visit.timesHeard("heart_Voxa"), 1);
     EXPECT_EQ(visit.timesHeard("Wrong3") + visit.timesHeard("SfxWindChime4"), 0);
     EXPECT_EQ(visit["Basket"].frame(), 1);
+
+    // Let go outside the window, or over the host's back button: the drag ends there all the same.
+    const Point second = balloons[1].position();
+    for (const Point away : {Point{-40, -40}, visit.stage().root().find("actHome").rootBounds().centre()}) {
+        ASSERT_TRUE(visit.child.press(balloons[1]));
+        visit.child.moveTo(away);
+        visit.child.release();
+        EXPECT_EQ(balloons[1].position(), second) << "it went home";
+        visit.child.moveTo(balloons[2].rootBounds().centre());
+        EXPECT_EQ(balloons[1].position(), second) << "and no longer follows the finger";
+    }
+    EXPECT_FALSE(visit.over());
 }
 
 TEST(FunWithShapeBalloons, TheBasketFillsFrameByFrameAndFliesOffWhenFull)
