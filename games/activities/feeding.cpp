@@ -112,13 +112,10 @@ void Feeding<Frame>::onEnter()
         if (popup.visible() && popup.atLastFrame()) {
             popup.hide();
             box.show().gotoAndStop(curFoodNum);
-            stopPass();
-            return;
+            stopPass(); // The rest of this pass still runs.
         }
     }
     onMeal();
-    if (!passing.active())
-        return;
     if (perFood() && animal.label() == rest && animal.frame() != restingAt) {
         restingAt = animal.frame();
         animal.stop();

@@ -1,3 +1,6 @@
+#include "content/movie/movie_builder.h"
+#include "games/activities/feeding.h"
+#include "platform/headless/headless_device.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +79,39 @@ TEST(FeedTwin, AnAnimalEatsOnlyFromItsBowlAndEndsUnderConfettiOverTheDimmedScene
     EXPECT_EQ(visit.timesHeard("Chew2"), 6);
     EXPECT_EQ(visit.timesHeard("goat_Voxa"), 0) << "the animal speaks only after meals of their own";
     ASSERT_TRUE(visit.device.runUntil([&] { return visit.finished(); }));
+}
+
+TEST(FeedTwin, AnAnimalThatTheMovieLacksStartsNothing)
+{
+    using namespace content;
+    ClipBuilder bg;
+    bg.place("_target", Drawing{}.fill(circle({}, 50), Colour::rgb(0x808080)));
+    bg.place("hittestObj", Drawing{}.fill(circle({}, 20), Colour::rgb(0x808080))).at(0, 80);
+    bg.place("nut_obj1", Drawing{}.fill(circle({}, 20), Colour::rgb(0x806040))).at(-200, 0);
+    ClipBuilder confity;
+    confity.state("", ClipBuilder{}.lasts(4), "victory");
+    bg.place("blackScreen", Drawing{}.fill(circle({}, 300), Colour::rgb(0x202020)));
+    bg.place("confity", confity);
+    MovieBuilder builder;
+    builder.state("", bg, "bg");
+    const auto movie = std::make_shared<Movie>(builder.movie());
+    const TwinRules rules{.pack = "FeedingGameAnimals",
+                          .music = TwinSound::ofPack("PopTheAnimalsBG"),
+                          .praise = {},
+                          .content = "bg",
+                          .contentHeight = 0,
+                          .confetti = TwinConfetti::Content};
+    for (const int number : {0, 2, 1}) {
+        HeadlessDevice device;
+        device.audio.standInLength = 1s;
+        Scope host{device.stage, "host"};
+        FeedingGameAnimals game{device.stage, rules};
+        game.setHome(host.addToRoot(device.stage.instantiate(movie)), number);
+        device.run(1s);
+        EXPECT_EQ(device.audio.takeNames().empty(), number != 1) << number;
+        game.removeAllStuff();
+        EXPECT_THAT(device.stage.census(), ElementsAre("host: child of the root", "host: scope")) << number;
+    }
 }
 
 } // namespace
