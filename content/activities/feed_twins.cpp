@@ -46,6 +46,27 @@ Art eater(const Drawing& animal, std::string_view cue = {})
     return clip.lasts(42);
 }
 
+/// One meal for each food, from the label of its name to a rest labelled "stop".
+Art mealsOf(const Drawing& animal, const std::vector<std::string>& foods)
+{
+    ClipBuilder clip;
+    clip.state("", kit::breathing(animal, 48));
+    for (const std::string& name : foods) {
+        ClipBuilder chewing;
+        Placing& body = chewing.place(animal);
+        for (int chew = 0; chew < 4; ++chew)
+            body.key(1 + chew * 7)
+                .scaled(1)
+                .key(chew * 7 + 4, Ease::QuadOut)
+                .scaled(1.07, 0.92)
+                .key(chew * 7 + 7, Ease::QuadIn)
+                .scaled(1);
+        clip.section(name, 28, chewing);
+        clip.state(feed::rest, kit::breathing(animal, 48));
+    }
+    return clip;
+}
+
 Drawing animalIcon(std::string_view word, Colour colour)
 {
     return kit::icon(picture(word, 250), palette::lighter(colour, 0.4));
@@ -106,6 +127,35 @@ Pack otterFeeding()
         contract::below(activities::collect_twin::content, feed::animal)));
     pack.sound("Feeding_Time", Sound::instruction("Feeding time! The otter is hungry."));
     pack.item(fmt::format("{}_3", feed::otter), animalIcon("otter", palette::sky));
+    return pack;
+}
+
+Pack otterMeals()
+{
+    Pack pack{"activityWateranimals", "otterMeals"};
+    ClipBuilder scene;
+    scene.clipTo(rectangle(kit::sceneBox()));
+    scene.place(kit::scenery(SeaBed));
+    const Point spots[] = {{-310, -140}, {-140, -190}, {-300, 60}, {-110, 20}};
+    std::vector<std::string> names;
+    for (int k = 1; const std::string_view word : {"fish", "shrimp", "crab", "oyster"}) {
+        names.push_back(foodName(word, k));
+        scene.place(names.back(), food(word, k)).at(spots[k - 1]);
+        ++k;
+    }
+    const Drawing otter = picture("otter", 280);
+    scene.place(feed::animal, mealsOf(otter, names)).at(190, 110);
+    Drawing fed = otter;
+    for (int k = 0; k < 3; ++k)
+        fed.add(picture("heart", 56).moved(-90 + k * 90.0, -170 - (k % 2) * 30));
+    scene.place(feed::fed, kit::breathing(fed, 40)).at(190, 110).hidden();
+    scene.place(feed::perFood, Drawing{}).hidden();
+    pack.movie().place(activities::collect_twin::content, scene);
+    kit::placeCelebration(pack.movie());
+    pack.promise(contract::Promises{activities::collect_twin::content, contract::confetti}.add(
+        contract::below(activities::collect_twin::content, feed::animal)));
+    pack.sound("Feeding_Time", Sound::instruction("Feeding time! The otter is hungry."));
+    pack.item(fmt::format("{}_4", feed::otter), animalIcon("otter", palette::teal));
     return pack;
 }
 

@@ -17,6 +17,7 @@ Pack jigsawActivity(int lessonNumber);
 Pack eagleJigsaw();
 Pack feedActivity(int lessonNumber);
 Pack otterFeeding();
+Pack otterMeals();
 Pack feedingAnimals();
 Pack brushThroughActivity(int lessonNumber);
 Pack dragToPlayActivity(int lessonNumber);
@@ -42,6 +43,7 @@ void addActivityRecipes(RecipeBook& book)
     book.add("EagleJigsaw", eagleJigsaw);
     book.add("Feed", 13, feedActivity);
     book.add("OtterFeeding", otterFeeding);
+    book.add("OtterMeals", otterMeals);
     book.add("FeedingGameAnimals", feedingAnimals);
     book.add("BrushThrough", 3, brushThroughActivity);
     book.add("DragToPlay", 2, dragToPlayActivity);

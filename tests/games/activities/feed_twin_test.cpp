@@ -50,6 +50,27 @@ TEST(FeedTwin, TheOtterSpeaksAfterItsLastMealAndTheConfettiFollowsHalfASecondLat
     ASSERT_TRUE(visit.device.runUntil([&] { return visit.finished(); }));
 }
 
+TEST(FeedTwin, TheOtterSpeaksAfterEachMealOfItsOwnAndIsPraisedAfterTheLastWithoutConfetti)
+{
+    Visit visit{"FeedAnimAct_4"};
+    const Clip otter = visit["mainAct/_target"];
+    visit.child.pause = 0ms;
+    for (int meal = 1; meal <= 3; ++meal) {
+        ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("otter_Voxa") == meal; })) << meal;
+        EXPECT_EQ(otter.label(), "stop");
+    }
+    ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("otter_Voxa") == 5; }));
+    const std::vector<std::string> heard = visit.takeHeard();
+    ASSERT_GE(heard.size(), 2);
+    EXPECT_EQ(heard.back(), "otter_Voxa");
+    EXPECT_THAT(heard[heard.size() - 2], testing::EndsWith("_Voxa"));
+    EXPECT_TRUE(visit["mainAct/_targetDone"].visible());
+    const Duration praised = visit.device.audio.played().back().startedAt;
+    ASSERT_TRUE(visit.device.runUntil([&] { return visit.finished(); }));
+    EXPECT_EQ(visit.stage().now() - praised, 2000ms);
+    EXPECT_EQ(visit.timesHeard("Cheerkids1"), 0);
+}
+
 TEST(FeedTwin, LeftBeforeTheConfettiNothingFollows)
 {
     Visit visit{"FeedAnimAct_3"};
