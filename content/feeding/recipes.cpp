@@ -13,6 +13,7 @@ Pack vehiclesPuzzles();
 Pack chewTheObjects();
 Pack chompingMonsters();
 Pack collectTheJelly();
+Pack feedByColor();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -23,6 +24,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::objects::key, chewTheObjects);
     book.add(feeding::fruits::key, chompingMonsters);
     book.add(feeding::jelly::key, collectTheJelly);
+    book.add(feeding::byColour::key, feedByColor);
 }
 
 } // namespace zunto::content

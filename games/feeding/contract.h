@@ -302,4 +302,46 @@ inline contract::Promises promises()
 
 } // namespace jelly
 
+/// Feed by colour: the content number is the colour of the monster, which eats the three foods of its colour among
+/// three of others.
+namespace byColour {
+
+inline constexpr const char* key = "FeedByColor";
+inline constexpr const char* pack = "FeedByColor";
+inline constexpr const char* music = "Bg10";
+inline constexpr const char* instruction = "feed the monsters_Voxa";
+/// The scene, measured on its frame 1 and shown on its frame 2.
+inline constexpr const char* scene = "bg";
+inline constexpr const char* cover = "cover";
+inline constexpr const char* confetti = "confetti";
+inline constexpr const char* monsters = "monsters";
+inline constexpr const char* monster = "Monster1"; ///< On frame n, the monster of colour n.
+inline constexpr const char* food = "fruit"; ///< In the name of every food, "fruit1" to "fruit6".
+inline constexpr int foods = 6;
+inline constexpr int rightFoods = 3;
+/// The monster's states: a frame of this clip each, in order. A state with a name is a clip of that name.
+inline constexpr const char* states = "frm1";
+inline constexpr std::array<const char*, 6> stateClips{"up", "", "eating", "noAni", "victory", "down"};
+enum State { PoppingUp = 1, Waiting, Eating, Refusing, Cheering, Leaving };
+inline constexpr const char* mouthArea = "_hitArea"; ///< In the states' clip, on every frame.
+inline constexpr const char* burpCue = "burp";
+inline constexpr const char* swallowCue = "eating";
+/// The colours, by number from 1. Block k of a food's frames, 5k - 4 to 5k, shows foods of colour k, each frame
+/// labelled with its colour's name.
+inline constexpr std::array<std::string_view, 7> colours{"green", "orange", "purple", "red", "blue", "yellow", "pink"};
+inline constexpr int perColour = 5;
+/// The colours that decoys are drawn from: the third onwards.
+inline constexpr int firstDecoyColour = 3;
+inline constexpr int cheerFrame = 8; ///< Of the confetti, which has more than that.
+
+inline contract::Promises promises()
+{
+    const std::string held = contract::below(scene, monsters);
+    contract::Promises promised{scene};
+    promised.addBelow(scene, {cover, confetti, monsters}).addBelow(held, {monster});
+    return promised.addRun(food, 1, foods, held);
+}
+
+} // namespace byColour
+
 } // namespace zunto::feeding

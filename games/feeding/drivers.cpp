@@ -3,6 +3,7 @@
 #include "games/feeding/chomp_games.h"
 #include "games/feeding/collect_the_jelly.h"
 #include "games/feeding/contract.h"
+#include "games/feeding/feed_by_color.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -16,6 +17,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<ChewTheObjects>(feeding::objects::key);
     registry.add<ChompingMonsters>(feeding::fruits::key);
     registry.add<CollectTheJelly>(feeding::jelly::key);
+    registry.add<FeedByColor>(feeding::byColour::key);
 }
 
 } // namespace zunto

@@ -1,9 +1,5 @@
-#include "games/drivers.h"
 #include "games/feeding/contract.h"
-#include "games/kit/driver_registry.h"
-#include "runtime/movie/movie.h"
-#include "tests/playtest/kit/listing.h"
-#include "tests/playtest/kit/visit.h"
+#include "tests/games/feeding/beside.h"
 
 #include <gmock/gmock.h>
 
@@ -84,22 +80,15 @@ TEST(CollectTheJelly, TheConfettiComesOnlyOnceTheLastDinosaurHasSunk)
 /// The jellies have no colour for such a number: the scene and its music stay, and the host's buttons lead out.
 TEST(CollectTheJelly, ANumberWithoutAColourDealsNoJelly)
 {
-    DriverRegistry registry;
-    addFeedingDrivers(registry);
     Visit visit{"collectTheJelly_1"};
-    Stage& stage = visit.stage();
     for (const int number : {0, 3}) {
-        visit.takeHeard();
-        const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
-        const auto driver = registry.makeGame(qualifiedDriverName(DriverKind::Game, feeding::jelly::key), stage);
-        driver->setHome(movie, number);
-        const Clip jelly = movie["mainMovieClip"]["jelly1"];
-        EXPECT_EQ(jelly.frame(), 1) << number;
-        EXPECT_FALSE(movie["mainMovieClip"]["tapHand"].visible()) << number;
-        visit.child.tap(jelly);
+        const Beside other{visit, feeding::jelly::key, number};
+        const Clip scene = other.movie["mainMovieClip"];
+        EXPECT_EQ(scene["jelly1"].frame(), 1) << number;
+        EXPECT_FALSE(scene["tapHand"].visible()) << number;
+        visit.child.tap(scene["jelly1"]);
         visit.child.wait(2s);
-        EXPECT_FALSE(movie["mainMovieClip"]["dino1"].visible()) << number;
-        driver->removeAllStuff();
+        EXPECT_FALSE(scene["dino1"].visible()) << number;
     }
 }
 

@@ -1,7 +1,5 @@
-#include "games/drivers.h"
 #include "games/feeding/contract.h"
-#include "games/kit/driver_registry.h"
-#include "runtime/movie/movie.h"
+#include "tests/games/feeding/beside.h"
 #include "tests/playtest/kit/listing.h"
 #include "tests/playtest/kit/visit.h"
 
@@ -91,8 +89,6 @@ TEST(MunchyVegetables, TheMonsterWatchesTheFoodWaitsAfterAMissAndEatsAfterAHit)
 /// The scene and its music stay, but no picture is named and no puzzle starts, so the host's buttons lead out.
 TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
 {
-    DriverRegistry registry;
-    addFeedingDrivers(registry);
     struct Case {
         const char* item;
         const char* key;
@@ -124,12 +120,9 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
                {0, -1, 21},
                "o?"}}) {
         Visit visit{game.item};
-        Stage& stage = visit.stage();
         for (const int number : game.numbers) {
             visit.takeHeard();
-            const Clip movie = stage.instantiate(std::make_shared<Movie>(stage.movieOf(visit.movie())));
-            const auto driver = registry.makeGame(qualifiedDriverName(DriverKind::Game, game.key), stage);
-            driver->setHome(movie, number);
+            const Beside other{visit, game.key, number};
             visit.child.wait(3s);
             // The visit's own game goes on beside it, so only what this one says counts.
             const std::vector<std::string> heard = visit.takeHeard();
@@ -141,8 +134,7 @@ TEST(ChompGames, ANumberWithoutAPictureStartsNoPuzzle)
                 EXPECT_THAT(heard, Each(Not(Truly([&](const std::string& name) { return matches(game.title, name); }))))
                     << game.item << number;
             }
-            EXPECT_THAT(visit.child.seen(movie, game.pieces), IsEmpty()) << game.item << number;
-            driver->removeAllStuff();
+            EXPECT_THAT(visit.child.seen(other.movie, game.pieces), IsEmpty()) << game.item << number;
         }
     }
 }

@@ -7,6 +7,7 @@ namespace zunto {
 // The robots, each defined in a file of its own.
 void playChomp(Child& child);
 void playJelly(Child& child);
+void playFeedByColor(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -17,6 +18,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::objects::key, playChomp);
     robots.add(feeding::fruits::key, playChomp);
     robots.add(feeding::jelly::key, playJelly);
+    robots.add(feeding::byColour::key, playFeedByColor);
 }
 
 } // namespace zunto
