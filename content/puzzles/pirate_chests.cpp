@@ -127,6 +127,7 @@ Art victoryClip()
     ClipBuilder victory;
     victory.frame(kit::sceneBox());
     victory.place(kit::wellDone()).height(340).at(0, 0);
+    victory.lasts(60); // As long as what it shows.
     return victory;
 }
 
