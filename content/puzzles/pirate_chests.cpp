@@ -10,6 +10,7 @@
 #include "content/lettering/lettering.h"
 #include "content/pack/pack.h"
 #include "content/pack/recipe_book.h"
+#include "content/puzzles/word_cards.h"
 #include "games/kit/words/parts_of_speech.h"
 #include "games/puzzles/contract.h"
 
@@ -113,24 +114,6 @@ Art pirateClip()
     return pirate;
 }
 
-Art wordCard()
-{
-    ClipBuilder card;
-    card.place(kit::card(cardSize, orange));
-    card.place(word, textField(Rect::centred({0, -2}, cardSize.width - 28, cardSize.height - 18), 38, ink));
-    return card;
-}
-
-/// A round won: the pirate's treasure shines over the scene. It plays on its own, round after round.
-Art victoryClip()
-{
-    ClipBuilder victory;
-    victory.frame(kit::sceneBox());
-    victory.place(kit::wellDone()).height(340).at(0, 0);
-    victory.lasts(60); // As long as what it shows.
-    return victory;
-}
-
 Pack pirateChests()
 {
     Pack pack{key};
@@ -140,7 +123,8 @@ Pack pirateChests()
     for (int n = 1; n <= cards; ++n) {
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
-        whole.place(contract::numbered(card, n), wordCard()).at(-285 + column * 190.0, -165 + row * 88.0);
+        whole.place(contract::numbered(card, n), wordCards::wordCard(cardSize, orange, word))
+            .at(-285 + column * 190.0, -165 + row * 88.0);
     }
     whole.place(verbChest, chestClip()).at(-235, 150).stopped();
     whole.place(adjectiveChest, chestClip()).at(235, 150).stopped();
@@ -148,7 +132,7 @@ Pack pirateChests()
 
     MovieBuilder& movie = pack.movie();
     movie.place(scene, whole);
-    movie.place(victory, victoryClip()).hidden().passThrough();
+    movie.place(victory, wordCards::roundVictory()).hidden().passThrough();
     movie.place(confetti, kit::confetti()).hidden();
     pack.promise(promises());
 

@@ -10,6 +10,7 @@ void addEggPuzzles(RecipeBook& book);
 void addHouseholdPuzzles(RecipeBook& book);
 void addPirateChests(RecipeBook& book);
 void addScubaRide(RecipeBook& book);
+void addDemolition(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -18,6 +19,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addHouseholdPuzzles(book);
     addPirateChests(book);
     addScubaRide(book);
+    addDemolition(book);
 }
 
 } // namespace zunto::content

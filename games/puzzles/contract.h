@@ -404,4 +404,52 @@ inline contract::Promises promises()
 
 } // namespace scuba
 
+/// What the word-card games with a dimmed ending share: a target takes the right word of a card, and the round's
+/// victory clip leads to the next round.
+namespace cardGames {
+inline constexpr const char* music = "Bg10";
+inline constexpr const char* text = "txt";
+inline constexpr const char* card = "o";
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr const char* confetti = "cnfity";
+inline constexpr int rounds = 3;
+} // namespace cardGames
+
+/// The noun demolition: one noun among the cards of a palette is dropped on the building, which falls.
+namespace demolition {
+
+inline constexpr const char* key = "BuildingDemolitonGame";
+inline constexpr const char* instruction = "Drag the Nouns_Voxa";
+inline constexpr const char* blast = "buildingexplosion";
+inline constexpr const char* scene = "AllObjects";
+/// Frame 1 standing, with the building's noun on "Obj" and the drop "Target"; the frame "RightAnim" holds the
+/// demolition of that name, whose "o" and "o1" show the noun that was dropped and the building's.
+inline constexpr const char* building = "Building";
+inline constexpr const char* sign = "Obj";
+inline constexpr const char* target = "Target";
+inline constexpr const char* demolished = "RightAnim";
+inline constexpr const char* dropped = "o";
+inline constexpr const char* fallen = "o1";
+inline constexpr int blastFrame = 44;
+/// Each child whose name holds an "o" is a card.
+inline constexpr const char* palette = "Pallete";
+inline constexpr const char* victory = "victoryAnimation";
+inline constexpr int cards = 4;
+
+/// The nouns of the list from the 49th to the 73rd stand on the building, and the others on the cards.
+inline constexpr std::size_t firstOnBuilding = 48;
+inline constexpr std::size_t onBuilding = 25;
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{scene};
+    const std::string standing = below(scene, building);
+    promised.addBelow(scene, {building, palette, victory, cardGames::dimmer, cardGames::confetti});
+    promised.add(below(below(standing, sign), cardGames::text)).add(below(below(standing, target), cardGames::text));
+    return promised.addRun(cardGames::card, 1, cards, below(scene, palette));
+}
+
+} // namespace demolition
+
 } // namespace zunto::puzzles

@@ -6,6 +6,7 @@
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/pirate_verb_game.h"
 #include "games/puzzles/scuba_bear.h"
+#include "games/puzzles/word_card_game.h"
 
 namespace zunto {
 
@@ -17,6 +18,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<puzzlesThingsAroundYou>(puzzles::things::key);
     registry.add<PirateVerbGame>(puzzles::chests::key);
     registry.add<ScubaBear>(puzzles::scuba::key);
+    registry.add<BuildingDemolitonGame>(puzzles::demolition::key);
 }
 
 } // namespace zunto

@@ -10,6 +10,7 @@ void playEggPuzzle(Child& child);
 void playHouseholdPuzzles(Child& child);
 void playPirateChests(Child& child);
 void playScubaBear(Child& child);
+void playDemolition(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -19,6 +20,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::things::key, playHouseholdPuzzles);
     robots.add(puzzles::chests::key, playPirateChests);
     robots.add(puzzles::scuba::key, playScubaBear);
+    robots.add(puzzles::demolition::key, playDemolition);
 }
 
 } // namespace zunto
