@@ -11,6 +11,7 @@ void addHouseholdPuzzles(RecipeBook& book);
 void addPirateChests(RecipeBook& book);
 void addScubaRide(RecipeBook& book);
 void addDemolition(RecipeBook& book);
+void addVerbTrain(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -20,6 +21,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addPirateChests(book);
     addScubaRide(book);
     addDemolition(book);
+    addVerbTrain(book);
 }
 
 } // namespace zunto::content

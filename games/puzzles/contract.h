@@ -452,4 +452,41 @@ inline contract::Promises promises()
 
 } // namespace demolition
 
+/// The verb train: three verbs of a row of six boxes a round are loaded into the wagons of a train.
+namespace train {
+
+inline constexpr const char* key = "TrainDragDropVerb";
+inline constexpr const char* instruction = "collect the verbs_Voxa";
+inline constexpr const char* victory = "victryAnimatin";
+inline constexpr const char* scenery = "AllObjects";
+/// Its children whose names hold "Target" are the wagons' slots, with the looks of the boxes; "yo1" to "yo8" turn
+/// while it moves; its "monster" rests on frame 1 and reacts on the frames "RightAnim" and "WrongAnim".
+inline constexpr const char* engine = "train";
+inline constexpr const char* slot = "Target";
+inline constexpr const char* wheel = "yo";
+inline constexpr int wheels = 8;
+inline constexpr const char* monster = "monster";
+inline constexpr const char* cheers = "RightAnim";
+inline constexpr const char* frowns = "WrongAnim";
+/// The boxes "o1" to "o6", a frame for each look.
+inline constexpr const char* row = "option";
+inline constexpr int boxes = 6;
+inline constexpr int verbs = 3;
+/// The row as it comes, on frames 1 to 34, and goes, on the frames after; its boxes bear the live ones' names, and
+/// show a closed crate on frame 4.
+inline constexpr const char* rowMoving = "boxwa";
+inline constexpr int rowArrives = 34;
+inline constexpr int crate = 4;
+
+inline contract::Promises promises()
+{
+    using contract::below;
+    contract::Promises promised{victory, scenery, engine, row, rowMoving, cardGames::dimmer, cardGames::confetti};
+    promised.addRun(wheel, 1, wheels, engine).add(below(engine, monster));
+    promised.addRun(slot, 1, verbs, engine);
+    return promised.addRun(cardGames::card, 1, boxes, row).addRun(cardGames::card, 1, boxes, rowMoving);
+}
+
+} // namespace train
+
 } // namespace zunto::puzzles

@@ -6,6 +6,7 @@
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/pirate_verb_game.h"
 #include "games/puzzles/scuba_bear.h"
+#include "games/puzzles/verb_train.h"
 #include "games/puzzles/word_card_game.h"
 
 namespace zunto {
@@ -19,6 +20,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<PirateVerbGame>(puzzles::chests::key);
     registry.add<ScubaBear>(puzzles::scuba::key);
     registry.add<BuildingDemolitonGame>(puzzles::demolition::key);
+    registry.add<TrainDragDropVerb>(puzzles::train::key);
 }
 
 } // namespace zunto

@@ -45,7 +45,7 @@ void WordCardGame::start()
 
 void WordCardGame::deal(std::vector<Clip> cards)
 {
-    round.offer(dealCards(random, std::move(cards), rules.right, rules.rightCount, rules.wrong));
+    dealCards(random, std::move(cards), rules.right, rules.rightCount, rules.wrong);
 }
 
 void WordCardGame::roundWon(const Clip& victory)
@@ -110,7 +110,8 @@ void BuildingDemolitonGame::startGame()
     for (const Clip& card : cards)
         card.gotoAndStop(1).show();
     round.targets = {{building()[target], oneOf(cardNouns())}};
-    deal(std::move(cards));
+    deal(cards);
+    round.offer(cards);
 }
 
 void BuildingDemolitonGame::filled(const Clip&, const CardTarget& target, const std::string& word)

@@ -35,7 +35,7 @@ protected:
     /// As the confetti of the last round begins.
     virtual void lastRound() {}
 
-    /// Deals the words to the cards, and lets them be picked up.
+    /// Deals the words to the cards.
     void deal(std::vector<Clip> cards);
     /// Counts the round, and plays the victory clip; then the next round, or the end.
     void roundWon(const Clip& victory);

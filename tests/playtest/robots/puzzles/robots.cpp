@@ -11,6 +11,7 @@ void playHouseholdPuzzles(Child& child);
 void playPirateChests(Child& child);
 void playScubaBear(Child& child);
 void playDemolition(Child& child);
+void playVerbTrain(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -21,6 +22,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::chests::key, playPirateChests);
     robots.add(puzzles::scuba::key, playScubaBear);
     robots.add(puzzles::demolition::key, playDemolition);
+    robots.add(puzzles::train::key, playVerbTrain);
 }
 
 } // namespace zunto
