@@ -12,6 +12,7 @@ void addPirateChests(RecipeBook& book);
 void addScubaRide(RecipeBook& book);
 void addDemolition(RecipeBook& book);
 void addVerbTrain(RecipeBook& book);
+void addAnimalPuzzles(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -22,6 +23,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addScubaRide(book);
     addDemolition(book);
     addVerbTrain(book);
+    addAnimalPuzzles(book);
 }
 
 } // namespace zunto::content

@@ -13,6 +13,7 @@
 #include "content/pictures/cutter.h"
 #include "content/pictures/pictures.h"
 #include "content/pictures/treatments.h"
+#include "content/puzzles/jigsaw.h"
 #include "content/puzzles/scuba_pictures.h"
 #include "games/puzzles/contract.h"
 
@@ -75,14 +76,6 @@ Drawing goldFrame()
     return frame;
 }
 
-/// Piece and outline share one box, so that a piece that snaps onto its outline lies exactly in its gap. Both are
-/// moved so that the box's top left corner is their origin.
-struct Cutting {
-    Drawing piece;
-    Drawing outline;
-    Point place; ///< Of the box's top left corner, in the picture.
-};
-
 /// The picture on its own square of sea, which is what the pieces are cut from.
 Drawing pictureCard(const Drawing& whole)
 {
@@ -91,31 +84,6 @@ Drawing pictureCard(const Drawing& whole)
     drawn.fill(rectangle(card, 26), linear(lighter(shallow, 0.45), Colour::rgb(0x6CCDEB)));
     drawn.fill(ellipse({0, pictureSide * 0.42}, pictureSide * 0.62, 30), lighter(sandy, 0.1));
     return drawn.clipped(rectangle(card, 26)).add(whole);
-}
-
-std::vector<Cutting> cutUp(const Drawing& whole, int count)
-{
-    const Rect area = Rect::centred({}, pictureSide, pictureSide);
-    std::vector<Piece> pieces;
-    if (count == 4) {
-        pieces = cut(whole, area, 2, 2);
-    } else {
-        const Rect top{area.x, area.y, area.width, area.height / 2};
-        const Rect bottom{area.x, area.y + area.height / 2, area.width, area.height / 2};
-        pieces = cut(whole, top, 3, 1);
-        for (Piece& piece : cut(whole, bottom, 2, 1))
-            pieces.push_back(std::move(piece));
-    }
-    std::vector<Cutting> cuttings;
-    for (const Piece& piece : pieces) {
-        const Rect box = contour(piece.art).bounds().grown(6);
-        const Point corner = box.origin();
-        Drawing handy = bordered(piece.art, 3).frame(box).moved(Point{} - corner);
-        Drawing gap = silhouette(piece.art, deep.withAlpha(0.3));
-        gap.add(outline(piece.art, white, 4)).frame(box);
-        cuttings.push_back({std::move(handy), gap.moved(Point{} - corner), piece.place + corner});
-    }
-    return cuttings;
 }
 
 /// The finished picture as it comes alive: the creature sways and bobs, what it has bounces, and bubbles and
@@ -162,7 +130,7 @@ Art puzzlePanel(int number, const ScubaPicture& made)
     panel.place(finale, finaleArt(made)).at(boardCentre).hidden();
 
     const int count = piecesOf(number);
-    const std::vector<Cutting> cuttings = cutUp(pictureCard(made.whole()), count);
+    const std::vector<Cutting> cuttings = cutUp(pictureCard(made.whole()), pictureSide, count, deep.withAlpha(0.3));
     for (int k = 1; const Cutting& cutting : cuttings)
         panel.place(pieceOf(k++) + outlineMark, cutting.outline).at(boardCentre + cutting.place);
     for (int k = 0; const Cutting& cutting : cuttings) {

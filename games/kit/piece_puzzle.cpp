@@ -18,7 +18,8 @@ void PiecePuzzle::hide(const std::vector<Clip>& pieces, const Clip& incomplete)
 {
     for (const Clip& piece : pieces)
         targetOf(piece.hide()).hide();
-    incomplete.hide();
+    if (incomplete)
+        incomplete.hide();
 }
 
 void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePicture, Action solved)
@@ -29,7 +30,8 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
     grown = correctDragDrop = 0;
     homes.clear();
 
-    incomplete.show();
+    if (incomplete)
+        incomplete.show();
     for (const Clip& piece : pieces) {
         homes.push_back(piece.position());
         targetOf(piece.show()).show();

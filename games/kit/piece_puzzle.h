@@ -30,7 +30,7 @@ public:
     static Clip targetOf(const Clip& piece);
     /// The pieces `stem`1, `stem`2 and so on of a container.
     static std::vector<Clip> piecesOf(const Clip& container, std::string_view stem);
-    /// Hides the pieces, their outlines and the picture that lacks them.
+    /// Hides the pieces, their outlines and the picture that lacks them, if there is one.
     static void hide(const std::vector<Clip>& pieces, const Clip& incomplete);
 
     /// Shows the puzzle and offers its pieces. When the last piece has snapped, the action runs.

@@ -280,9 +280,26 @@ inline contract::Promises promises()
 
 } // namespace chests
 
+/// The pieces of a picture puzzle, "o1" and so on, each to be dragged onto its outline "o1Target" and so on, over the
+/// picture that lacks them.
+namespace pieces {
+
+inline constexpr const char* piece = "o";
+inline constexpr const char* outlineMark = "Target";
+inline constexpr const char* incomplete = "incompletePiece";
+
+inline std::string pieceOf(int number)
+{
+    return contract::numbered(piece, number);
+}
+
+} // namespace pieces
+
 /// The scuba ride: a diver rides past a strip of panels over three layers of sea bed, and stops at the panel of the
 /// content number, whose pieces the child then drags onto their outlines.
 namespace scuba {
+
+using namespace pieces;
 
 inline constexpr const char* key = "ScubaBear";
 inline constexpr const char* pack = "activityWateranimals";
@@ -306,13 +323,10 @@ inline constexpr const char* confetti = contract::confetti;
 
 // In every panel:
 inline constexpr const char* border = "frameBorder";
-// In every puzzle panel:
-inline constexpr const char* incomplete = "incompletePiece";
+// In every puzzle panel, with the picture that lacks its pieces, the pieces and their outlines, each registered at
+// its top left corner:
 inline constexpr const char* finale = "finalAnimation";
 inline constexpr const char* stars = "stars";
-/// The pieces "o1" and so on, and their outlines "o1Target" and so on, each registered at its top left corner.
-inline constexpr const char* piece = "o";
-inline constexpr const char* outlineMark = "Target";
 
 inline constexpr int piecesOf(int panel)
 {
@@ -381,11 +395,6 @@ struct Ending {
     std::string_view voice;
 };
 inline constexpr std::array<Ending, 4> voices{{{2, "crab"}, {20, "crocodile"}, {26, "walrus"}, {37, "octopus"}}};
-
-inline std::string pieceOf(int number)
-{
-    return contract::numbered(piece, number);
-}
 
 inline contract::Promises promises()
 {
@@ -488,5 +497,59 @@ inline contract::Promises promises()
 }
 
 } // namespace train
+
+/// The animal puzzles: frame n of the movie holds animal n, whose name is the frame's label, and its pieces "o1" and
+/// so on, each with its outline "o1Target" and so on.
+namespace animals {
+
+using namespace pieces;
+
+inline constexpr const char* key = "DragDropAnimalPuzzle";
+inline constexpr const char* music = "Bg15";
+inline constexpr const char* instruction = "complete the puzzle_Voxa";
+/// Registered at their middles.
+inline constexpr const char* background = "bg";
+inline constexpr const char* confetti = contract::confetti;
+inline constexpr const char* dimmer = contract::dimmer;
+/// In the background.
+inline constexpr const char* animal = "animal";
+// In the animal, beside its pieces and their outlines; each of these may be left out, and so may the picture that
+// lacks the pieces.
+inline constexpr const char* whole = "real";
+inline constexpr const char* firstPart = "real1";
+inline constexpr const char* secondPart = "real2";
+inline constexpr const char* other = "other";
+
+inline constexpr int count = 8;
+/// The animal whose pieces show a second frame while they are held and once they are placed.
+inline constexpr int twoFramed = 6;
+
+inline constexpr int piecesOf(int animal)
+{
+    switch (animal) {
+    case 1:
+    case 3:
+    case 4: return 5;
+    case 5: return 2;
+    case 8: return 3;
+    default: return 4;
+    }
+}
+
+/// The animal of each frame; the label of its frame is its name, with a capital.
+inline constexpr std::array<std::string_view, count> names{"Lion", "Elephant", "Giraffe", "Zebra",
+                                                           "Dog",  "Frog",     "Monkey",  "Cow"};
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, confetti, dimmer};
+    const std::string at = contract::below(background, animal);
+    promised.add(at);
+    for (int k = 1; k <= piecesOf(1); ++k)
+        promised.add(contract::below(at, pieceOf(k))).add(contract::below(at, pieceOf(k) + outlineMark));
+    return promised;
+}
+
+} // namespace animals
 
 } // namespace zunto::puzzles

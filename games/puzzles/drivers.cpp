@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/household_puzzles.h"
 #include "games/puzzles/picture_dictionary.h"
@@ -21,6 +22,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<ScubaBear>(puzzles::scuba::key);
     registry.add<BuildingDemolitonGame>(puzzles::demolition::key);
     registry.add<TrainDragDropVerb>(puzzles::train::key);
+    registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);
 }
 
 } // namespace zunto

@@ -12,6 +12,7 @@ void playPirateChests(Child& child);
 void playScubaBear(Child& child);
 void playDemolition(Child& child);
 void playVerbTrain(Child& child);
+void playAnimalPuzzle(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -23,6 +24,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::scuba::key, playScubaBear);
     robots.add(puzzles::demolition::key, playDemolition);
     robots.add(puzzles::train::key, playVerbTrain);
+    robots.add(puzzles::animals::key, playAnimalPuzzle);
 }
 
 } // namespace zunto
