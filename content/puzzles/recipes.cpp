@@ -13,6 +13,7 @@ void addScubaRide(RecipeBook& book);
 void addDemolition(RecipeBook& book);
 void addVerbTrain(RecipeBook& book);
 void addAnimalPuzzles(RecipeBook& book);
+void addAdjectiveSort(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -24,6 +25,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addDemolition(book);
     addVerbTrain(book);
     addAnimalPuzzles(book);
+    addAdjectiveSort(book);
 }
 
 } // namespace zunto::content

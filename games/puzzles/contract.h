@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/contract.h"
+#include "games/kit/words/parts_of_speech.h"
 
 #include <array>
 #include <span>
@@ -551,5 +552,69 @@ inline contract::Promises promises()
 }
 
 } // namespace animals
+
+/// The adjective sort: a belt brings a noun card and an adjective card, and the child drops each into its box.
+namespace sorting {
+
+inline constexpr const char* key = "SortAdjectiveGame";
+inline constexpr const char* music = "Bg10";
+inline constexpr const char* instruction = "sort them all_Voxa";
+inline constexpr const char* background = "bg";
+/// Its frames "ideal", "thinking" and "victory" each hold an animation of that name.
+inline constexpr const char* monster = "monster";
+inline constexpr const char* ideal = "ideal";
+inline constexpr const char* thinking = "thinking";
+inline constexpr const char* victory = "victory";
+inline constexpr const char* stand = "stand";
+/// Two belt segments, registered at their middles, each wider than any screen.
+inline constexpr std::array<const char*, 2> sliders{"slider1", "slider2"};
+/// The cards stand on their origins, and show their words in "txt".
+inline constexpr const char* nounCard = "big";
+inline constexpr const char* adjectiveCard = "small";
+inline constexpr const char* word = "txt";
+/// The boxes stand on their origins. Frame 1 at rest, and from frame 2 on a loop while their card is held. The label
+/// is in "box11/text_field/txt" of "box1" and "box22/text_field/txt" of "box2".
+inline constexpr std::array<const char*, 2> boxes{"box1", "box2"};
+inline constexpr std::array<const char*, 2> labelHolders{"box11", "box22"};
+inline constexpr const char* labelField = "text_field";
+inline constexpr const char* nounLabel = "Noun";
+inline constexpr const char* adjectiveLabel = "Adjectives";
+inline constexpr const char* hand = "tapHand";
+inline constexpr const char* stars = "starAnim";
+inline constexpr const char* praise = "victoryAnimation";
+/// One timeline, played from its first frame.
+inline constexpr const char* confetti = contract::confetti;
+inline constexpr const char* popup = "victoryPopup";
+inline constexpr int pairs = 3;
+
+/// The nouns that are dealt: all but "white", so that no colour is sorted as a noun beside colour adjectives.
+inline constexpr auto dealtNouns = [] {
+    std::array<std::string_view, nounWordList.size() - 1> dealt{};
+    std::size_t at = 0;
+    for (const std::string_view noun : nounWordList) {
+        if (noun != "white")
+            dealt[at++] = noun;
+    }
+    return dealt;
+}();
+
+inline std::string labelPath(int box)
+{
+    const std::size_t k = std::size_t(box - 1);
+    return contract::below(contract::below(contract::below(boxes[k], labelHolders[k]), labelField), word);
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, monster, stand,  nounCard, adjectiveCard,
+                                hand,       stars,   praise, confetti, popup};
+    promised.add(sliders[0])
+        .add(sliders[1])
+        .add(contract::below(nounCard, word))
+        .add(contract::below(adjectiveCard, word));
+    return promised.add(labelPath(1)).add(labelPath(2)).add(contract::below(monster, ideal));
+}
+
+} // namespace sorting
 
 } // namespace zunto::puzzles

@@ -9,6 +9,7 @@
 #include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/verb_train.h"
 #include "games/puzzles/word_card_game.h"
+#include "games/puzzles/sort_adjective_game.h"
 
 namespace zunto {
 
@@ -23,6 +24,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<BuildingDemolitonGame>(puzzles::demolition::key);
     registry.add<TrainDragDropVerb>(puzzles::train::key);
     registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);
+    registry.add<SortAdjectiveGame>(puzzles::sorting::key);
 }
 
 } // namespace zunto

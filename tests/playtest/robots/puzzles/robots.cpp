@@ -13,6 +13,7 @@ void playScubaBear(Child& child);
 void playDemolition(Child& child);
 void playVerbTrain(Child& child);
 void playAnimalPuzzle(Child& child);
+void playSortAdjective(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -25,6 +26,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::demolition::key, playDemolition);
     robots.add(puzzles::train::key, playVerbTrain);
     robots.add(puzzles::animals::key, playAnimalPuzzle);
+    robots.add(puzzles::sorting::key, playSortAdjective);
 }
 
 } // namespace zunto

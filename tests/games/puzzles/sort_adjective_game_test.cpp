@@ -1,0 +1,119 @@
+#include "games/kit/words/parts_of_speech.h"
+#include "games/kit/words/praise.h"
+#include "games/puzzles/contract.h"
+#include "tests/playtest/kit/visit.h"
+
+#include <gmock/gmock.h>
+
+namespace zunto {
+namespace {
+
+using namespace testing;
+using namespace puzzles::sorting;
+
+struct Belt {
+    Visit& visit;
+
+    Clip card(const char* name) const { return visit[name]; }
+    Clip boxLabelled(std::string_view label) const
+    {
+        const bool first = visit.child.read(visit[labelPath(1)]) == label;
+        return visit[boxes[first ? 0 : 1]];
+    }
+    Clip nounBox() const { return boxLabelled(nounLabel); }
+    Clip adjectiveBox() const { return boxLabelled(adjectiveLabel); }
+    /// Until the belt has stopped with both cards of a pair on it, and the boxes are up.
+    void waitForThePair() const
+    {
+        const double width = visit.child.screen().width;
+        const double bottom = visit.child.screen().bottom() + 1;
+        ASSERT_TRUE(visit.child.waitUntil([&] {
+            return card(nounCard).visible() && card(adjectiveCard).visible() && card(nounCard).x() <= 0.75 * width &&
+                   card(adjectiveCard).x() <= 0.75 * width && visit[boxes[0]].y() <= bottom &&
+                   visit[boxes[1]].y() <= bottom;
+        }));
+    }
+};
+
+TEST(SortAdjectiveGame, AWrongOrMissedDropGoesBackSilentlyAndACardOverBothBoxesIsJudgedByTheNounBox)
+{
+    Visit visit{"SortAdjectiveGame"};
+    const Belt belt{visit};
+    belt.waitForThePair();
+    const Clip noun = belt.card(nounCard);
+    const Clip adjective = belt.card(adjectiveCard);
+    const Point home = noun.position();
+
+    visit.child.dragOnto(noun, belt.adjectiveBox());
+    visit.child.dragTo(noun, {visit.child.screen().width / 2, visit.child.screen().height * 0.15});
+    EXPECT_EQ(noun.position(), home);
+    EXPECT_TRUE(noun.visible());
+    EXPECT_EQ(visit.timesHeard("SfxWindChime4"), 0);
+    EXPECT_EQ(visit.timesHeard("Sfx pick"), 2);
+
+    // Halfway between the boxes, over both.
+    const Rect a = belt.nounBox().rootBounds();
+    const Rect b = belt.adjectiveBox().rootBounds();
+    const Point between{(std::min(a.right(), b.right()) + std::max(a.x, b.x)) / 2, (a.y + a.bottom()) / 2};
+    ASSERT_TRUE(adjective.rootBounds().width > std::max(a.x, b.x) - std::min(a.right(), b.right()));
+    visit.child.dragTo(adjective, between);
+    EXPECT_TRUE(adjective.visible()) << "the noun box refuses the adjective";
+    visit.child.dragTo(noun, between);
+    EXPECT_FALSE(noun.visible());
+    EXPECT_EQ(visit.timesHeard("SfxWindChime4"), 1);
+    EXPECT_EQ(visit.timesHeard(visit.child.read(noun[word]) + "_Voxa"), 1);
+}
+
+TEST(SortAdjectiveGame, TheFirstPairOpensWithTheNounCardAndTheHandGoesAtTheFirstGrab)
+{
+    Visit visit{"SortAdjectiveGame"};
+    const Belt belt{visit};
+    const Clip adjective = belt.card(adjectiveCard);
+    visit.child.wait(300ms);
+    visit.child.dragOnto(adjective, belt.adjectiveBox());
+    EXPECT_EQ(visit.timesHeard("Sfx pick"), 0) << "nothing is taken from a running belt";
+
+    belt.waitForThePair();
+    EXPECT_TRUE(visit[hand].visible());
+    visit.child.dragOnto(adjective, belt.adjectiveBox());
+    EXPECT_TRUE(adjective.visible()) << "the adjective waits for the noun's first grab";
+    EXPECT_EQ(visit.timesHeard("Sfx pick"), 0);
+
+    visit.child.dragTo(belt.card(nounCard), {10, visit.child.screen().height / 2});
+    EXPECT_FALSE(visit[hand].visible()) << "even after a miss";
+    visit.child.dragOnto(adjective, belt.adjectiveBox());
+    EXPECT_FALSE(adjective.visible());
+}
+
+TEST(SortAdjectiveGame, EachPairIsPraisedOnceAndThreePairsEndTheGameOnce)
+{
+    Visit visit{"SortAdjectiveGame"};
+    const Belt belt{visit};
+    const auto praised = [&] {
+        return std::ranges::count_if(visit.heard(), [](const std::string& sound) {
+            return std::ranges::any_of(praiseVoices12, [&](std::string_view voice) { return sound.ends_with(voice); });
+        });
+    };
+    for (int pair = 1; pair <= pairs; ++pair) {
+        SCOPED_TRACE(pair);
+        belt.waitForThePair();
+        visit.child.dragOnto(belt.card(nounCard), belt.nounBox());
+        EXPECT_EQ(praised(), pair - 1) << "one card is not a pair";
+        visit.child.dragOnto(belt.card(adjectiveCard), belt.adjectiveBox());
+        ASSERT_TRUE(visit.child.waitUntil([&] { return praised() == pair; }));
+        visit.child.wait(500ms);
+        EXPECT_EQ(praised(), pair);
+    }
+    EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 30s));
+    EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
+    EXPECT_EQ(visit.timesHeard("BalloonBurst2"), 1);
+}
+
+TEST(SortAdjectiveGame, NoColourIsDealtAsANoun)
+{
+    EXPECT_THAT(dealtNouns, Not(Contains("white")));
+    EXPECT_EQ(dealtNouns.size(), nounWordList.size() - 1);
+}
+
+} // namespace
+} // namespace zunto
