@@ -14,6 +14,7 @@ void addDemolition(RecipeBook& book);
 void addVerbTrain(RecipeBook& book);
 void addAnimalPuzzles(RecipeBook& book);
 void addAdjectiveSort(RecipeBook& book);
+void addColumnLabels(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -26,6 +27,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addVerbTrain(book);
     addAnimalPuzzles(book);
     addAdjectiveSort(book);
+    addColumnLabels(book);
 }
 
 } // namespace zunto::content

@@ -617,4 +617,47 @@ inline contract::Promises promises()
 
 } // namespace sorting
 
+/// The column labels: two animals with three empty labels each, and a tray of six adjectives to be put on them.
+namespace columns {
+
+inline constexpr const char* key = "ColumnLabelingAdjectiveGame";
+inline constexpr const char* music = "Bg10";
+inline constexpr const char* instruction = "Label the animals with the correct adjectives_Voxa";
+/// Frames 1 to 6 are the scenes, each with its two animals.
+inline constexpr const char* scene = "AllObjects";
+inline constexpr std::array<const char*, 2> animals{"char1", "char2"};
+/// In each animal, three labels whose names hold this: frame 1 empty, frame 2 written, in "txt".
+inline constexpr const char* slotMark = "Target";
+inline constexpr const char* word = "txt";
+inline constexpr const char* victory = "victryAnimatin";
+inline constexpr const char* confetti = "cnfity";
+inline constexpr const char* dimmer = contract::dimmer;
+/// The tray stands on its origin. Its six cards have an "o" in their names, and nothing else in it has.
+inline constexpr const char* tray = "Pallete";
+inline constexpr const char* cardMark = "o";
+inline constexpr const char* shownMark = "char";
+inline constexpr int scenes = 6;
+inline constexpr int perAnimal = 3;
+inline constexpr int rounds = 3;
+
+/// The words of each scene's first and second animal.
+inline constexpr std::array<std::array<std::array<std::string_view, perAnimal>, 2>, scenes> adjectives{{
+    {{{"Tall", "Yellow", "Spotted"}, {"Furry", "Small", "White"}}},
+    {{{"Small", "White", "Loyal"}, {"Big", "Fat", "Purple"}}},
+    {{{"Wet", "Scaly", "Orange"}, {"Stripy", "Wild", "Tall"}}},
+    {{{"White", "Fluffy", "Woolly"}, {"Fierce", "Orange", "Wild"}}},
+    {{{"Furry", "Brown", "Wild"}, {"Pink", "Fat", "Domestic"}}},
+    {{{"Brown", "Fast", "Tall"}, {"Scaly", "Scary", "Long"}}},
+}};
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{scene, tray};
+    for (const char* each : {animals[0], animals[1], victory, confetti, dimmer})
+        promised.add(contract::below(scene, each));
+    return promised;
+}
+
+} // namespace columns
+
 } // namespace zunto::puzzles

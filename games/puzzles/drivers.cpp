@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/puzzles/column_labeling_adjective_game.h"
 #include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/household_puzzles.h"
@@ -25,6 +26,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<TrainDragDropVerb>(puzzles::train::key);
     registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);
     registry.add<SortAdjectiveGame>(puzzles::sorting::key);
+    registry.add<ColumnLabelingAdjectiveGame>(puzzles::columns::key);
 }
 
 } // namespace zunto

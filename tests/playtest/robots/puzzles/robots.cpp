@@ -14,6 +14,7 @@ void playDemolition(Child& child);
 void playVerbTrain(Child& child);
 void playAnimalPuzzle(Child& child);
 void playSortAdjective(Child& child);
+void playColumnLabels(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -27,6 +28,7 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::train::key, playVerbTrain);
     robots.add(puzzles::animals::key, playAnimalPuzzle);
     robots.add(puzzles::sorting::key, playSortAdjective);
+    robots.add(puzzles::columns::key, playColumnLabels);
 }
 
 } // namespace zunto
