@@ -21,6 +21,7 @@ Pack otterMeals();
 Pack feedingAnimals();
 Pack brushThroughActivity(int lessonNumber);
 Pack dragToPlayActivity(int lessonNumber);
+Pack cleanPig();
 Pack whackAMoleActivity(int lessonNumber);
 Pack sequenceTapActivity(int lessonNumber);
 Pack tapToProgressActivity(int number);
@@ -47,6 +48,7 @@ void addActivityRecipes(RecipeBook& book)
     book.add("FeedingGameAnimals", feedingAnimals);
     book.add("BrushThrough", 3, brushThroughActivity);
     book.add("DragToPlay", 2, dragToPlayActivity);
+    book.add("CleanPig", cleanPig);
     book.add("WhackAMole", 3, whackAMoleActivity);
     book.add("SequenceTap", 3, sequenceTapActivity);
     book.add("TapToProgress", 2, tapToProgressActivity);

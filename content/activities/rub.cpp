@@ -1,3 +1,4 @@
+#include "content/activities/scrubbing.h"
 #include "content/kit/balloon.h"
 #include "content/kit/effects.h"
 #include "content/kit/endings.h"
@@ -25,7 +26,6 @@ using enum kit::Scenery;
 constexpr Point middle{kit::wideScene / 2, kit::sceneHeight / 2};
 /// Where the tool waits, at the right of what a 4:3 screen shows and clear of the skip button.
 constexpr Point toolHome = middle + Point{320, 40};
-constexpr Colour mud = Colour::rgb(0x8A5A3C);
 
 /// The picture that the child cleans, the mud spots on it and the drops that hang from it.
 struct Muddy {
@@ -48,39 +48,6 @@ constexpr Point spots[] = {{-95, -70}, {70, -95}, {-20, 20}, {105, 55}, {-110, 8
 constexpr Point drips[] = {{-120, 150}, {10, 165}, {125, 140}};
 constexpr double pictureSide = 360;
 constexpr Point pictureAt = middle + Point{-130, 20};
-
-/// A scrubbing brush whose bubbles are the rubbing area. It scrubs to and fro while it is held.
-Art scrubbingBrush()
-{
-    Drawing brush = kit::glossy(rectangle({-70, -40, 140, 46}, 18), palette::blue);
-    brush.add(kit::glossy(rectangle({-40, -78, 80, 44}, 20), palette::lighter(palette::blue, 0.3)));
-    for (int tuft = 0; tuft < 7; ++tuft)
-        brush.fill(rectangle({-63 + tuft * 18.0, 4, 10, 30}, 5), palette::yellow);
-    Drawing foam;
-    for (const auto& [x, y, r] :
-         {std::tuple{-50.0, 44.0, 22.0}, {-12, 52, 28}, {30, 44, 24}, {58, 54, 17}, {8, 30, 16}})
-        foam.add(kit::bubble().scaled(r / 60).moved(x, y));
-    ClipBuilder lather;
-    lather.place(kit::jiggling(foam, 0.1, 8));
-    ClipBuilder tool;
-    tool.place(rub::area, lather);
-    tool.place(brush).key(1).rotated(-8).key(4).rotated(8).key(7).rotated(-8);
-    return tool.lasts(6);
-}
-
-Drawing mudSpot(int form)
-{
-    return kit::blot(form % 2 ? mud : palette::darker(mud, 0.15), form).fitted(110 + form % 3 * 14).rotated(form * 37);
-}
-
-/// A drop of mud that falls off and splashes out of sight when the brush touches it.
-Art mudDrop()
-{
-    const Drawing drop = Drawing{}.fill(svgPath("M0 -26C12 -8 18 2 18 12A18 18 0 0 1 -18 12C-18 2 -12 -8 0 -26Z"), mud);
-    ClipBuilder clip;
-    clip.place(drop).key(1).key(12, Ease::QuadIn).at(0, 150).scaled(1.3, 0.7).alpha(0).key(13);
-    return clip.stop(13);
-}
 
 /// The clean picture, sparkling, with its word.
 Art cleanFinale(const Muddy& lesson)

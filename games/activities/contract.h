@@ -244,6 +244,24 @@ inline contract::Promises promises(bool inContent, int targets)
     return promised;
 }
 
+/// The pig of the animals' games, which lies in "mainAct" with its tool, its spots and its confetti.
+namespace pig {
+inline constexpr const char* key = "CleanPig";
+inline constexpr int spots = 6;
+inline constexpr const char* instruction = "time to clean";
+inline constexpr const char* music = "Bg7";
+inline constexpr const char* rubSound = "other sounds/BubblesBoiling2";
+inline constexpr std::array<std::string_view, 6> praise{"Amazing!_Voxa",  "Bravo!_Voxa",    "brilliant_Voxa",
+                                                        "excellent_Voxa", "fantastic_Voxa", "Good Job!_Voxa"};
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{"mainAct", "mainAct/confity"};
+    promised.add(contract::below("mainAct", tool)).addRun(target, 1, spots, "mainAct");
+    return promised;
+}
+} // namespace pig
+
 } // namespace rub
 
 /// Whacking: moles "mole1" and so on pop up in turn, each with its whacked look "whack1" and so on.

@@ -91,6 +91,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<FeedingGameAnimals>(activities::feed::animals, animals);
     registry.add<BrushThrough>(activities::rub::brushing);
     registry.add<DragToPlay>(activities::rub::stepping);
+    registry.add<CleanPig>(activities::rub::pig::key);
     registry.add<WhackAMole>(activities::whack::key);
     registry.add<SequenceTap>(activities::sequence::key);
     registry.add<TapToProgress>(activities::progress::key);

@@ -198,4 +198,30 @@ void DragToPlay::rubbed()
     complete({.silenceAgain = false});
 }
 
+CleanPig::CleanPig(Stage& stage)
+    : RubEngine({.fade = 0.009, .look = ToolLook::HeldStays}, stage,
+                TwinRules{.pack = rub::pig::key,
+                          .instruction = rub::pig::instruction,
+                          .music = TwinSound::ofPack(rub::pig::music),
+                          .praise = rub::pig::praise,
+                          .contentHeight = 1.0,
+                          .confetti = TwinConfetti::Content,
+                          .cornerBack = true})
+{
+}
+
+void CleanPig::start()
+{
+    const Clip mainAct = openTwin();
+    openRub(mainAct, mainAct, mainAct, rub::pig::spots, commonSound(rub::pig::rubSound));
+}
+
+void CleanPig::rubbed()
+{
+    // The music and the scrub play on, the back button stays, and the confetti goes on from where it stands.
+    showFinal();
+    praise();
+    ending.confetitycode(mainAct[contract::confetti], {.fromStart = false, .leaves = ending::Leaves::AsItStands});
+}
+
 } // namespace zunto

@@ -88,4 +88,14 @@ private:
     void rubbed() override;
 };
 
+/// The pig of the animals' games: six spots of mud, slow to go, its own sounds, and confetti that keeps playing.
+class CleanPig : public RubEngine<Twin> {
+public:
+    explicit CleanPig(Stage& stage);
+
+private:
+    void start() override;
+    void rubbed() override;
+};
+
 } // namespace zunto

@@ -11,7 +11,10 @@ namespace rub = activities::rub;
 
 /// Holds the tool, and moves it one event at a time.
 struct Hand {
-    explicit Hand(Visit& visit) : visit(visit), tool(visit[std::string{rub::picture} + "/" + rub::tool]) {}
+    explicit Hand(Visit& visit, std::string_view picture = rub::picture)
+        : visit(visit), tool(visit[std::string{picture} + "/" + rub::tool])
+    {
+    }
 
     void take()
     {
@@ -180,6 +183,37 @@ TEST(DragToPlay, TheLastPictureToReachItsEndSpeaksTheWordAndTheEndScreenFollows)
     EXPECT_THAT(visit.device.audio.playing(), ElementsAre("flower"));
     ASSERT_TRUE(visit.device.runUntil([&] { return visit["cover"].visible(); }));
     EXPECT_EQ(visit.stage().now() - completed, 2400ms);
+    EXPECT_THAT(visit.problems(), IsEmpty());
+}
+
+TEST(CleanPig, MudGoesSlowlyAndTheEndLetsEverythingPlayOn)
+{
+    Visit visit{"CleanPig"};
+    const Clip back = visit.stage().root()["actHome"];
+    EXPECT_NEAR(back.height(), 0.12 * 768, 1);
+    EXPECT_NEAR(back.x(), 0.01 * 768, 1);
+    Hand hand{visit, "mainAct"};
+    const Clip act = visit["mainAct"];
+    for (int j = 2; j <= rub::pig::spots; ++j)
+        act.child(rub::target, j).setAlpha(0);
+    const Clip last = act.child(rub::target, 1);
+    hand.take();
+    EXPECT_EQ(hand.tool.frame(), 2);
+    hand.bringAreaTo(last.rootBounds().centre());
+    EXPECT_NEAR(last.alpha(), 1 - 0.009, 1e-9);
+    last.setAlpha(0.009);
+    visit.takeHeard();
+    hand.nudge();
+    EXPECT_FALSE(hand.tool.visible());
+    EXPECT_THAT(visit.takeHeard(), IsSupersetOf({"BalloonBurst2", "Cheerkids1"}));
+    EXPECT_TRUE(visit.sounding("Bg7"));
+    EXPECT_TRUE(visit.sounding("*_Voxa"));
+    EXPECT_TRUE(back.visible());
+    EXPECT_TRUE(act[rub::finished].visible());
+    const Clip confetti = act["confity"];
+    EXPECT_TRUE(confetti.visible());
+    ASSERT_TRUE(visit.device.runUntil([&] { return visit.finished(); }, 5s));
+    EXPECT_TRUE(confetti.visible());
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
 

@@ -17,6 +17,7 @@ void playOtter(Child& child);
 void playFeedingAnimals(Child& child);
 void playBrushThrough(Child& child);
 void playDragToPlay(Child& child);
+void playCleanPig(Child& child);
 void playWhackAMole(Child& child);
 void playSequenceTap(Child& child);
 void playTapToProgress(Child& child);
@@ -39,6 +40,7 @@ void addActivityRobots(Robots& robots)
     robots.add(activities::feed::animals, playFeedingAnimals);
     robots.add(DriverKind::Activity, activities::rub::brushing, playBrushThrough);
     robots.add(DriverKind::Activity, activities::rub::stepping, playDragToPlay);
+    robots.add(activities::rub::pig::key, playCleanPig);
     robots.add(DriverKind::Activity, activities::whack::key, playWhackAMole);
     robots.add(DriverKind::Activity, activities::sequence::key, playSequenceTap);
     robots.add(DriverKind::Activity, activities::progress::key, playTapToProgress);

@@ -7,9 +7,10 @@ namespace {
 namespace rub = activities::rub;
 
 /// Scrubs each target that is not done yet with the tool's rubbing area, until the item is over.
-void rubUntilDone(Child& child, const Clip& holder, const std::function<bool(const Clip&)>& done)
+void rubUntilDone(Child& child, const Clip& holder, const std::function<bool(const Clip&)>& done,
+                  std::string_view picture = rub::picture)
 {
-    const Clip tool = child.movie()[rub::picture][rub::tool];
+    const Clip tool = child.movie()[picture][rub::tool];
     while (child.playing()) {
         for (int j = 1; const Clip target = holder.find(rub::target, j); ++j) {
             if (done(target) || !child.playing())
@@ -29,6 +30,11 @@ void playBrushThrough(Child& child)
 {
     rubUntilDone(child, child.movie()[rub::picture][activities::content],
                  [](const Clip& target) { return target.alpha() <= 0; });
+}
+
+void playCleanPig(Child& child)
+{
+    rubUntilDone(child, child.movie()["mainAct"], [](const Clip& target) { return target.alpha() <= 0; }, "mainAct");
 }
 
 void playDragToPlay(Child& child)
