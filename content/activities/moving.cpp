@@ -160,4 +160,51 @@ Pack tapMovingObjectsActivity(int lessonNumber)
     return pack;
 }
 
+/// Sliding on its belly from one side to the other and back, on its own line of the ice.
+Art sliding(std::string name, const Art& inside, int k)
+{
+    ClipBuilder clip;
+    const double y = 110 + k * 60;
+    const double from = -360 + k * 90;
+    clip.place(name, inside)
+        .at(from, y)
+        .key(drift / 2, Ease::Linear)
+        .at(from + 560, y)
+        .key(drift / 2 + 6)
+        .scaled(-1, 1)
+        .key(drift - 6, Ease::Linear)
+        .at(from, y)
+        .key(drift)
+        .scaled(1);
+    return clip;
+}
+
+/// Penguins slide over the ice, among other birds, and an ice floe keeps under the first.
+Pack tapMovingObjectsAct()
+{
+    namespace birds = moving::birds;
+    Pack pack{birds::pack, birds::key};
+    pack.title = "Tap the Penguins";
+    ClipBuilder act;
+    act.place(kit::scenery(Snow));
+    act.place(birds::marker, Drawing{}.fill(ellipse({}, 90, 18), palette::lighter(palette::sky, 0.5))).at(0, 170);
+    constexpr int penguins = 3;
+    for (int i = 1; i <= penguins; ++i) {
+        ClipBuilder react;
+        react.place(reaction(picture("penguin", 150, Facing::Right), true));
+        act.place(moving::innerOf(i), sliding(moving::reactionOf(i), react, i - 1));
+    }
+    for (int k = 0; k < 2; ++k)
+        act.place(moving::decoy, drifting(moving::reaction, reaction(picture(k ? "owl" : "duck", 130), false), 3 + k))
+            .at(0, -60);
+    pack.movie().place("mainAct", act);
+    kit::placeCelebration(pack.movie());
+    pack.promise(birds::promises(penguins));
+    pack.sound(birds::instruction, Sound::instruction("Tapping time!"));
+    Drawing motif = picture("penguin", 200, Facing::Right);
+    motif.add(kit::glossy(star({}, 36, 16), palette::yellow).moved(90, -90));
+    pack.item(penguins, kit::icon(motif, palette::lighter(palette::sky, 0.3)));
+    return pack;
+}
+
 } // namespace zunto::content

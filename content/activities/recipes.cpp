@@ -28,6 +28,7 @@ Pack tapToProgressActivity(int number);
 Pack tapToProgressAnimals();
 Pack tapOnStory(int number, bool birds);
 Pack tapMovingObjectsActivity(int lessonNumber);
+Pack tapMovingObjectsAct();
 Pack tapToPlayActivity(int lessonNumber);
 
 void addActivityRecipes(RecipeBook& book)
@@ -56,6 +57,7 @@ void addActivityRecipes(RecipeBook& book)
     book.add("TapOnAnimal", 2, [](int number) { return tapOnStory(number, false); });
     book.add("TapOnBirds", 2, [](int number) { return tapOnStory(number, true); });
     book.add("TapMovingObjects", 2, tapMovingObjectsActivity);
+    book.add("TapMovingObjectsAct", tapMovingObjectsAct);
     book.add("TapToPlay", 2, tapToPlayActivity);
 }
 

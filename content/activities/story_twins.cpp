@@ -245,7 +245,7 @@ Pack tapOnStory(int number, bool birds)
     pack.movie().place("mainAct", scene(told, false));
     kit::placeCelebration(pack.movie());
     pack.promise(story::promises(false));
-    pack.sound(story::instruction, Sound::instruction("Tapping time! Tap the picture, and see what happens."));
+    pack.sound(story::instruction, Sound::instruction("Tapping time!"));
     pack.item(told.name, storyIcon(told.animal, palette::lighter(palette::bright(number + (birds ? 2 : 5)), 0.3)));
     return pack;
 }

@@ -386,6 +386,24 @@ inline contract::Promises promises(int pictures, bool withProducer)
     return promised;
 }
 
+/// The birds' game of moving pictures, in "mainAct".
+namespace birds {
+inline constexpr const char* key = "TapMovingObjectsAct";
+inline constexpr const char* pack = "activityBird";
+inline constexpr const char* instruction = "tapping time_Voxa";
+/// Keeps up with the first picture across the screen.
+inline constexpr const char* marker = "_startPt";
+
+inline contract::Promises promises(int pictures)
+{
+    contract::Promises promised{"mainAct", "confity"};
+    promised.add(contract::below("mainAct", marker));
+    for (int i = 1; i <= pictures; ++i)
+        promised.add(contract::below("mainAct", innerOf(i) + "/" + reactionOf(i)));
+    return promised;
+}
+} // namespace birds
+
 } // namespace moving
 
 /// Pictures that play when tapped: "<word>_obj<k>" says its word, and a decoy "<letter>_objwrong" its letter.

@@ -99,6 +99,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<TapOnStory>(story::waterKey, waterStory);
     registry.add<TapOnStory>(story::birdsKey, birdsStory);
     registry.add<TapMovingObjects>(activities::moving::key);
+    registry.add<TapMovingObjectsAct>(activities::moving::birds::key);
     registry.add<TapToPlay>(activities::play::key);
 }
 

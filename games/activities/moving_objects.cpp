@@ -142,4 +142,44 @@ void TapMovingObjects::finished()
     complete();
 }
 
+TapMovingObjectsAct::TapMovingObjectsAct(Stage& stage)
+    : MovingObjectsEngine(stage, TwinRules{.pack = moving::birds::pack,
+                                           .instruction = moving::birds::instruction,
+                                           .right = TwinSound::common("Sfx/SfxWindChime10"),
+                                           .voice = TwinSound::common("zz_Games/penguin_Voxa"),
+                                           .form = ScreenForm::Plain})
+{
+}
+
+void TapMovingObjectsAct::start()
+{
+    // The content number is how many right taps to make; without one there is nothing to play.
+    if (content.number() < 1)
+        return;
+    const Clip act = openTwin();
+    startPt = act[moving::birds::marker];
+    openMoving(act, content.number(), sound(twin.right), sound(twin.wrong), true);
+}
+
+void TapMovingObjectsAct::beforePass()
+{
+    startPt.setX(holder[moving::innerOf(1)].x());
+}
+
+void TapMovingObjectsAct::rightTap()
+{
+    sounds.play(sound(twin.voice));
+}
+
+void TapMovingObjectsAct::finished()
+{
+    buttons().hideBack();
+    sounds.stopAll();
+    praise();
+    scope.after(1500ms, [this] {
+        ending.confetitycode(movie[contract::confetti],
+                             {.confetti = {.sized = true, .raised = true}, .after = ending::SilenceAndEnd{}});
+    });
+}
+
 } // namespace zunto

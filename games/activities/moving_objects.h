@@ -57,4 +57,19 @@ private:
     void finished() override;
 };
 
+/// The birds' game: penguins slide by, and each right tap chimes with the penguin's voice. A praise voice, and then
+/// confetti over everything.
+class TapMovingObjectsAct : public MovingObjectsEngine<Twin> {
+public:
+    explicit TapMovingObjectsAct(Stage& stage);
+
+private:
+    void start() override;
+    void beforePass() override;
+    void rightTap() override;
+    void finished() override;
+
+    Clip startPt;
+};
+
 } // namespace zunto

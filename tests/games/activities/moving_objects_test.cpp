@@ -83,5 +83,29 @@ TEST(TapMovingObjects, WithAProducerEachTapWaitsForTheReactionBefore)
     EXPECT_THAT(visit.takeHeard(), ElementsAre("caught"));
 }
 
+TEST(TapMovingObjectsAct, EachPenguinChimesWithItsVoiceAndThePraiseComesBeforeTheConfetti)
+{
+    Visit visit{"TapMovingObjectsAct_3"};
+    const Clip act = visit["mainAct"];
+    visit.device.runFrames(3);
+    EXPECT_DOUBLE_EQ(act[moving::birds::marker].x(), act[moving::innerOf(1)].x());
+    visit.takeHeard();
+    tapOn(visit, act[moving::decoy]);
+    EXPECT_THAT(visit.takeHeard(), ElementsAre("Wrong"));
+    for (int i = 1; i <= 3; ++i) {
+        tapOn(visit, act[moving::innerOf(i)]);
+        EXPECT_THAT(visit.takeHeard(), ElementsAre("SfxWindChime10", "penguin_Voxa")) << i;
+    }
+    ASSERT_TRUE(visit.device.runUntil([&] { return visit.timesHeard("*_Voxa") > 4; }, 3s));
+    const Duration praised = visit.stage().now();
+    EXPECT_FALSE(visit.stage().root()["actHome"].visible());
+    EXPECT_FALSE(visit.sounding("Rhyme 4 BG"));
+    ASSERT_TRUE(visit.device.runUntil([&] { return visit["confity"].visible(); }, 3s));
+    EXPECT_EQ(visit.stage().now() - praised, 1500ms);
+    ASSERT_TRUE(visit.device.runUntil([&] { return visit.finished(); }, 10s));
+    EXPECT_FALSE(visit["confity"].visible());
+    EXPECT_THAT(visit.device.audio.playing(), IsEmpty());
+}
+
 } // namespace
 } // namespace zunto

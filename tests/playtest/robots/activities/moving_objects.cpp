@@ -9,7 +9,9 @@ namespace zunto {
 void playTapMovingObjects(Child& child)
 {
     namespace moving = activities::moving;
-    const Clip content = child.movie()[activities::content];
+    // The template's pictures lie in its content clip, the birds' in theirs.
+    const Clip found = child.movie().find(activities::content);
+    const Clip content = found ? found : child.movie()["mainAct"];
     const bool producer = static_cast<bool>(content.find(moving::producer));
     while (child.playing()) {
         std::vector<Clip> left;

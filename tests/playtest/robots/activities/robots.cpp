@@ -48,6 +48,7 @@ void addActivityRobots(Robots& robots)
     robots.add(activities::story::waterKey, playTapToProgress);
     robots.add(activities::story::birdsKey, playTapToProgress);
     robots.add(DriverKind::Activity, activities::moving::key, playTapMovingObjects);
+    robots.add(activities::moving::birds::key, playTapMovingObjects);
     robots.add(DriverKind::Activity, activities::play::key, playTapToPlay);
 }
 
