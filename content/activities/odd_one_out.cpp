@@ -171,4 +171,40 @@ Pack oddOneOutActivity(int lessonNumber)
     return pack;
 }
 
+/// Three of a kind and a turtle, in each set of the sea: the turtle is the odd one, as its voice says.
+Pack oddOut()
+{
+    namespace water = odd::water;
+    Pack pack{water::pack, water::key};
+    pack.title = "Find the Odd One";
+    ClipBuilder act;
+    act.place(kit::scenery(SeaBed));
+    const std::string_view kinds[] = {"fish", "crab", "octopus", "jellyfish"};
+    int number = 0;
+    for (const std::string_view kind : kinds) {
+        ClipBuilder set;
+        for (int place = 0; place < 4; ++place) {
+            const Point at{(place - 1.5) * 200, 40.0 + (place % 2) * 30};
+            const Drawing bubble = Drawing{}.fill(circle({}, 86), palette::white.withAlpha(0.35));
+            const std::string name = place == 0 ? water::odd : fmt::format("{}_{}", kind, place);
+            set.place(name,
+                      kit::floating(Drawing{bubble}.add(picture(place == 0 ? "turtle" : kind, 140)), 8, 60 + 9 * place))
+                .at(at);
+        }
+        act.place(contract::numbered(odd::set, ++number), set);
+    }
+    ClipBuilder stars;
+    stars.place(kit::starBurst()).from(2);
+    act.place(water::stars, stars.stop(1)).passThrough();
+    pack.movie().place("mainAct", act);
+    kit::placeCelebration(pack.movie());
+    pack.promise(water::promises(number));
+    pack.music(water::music, "ocean");
+    pack.sound(water::instruction, Sound::instruction("Find the odd one out!"));
+    Drawing motif = picture("fish", 120).moved(-80, 40);
+    motif.add(picture("fish", 120).moved(80, 40)).add(picture("turtle", 150).moved(0, -50));
+    pack.item(kit::icon(motif, palette::lighter(palette::teal, 0.3)));
+    return pack;
+}
+
 } // namespace zunto::content

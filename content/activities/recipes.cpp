@@ -7,6 +7,7 @@ namespace zunto::content {
 // The recipes of this folder.
 Pack collectActivity(int letterNumber);
 Pack oddOneOutActivity(int lessonNumber);
+Pack oddOut();
 Pack collectAllActivity(int lessonNumber);
 Pack oneToOneActivity(int lessonNumber);
 Pack owlNests();
@@ -35,6 +36,7 @@ void addActivityRecipes(RecipeBook& book)
 {
     book.add("Collect", 26, collectActivity);
     book.add("OddOneOut", 4, oddOneOutActivity);
+    book.add("OddOut", oddOut);
     book.add("Basket", 13, collectAllActivity);
     book.add("Frames", 13, oneToOneActivity);
     book.add("OwlNests", owlNests);

@@ -70,6 +70,26 @@ inline contract::Promises promises(int sets)
     return promised;
 }
 
+/// The water animals' game, whose sets "set1" and so on lie in "mainAct" beside the stars.
+namespace water {
+inline constexpr const char* key = "OddOut";
+inline constexpr const char* pack = "activityWateranimals";
+inline constexpr const char* instruction = "find the odd one out_Voxa";
+inline constexpr const char* music = "Rhyme BG 20";
+inline constexpr const char* stars = "stars";
+/// The picture that does not belong.
+inline constexpr const char* odd = "correct";
+
+inline contract::Promises promises(int sets)
+{
+    contract::Promises promised{"mainAct", "confity"};
+    promised.add(contract::below("mainAct", stars));
+    for (int k = 1; k <= sets; ++k)
+        promised.add(contract::below("mainAct", contract::numbered(set, k) + "/" + odd));
+    return promised;
+}
+} // namespace water
+
 } // namespace odd
 
 /// Pictures that say their word, "<word>_obj<k>", and decoys that also hold "wrong" in their names.

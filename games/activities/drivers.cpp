@@ -80,6 +80,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<CollectObjects>(activities::collect::sorting);
     registry.add<CollectMovingObjects>(activities::collect::throwing);
     registry.add<OddOneOut>(activities::odd::key);
+    registry.add<OddOut>(activities::odd::water::key);
     registry.add<CollectAllObjectsInOne>(activities::all_in_one::key);
     registry.add<OneToOne>(activities::one_to_one::key);
     registry.add<CollectTwin>(activities::collect_twin::owls, owls);

@@ -62,4 +62,65 @@ void OddOneOut::onClick()
     complete({.silence = false, .word = 700ms, .endScreen = 2600ms});
 }
 
+OddOut::OddOut(Stage& stage)
+    : Twin(stage, {.pack = odd::water::pack,
+                   .instruction = odd::water::instruction,
+                   .music = TwinSound::ofPack(odd::water::music),
+                   .right = TwinSound::common("Sfx/SfxWindChime4"),
+                   .voice = TwinSound::common("zz_Games/turtle_Voxa"),
+                   .praise = {}})
+{
+}
+
+void OddOut::start()
+{
+    const Clip content = openTwin();
+    stars = content[odd::water::stars].gotoAndStop(1);
+    for (const Clip& child : content.children())
+        if (child.name().starts_with(odd::set))
+            sets.push_back(child.hide());
+    random.ShuffleArray(sets);
+    makeSetReady();
+}
+
+void OddOut::makeSetReady()
+{
+    const Clip set = sets.front().show();
+    const std::vector<Clip> pictures = set.children();
+    std::vector<Point> places;
+    for (const Clip& picture : pictures)
+        places.push_back(picture.position());
+    random.ShuffleArray(places);
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        pictures[k].moveTo(places[k]);
+        scope.onTap(pictures[k], [this, picture = pictures[k]] { onClick(picture); });
+    }
+}
+
+void OddOut::onClick(const Clip& picture)
+{
+    if (picture.name() != odd::water::odd) {
+        sounds.play(sound(twin.wrong));
+        return;
+    }
+    stars.moveTo(mainAct.fromRoot(picture.parent().toRoot(picture.position())));
+    scope.atFrame(stars, stars.frameCount(), [this] { stars.gotoAndStop(1); });
+    stars.gotoAndPlay(1);
+    sounds.play(sound(twin.voice));
+    for (const Clip& each : sets.front().children())
+        scope.offTap(each);
+    sounds.play(rightSound);
+    scope.tween(picture, 800ms, {.to = {.scale = 0, .alpha = 0}, .onEnd = [this] { TweenComplete(); }});
+}
+
+void OddOut::TweenComplete()
+{
+    const Clip finished = sets.front();
+    sets.erase(sets.begin());
+    if (sets.empty())
+        return confetti(); // The last set stays, without its odd one.
+    finished.hide();
+    makeSetReady();
+}
+
 } // namespace zunto

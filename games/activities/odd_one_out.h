@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/activities/twin.h"
 
 namespace zunto {
 
@@ -22,6 +22,22 @@ private:
     Clip curMc; ///< The set on show.
     bool _tap = false; ///< Once the child has found one, the hint is not shown again.
     int count = 0;
+};
+
+/// The water animals' game: every set is played, in shuffled order, its pictures shuffled among their places. The
+/// odd one, "correct", brings stars, the character's voice and a chime, and shrinks away.
+class OddOut : public Twin {
+public:
+    explicit OddOut(Stage& stage);
+
+private:
+    void start() override;
+    void makeSetReady();
+    void onClick(const Clip& picture);
+    void TweenComplete();
+
+    Clip stars;
+    std::vector<Clip> sets; ///< The first is on show.
 };
 
 } // namespace zunto

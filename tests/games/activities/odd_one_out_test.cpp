@@ -104,5 +104,36 @@ TEST(OddOneOut, AskedForMoreAnswersThanItHasSetsItWaitsForBackOrSkip)
     EXPECT_THAT(stage.takeProblems(), IsEmpty());
 }
 
+TEST(OddOut, EverySetComesOnceWithItsPicturesDealtAnewAndTheTurtleEndsEach)
+{
+    namespace water = odd::water;
+    Visit visit{"OddOut"};
+    const Clip act = visit["mainAct"];
+    std::set<std::string> played;
+    while (played.size() < 4) {
+        Clip set;
+        for (const Clip& each : act.childrenContaining(odd::set))
+            if (each.visible() && each[water::odd].alpha() > 0)
+                set = each;
+        ASSERT_TRUE(set);
+        EXPECT_TRUE(played.insert(set.name()).second) << set.name() << " came again";
+        visit.takeHeard();
+        const Clip wrong =
+            set.childAt(set.childCount() - 1) == set[water::odd] ? set.childAt(0) : set.childAt(set.childCount() - 1);
+        for (int tap = 0; tap < 2; ++tap)
+            visit.device.tap(wrong.rootBounds().centre());
+        EXPECT_THAT(visit.takeHeard(), ElementsAre("Wrong", "Wrong"));
+        visit.device.tap(set[water::odd].rootBounds().centre());
+        EXPECT_THAT(visit.takeHeard(), ElementsAre("turtle_Voxa", "SfxWindChime4"));
+        visit.device.tap(wrong.rootBounds().centre());
+        EXPECT_THAT(visit.takeHeard(), IsEmpty()) << "the set is over";
+        ASSERT_TRUE(visit.device.runUntil([&] { return set[water::odd].alpha() <= 0; }, 2s));
+        visit.device.runFrames(1);
+    }
+    ASSERT_TRUE(visit.device.runUntil([&] { return visit.finished(); }, 10s));
+    EXPECT_EQ(visit.timesHeard("*_Voxa"), 5) << "the instruction and four turtles, and no praise";
+    EXPECT_THAT(visit.problems(), IsEmpty());
+}
+
 } // namespace
 } // namespace zunto

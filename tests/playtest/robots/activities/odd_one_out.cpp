@@ -9,4 +9,10 @@ void playOddOneOut(Child& child)
         child.tapAny(child.seen(std::string{activities::odd::right} + "_*"));
 }
 
+void playOddOut(Child& child)
+{
+    while (child.playing())
+        child.tapAny(child.seen(activities::odd::water::odd));
+}
+
 } // namespace zunto

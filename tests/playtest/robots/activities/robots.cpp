@@ -7,6 +7,7 @@ namespace zunto {
 // The robots, each defined in a file of its own.
 void playCollect(Child& child);
 void playOddOneOut(Child& child);
+void playOddOut(Child& child);
 void playCollectAll(Child& child);
 void playOneToOne(Child& child);
 void playCollectTwin(Child& child);
@@ -29,6 +30,7 @@ void addActivityRobots(Robots& robots)
     robots.add(DriverKind::Activity, activities::collect::sorting, playCollect);
     robots.add(DriverKind::Activity, activities::collect::throwing, playCollect);
     robots.add(DriverKind::Activity, activities::odd::key, playOddOneOut);
+    robots.add(activities::odd::water::key, playOddOut);
     robots.add(DriverKind::Activity, activities::all_in_one::key, playCollectAll);
     robots.add(DriverKind::Activity, activities::one_to_one::key, playOneToOne);
     robots.add(activities::collect_twin::owls, playCollectTwin);
