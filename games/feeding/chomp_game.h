@@ -90,7 +90,8 @@ private:
     void checkEatingAnimationComplete();
     void celebrate();
 
-    int monsterNumber() const { return picture / rules.perMonster; }
+    /// Of the shared monsters; a picture with a clip of its own has its own monster, which counts as the first.
+    int monsterNumber() const { return rules.activity.empty() ? picture / rules.perMonster : 0; }
     /// Where the picture stands among those of its monster, from 1.
     int groupSlot() const { return picture % rules.perMonster + 1; }
 
