@@ -70,7 +70,8 @@ Drop CardRound::judge(const Clip& card)
     }
     card.hide().moveTo(dragging.home());
     std::erase(offered, card);
-    const CardTarget target = *judging;
+    // A copy, since the game may take the target out of the list while it hears of the card.
+    const CardTarget target{.clip = judging->clip, .takes = judging->takes};
     if (rules.onRight)
         rules.onRight(card, target, word);
     return Drop::Taken;
