@@ -1,0 +1,82 @@
+#include "games/climbing/crossing.h"
+
+namespace zunto {
+
+void Crossing::start()
+{
+    music.loop(packSound(rules.music));
+    if (!rules.scene.empty())
+        scene = fitCentred(movie[rules.scene], rules.sceneFit);
+    character = (rules.inScene ? scene : movie)[rules.character].gotoAndStop(1);
+    ending.hide(character.parent()[rules.confetti]);
+    setUp();
+}
+
+void Crossing::hopTo(Point to, const Hop& hop, Action landed)
+{
+    character.gotoAndStop(hop.pose);
+    if (!hop.run.empty())
+        character[hop.run].gotoAndPlay(1);
+    if (!hop.sound.empty())
+        sounds.play(commonSound(hop.sound));
+    // He lands on the very point, whatever the rounding of the last step.
+    scope.tween(character, hop.time, {.to = {.position = to}, .ease = hop.ease, .onEnd = [this, to, landed] {
+                                          character.moveTo(to);
+                                          landed();
+                                      }});
+}
+
+void Crossing::hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across)
+{
+    hopOn(std::move(stops), 0, std::move(landed), std::move(across));
+}
+
+void Crossing::hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across)
+{
+    if (at == stops.size())
+        return across();
+    const Point stop = stops[at];
+    hopTo(stop, [this, stops = std::move(stops), at, landed = std::move(landed), across = std::move(across)] {
+        if (landed(at))
+            hopOn(stops, at + 1, landed, across);
+    });
+}
+
+Clip Crossing::fall(Point back, Action out)
+{
+    const Clip falling = take(rules.fall)[rules.fall.timeline];
+    timelines.playOnce(falling, {{.label = std::string{rules.splash}, .sound = commonSound(rules.splashSound)}},
+                       [this, back, out = std::move(out)] {
+                           character.moveTo(back).gotoAndStop(1);
+                           if (out)
+                               out();
+                       });
+    return falling;
+}
+
+Clip Crossing::take(const Stance& pose) const
+{
+    return pose.label.empty() ? character.gotoAndStop(pose.frame) : character.gotoAndStop(pose.label);
+}
+
+void Crossing::celebrate()
+{
+    if (rules.finale.frame == 0 && rules.finale.label.empty())
+        return cheer();
+    const Clip finale = take(rules.finale);
+    if (rules.finale.timeline.empty())
+        return cheer();
+    timelines.playOnce(finale[rules.finale.timeline], [this] {
+        character.gotoAndStop(1);
+        cheer();
+    });
+}
+
+void Crossing::cheer()
+{
+    if (!rules.praise.empty())
+        sounds.play(commonVoice(rules.praise));
+    ending.confetitycode(character.parent()[rules.confetti], rules.celebration);
+}
+
+} // namespace zunto

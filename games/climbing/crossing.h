@@ -1,0 +1,75 @@
+#pragma once
+
+#include "games/kit/ending.h"
+#include "games/kit/game.h"
+
+#include <functional>
+
+namespace zunto {
+
+/// How a character hops from where he stands to the next place.
+struct Hop {
+    Duration time;
+    int pose = 2; ///< The character's frame in the air.
+    Ease ease = Ease::QuadOut;
+    std::string_view sound; ///< A common sound as he sets off, if any.
+    std::string_view run; ///< A timeline of the pose that plays from its start at each hop, if any.
+};
+
+/// One of the character's frames, by its number or its label, and the timeline on it that plays through, if any.
+struct Stance {
+    int frame = 0;
+    std::string_view label;
+    std::string_view timeline;
+};
+
+struct CrossingRules {
+    std::string_view pack;
+    std::string_view music;
+    std::string_view scene; ///< Fitted to the screen and centred, if the crossing has one.
+    double sceneFit = 1.01;
+    std::string_view character; ///< In the scene if `inScene`, otherwise in the movie.
+    bool inScene = false;
+    Hop hop;
+    Stance fall;
+    std::string_view splash; ///< The label of a fall's frame on which he hits the water.
+    std::string_view splashSound;
+    Stance finale; ///< Taken at the last arrival. Once its timeline, if it has one, is over, he stands again.
+    std::string_view praise; ///< A common voice as the confetti comes, if any.
+    std::string_view confetti; ///< Beside the character.
+    Confetti celebration;
+};
+
+/// A character crosses from place to place by hops, falls into the water where a place is wrong and comes out to try
+/// again, and the last crossing brings the confetti. The games deal the places and judge them.
+class Crossing : public Game {
+protected:
+    Crossing(Stage& stage, const CrossingRules& rules) : Game(stage, rules.pack), rules(rules) {}
+
+    /// The music, the scene, the character standing and the confetti out of sight; then the game's own set-up.
+    void start() override;
+    virtual void setUp() = 0;
+
+    /// One hop, to a point of his parent's space.
+    void hopTo(Point to, Action landed) { hopTo(to, rules.hop, std::move(landed)); }
+    void hopTo(Point to, const Hop& hop, Action landed);
+    /// Hop by hop along the stops; on each landing `landed` is told which, and may end the run there by returning
+    /// false. After the last, `across`.
+    void hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across);
+    /// The fall plays once, with its splash, and he stands again at `back`, on his parent's space, to try again.
+    /// Returns the fall, for cues of the game's own.
+    Clip fall(Point back, Action out);
+    /// The finale, the praise and the confetti.
+    void celebrate();
+
+    const CrossingRules& rules;
+    Clip scene;
+    Clip character;
+
+private:
+    Clip take(const Stance& pose) const;
+    void cheer();
+    void hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across);
+};
+
+} // namespace zunto
