@@ -1,6 +1,14 @@
 #include "games/climbing/crossing.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zunto {
+namespace {
+
+constexpr double overlapped = 0.99; ///< Of a strip's width: where the next strip of scenery begins.
+
+} // namespace
 
 void Crossing::start()
 {
@@ -77,6 +85,32 @@ void Crossing::cheer()
     if (!rules.praise.empty())
         sounds.play(commonVoice(rules.praise));
     ending.confetitycode(character.parent()[rules.confetti], rules.celebration);
+}
+
+void Crossing::layScenery(std::vector<Clip> laid, double pixelsAFrame)
+{
+    strips = std::move(laid);
+    stripSpeed = pixelsAFrame;
+    for (double x = 0; const Clip& strip : strips) {
+        strip.moveTo({std::round(x), 0});
+        x += overlapped * strip.width();
+    }
+    scope.eachFrame([this] { scrollScenery(); });
+}
+
+void Crossing::scrollScenery()
+{
+    if (!travelling)
+        return;
+    for (const Clip& strip : strips)
+        strip.moveBy({-stripSpeed, 0});
+    if (const Clip first = strips.front(); first.x() <= -first.width()) {
+        // Laid a little over the last and above it, as at the start, with its edge on a whole pixel: there the
+        // sky's edge and the meadow's would otherwise both be part-covered, and let a line of sky show through.
+        first.setX(std::round(strips.back().x() + overlapped * first.width()));
+        first.parent().addAt(first, strips.back().index());
+        std::ranges::rotate(strips, strips.begin() + 1);
+    }
 }
 
 } // namespace zunto

@@ -62,6 +62,11 @@ protected:
     /// The finale, the praise and the confetti.
     void celebrate();
 
+    /// Strips of scenery, laid side by side from the left edge, each a little over the last. While `travelling`
+    /// they scroll to the left, and one that has gone off the screen comes round after the last, beneath it.
+    void layScenery(std::vector<Clip> laid, double pixelsAFrame);
+    bool travelling = false;
+
     const CrossingRules& rules;
     Clip scene;
     Clip character;
@@ -69,6 +74,10 @@ protected:
 private:
     Clip take(const Stance& pose) const;
     void cheer();
+    void scrollScenery();
+
+    std::vector<Clip> strips;
+    double stripSpeed = 0;
     void hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across);
 };
 
