@@ -15,6 +15,7 @@ void addVerbTrain(RecipeBook& book);
 void addAnimalPuzzles(RecipeBook& book);
 void addAdjectiveSort(RecipeBook& book);
 void addColumnLabels(RecipeBook& book);
+void addNounTargets(RecipeBook& book);
 
 void addPuzzleRecipes(RecipeBook& book)
 {
@@ -28,6 +29,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addAnimalPuzzles(book);
     addAdjectiveSort(book);
     addColumnLabels(book);
+    addNounTargets(book);
 }
 
 } // namespace zunto::content

@@ -660,4 +660,34 @@ inline contract::Promises promises()
 
 } // namespace columns
 
+/// The nouns to targets: three nouns among distractors go onto three targets, by a snowman or an astronaut.
+namespace nounTargets {
+
+inline constexpr const char* snowman = "SnowManNounGame";
+inline constexpr const char* astronaut = "SpaceAstronautNoun";
+inline constexpr const char* snowmanInstruction = "Make a snowman with the nouns_Voxa";
+inline constexpr const char* astronautInstruction = "Drag the Nouns_Voxa";
+/// Its children with an "o" in their names are the cards, and those with "Target" the targets: frame 1 empty,
+/// frame 2 written, in "txt".
+inline constexpr const char* scene = "AllObjects";
+inline constexpr const char* targetMark = "Target";
+/// The astronaut's cards hold their word in this child.
+inline constexpr const char* inner = "o";
+/// Frame 1 at rest; the frames "RightAnim" and "NoAnim" hold the reactions of those names.
+inline constexpr const char* character = "char";
+inline constexpr const char* right = "RightAnim";
+inline constexpr const char* wrong = "NoAnim";
+inline constexpr const char* victory = "victryAnimatin";
+/// The snowman's alone, and it may be left out: it plays at each round's end.
+inline constexpr const char* extra = "real";
+inline constexpr int nouns = 3;
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{scene};
+    return promised.addBelow(scene, {character, victory, cardGames::confetti, cardGames::dimmer});
+}
+
+} // namespace nounTargets
+
 } // namespace zunto::puzzles

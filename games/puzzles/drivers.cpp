@@ -5,12 +5,13 @@
 #include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/household_puzzles.h"
+#include "games/puzzles/noun_target_game.h"
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/pirate_verb_game.h"
 #include "games/puzzles/scuba_bear.h"
+#include "games/puzzles/sort_adjective_game.h"
 #include "games/puzzles/verb_train.h"
 #include "games/puzzles/word_card_game.h"
-#include "games/puzzles/sort_adjective_game.h"
 
 namespace zunto {
 
@@ -27,6 +28,8 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);
     registry.add<SortAdjectiveGame>(puzzles::sorting::key);
     registry.add<ColumnLabelingAdjectiveGame>(puzzles::columns::key);
+    registry.add<SnowManNounGame>(puzzles::nounTargets::snowman);
+    registry.add<SpaceAstronautNoun>(puzzles::nounTargets::astronaut);
 }
 
 } // namespace zunto

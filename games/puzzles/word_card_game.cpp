@@ -17,7 +17,8 @@ const Location chime = commonSound("Sfx/SfxWindChime4");
 
 WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
     : Game(stage, rules.key), rules(rules),
-      round(scope, {.pickUp = pickUp,
+      round(scope, {.text = rules.text,
+                    .pickUp = pickUp,
                     .raise = rules.raiseParent ? [](const Clip& card) { return card.parent(); }
                                                : std::function<Clip(const Clip&)>{},
                     .onRight =
@@ -45,7 +46,7 @@ void WordCardGame::start()
 
 void WordCardGame::deal(std::vector<Clip> cards)
 {
-    dealCards(random, std::move(cards), rules.right, rules.rightCount, rules.wrong);
+    dealCards(random, std::move(cards), rules.right, rules.rightCount, rules.wrong, rules.text);
 }
 
 void WordCardGame::roundWon(const Clip& victory)

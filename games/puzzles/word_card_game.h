@@ -14,6 +14,7 @@ struct WordCardRules {
     WordList wrong; ///< The others, dealt to the cards beyond the right ones.
     int rightCount;
     bool raiseParent = false; ///< Picking a card up raises what holds it, not the card among its siblings.
+    CardText text = cardText; ///< Where a card shows its word.
 };
 
 /// Word cards dragged onto targets over three rounds. A card picked up clicks, a right one is spoken, any other

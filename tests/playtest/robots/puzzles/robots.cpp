@@ -15,6 +15,7 @@ void playVerbTrain(Child& child);
 void playAnimalPuzzle(Child& child);
 void playSortAdjective(Child& child);
 void playColumnLabels(Child& child);
+void playNounTargets(Child& child);
 
 void addPuzzleRobots(Robots& robots)
 {
@@ -29,6 +30,8 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::animals::key, playAnimalPuzzle);
     robots.add(puzzles::sorting::key, playSortAdjective);
     robots.add(puzzles::columns::key, playColumnLabels);
+    robots.add(puzzles::nounTargets::snowman, playNounTargets);
+    robots.add(puzzles::nounTargets::astronaut, playNounTargets);
 }
 
 } // namespace zunto
