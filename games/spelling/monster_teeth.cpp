@@ -23,31 +23,14 @@ void MonsterTeeth::start()
         return;
     letter = std::string{*chosen};
     music.loop(packSound(teeth::letter::music));
-    getReadyForSetGame();
     setGame();
-}
-
-void MonsterTeeth::getReadyForSetGame()
-{
-    movie.gotoAndStop(3);
-    fitCentred(movie[teeth::letter::animation].gotoAndStop(1), 1.1).hide();
-    fitCentred(movie[teeth::scene].gotoAndStop(1), 1.01);
-    fitCentred(movie[teeth::popUp], 1.01).hide();
-    scalingheight(movie[teeth::brush].gotoAndStop(1), 0.15);
-    scalingheight(movie[teeth::icon], 0.15);
-    scalingheight(movie[teeth::hand], 0.15).setInput(Input::None);
-    fitCentred(movie[teeth::dino], 1.0);
-    fitCentred(movie[teeth::victory], 1.01);
 }
 
 void MonsterTeeth::setGame()
 {
-    movie[teeth::brush].hide()[teeth::foam].gotoAndStop(1);
-    const Clip panelTarget = movie[teeth::dino][teeth::row].gotoAndStop(1);
-    panelTarget[teeth::star].gotoAndStop(1).hide();
-    movie[teeth::hand].gotoAndStop(1).hide();
-    for (const Clip& holder : movie.childrenContaining(teeth::victory))
-        holder.gotoAndStop(1).hide()[teeth::confetti].gotoAndStop(1);
+    readyTheTeeth();
+    fitCentred(movie[teeth::letter::animation].gotoAndStop(1), 1.1).hide();
+    const Clip panelTarget = movie[teeth::dino][teeth::row];
     movie[teeth::confetti].hide(); // The dimmer stays as the movie has it.
 
     const std::vector<Clip> shuffledTeeth = shuffled(random, panelTarget.childrenContaining(teeth::letter::tooth));

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "games/kit/game.h"
-#include "games/spelling/teeth_brushing.h"
+#include "games/spelling/teeth_game.h"
 
 namespace zunto {
 
 /// The child brushes a dinosaur's dirty teeth, and each one that comes clean shows and says the item's letter, the
 /// letter of content number 1 to 26.
-class MonsterTeeth : public Game {
+class MonsterTeeth : public TeethGame {
 public:
-    explicit MonsterTeeth(Stage& stage) : Game(stage, spelling::teeth::letter::key) {}
+    explicit MonsterTeeth(Stage& stage) : TeethGame(stage, spelling::teeth::letter::key, dirtyTeeth) {}
 
 private:
     void start() override;
-    void getReadyForSetGame();
     void setGame();
     void cleanedTooth(const Clip& tooth);
     void praiseAndCelebrate();
 
-    TeethBrushing brushing{scope, sounds, timelines, dirtyTeeth};
     std::string letter;
 };
 
