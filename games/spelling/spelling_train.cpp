@@ -173,30 +173,28 @@ Drop spellingtrain::onUp(const Clip& tile)
         return Drop::Returned;
     }
     hintNeeded = false;
-    sounds.play(letterVoice(letterOf(tile).text().front()));
+    sounds.play(packSound(letterName(letterOf(tile).text().front())));
     if (bridge.whole())
-        scope.after(beat, [this] { allLetters(0); });
+        scope.after(beat, [this] { readBack(); });
     return Drop::Taken;
 }
 
-void spellingtrain::allLetters(std::size_t u)
+void spellingtrain::readBack()
 {
-    bridge.plank(u)[spelling::train::plankLetter]
-        .field(spelling::train::letterField)
-        .setTextColour(Colour::rgb(0xFFFFFF));
-    sounds.play(letterVoice(word[u]));
-    scope.after(beat, [this, next = u + 1] { next < word.size() ? allLetters(next) : letterComplete(); });
-}
-
-void spellingtrain::letterComplete()
-{
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const Clip mov = bridge.plank(i)[spelling::train::plankLetter];
-        const auto shrink = [this, mov] { scope.tween(mov, 100ms, {.to = {.scale = 1}}); };
-        scope.tween(mov, 100ms, {.to = {.scale = 1.5}, .onEnd = shrink});
-    }
-    sounds.play(packSound(word));
-    scope.after(beat, [this] { trainComplete(); });
+    const auto whiten = [this](std::size_t u) {
+        bridge.plank(u)[spelling::train::plankLetter]
+            .field(spelling::train::letterField)
+            .setTextColour(Colour::rgb(0xFFFFFF));
+    };
+    const auto swell = [this] {
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const Clip mov = bridge.plank(i)[spelling::train::plankLetter];
+            const auto shrink = [this, mov] { scope.tween(mov, 100ms, {.to = {.scale = 1}}); };
+            scope.tween(mov, 100ms, {.to = {.scale = 1.5}, .onEnd = shrink});
+        }
+    };
+    spellingBack.say(
+        word, [this](std::string_view name) { return packSound(name); }, whiten, swell, [this] { trainComplete(); });
 }
 
 void spellingtrain::trainComplete()
@@ -277,11 +275,6 @@ void spellingtrain::levelFinish()
     movie[spelling::train::popup].field(spelling::train::popupField).setText(praise);
     sounds.play(packSound(praise));
     finish();
-}
-
-Location spellingtrain::letterVoice(char letter) const
-{
-    return packSound(std::string{char(letter - 'a' + 'A')});
 }
 
 } // namespace zunto

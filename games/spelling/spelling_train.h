@@ -5,6 +5,7 @@
 #include "games/kit/hint.h"
 #include "games/spelling/contract.h"
 #include "games/spelling/letter_bridge.h"
+#include "games/spelling/spelling_back.h"
 
 namespace zunto {
 
@@ -35,8 +36,7 @@ private:
     Drop onUp(const Clip& tile);
 
     // It is read back
-    void allLetters(std::size_t u);
-    void letterComplete();
+    void readBack();
 
     // The train rides on
     void trainComplete();
@@ -47,10 +47,9 @@ private:
     void celebrate();
     void levelFinish();
 
-    Location letterVoice(char letter) const;
-
     Dragging dragging{scope};
     Hint hint{scope};
+    SpellingBack spellingBack{scope, sounds, Duration{1000ms}}; ///< A beat from one letter to the next.
     Clip mainScene;
     Clip tempBg; ///< The scenery between one bridge and the next.
     double sceneWidth = 0; ///< Measured once: a tile that is dragged over the scene's edge would add to it.
