@@ -4,8 +4,11 @@
 #include "content/kit/effects.h"
 #include "content/kit/face.h"
 #include "content/kit/icon_frame.h"
+#include "content/kit/landscape.h"
 #include "content/kit/mascot.h"
 #include "content/kit/motions.h"
+#include "content/kit/places/panorama.h"
+#include "content/kit/places/wildlife.h"
 #include "content/kit/props.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
@@ -140,11 +143,38 @@ Art rocket()
     return floating(flying, 7, 48);
 }
 
+/// Deep space with its planets, a comet and stars that twinkle. The strips scroll on every frame, so it has no hazes:
+/// a row that is mostly of one colour is laid down many times faster than one of which every pixel differs.
+Art scrollingSky(double width)
+{
+    Panorama scene{width};
+    scene.wash(linear({{0, Colour::rgb(0x191A4C)}, {0.55F, Colour::rgb(0x302A78)}, {1, Colour::rgb(0x4A2C86)}}));
+    const auto dot = [](double radius, Colour colour) { return Drawing{}.fill(circle({}, radius), colour); };
+    scene.scatter({dot(1.6, white.withAlpha(0.6)), dot(2.4, pale(sky)), dot(1.3, white.withAlpha(0.5))}, 130, -314,
+                  314);
+    scene.scatter(
+        {Drawing{}.fill(star({}, 8, 4, 5, 1), lighter(yellow, 0.55)), sparkle(8, pale(sky)), sparkle(6, pale(pink))},
+        27, -300, 300);
+    const auto distant = [](const Drawing& piece) { return piece.tinted(Colour::rgb(0x3A3188), 0.3); };
+    scene.put(distant(planet(orange, true)), 330, -205, 0.9);
+    scene.put(distant(planet(teal)), -350, -170, 0.5);
+    scene.put(distant(planet(pink, true)), -650, 60, -0.6);
+    scene.put(distant(planet(sky)), 610, 110, 0.36);
+    scene.put(distant(planet(purple)), -250, 372, 2.7);
+    Drawing comet;
+    comet.fill(polygon({{0, -6}, {150, 0}, {0, 6}}),
+               linear(pale(sky).withAlpha(0.7), sky.withAlpha(0), {0, 0}, {1, 0}));
+    scene.put(comet.fill(circle({}, 6), white).rotated(-24), -90, -215);
+    for (const Point at : {Point{-200, -60}, {120, 200}, {520, -70}, {-560, -220}})
+        scene.enliven(places::twinklingStar(), at.x, at.y);
+    return scene.lively();
+}
+
 void placeSky(ClipBuilder& movie)
 {
     // The strips stand one width of the first apart. The others are a little wider, so that no seam can show.
-    movie.place(contract::numbered(shooting::sky, 1), scenery(Scenery::Space));
-    const Art overlapping = scenery(Scenery::Space, wideScene + 6);
+    movie.place(contract::numbered(shooting::sky, 1), scrollingSky(wideScene));
+    const Art overlapping = scrollingSky(wideScene + 6);
     for (int k = 2; k <= shooting::skyStrips; ++k)
         movie.place(contract::numbered(shooting::sky, k), overlapping);
 }
