@@ -49,6 +49,12 @@ void CatapultGame::fn_levelSelect()
         placing(scalingheight(movie[dimmer], 1.01), 0.5 * W, 0.5 * H).hide();
 }
 
+/// At rest, loaded with the question's fruit: its bucket is made afresh on the first frame.
+void CatapultGame::restSling() const
+{
+    movie[sling].gotoAndStop(1)[innerFruit].gotoAndStop(currentLevel);
+}
+
 Point CatapultGame::home(const Clip& card) const
 {
     const Point at = homes[std::size_t(numberOf(card) - 1)];
@@ -64,10 +70,9 @@ void CatapultGame::startGame()
     currentLevel = random.randomRange(1, fruits);
     for (const Clip& it : cards)
         it.moveTo(home(it))[cardFruit].gotoAndStop(currentLevel);
-    movie[sling][innerFruit].gotoAndStop(currentLevel); // Loaded, ready to be thrown.
     offerCards();
     movie[monster].gotoAndStop(1);
-    movie[sling].gotoAndStop(1);
+    restSling();
     drawQuestion();
     for (std::size_t k = 0; k < cards.size(); ++k)
         cards[k].field(cardText).setText(opt_random[k]);
@@ -134,7 +139,7 @@ void CatapultGame::check_fruitStart()
         launch();
     if (thrower.atLastFrame()) {
         releaseCheck.cancel();
-        thrower.gotoAndStop(1);
+        restSling();
     }
 }
 
@@ -195,7 +200,7 @@ void CatapultGame::fn_splat()
         scorept = 0;
         trial = 1;
         releaseCheck.cancel();
-        movie[sling].gotoAndStop(1);
+        restSling();
     }
     uhOh.cancel();
     movie[monster].gotoAndStop(1);
@@ -209,7 +214,7 @@ void CatapultGame::fn_wining()
     scorept = 0;
     trial = 1;
     releaseCheck.cancel();
-    movie[sling].gotoAndStop(1);
+    restSling();
     movie[flyingFruit].hide();
     const Clip winning = movie[monster].gotoAndStop(4)[win].gotoAndPlay(1);
     winCues = timelines.soundCues(

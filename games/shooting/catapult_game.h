@@ -45,6 +45,7 @@ private:
     void fn_splat();
     void fn_wining();
     Point home(const Clip& card) const;
+    void restSling() const;
 
     const CatapultRules rules;
     Dragging dragging{scope};
