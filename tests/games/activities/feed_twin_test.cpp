@@ -84,6 +84,85 @@ TEST(FeedTwin, LeftBeforeTheConfettiNothingFollows)
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
 
+/// An otter that swallows in one frame, so that its last meal reaches the last frame on the first pass after the
+/// drop: the confetti is then due in 500 ms and the end of a meal of its own in 2000 ms, both at once.
+class QuickOtter : public testing::Test {
+protected:
+    QuickOtter()
+    {
+        using namespace content;
+        ClipBuilder otter;
+        otter.state("", Drawing{}.fill(circle({}, 60), Colour::rgb(0x806040)));
+        otter.state("", Drawing{}.fill(circle({}, 70), Colour::rgb(0x806040)));
+        ClipBuilder mainAct;
+        mainAct.place(Drawing{}.fill(rectangle({-400, -300, 800, 600}), Colour::rgb(0x80c0e0)));
+        mainAct.place("_target", otter);
+        mainAct.place("_targetDone", Drawing{}.fill(circle({}, 60), Colour::rgb(0x608040)));
+        mainAct.place("fish_obj1", Drawing{}.fill(circle({}, 20), Colour::rgb(0x4060a0))).at(-250, 0);
+        ClipBuilder victory;
+        victory.frame({0, 0, 100, 100});
+        victory.lasts(240); // Longer than the end of a meal of its own.
+        ClipBuilder confity;
+        for (int layout = 1; layout <= 6; ++layout)
+            confity.state("", victory, "victory");
+        MovieBuilder builder;
+        builder.place("mainAct", mainAct).at(512, 384);
+        builder.place("confity", confity).hidden();
+        movie = std::make_shared<Movie>(builder.movie());
+        device.audio.standInLength = 1s;
+        host.on(events::goBackToMainSongPage, [this] { ++ends; });
+        game.setHome(host.addToRoot(device.stage.instantiate(movie)), 1);
+        device.runFrames(1);
+    }
+
+    Clip operator[](std::string_view name) const { return device.stage.root().childAt(0)["mainAct"][name]; }
+
+    /// Feeds the only fish, and returns once both timers are pending.
+    void feed()
+    {
+        device.drag((*this)["fish_obj1"].rootBounds().centre(), (*this)["_target"].rootBounds().centre());
+        ASSERT_TRUE(device.runUntil([&] { return (*this)["_targetDone"].visible(); }));
+        ASSERT_FALSE(device.stage.root().childAt(0)["confity"].visible());
+    }
+
+    HeadlessDevice device;
+    Scope host{device.stage, "host"};
+    std::shared_ptr<const Movie> movie;
+    FeedAnimAct game{device.stage, TwinRules{.pack = "activityWateranimals",
+                                             .instruction = "Feeding_Time",
+                                             .music = TwinSound::common("instruments/Banjo1"),
+                                             .right = TwinSound::common("eating/Chew13"),
+                                             .voice = TwinSound::common("zz_Games/otter_Voxa"),
+                                             .form = ScreenForm::Plain}};
+    int ends = 0;
+};
+
+TEST_F(QuickOtter, EndsOnceThroughTheConfettiThatCancelsTheEndOfAMealOfItsOwn)
+{
+    feed();
+    const Duration fed = device.stage.now();
+    const Clip confity = device.stage.root().childAt(0)["confity"];
+    ASSERT_TRUE(device.runUntil([&] { return confity.visible(); }));
+    EXPECT_LE(device.stage.now() - fed, 500ms);
+    device.run(2s);
+    EXPECT_EQ(ends, 0) << "the confetti still plays";
+    ASSERT_TRUE(device.runUntil([&] { return ends > 0; }));
+    EXPECT_FALSE(confity.visible());
+    device.run(5s);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(QuickOtter, LeftWithBothTimersPendingNothingFollows)
+{
+    feed();
+    game.removeAllStuff();
+    device.run(5s);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(device.stage.root().childAt(0)["confity"].visible());
+    EXPECT_THAT(device.audio.playing(), IsEmpty());
+    EXPECT_THAT(device.stage.census(), ElementsAre("host: child of the root", "host: event listener", "host: scope"));
+}
+
 TEST(FeedTwin, AnAnimalEatsOnlyFromItsBowlAndEndsUnderConfettiOverTheDimmedScene)
 {
     Visit visit{"FeedingGameAnimals_1"};
