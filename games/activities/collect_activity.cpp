@@ -27,10 +27,28 @@ std::vector<Clip> Collecting<Frame>::picturesNamed(std::string_view partOfName) 
 }
 
 template <class Frame>
+std::vector<Clip> Collecting<Frame>::copiesIn(const Clip& target, std::string_view partOfName)
+{
+    std::vector<Clip> found = target.childrenContaining(partOfName);
+    std::erase(found, target.childAt(0));
+    return found;
+}
+
+template <class Frame>
 void Collecting<Frame>::offer(const Clip& picture)
 {
-    dragging.offer(picture, {.onPickUp = [this](const Clip& held) { onDown(held); },
-                             .judge = [this](const Clip& held) { return onUp(held); }});
+    dragging.offer(picture, {.onPickUp =
+                                 [this](const Clip& held) {
+                                     if (const int frame = heldFrames().up)
+                                         held.gotoAndStop(frame);
+                                     onDown(held);
+                                 },
+                             .judge =
+                                 [this](const Clip& held) {
+                                     if (const int frame = heldFrames().down)
+                                         held.gotoAndStop(frame);
+                                     return onUp(held);
+                                 }});
 }
 
 template <class Frame>
@@ -38,7 +56,15 @@ void Collecting<Frame>::onDown(const Clip& picture)
 {
     if (const auto sound = heldSound(picture))
         corrSnd.loop(*sound);
-    Hint::dismiss(board, activities::collect::hint);
+    if (!hint().empty())
+        Hint::dismiss(board, hint());
+}
+
+template <class Frame>
+Clip Collecting<Frame>::targetOf(const Clip& picture) const
+{
+    const Clip basket = basketOf(picture);
+    return picture.overlaps(basket) ? basket : Clip{};
 }
 
 template <class Frame>
@@ -46,8 +72,10 @@ Drop Collecting<Frame>::onUp(const Clip& picture)
 {
     corrSnd.stop();
     const Clip target = targetOf(picture);
-    if (!target)
+    if (!target) {
+        onReturned(picture);
         return Drop::Returned;
+    }
     picture.hide();
     ++allDone;
     onTaken(picture, target);
@@ -57,15 +85,77 @@ Drop Collecting<Frame>::onUp(const Clip& picture)
 }
 
 template <class Frame>
-void Collecting<Frame>::onTaken(const Clip& /*picture*/, const Clip& target)
+void Collecting<Frame>::onTaken(const Clip& picture, const Clip& target)
 {
-    target.gotoAndStop(target.frame() + 1);
-    this->timelines.burst(board[activities::burst], target.position() + Point{target.width(), target.height()} / 2);
+    if (!holdsCopies) {
+        target.gotoAndStop(target.frame() + 1);
+    } else {
+        for (const Clip& copy : copiesOf(picture, target)) {
+            copy.show();
+            if (progress)
+                copy.gotoAndPlay(1);
+        }
+        stepDue = true;
+        if (progress && !stepping.active())
+            stepping = this->scope.eachFrame([this] { stepProgress(); });
+    }
+    if (const Clip burst = stars()) {
+        // The stars may lie in another clip than the target, as on a twin's movie root.
+        const Point centre = target.position() + Point{target.width(), target.height()} / 2;
+        const Clip space = target.parent();
+        this->timelines.burst(burst, burst.parent() == space ? centre : burst.parent().fromRoot(space.toRoot(centre)));
+    }
+}
+
+template <class Frame>
+std::vector<Clip> Collecting<Frame>::copiesOf(const Clip& picture, const Clip& target) const
+{
+    return {target[picture.name()]};
+}
+
+template <class Frame>
+void Collecting<Frame>::holdCopies(const std::vector<Clip>& held, const Clip& progressClip)
+{
+    holdsCopies = true;
+    progress = progressClip;
+    for (const Clip& copy : held) {
+        copy.hide();
+        if (progress) {
+            copy.gotoAndStop(1);
+            progress.gotoAndStop(1);
+        }
+    }
+    copies.insert(copies.end(), held.begin(), held.end());
+}
+
+template <class Frame>
+void Collecting<Frame>::stepProgress()
+{
+    bool halfway = false;
+    std::vector<Clip> watched = copies;
+    // A copy that is the topmost child of its target is left to play on unwatched.
+    if (!watched.empty()) {
+        const Clip holder = watched.back().parent();
+        if (watched.back() == holder.childAt(holder.childCount() - 1))
+            watched.pop_back();
+    }
+    for (const Clip& copy : watched) {
+        if (copy.atLastFrame())
+            copy.stop();
+        if (copy.frame() > copy.frameCount() / 2)
+            halfway = true;
+    }
+    if (stepDue && halfway) {
+        progress.gotoAndStop(std::min(progress.frame() + 1, progress.frameCount()));
+        stepDue = false;
+    }
 }
 
 template <class Frame>
 bool Collecting<Frame>::collected() const
 {
+    if (holdsCopies)
+        return allDone == static_cast<int>(copies.size());
     for (int basket = 1; basket <= baskets(); ++basket)
         if (!board.child(activities::collect::basket, basket).atLastFrame())
             return false;
@@ -90,8 +180,10 @@ void CollectActivity::restBaskets() const
     board[activities::burst].gotoAndStop(1).hide();
 }
 
-std::optional<Location> CollectActivity::heldSound(const Clip& /*picture*/) const
+std::optional<Location> CollectActivity::heldSound(const Clip& picture) const
 {
+    if (held == Held::Word)
+        return packSound(wordOf(picture));
     if (soundArr.size() > 1)
         return packSound(soundArr[1]);
     return {};
@@ -103,22 +195,6 @@ void CollectObjects::layOutPictures()
     for (int basket = 1; basket <= totalObjs; ++basket)
         for (const Clip& picture : board.childrenContaining(picturesOf(basket)))
             offer(picture.gotoAndStop(1));
-}
-
-void CollectObjects::onDown(const Clip& picture)
-{
-    CollectActivity::onDown(picture.gotoAndStop(2));
-}
-
-Clip CollectObjects::targetOf(const Clip& picture) const
-{
-    const Clip basket = basketOf(picture);
-    return picture.overlaps(basket) ? basket : Clip{};
-}
-
-Drop CollectObjects::onUp(const Clip& picture)
-{
-    return CollectActivity::onUp(picture.gotoAndStop(1));
 }
 
 void CollectMovingObjects::layOutPictures()
@@ -139,12 +215,6 @@ void CollectMovingObjects::bringPicture()
     timelines.playOnce(picture, [this, picture] { offer(picture); });
 }
 
-Clip CollectMovingObjects::targetOf(const Clip& picture) const
-{
-    const Clip basket = board.child(activities::collect::basket, 1);
-    return picture.overlaps(basket) ? basket : Clip{};
-}
-
 Drop CollectMovingObjects::onUp(const Clip& picture)
 {
     const Drop drop = CollectActivity::onUp(picture);
@@ -162,38 +232,14 @@ void CollectAllObjectsInOne::startMusic()
 
 void CollectAllObjectsInOne::layOutPictures()
 {
-    using namespace activities::all_in_one;
-    container = board[activities::all_in_one::container];
-    progress = container.find(activities::all_in_one::progress);
+    namespace all = activities::all_in_one;
+    container = board[all::container];
     for (const Clip& picture : picturesNamed(activities::picture))
         offer(picture.gotoAndStop(1));
-    for (const Clip& copy : copies()) {
-        copy.hide();
-        if (progress) {
-            copy.gotoAndStop(1);
-            progress.gotoAndStop(1);
-        }
-    }
-    if (const Clip real = board.find(reveal))
+    holdCopies(copiesIn(container, all::copy), container.find(all::progress));
+    if (const Clip real = board.find(all::reveal))
         real.gotoAndStop(1).hide();
-    container[stars].gotoAndStop(1).hide();
-}
-
-std::vector<Clip> CollectAllObjectsInOne::copies() const
-{
-    std::vector<Clip> found = container.childrenContaining(activities::all_in_one::copy);
-    std::erase(found, container.childAt(0));
-    return found;
-}
-
-std::optional<Location> CollectAllObjectsInOne::heldSound(const Clip& picture) const
-{
-    return packSound(wordOf(picture));
-}
-
-void CollectAllObjectsInOne::onDown(const Clip& picture)
-{
-    CollectActivity::onDown(picture.gotoAndStop(2));
+    container[all::stars].gotoAndStop(1).hide();
 }
 
 Clip CollectAllObjectsInOne::targetOf(const Clip& picture) const
@@ -202,39 +248,17 @@ Clip CollectAllObjectsInOne::targetOf(const Clip& picture) const
     return right && picture.overlaps(container) ? container : Clip{};
 }
 
-void CollectAllObjectsInOne::onTaken(const Clip& picture, const Clip& /*target*/)
+std::vector<Clip> CollectAllObjectsInOne::copiesOf(const Clip& picture, const Clip& /*target*/) const
 {
-    correct = true;
-    for (const Clip& copy : copies()) {
-        if (!copy.name().contains(picture.name()))
-            continue;
-        copy.show();
-        if (progress)
-            copy.gotoAndPlay(1);
-    }
-    timelines.playAndHide(container[activities::all_in_one::stars]);
-    if (!stepping.active())
-        stepping = scope.eachFrame([this] { enterFrame(); });
+    std::vector<Clip> found = copiesIn(container, activities::all_in_one::copy);
+    std::erase_if(found, [&](const Clip& copy) { return !copy.name().contains(picture.name()); });
+    return found;
 }
 
-void CollectAllObjectsInOne::enterFrame()
+void CollectAllObjectsInOne::onTaken(const Clip& picture, const Clip& target)
 {
-    if (!progress)
-        return;
-    bool halfway = false;
-    std::vector<Clip> shown = copies();
-    if (!shown.empty() && shown.back() == container.childAt(container.childCount() - 1))
-        shown.pop_back();
-    for (const Clip& copy : shown) {
-        if (copy.atLastFrame())
-            copy.stop();
-        if (copy.frame() > copy.frameCount() / 2)
-            halfway = true;
-    }
-    if (correct && halfway) {
-        progress.gotoAndStop(std::min(progress.frame() + 1, progress.frameCount()));
-        correct = false;
-    }
+    CollectActivity::onTaken(picture, target);
+    timelines.playAndHide(container[activities::all_in_one::stars]);
 }
 
 void CollectAllObjectsInOne::onComplete()
@@ -257,11 +281,6 @@ void OneToOne::layOutPictures()
     board[activities::burst].gotoAndStop(1).hide();
 }
 
-std::optional<Location> OneToOne::heldSound(const Clip& picture) const
-{
-    return packSound(wordOf(picture));
-}
-
 Clip OneToOne::targetOf(const Clip& picture) const
 {
     if (picture.name().contains(activities::one_to_one::decoy))
@@ -272,11 +291,6 @@ Clip OneToOne::targetOf(const Clip& picture) const
             return slot;
     }
     return {};
-}
-
-Drop OneToOne::onUp(const Clip& picture)
-{
-    return CollectActivity::onUp(picture.gotoAndStop(1));
 }
 
 } // namespace zunto

@@ -1,7 +1,5 @@
 #include "games/activities/collect_twin.h"
 
-#include "games/kit/hint.h"
-
 namespace zunto {
 
 void CollectTwin::start()
@@ -16,17 +14,13 @@ void CollectTwin::start()
 
 void CollectTwin::layOutPictures()
 {
-    logoMode = static_cast<bool>(board.find(activities::collect_twin::logo));
+    const bool logoMode = static_cast<bool>(board.find(activities::collect_twin::logo));
     for (int number = 1; number <= baskets(); ++number) {
         const Clip basket = board.child(activities::collect::basket, number);
-        if (logoMode) {
-            for (const Clip& copy : basket.childrenContaining(basket.name())) {
-                copy.hide();
-                ++copies;
-            }
-        } else {
+        if (logoMode)
+            holdCopies(basket.childrenContaining(basket.name()));
+        else
             basket.gotoAndStop(1);
-        }
         for (const Clip& picture : board.childrenContaining(picturesOf(number)))
             offer(picture.gotoAndStop(1));
     }
@@ -34,46 +28,23 @@ void CollectTwin::layOutPictures()
 
 void CollectTwin::onDown(const Clip& picture)
 {
-    picture.gotoAndStop(2);
     if (rules.soundLabels)
         takeSoundLabel(picture);
     if (!rules.pickUp.name.empty())
         sounds.play(sound(rules.pickUp));
-    if (!rules.hint.empty())
-        Hint::dismiss(board, rules.hint);
+    Collecting::onDown(picture);
 }
 
-Clip CollectTwin::targetOf(const Clip& picture) const
+void CollectTwin::onReturned(const Clip& /*picture*/)
 {
-    const Clip basket = basketOf(picture);
-    return picture.overlaps(basket) ? basket : Clip{};
-}
-
-Drop CollectTwin::onUp(const Clip& picture)
-{
-    const Drop drop = Collecting::onUp(picture.gotoAndStop(1));
-    if (drop == Drop::Returned)
-        sounds.play(sound(twin.wrong));
-    return drop;
+    sounds.play(sound(twin.wrong));
 }
 
 void CollectTwin::onTaken(const Clip& picture, const Clip& basket)
 {
     sounds.play(sound(twin.voice));
-    if (rules.burst) {
-        const Point centre = basket.position() + Point{basket.width(), basket.height()} / 2;
-        timelines.burst(movie[activities::burst], movie.fromRoot(board.toRoot(centre)));
-    }
-    if (logoMode)
-        basket[picture.name()].show();
-    else
-        basket.gotoAndStop(basket.frame() + 1);
+    Collecting::onTaken(picture, basket);
     sounds.play(rightSound);
-}
-
-bool CollectTwin::collected() const
-{
-    return logoMode ? allDone == copies : Collecting::collected();
 }
 
 } // namespace zunto

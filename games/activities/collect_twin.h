@@ -23,17 +23,16 @@ public:
 private:
     void start() override;
     void layOutPictures() override;
+    HeldFrames heldFrames() const override { return {.up = 2, .down = 1}; }
+    std::string_view hint() const override { return rules.hint; }
     void onDown(const Clip& picture) override;
-    Clip targetOf(const Clip& picture) const override;
-    Drop onUp(const Clip& picture) override;
+    void onReturned(const Clip& picture) override;
     void onTaken(const Clip& picture, const Clip& basket) override;
+    Clip stars() const override { return rules.burst ? movie[activities::burst] : Clip{}; }
     int baskets() const override { return content.number(); }
-    bool collected() const override;
     void onComplete() override { celebrate(rules.celebration); }
 
     const CollectTwinRules rules;
-    bool logoMode = false;
-    int copies = 0; ///< In logo mode, of all baskets.
 };
 
 } // namespace zunto
