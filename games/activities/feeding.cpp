@@ -29,6 +29,7 @@ void Feeding<Frame>::layOutFoods(const Clip& clip, int feeds)
     for (const Clip& food : scene.childrenContaining(activities::picture)) {
         dragging.offer(food.gotoAndStop(1), {.onPickUp =
                                                  [this](const Clip& held) {
+                                                     curIndex = held.index();
                                                      onDown(held);
                                                      held.raise().gotoAndStop(2);
                                                      if (const auto sound = heldSound(held))
@@ -49,6 +50,8 @@ Drop Feeding<Frame>::onUp(const Clip& food)
     foodWord.stop();
     if (const auto why = refusal(food)) {
         onReturned(food, *why);
+        if (backInPlace(*why))
+            scene.addAt(food, curIndex);
         return Drop::Returned;
     }
     food.hide();
@@ -146,6 +149,24 @@ void Feeding<Frame>::completeOnce()
     onComplete();
 }
 
+template <class Frame>
+void Feeding<Frame>::hideFed() const
+{
+    if (const Clip done = scene.find(activities::feed::fed))
+        done.hide();
+}
+
+template <class Frame>
+bool Feeding<Frame>::revealFed() const
+{
+    const Clip done = scene.find(activities::feed::fed);
+    if (!done)
+        return false;
+    animal.hide();
+    done.show();
+    return true;
+}
+
 template class Feeding<Activity>;
 template class Feeding<Twin>;
 
@@ -154,10 +175,8 @@ void FeedAnim::start()
     loopSound();
     const Clip bg = movie[activities::feed::scene];
     setGame(bg, 1, 1);
-    const Clip content = bg[activities::content];
-    if (const Clip done = content.find(activities::feed::fed))
-        done.hide();
-    layOutFoods(content, totalObjs);
+    layOutFoods(bg[activities::content], totalObjs);
+    hideFed();
 }
 
 std::optional<Location> FeedAnim::heldSound(const Clip& food) const
@@ -178,31 +197,20 @@ void FeedAnim::onMeal()
 
 void FeedAnim::onComplete()
 {
-    if (const Clip done = scene.find(activities::feed::fed)) {
-        animal.hide();
-        done.show();
-    }
+    revealFed();
     complete({.silenceAgain = false});
 }
 
 void FeedAnimAct::start()
 {
     layOutFoods(openTwin(), content.number());
-    if (const Clip done = scene.find(activities::feed::fed))
-        done.hide();
+    hideFed();
     labelled = !animal.labels().empty();
 }
 
-void FeedAnimAct::onDown(const Clip& food)
-{
-    curIndex = food.index();
-}
-
-void FeedAnimAct::onReturned(const Clip& food, Refusal why)
+void FeedAnimAct::onReturned(const Clip& /*food*/, Refusal /*why*/)
 {
     sounds.play(sound(twin.wrong));
-    if (why == Refusal::Eating || why == Refusal::Missed)
-        scene.addAt(food, curIndex);
 }
 
 void FeedAnimAct::onEaten(const Clip& /*food*/)
@@ -215,19 +223,13 @@ void FeedAnimAct::onMeal()
 {
     if (perFood())
         return;
-    const std::string_view label = animal.label();
-    if (label.contains("PS_")) {
-        // A cue on the animal's timeline is its eating sound from then on.
-        rightSound = inApp("CommonSounds/" + std::string{label.substr(3)});
+    // A cue on the animal's timeline is its eating sound from then on.
+    if (takeSoundLabel(animal))
         sounds.play(rightSound);
-    }
     if (correct == numOfObjs) {
         sounds.play(sound(twin.voice));
         stopPass();
-        scope.after(500ms, [this] {
-            ending_.cancel(); // It ends through the confetti alone.
-            confetti();
-        });
+        scope.after(500ms, [this] { confetti(); });
     }
 }
 
@@ -240,15 +242,9 @@ void FeedAnimAct::onComplete()
 {
     sounds.stopAll();
     praise();
-    ending_ = scope.after(2000ms, [this] {
-        sounds.stopAll();
-        finish();
-    });
-    if (const Clip done = scene.find(activities::feed::fed)) {
-        animal.hide();
-        done.show();
+    endAfter(2000ms);
+    if (revealFed())
         sounds.play(sound(twin.voice));
-    }
 }
 
 void FeedingGameAnimals::start()

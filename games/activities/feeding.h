@@ -28,6 +28,8 @@ protected:
     /// Before the food is raised over the others.
     virtual void onDown(const Clip& /*food*/) {}
     virtual void onReturned(const Clip& /*food*/, Refusal /*why*/) {}
+    /// Whether a food refused for that reason goes back to its place among its siblings, rather than stay on top.
+    virtual bool backInPlace(Refusal /*why*/) const { return false; }
     virtual void onEaten(const Clip& /*food*/) {}
     /// Whether foods named as decoys are refused.
     virtual bool decoys() const { return true; }
@@ -46,6 +48,10 @@ protected:
     void stopPass() { passing.cancel(); }
     /// Runs the completion once.
     void completeOnce();
+    /// Puts away the fed animal, where the scene has one.
+    void hideFed() const;
+    /// The fed animal, where the scene has one, takes the animal's place. Returns whether it did.
+    bool revealFed() const;
 
     Clip scene; ///< The clip that holds the animal and the foods.
     Clip animal;
@@ -60,6 +66,7 @@ private:
     void onEnter();
 
     int curFoodNum = 1;
+    int curIndex = 0; ///< Of the held food among its siblings, before it was raised.
     int restingAt = 0; ///< The "stop" frame at which the animal came to rest, until its next meal.
     bool waitingForIdle = false; ///< A request has been answered, and the next is not yet asked.
     bool completed = false;
@@ -92,16 +99,14 @@ public:
 
 private:
     void start() override;
-    void onDown(const Clip& food) override;
     void onReturned(const Clip& food, Refusal why) override;
+    bool backInPlace(Refusal why) const override { return why == Refusal::Eating || why == Refusal::Missed; }
     void onEaten(const Clip& food) override;
     void onMeal() override;
     void onRest() override;
     void onComplete() override;
 
-    int curIndex = 0; ///< Of the held food among its siblings, before it was raised.
     bool labelled = false; ///< The animal's timeline has labels, and brings its own eating sounds.
-    Subscription ending_; ///< The end after the praise.
 };
 
 /// Six foods for one of five animals, each on its own frame of the movie, dropped on a spot of the scene. Its meals

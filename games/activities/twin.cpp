@@ -32,13 +32,14 @@ Clip Twin::openTwin()
     return mainAct;
 }
 
-void Twin::takeSoundLabel(const Clip& held)
+bool Twin::takeSoundLabel(const Clip& held)
 {
     const std::string_view label = held.label();
     if (!label.contains("PS_"))
-        return;
+        return false;
     const std::string path = "CommonSounds/" + std::string{label.substr(3)};
     rightSound = inApp(twin.labelsWithoutExtension ? path + ".mp3" : path);
+    return true;
 }
 
 void Twin::praise()
@@ -54,10 +55,19 @@ Clip Twin::confity() const
 
 void Twin::confetti()
 {
+    pendingEnd.cancel();
     if (twin.confetti == TwinConfetti::Root)
         ending.confetitycode(confity(), {.confetti = {.sized = true, .raised = true}});
     else
         ending.confetitycode(confity(), {.ground = ending::Dimmed{}});
+}
+
+void Twin::endAfter(Duration delay)
+{
+    pendingEnd = scope.after(delay, [this] {
+        sounds.stopAll();
+        finish();
+    });
 }
 
 void Twin::celebrate(Duration delay)

@@ -56,12 +56,15 @@ protected:
     Clip openTwin();
     Location sound(TwinSound sound) const;
     /// A frame label of the thing that the child holds, on the frame where it stands, which contains "PS_", makes
-    /// the common sound that it names the right sound, for it and for every later one.
-    void takeSoundLabel(const Clip& held);
+    /// the common sound that it names the right sound, for it and for every later one. Returns whether it did.
+    bool takeSoundLabel(const Clip& held);
     /// The praise voice, if the twin has one.
     void praise();
-    /// The confetti in the twin's form, then the end event.
+    /// The confetti in the twin's form, then the end event. An end that is still to come gives way to it, so that
+    /// the twin ends once, through the confetti.
     void confetti();
+    /// After the delay, all sounds stop and the end event is raised, unless the confetti has begun by then.
+    void endAfter(Duration delay);
     /// After the delay, the praise voice and the confetti. Only the first call counts.
     void celebrate(Duration delay = 0ms);
     /// Whether the child has won, and the end has begun.
@@ -76,6 +79,7 @@ private:
 
     std::optional<Location> praiseVoice;
     bool hasWon = false;
+    Subscription pendingEnd;
 };
 
 } // namespace zunto
