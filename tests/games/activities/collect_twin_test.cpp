@@ -29,6 +29,11 @@ TEST(CollectTwin, AnOwlGoesOnlyIntoItsOwnNestAndAMissSaysSo)
     EXPECT_EQ(visit["mainAct/container1"].frame(), 2);
     EXPECT_THAT(visit.takeHeard(), ElementsAre("owl_Voxa", "SfxWindChime10"));
     EXPECT_TRUE(visit["tapAnim"].visible());
+    // The stars lie on the movie root, outside the scaled scene, and still burst over the nest's box.
+    const Clip basket = visit["mainAct/container1"];
+    const Point nest = visit["mainAct"].toRoot(basket.position() + Point{basket.width(), basket.height()} / 2);
+    EXPECT_NEAR(visit["tapAnim"].toRoot().x, nest.x, 2);
+    EXPECT_NEAR(visit["tapAnim"].toRoot().y, nest.y, 2);
     visit.child.wait(1s);
     EXPECT_FALSE(visit["tapAnim"].visible());
 }
