@@ -39,7 +39,8 @@ void MovingObjectsEngine<Frame>::openMoving(const Clip& within, int count, std::
             this->scope.onTap(child, [this, child] { onTap(child); });
         }
     }
-    if ((target = holder.find(moving::target)))
+    target = holder.find(moving::target);
+    if (target)
         target.gotoAndStop(1);
     if (const Clip finale = holder.find(moving::finished))
         finale.gotoAndStop(1).hide();

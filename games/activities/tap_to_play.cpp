@@ -18,7 +18,8 @@ void TapToPlay::start()
         scope.onTap(picture.gotoAndStop(1), [this, picture] { onTap(picture); });
     if (const Clip finale = content.find(play::finished))
         finale.gotoAndStop(1).hide();
-    if ((target = content.find(play::target)))
+    target = content.find(play::target);
+    if (target)
         target.gotoAndStop(1);
 }
 
