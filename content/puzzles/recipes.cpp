@@ -11,7 +11,7 @@ void addHouseholdPuzzles(RecipeBook& book);
 void addPirateChests(RecipeBook& book);
 void addScubaRide(RecipeBook& book);
 void addDemolition(RecipeBook& book);
-void addVerbTrain(RecipeBook& book);
+void addWordTrains(RecipeBook& book);
 void addAnimalPuzzles(RecipeBook& book);
 void addAdjectiveSort(RecipeBook& book);
 void addColumnLabels(RecipeBook& book);
@@ -25,7 +25,7 @@ void addPuzzleRecipes(RecipeBook& book)
     addPirateChests(book);
     addScubaRide(book);
     addDemolition(book);
-    addVerbTrain(book);
+    addWordTrains(book);
     addAnimalPuzzles(book);
     addAdjectiveSort(book);
     addColumnLabels(book);

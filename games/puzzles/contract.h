@@ -462,11 +462,14 @@ inline contract::Promises promises()
 
 } // namespace demolition
 
-/// The verb train: three verbs of a row of six boxes a round are loaded into the wagons of a train.
+/// The trains: three words of a kind from a row of six boxes a round are loaded into the wagons of a train. One
+/// movie serves the verbs and the nouns.
 namespace train {
 
-inline constexpr const char* key = "TrainDragDropVerb";
-inline constexpr const char* instruction = "collect the verbs_Voxa";
+inline constexpr const char* verbKey = "TrainDragDropVerb";
+inline constexpr const char* verbInstruction = "collect the verbs_Voxa";
+inline constexpr const char* nounKey = "trainDragDrop";
+inline constexpr const char* nounInstruction = "Drag the Nouns_Voxa";
 inline constexpr const char* victory = "victryAnimatin";
 inline constexpr const char* scenery = "AllObjects";
 /// Its children whose names hold "Target" are the wagons' slots, with the looks of the boxes; "yo1" to "yo8" turn
@@ -481,7 +484,8 @@ inline constexpr const char* frowns = "WrongAnim";
 /// The boxes "o1" to "o6", a frame for each look.
 inline constexpr const char* row = "option";
 inline constexpr int boxes = 6;
-inline constexpr int verbs = 3;
+/// A round's words of the kind, and the wagons.
+inline constexpr int loads = 3;
 /// The row as it comes, on frames 1 to 34, and goes, on the frames after; its boxes bear the live ones' names, and
 /// show a closed crate on frame 4.
 inline constexpr const char* rowMoving = "boxwa";
@@ -493,7 +497,7 @@ inline contract::Promises promises()
     using contract::below;
     contract::Promises promised{victory, scenery, engine, row, rowMoving, cardGames::dimmer, cardGames::confetti};
     promised.addRun(wheel, 1, wheels, engine).add(below(engine, monster));
-    promised.addRun(slot, 1, verbs, engine);
+    promised.addRun(slot, 1, loads, engine);
     return promised.addRun(cardGames::card, 1, boxes, row).addRun(cardGames::card, 1, boxes, rowMoving);
 }
 

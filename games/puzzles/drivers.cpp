@@ -10,8 +10,8 @@
 #include "games/puzzles/pirate_verb_game.h"
 #include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/sort_adjective_game.h"
-#include "games/puzzles/verb_train.h"
 #include "games/puzzles/word_card_game.h"
+#include "games/puzzles/word_train.h"
 
 namespace zunto {
 
@@ -24,7 +24,8 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<PirateVerbGame>(puzzles::chests::key);
     registry.add<ScubaBear>(puzzles::scuba::key);
     registry.add<BuildingDemolitonGame>(puzzles::demolition::key);
-    registry.add<TrainDragDropVerb>(puzzles::train::key);
+    registry.add<TrainDragDropVerb>(puzzles::train::verbKey);
+    registry.add<trainDragDrop>(puzzles::train::nounKey);
     registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);
     registry.add<SortAdjectiveGame>(puzzles::sorting::key);
     registry.add<ColumnLabelingAdjectiveGame>(puzzles::columns::key);

@@ -12,6 +12,7 @@ void playPirateChests(Child& child);
 void playScubaBear(Child& child);
 void playDemolition(Child& child);
 void playVerbTrain(Child& child);
+void playNounTrain(Child& child);
 void playAnimalPuzzle(Child& child);
 void playSortAdjective(Child& child);
 void playColumnLabels(Child& child);
@@ -26,7 +27,8 @@ void addPuzzleRobots(Robots& robots)
     robots.add(puzzles::chests::key, playPirateChests);
     robots.add(puzzles::scuba::key, playScubaBear);
     robots.add(puzzles::demolition::key, playDemolition);
-    robots.add(puzzles::train::key, playVerbTrain);
+    robots.add(puzzles::train::verbKey, playVerbTrain);
+    robots.add(puzzles::train::nounKey, playNounTrain);
     robots.add(puzzles::animals::key, playAnimalPuzzle);
     robots.add(puzzles::sorting::key, playSortAdjective);
     robots.add(puzzles::columns::key, playColumnLabels);

@@ -27,6 +27,43 @@ constexpr double boxStep = 128;
 /// Above the host's skip button, in the bottom right corner.
 constexpr double boxY = -150;
 constexpr std::array<Colour, 5> looks{red, blue, green, purple, orange};
+
+/// What tells one train from the other.
+struct TrainLook {
+    const char* key;
+    const char* title;
+    const char* instruction;
+    const char* spoken;
+    WordList words; ///< Each is spoken when it is loaded.
+    kit::Scenery place;
+    const char* tune;
+    Colour cab, boiler; ///< Of the engine.
+    int wagonShift; ///< The wagons' colours, among the boxes' looks.
+    int rider; ///< The kind of monster on the engine.
+};
+
+const TrainLook verbTrain{verbKey,
+                          "Verb Train",
+                          verbInstruction,
+                          "Collect the verbs!",
+                          verbWordList,
+                          kit::Scenery::Meadow,
+                          "parade",
+                          red,
+                          blue,
+                          2,
+                          1};
+const TrainLook nounTrain{nounKey,
+                          "Noun Train",
+                          nounInstruction,
+                          "Drag the nouns!",
+                          nounWordList,
+                          kit::Scenery::Farm,
+                          "skipping",
+                          green,
+                          purple,
+                          0,
+                          4};
 constexpr std::array<double, 3> wagonX{-280, -135, 10};
 constexpr double slotY = -118;
 /// The rails of the scenery, which the game scales to 1.1 times the screen's height: they lie under the wheels.
@@ -106,15 +143,17 @@ Drawing wagon(Colour colour)
     return body;
 }
 
-Drawing engineArt()
+Drawing engineArt(const TrainLook& look)
 {
+    const Colour cab = look.cab;
+    const Colour boiler = look.boiler;
     Drawing engine;
-    engine.fill(rectangle(Rect{120, -110, 110, 96}, 14), linear(lighter(red, 0.15), darker(red, 0.15)),
-                darker(red, 0.4), 4);
+    engine.fill(rectangle(Rect{120, -110, 110, 96}, 14), linear(lighter(cab, 0.15), darker(cab, 0.15)),
+                darker(cab, 0.4), 4);
     engine.fill(rectangle(Rect{140, -96, 70, 40}, 10), lighter(sky, 0.4), white, 3);
-    engine.fill(rectangle(Rect{110, -122, 130, 16}, 8), darker(red, 0.35));
-    engine.fill(rectangle(Rect{226, -76, 110, 62}, 24), linear(lighter(blue, 0.2), darker(blue, 0.15)),
-                darker(blue, 0.4), 4);
+    engine.fill(rectangle(Rect{110, -122, 130, 16}, 8), darker(cab, 0.35));
+    engine.fill(rectangle(Rect{226, -76, 110, 62}, 24), linear(lighter(boiler, 0.2), darker(boiler, 0.15)),
+                darker(boiler, 0.4), 4);
     engine.fill(rectangle(Rect{290, -120, 26, 46}, 6), ink);
     engine.fill(rectangle(Rect{282, -128, 42, 12}, 5), darker(ink, 0.2));
     engine.fill(circle({334, -46}, 12), yellow, darker(yellow, 0.4), 3);
@@ -122,9 +161,9 @@ Drawing engineArt()
     return engine;
 }
 
-Art monsterOnBoard()
+Art monsterOnBoard(int kind)
 {
-    const kit::Monster rider = kit::monster(1);
+    const kit::Monster rider = kit::monster(kind);
     ClipBuilder monster;
     monster.state("", kit::breathing(kit::acting(rider, kit::MonsterMood::Rest).still()));
     monster.state(cheers, kit::hop(kit::acting(rider, kit::MonsterMood::Pleased).still(), 40, 18), cheers);
@@ -132,7 +171,7 @@ Art monsterOnBoard()
     return monster;
 }
 
-Art trainArt()
+Art trainArt(const TrainLook& look)
 {
     ClipBuilder train;
     train.frame(Rect{-360, -224, 740, 256});
@@ -141,8 +180,8 @@ Art trainArt()
         hitches.fill(rectangle(Rect{x - 10, -30, 20, 8}, 3), ink);
     train.place(hitches);
     for (std::size_t k = 0; k < wagonX.size(); ++k)
-        train.place(wagon(looks[(k + 2) % looks.size()])).at(wagonX[k], 0);
-    train.place(engineArt());
+        train.place(wagon(looks[(k + std::size_t(look.wagonShift)) % looks.size()])).at(wagonX[k], 0);
+    train.place(engineArt(look));
     const std::array<double, wheels> wheelX{-320, -240, -175, -95, -30, 50, 170, 300};
     for (int n = 1; n <= wheels; ++n) {
         const double radius = n >= 7 ? 30 : 22;
@@ -150,15 +189,15 @@ Art trainArt()
             .at(wheelX[std::size_t(n - 1)], 32 - radius)
             .stopped();
     }
-    for (int n = 1; n <= verbs; ++n)
+    for (int n = 1; n <= loads; ++n)
         train.place(contract::numbered(slot, n), box()).at(wagonX[std::size_t(n - 1)], slotY).hidden().stopped();
-    train.place(train::monster, monsterOnBoard()).height(110).at(175, -112).stopped();
+    train.place(train::monster, monsterOnBoard(look.rider)).height(110).at(175, -112).stopped();
     return train;
 }
 
-Drawing railway()
+Drawing railway(kit::Scenery place)
 {
-    Drawing rails = kit::scenery(kit::Scenery::Meadow);
+    Drawing rails = kit::scenery(place);
     rails.fill(rectangle(Rect{-768, railsY - 4, 1536, 26}), darker(sand, 0.25));
     for (double x = -760; x < 768; x += 44)
         rails.fill(rectangle(Rect{x, railsY + 2, 26, 14}, 3), darker(brown, 0.1));
@@ -166,13 +205,13 @@ Drawing railway()
     return rails;
 }
 
-Pack verbTrain()
+Pack wordTrain(const TrainLook& look)
 {
-    Pack pack{key};
-    pack.title = "Verb Train";
+    Pack pack{look.key};
+    pack.title = look.title;
     MovieBuilder& movie = pack.movie();
-    movie.place(scenery, railway());
-    movie.place(engine, trainArt()).at(-2000, 0);
+    movie.place(scenery, railway(look.place));
+    movie.place(engine, trainArt(look)).at(-2000, 0);
     movie.place(row, rowArt()).hidden();
     movie.place(rowMoving, rowMovingArt()).hidden().stopped();
     movie.place(victory, wordCards::roundVictory({0, -170}, 230)).hidden().stopped().passThrough();
@@ -180,19 +219,20 @@ Pack verbTrain()
     movie.place(cardGames::confetti, kit::confetti()).hidden();
     pack.promise(promises());
 
-    pack.music(cardGames::music, "parade");
-    pack.sound(instruction, Sound::instruction("Collect the verbs!"));
-    for (const std::string_view verb : verbWordList)
-        pack.voice(fmt::format("{}_Voxa", verb), verb);
-    pack.item(kit::icon(engineArt().scaled(0.55).centred(), kit::Scenery::Meadow));
+    pack.music(cardGames::music, look.tune);
+    pack.sound(look.instruction, Sound::instruction(look.spoken));
+    for (const std::string_view word : look.words)
+        pack.voice(fmt::format("{}_Voxa", word), word);
+    pack.item(kit::icon(engineArt(look).scaled(0.55).centred(), look.place));
     return pack;
 }
 
 } // namespace
 
-void addVerbTrain(RecipeBook& book)
+void addWordTrains(RecipeBook& book)
 {
-    book.add(key, verbTrain);
+    book.add(verbKey, [] { return wordTrain(verbTrain); });
+    book.add(nounKey, [] { return wordTrain(nounTrain); });
 }
 
 } // namespace zunto::content

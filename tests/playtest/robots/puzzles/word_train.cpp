@@ -5,12 +5,13 @@
 #include <algorithm>
 
 namespace zunto {
+namespace {
 
 using namespace puzzles;
 using namespace puzzles::train;
 
-/// Once the train is in and the row has come, takes each verb to a wagon that is still empty.
-void playVerbTrain(Child& child)
+/// Once the train is in and the row has come, takes each word of the kind to a wagon that is still empty.
+void playTrain(Child& child, WordList kind)
 {
     while (child.playing()) {
         const Clip row = child.movie()[train::row];
@@ -22,8 +23,8 @@ void playVerbTrain(Child& child)
         bool loaded = false;
         for (const Clip& box : row.childrenContaining(cardGames::card)) {
             const std::string text = box.field(cardGames::text).text();
-            const bool verb = std::ranges::find(verbWordList, text) != verbWordList.end();
-            if (!row.showing() || !box.showing() || !verb || empty.empty() || !child.playing())
+            const bool ofTheKind = std::ranges::find(kind, text) != kind.end();
+            if (!row.showing() || !box.showing() || !ofTheKind || empty.empty() || !child.playing())
                 continue;
             if (child.dragTo(box, empty.back().rootBounds().centre())) {
                 loaded = true;
@@ -33,6 +34,18 @@ void playVerbTrain(Child& child)
         if (!loaded)
             child.wait(150ms);
     }
+}
+
+} // namespace
+
+void playVerbTrain(Child& child)
+{
+    playTrain(child, verbWordList);
+}
+
+void playNounTrain(Child& child)
+{
+    playTrain(child, nounWordList);
 }
 
 } // namespace zunto

@@ -1,4 +1,4 @@
-#include "games/puzzles/verb_train.h"
+#include "games/puzzles/word_train.h"
 
 #include "games/kit/words/parts_of_speech.h"
 
@@ -10,19 +10,21 @@ namespace {
 using namespace puzzles;
 using namespace puzzles::train;
 
-// The distractors are nouns, so that no verb is ever refused as one.
-const WordCardRules trainRules{key, instruction, verbWordList, shortNounWordList, verbs};
+// The verbs' distractors are nouns, so that no verb is ever refused as one.
+const WordCardRules verbRules{verbKey, verbInstruction, verbWordList, shortNounWordList, loads};
+const WordCardRules nounRules{nounKey, nounInstruction, nounWordList, WrongWordsArray, loads};
 
 } // namespace
 
-TrainDragDropVerb::TrainDragDropVerb(Stage& stage) : WordCardGame(stage, trainRules) {}
+TrainDragDropVerb::TrainDragDropVerb(Stage& stage) : WordTrain(stage, verbRules) {}
+trainDragDrop::trainDragDrop(Stage& stage) : WordTrain(stage, nounRules) {}
 
-Clip TrainDragDropVerb::train() const
+Clip WordTrain::train() const
 {
     return movie[engine];
 }
 
-void TrainDragDropVerb::setUp()
+void WordTrain::setUp()
 {
     for (const char* name : {victory, cardGames::confetti, scenery, cardGames::dimmer})
         fitCentred(movie[name], 1.1);
@@ -31,7 +33,7 @@ void TrainDragDropVerb::setUp()
     train()[train::monster].gotoAndStop(1);
 }
 
-void TrainDragDropVerb::playWheels(bool turning) const
+void WordTrain::playWheels(bool turning) const
 {
     for (int n = 1; n <= wheels; ++n) {
         const Clip turn = train().child(wheel, n);
@@ -42,7 +44,7 @@ void TrainDragDropVerb::playWheels(bool turning) const
     }
 }
 
-void TrainDragDropVerb::startGame()
+void WordTrain::startGame()
 {
     placing(scalingheight(train(), 0.4), -1.5 * W, H - train().height());
     for (const char* name : {rowMoving, row}) {
@@ -62,7 +64,7 @@ void TrainDragDropVerb::startGame()
     round.targets.clear();
     for (const Clip& empty : train().childrenContaining(slot)) {
         empty.gotoAndStop(1).hide();
-        round.targets.push_back({empty, oneOf(verbWordList)});
+        round.targets.push_back({empty, oneOf(rules.right)});
     }
     loaded.clear();
     playWheels(true);
@@ -70,19 +72,19 @@ void TrainDragDropVerb::startGame()
     scope.tween(train(), 1500ms, {.to = {.x = W / 2}, .onEnd = [this] { truckInstart(); }});
 }
 
-void TrainDragDropVerb::fnBoxAaya()
+void WordTrain::fnBoxAaya()
 {
     movie[rowMoving].stop().hide();
     movie[row].show();
 }
 
-void TrainDragDropVerb::truckInstart()
+void WordTrain::truckInstart()
 {
     round.offer(boxes);
     playWheels(false);
 }
 
-void TrainDragDropVerb::filled(const Clip& box, const CardTarget& slot, const std::string& word)
+void WordTrain::filled(const Clip& box, const CardTarget& slot, const std::string& word)
 {
     slot.clip.gotoAndStop(box.frame()).show();
     slot.clip.field(cardGames::text).setText(word);
@@ -109,12 +111,12 @@ void TrainDragDropVerb::filled(const Clip& box, const CardTarget& slot, const st
     movie[row].hide();
 }
 
-void TrainDragDropVerb::missed()
+void WordTrain::missed()
 {
     monster.react(train()[train::monster], {.label = frowns, .child = frowns});
 }
 
-void TrainDragDropVerb::nextRound()
+void WordTrain::nextRound()
 {
     scope.tween(train(), 1500ms, {.to = {.x = 1.5 * W}, .onEnd = [this] {
                                       scope.killTweens(train());
@@ -123,7 +125,7 @@ void TrainDragDropVerb::nextRound()
                                   }});
 }
 
-void TrainDragDropVerb::lastRound()
+void WordTrain::lastRound()
 {
     scope.tween(train(), 1500ms, {.to = {.x = 1.5 * W}});
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "games/puzzles/word_card_game.h"
+
+namespace zunto {
+
+/// A train rolls in with three empty wagons while a row of six boxes arrives; the child loads the three words of
+/// the game's kind into the wagons, and the train rolls away with them. Three rounds.
+class WordTrain : public WordCardGame {
+protected:
+    WordTrain(Stage& stage, const WordCardRules& rules) : WordCardGame(stage, rules) {}
+
+private:
+    void setUp() override;
+    void startGame() override;
+    void filled(const Clip& box, const CardTarget& slot, const std::string& word) override;
+    void missed() override;
+    void nextRound() override;
+    void lastRound() override;
+
+    void fnBoxAaya();
+    void truckInstart();
+    void playWheels(bool turning) const;
+
+    Clip train() const;
+
+    Reactions monster{scope};
+    std::vector<Clip> boxes;
+    std::vector<std::string> loaded; ///< The names of this round's boxes that went onto the train.
+};
+
+/// The verbs' train, whose other boxes show nouns.
+class TrainDragDropVerb : public WordTrain {
+public:
+    explicit TrainDragDropVerb(Stage& stage);
+};
+
+/// The nouns' train, whose other boxes show helping and linking verbs.
+class trainDragDrop : public WordTrain {
+public:
+    explicit trainDragDrop(Stage& stage);
+};
+
+} // namespace zunto
