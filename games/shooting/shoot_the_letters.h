@@ -8,27 +8,17 @@ namespace zunto {
 /// and three right hits end in confetti.
 class ShootTheLetters : public Archery {
 public:
-    explicit ShootTheLetters(Stage& stage) : Archery(stage, shooting::archery::letters::key) {}
+    explicit ShootTheLetters(Stage& stage);
 
 private:
     void start() override;
     void setQuestion();
     int drawDistractor(std::optional<int> other);
-    void listenForTaps();
-    void stopTaps();
-    void fn_check(const Clip& tapped);
-    /// The angle that belongs to the bubble, or, where its shot would not meet that bubble on this screen, one that
-    /// does.
-    double angleFor(const Clip& tapped);
-    void touched(const Clip& bubble) override;
-    void landed() override;
+    void onTouch(std::string_view text, bool right) override;
+    void onLanding(bool right) override;
+    void afterRight() override;
 
     int PassingLetter = 0;
-    std::string ans;
-    std::vector<std::string> opt_random;
-    int GameOverCount = 0;
-    std::vector<Subscription> taps;
-    Subscription bowScript;
 };
 
 } // namespace zunto
