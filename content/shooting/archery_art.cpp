@@ -131,6 +131,9 @@ Art archer(ArcherParts parts)
                                                                        {wrong, MascotPose::Sorry},
                                                                        {success, MascotPose::Cheer}}};
     ClipBuilder clip;
+    // The archer is sized by the height of this box. At this height the full pull at each slot's fixed angle meets
+    // that slot on every screen from 4:3 to 20:9, with some room on either side.
+    clip.frame({-180, -157, 340, 370});
     for (int frame = 1; const auto& [label, pose] : poses) {
         if (frame == 6 && !parts.drawnByHand)
             break;

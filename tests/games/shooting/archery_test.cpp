@@ -142,16 +142,25 @@ TEST(LetterArchery, TheTwoOtherLettersLieWithinTwoPlacesOfTheTarget)
     }
 }
 
-/// Whatever the shape of the screen, the arrow meets the bubble that was tapped.
+/// Whatever the shape of the screen, the arrow meets the bubble that was tapped. From 4:3 to 20:9 the movie's archer
+/// and bubbles are such that the fixed angle of each slot already meets it.
 TEST(LetterArchery, EveryBubbleThatIsTappedIsHitOnEveryScreen)
 {
+    const auto tableAngle = [](std::string_view name, double aspect) {
+        return name == "opt1" ? -0.65 : name == "opt3" ? -0.42 : aspect > 1.5 ? -0.21 : -0.12;
+    };
     for (const Size size : {Size{1024, 768}, Size{1000, 800}, Size{1280, 720}, Size{1600, 720}, Size{2400, 1000}}) {
         Visit visit{fmt::format("{}_5", letters::key), {.size = size}};
         visit.child.pause = 0ms;
+        const double aspect = double(size.width) / size.height;
         for (const char* name : {"opt1", "opt2", "opt3"}) {
             awaitReady(visit);
             const Clip tapped = visit[name];
             visit.child.tapAt(tapped.rootBounds().centre());
+            if (aspect > 1.33 && aspect < 2.23) {
+                EXPECT_NEAR(visit[player][bow].rotation(), tableAngle(name, aspect) * 180 / 3.14159265, 0.01)
+                    << size.width << "x" << size.height << " " << name;
+            }
             const Clip other = visit[std::string_view{name} == "opt2" ? "opt1" : "opt2"];
             visit.child.tapAt(other.rootBounds().centre()); // While the arrow flies.
             Clip met;
