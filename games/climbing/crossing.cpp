@@ -17,6 +17,8 @@ void Crossing::start()
         scene = fitCentred(movie[rules.scene], rules.sceneFit);
     character = (rules.inScene ? scene : movie)[rules.character].gotoAndStop(1);
     ending.hide(character.parent()[rules.confetti]);
+    if (!rules.scenery.empty())
+        layScenery();
     setUp();
 }
 
@@ -28,26 +30,33 @@ void Crossing::hopTo(Point to, const Hop& hop, Action landed)
     if (!hop.sound.empty())
         sounds.play(commonSound(hop.sound));
     // He lands on the very point, whatever the rounding of the last step.
-    scope.tween(character, hop.time, {.to = {.position = to}, .ease = hop.ease, .onEnd = [this, to, landed] {
+    scope.tween(character, hop.time, {.to = {.position = to}, .ease = hop.ease, .onEnd = [this, to, landed, hop] {
                                           character.moveTo(to);
+                                          if (hop.settles) {
+                                              const Clip run = character.gotoAndStop(hop.pose)[hop.run];
+                                              run.gotoAndStop(run.frameCount())[hop.run].gotoAndStop(1);
+                                          }
                                           landed();
                                       }});
 }
 
-void Crossing::hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across)
+void Crossing::hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across,
+                        std::optional<Hop> first)
 {
-    hopOn(std::move(stops), 0, std::move(landed), std::move(across));
+    hopOn(std::move(stops), 0, std::move(landed), std::move(across), first);
 }
 
-void Crossing::hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across)
+void Crossing::hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across,
+                     const std::optional<Hop>& first)
 {
     if (at == stops.size())
         return across();
     const Point stop = stops[at];
-    hopTo(stop, [this, stops = std::move(stops), at, landed = std::move(landed), across = std::move(across)] {
-        if (landed(at))
-            hopOn(stops, at + 1, landed, across);
-    });
+    hopTo(stop, at == 0 && first ? *first : rules.hop,
+          [this, stops = std::move(stops), at, landed = std::move(landed), across = std::move(across)] {
+              if (landed(at))
+                  hopOn(stops, at + 1, landed, across, {});
+          });
 }
 
 Clip Crossing::fall(Point back, Action out)
@@ -69,6 +78,7 @@ Clip Crossing::take(const Stance& pose) const
 
 void Crossing::celebrate()
 {
+    travelling = false;
     if (rules.finale.frame == 0 && rules.finale.label.empty())
         return cheer();
     const Clip finale = take(rules.finale);
@@ -87,12 +97,23 @@ void Crossing::cheer()
     ending.confetitycode(character.parent()[rules.confetti], rules.celebration);
 }
 
-void Crossing::layScenery(std::vector<Clip> laid, double pixelsAFrame)
+void Crossing::rideOff(const Clip& platform, Duration time, Action then)
 {
-    strips = std::move(laid);
-    stripSpeed = pixelsAFrame;
+    travelling = true;
+    scope.killTweens(character.gotoAndStop(1));
+    scope.tween(platform, time, {.to = {.x = -0.2 * platform.width()}});
+    scope.tween(character, time, {.to = {.x = 0.5 * character.width()}, .onEnd = [this, platform, then] {
+                                      scope.killTweens(platform);
+                                      then();
+                                  }});
+}
+
+void Crossing::layScenery()
+{
+    strips = movie.childrenContaining(rules.scenery);
+    stripSpeed = int(W / 100);
     for (double x = 0; const Clip& strip : strips) {
-        strip.moveTo({std::round(x), 0});
+        scalingheight(strip.gotoAndStop(1), 1.01).moveTo({std::round(x), 0});
         x += overlapped * strip.width();
     }
     scope.eachFrame([this] { scrollScenery(); });

@@ -4,6 +4,7 @@
 #include "games/kit/game.h"
 
 #include <functional>
+#include <optional>
 
 namespace zunto {
 
@@ -14,6 +15,8 @@ struct Hop {
     Ease ease = Ease::QuadOut;
     std::string_view sound; ///< A common sound as he sets off, if any.
     std::string_view run; ///< A timeline of the pose that plays from its start at each hop, if any.
+    /// On landing the run stops on its last frame, and the run of the same name within it on its first.
+    bool settles = false;
 };
 
 /// One of the character's frames, by its number or its label, and the timeline on it that plays through, if any.
@@ -37,6 +40,8 @@ struct CrossingRules {
     Stance finale; ///< Taken at the last arrival. Once its timeline, if it has one, is over, he stands again.
     std::string_view praise; ///< A common voice as the confetti comes, if any.
     std::string_view confetti; ///< Beside the character.
+    /// Strips of scenery in the movie, named with this, laid side by side to scroll while `travelling`.
+    std::string_view scenery;
     Confetti celebration;
 };
 
@@ -53,18 +58,22 @@ protected:
     /// One hop, to a point of his parent's space.
     void hopTo(Point to, Action landed) { hopTo(to, rules.hop, std::move(landed)); }
     void hopTo(Point to, const Hop& hop, Action landed);
-    /// Hop by hop along the stops; on each landing `landed` is told which, and may end the run there by returning
-    /// false. After the last, `across`.
-    void hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across);
+    /// Hop by hop along the stops, the first by `first` if given; on each landing `landed` is told which, and may
+    /// end the run there by returning false. After the last, `across`.
+    void hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across,
+                  std::optional<Hop> first = {});
     /// The fall plays once, with its splash, and he stands again at `back`, on his parent's space, to try again.
     /// Returns the fall, for cues of the game's own.
     Clip fall(Point back, Action out);
-    /// The finale, the praise and the confetti.
+    /// The scenery stops, and the finale, the praise and the confetti follow.
     void celebrate();
+    /// Where a clip stands, in the space of the character's parent.
+    Point placeOf(const Clip& clip) const { return character.parent().fromRoot(clip.toRoot()); }
+    /// He stands and rides the platform off to the left, in the time given, while the scenery goes by: the platform
+    /// until a fifth of it is past the edge, he until he is half his width from it.
+    void rideOff(const Clip& platform, Duration time, Action then);
 
-    /// Strips of scenery, laid side by side from the left edge, each a little over the last. While `travelling`
-    /// they scroll to the left, and one that has gone off the screen comes round after the last, beneath it.
-    void layScenery(std::vector<Clip> laid, double pixelsAFrame);
+    /// While the scenery scrolls.
     bool travelling = false;
 
     const CrossingRules& rules;
@@ -72,13 +81,18 @@ protected:
     Clip character;
 
 private:
+    /// The strips of scenery, each at 1.01 of the screen's height, laid side by side from the left edge, each a little
+    /// over the last. While `travelling` they scroll to the left by a whole number of pixels a frame, and one that
+    /// has gone off the screen comes round after the last, beneath it.
+    void layScenery();
     Clip take(const Stance& pose) const;
     void cheer();
     void scrollScenery();
 
     std::vector<Clip> strips;
     double stripSpeed = 0;
-    void hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across);
+    void hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across,
+               const std::optional<Hop>& first);
 };
 
 } // namespace zunto
