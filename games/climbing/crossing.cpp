@@ -64,9 +64,14 @@ Clip Crossing::fall(Point back, Action out)
     const Clip falling = take(rules.fall)[rules.fall.timeline];
     timelines.playOnce(falling, {{.label = std::string{rules.splash}, .sound = commonSound(rules.splashSound)}},
                        [this, back, out = std::move(out)] {
-                           character.moveTo(back).gotoAndStop(1);
-                           if (out)
-                               out();
+                           const auto stand = [this, back, out] {
+                               character.moveTo(back).gotoAndStop(1);
+                               if (out)
+                                   out();
+                           };
+                           if (rules.hopsBack)
+                               return hopTo(back, stand);
+                           stand();
                        });
     return falling;
 }

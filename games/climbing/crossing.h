@@ -37,6 +37,8 @@ struct CrossingRules {
     Stance fall;
     std::string_view splash; ///< The label of a fall's frame on which he hits the water.
     std::string_view splashSound;
+    /// Once out of the water he hops back to where he jumped from, rather than being put there.
+    bool hopsBack = false;
     Stance finale; ///< Taken at the last arrival. Once its timeline, if it has one, is over, he stands again.
     std::string_view praise; ///< A common voice as the confetti comes, if any.
     std::string_view confetti; ///< Beside the character.
@@ -62,7 +64,8 @@ protected:
     /// end the run there by returning false. After the last, `across`.
     void hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across,
                   std::optional<Hop> first = {});
-    /// The fall plays once, with its splash, and he stands again at `back`, on his parent's space, to try again.
+    /// The fall plays once, with its splash, and he stands again at `back`, on his parent's space, to try again,
+    /// hopping back there where the rules say so.
     /// Returns the fall, for cues of the game's own.
     Clip fall(Point back, Action out);
     /// The scenery stops, and the finale, the praise and the confetti follow.

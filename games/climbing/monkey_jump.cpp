@@ -22,6 +22,7 @@ const CrossingRules monkeyRules{
     .fall = {.label = parts::fall, .timeline = parts::fall},
     .splash = parts::splash,
     .splashSound = "water/WaterDrop3",
+    .hopsBack = true,
     .finale = {.label = parts::eating, .timeline = parts::eating},
     .praise = "Bravo!_Voxa",
     .confetti = parts::confetti,
