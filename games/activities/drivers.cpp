@@ -36,6 +36,13 @@ const CollectTwinRules balloons{.twin = {.pack = "collectBalloon",
                                 .burst = false,
                                 .celebration = 0ms};
 
+const TwinRules turtle{.pack = activities::odd::water::pack,
+                       .instruction = activities::odd::water::instruction,
+                       .music = TwinSound::ofPack(activities::odd::water::music),
+                       .right = TwinSound::common("Sfx/SfxWindChime4"),
+                       .voice = TwinSound::common("zz_Games/turtle_Voxa"),
+                       .praise = {}};
+
 const TwinRules eagle{.pack = "activityBird",
                       .instruction = "complete the puzzle_Voxa",
                       .right = TwinSound::common("Sfx/SfxWindChime10"),
@@ -80,7 +87,7 @@ void addActivityDrivers(DriverRegistry& registry)
     registry.add<CollectObjects>(activities::collect::sorting);
     registry.add<CollectMovingObjects>(activities::collect::throwing);
     registry.add<OddOneOut>(activities::odd::key);
-    registry.add<OddOut>(activities::odd::water::key);
+    registry.add<OddOut>(activities::odd::water::key, turtle);
     registry.add<CollectAllObjectsInOne>(activities::all_in_one::key);
     registry.add<OneToOne>(activities::one_to_one::key);
     registry.add<CollectTwin>(activities::collect_twin::owls, owls);
