@@ -8,10 +8,9 @@
 #include "games/activities/odd_one_out.h"
 #include "games/activities/progress.h"
 #include "games/activities/rub.h"
-#include "games/activities/sequence_tap.h"
 #include "games/activities/story_twins.h"
+#include "games/activities/tap_in_turn.h"
 #include "games/activities/tap_to_play.h"
-#include "games/activities/whack_a_mole.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
