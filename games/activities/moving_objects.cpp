@@ -10,21 +10,27 @@ namespace zunto {
 namespace moving = activities::moving;
 
 template <class Frame>
-void MovingObjectsEngine<Frame>::openMoving(const Clip& within, int count, std::optional<Location> tap, Location decoy,
-                                            bool passFromStart)
+void ReactionEngine<Frame>::openMoving(const Clip& within, int count, std::optional<Location> tap,
+                                       std::optional<Location> decoy, bool passFromStart)
 {
     holder = within;
     numOfObjs = count;
     tapSound = std::move(tap);
     decoySound = std::move(decoy);
     producer = holder.find(moving::producer);
-    for (int i = 1; i <= numOfObjs; ++i) {
-        const Clip mover = holder[moving::innerOf(i)].play();
-        mover[moving::reactionOf(i)].gotoAndStop(1);
+    if (selfPlaying) {
+        hint = holder.find(moving::hint);
+    } else {
+        for (int i = 1; i <= numOfObjs; ++i) {
+            const Clip mover = holder[moving::innerOf(i)].play();
+            mover[moving::reactionOf(i)].gotoAndStop(1);
+        }
+        if (const Clip mover = holder.find(moving::innerOf(1)))
+            hint = mover[moving::reactionOf(1)].find(moving::hint);
     }
-    if (numOfObjs >= 1) {
-        std::vector<Clip> takers;
-        if (!producer) {
+    // Moving pictures take no tap when none is asked for; pictures that play themselves still play then.
+    if (numOfObjs >= 1 || selfPlaying) {
+        if (!producer || selfPlaying) {
             takers = holder.childrenContaining(moving::picture);
         } else {
             for (int i = 1; i <= numOfObjs; ++i)
@@ -34,8 +40,8 @@ void MovingObjectsEngine<Frame>::openMoving(const Clip& within, int count, std::
                     takers.push_back(child);
         }
         for (const Clip& child : takers) {
-            if (child.name() != moving::decoy)
-                rights.push_back(child);
+            if (selfPlaying)
+                child.gotoAndStop(1);
             this->scope.onTap(child, [this, child] { onTap(child); });
         }
     }
@@ -49,46 +55,60 @@ void MovingObjectsEngine<Frame>::openMoving(const Clip& within, int count, std::
 }
 
 template <class Frame>
-Clip MovingObjectsEngine<Frame>::reactionOf(const Clip& child) const
+Clip ReactionEngine<Frame>::reactionOf(const Clip& child) const
 {
+    if (selfPlaying)
+        return child;
     const std::string& name = child.name();
     const std::size_t cut = name.find('_');
     return child[cut == std::string::npos ? std::string{moving::reaction} : name.substr(0, cut) + moving::reaction];
 }
 
 template <class Frame>
-void MovingObjectsEngine<Frame>::onTap(const Clip& child)
+bool ReactionEngine<Frame>::isDecoy(const Clip& child) const
+{
+    return selfPlaying ? child.name().contains(moving::decoy) : child.name() == moving::decoy;
+}
+
+template <class Frame>
+void ReactionEngine<Frame>::onTap(const Clip& child)
 {
     if (producer && !std::exchange(gateOpen, false))
         return;
-    if (const Clip mover = holder.find(moving::innerOf(1)))
-        if (const Clip arrow = mover[moving::reactionOf(1)].find(moving::hint))
-            arrow.hide();
-    child.stop();
-    reactionOf(child).play();
+    if (hint)
+        hint.hide();
+    const bool decoy = isDecoy(child);
+    if (!decoy || !selfPlaying) {
+        child.stop();
+        reactionOf(child).play();
+    }
     lastTapped = child;
-    if (child.name() == moving::decoy) {
-        this->sounds.play(decoySound);
+    if (decoy) {
+        if (decoySound)
+            this->sounds.play(*decoySound);
+        tapped(child, true);
         gateOpen = true;
         return;
     }
     ++done;
     if (tapSound)
         this->sounds.play(*tapSound);
-    rightTap();
+    tapped(child, false);
     if (producer)
         producer.hide();
     this->scope.offTap(child);
-    // The count never passes the number asked for: a right picture that is left takes no tap after the last.
+    // The count never passes the number asked for: a right picture that is left takes no tap after the last, and
+    // where pictures play themselves, nothing does, so that no later tap can hold the end up.
     if (done == numOfObjs)
-        for (const Clip& right : rights)
-            this->scope.offTap(right);
+        for (const Clip& other : takers)
+            if (selfPlaying || !isDecoy(other))
+                this->scope.offTap(other);
     if (!passing.active())
         passing = this->scope.eachFrame([this] { pass(); });
 }
 
 template <class Frame>
-void MovingObjectsEngine<Frame>::reacted()
+void ReactionEngine<Frame>::reacted()
 {
     gateOpen = true;
     if (producer && !producerOff)
@@ -98,34 +118,61 @@ void MovingObjectsEngine<Frame>::reacted()
 }
 
 template <class Frame>
-void MovingObjectsEngine<Frame>::pass()
+void ReactionEngine<Frame>::pass()
 {
     beforePass();
+    bool ending = false;
     if (done == numOfObjs && numOfObjs >= 1) {
         this->buttons().hideBack();
-        producerOff = true;
+        producerOff = !selfPlaying;
         if (lastTapped && reactionOf(lastTapped).atLastFrame()) {
             reactionOf(lastTapped).stop();
             if (const Clip finale = holder.find(moving::finished))
                 finale.show().gotoAndPlay(1);
-            passing.cancel();
-            return finished();
+            ending = true;
         }
     }
-    for (int j = 1; j <= numOfObjs; ++j)
-        if (const Clip reaction = holder[moving::innerOf(j)][moving::reactionOf(j)]; reaction.atLastFrame()) {
-            reaction.stop();
-            reacted();
-        }
+    // Moving pictures end here; pictures that play themselves come back from their last frames first.
+    if (ending && !selfPlaying) {
+        passing.cancel();
+        return finished();
+    }
+    endReactions();
     // With a producer, the tapped picture's own reaction opens the gate too, or it would stay shut.
     if (producer && lastTapped && !gateOpen && reactionOf(lastTapped).atLastFrame())
         reacted();
     if (target && target.atLastFrame())
         target.gotoAndStop(1);
+    afterPass();
+    if (!ending)
+        return;
+    passing.cancel();
+    finished();
 }
 
-template class MovingObjectsEngine<Activity>;
-template class MovingObjectsEngine<Twin>;
+template <class Frame>
+void ReactionEngine<Frame>::endReactions()
+{
+    if (!selfPlaying) {
+        for (int j = 1; j <= numOfObjs; ++j)
+            if (const Clip reaction = holder[moving::innerOf(j)][moving::reactionOf(j)]; reaction.atLastFrame()) {
+                reaction.stop();
+                reacted();
+            }
+        return;
+    }
+    for (const Clip& picture : takers) {
+        if (!picture.atLastFrame())
+            continue;
+        picture.gotoAndStop(picture.frameCount() - 1);
+        reacted();
+        if (producer)
+            picture.hide();
+    }
+}
+
+template class ReactionEngine<Activity>;
+template class ReactionEngine<Twin>;
 
 void TapMovingObjects::start()
 {
@@ -144,11 +191,12 @@ void TapMovingObjects::finished()
 }
 
 TapMovingObjectsAct::TapMovingObjectsAct(Stage& stage)
-    : MovingObjectsEngine(stage, TwinRules{.pack = moving::birds::pack,
-                                           .instruction = moving::birds::instruction,
-                                           .right = TwinSound::common("Sfx/SfxWindChime10"),
-                                           .voice = TwinSound::common("zz_Games/penguin_Voxa"),
-                                           .form = ScreenForm::Plain})
+    : ReactionEngine(false, stage,
+                     TwinRules{.pack = moving::birds::pack,
+                               .instruction = moving::birds::instruction,
+                               .right = TwinSound::common("Sfx/SfxWindChime10"),
+                               .voice = TwinSound::common("zz_Games/penguin_Voxa"),
+                               .form = ScreenForm::Plain})
 {
 }
 
@@ -167,9 +215,10 @@ void TapMovingObjectsAct::beforePass()
     startPt.setX(holder[moving::innerOf(1)].x());
 }
 
-void TapMovingObjectsAct::rightTap()
+void TapMovingObjectsAct::tapped(const Clip& /*picture*/, bool decoy)
 {
-    sounds.play(sound(twin.voice));
+    if (!decoy)
+        sounds.play(sound(twin.voice));
 }
 
 void TapMovingObjectsAct::finished()
