@@ -1,5 +1,6 @@
 #include "games/balloons/find_the_target.h"
 
+#include "games/balloons/contract.h"
 #include "games/kit/draws.h"
 #include "games/kit/words/letters.h"
 
@@ -65,6 +66,94 @@ void TargetHunt::settled()
     ended = true;
     if (onAllFound)
         onAllFound();
+}
+
+FindTheTarget::FindTheTarget(Stage& stage, HuntRules huntRules)
+    : Game(stage, huntRules.pack, huntRules.form), rules(std::move(huntRules))
+{
+    hunt.onAllFound = [this] { celebrate(); };
+}
+
+bool FindTheTarget::open()
+{
+    if (!content.within(alphabetLetters.size()) && !(rules.zed && content.number() == ContentKey::zed))
+        return false;
+    letter = *content.letter() - 'A';
+    if (rules.musicOnLoad)
+        music.loopOnceLoaded(packSound(rules.music));
+    else
+        music.loop(packSound(rules.music));
+    std::vector<Location> asked;
+    if (rules.ask)
+        asked.push_back(packSound(rules.ask));
+    if (rules.askEnd)
+        asked.insert(asked.end(), {letterVoice(), packSound(rules.askEnd)});
+    sounds.playInTurn(std::move(asked));
+    return true;
+}
+
+Location FindTheTarget::letterVoice() const
+{
+    return packSound(letterVoiceOf(content).value_or(""));
+}
+
+std::string FindTheTarget::letterText(int shown) const
+{
+    return std::string{alphabetLetters.at(std::size_t(shown))};
+}
+
+void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried)
+{
+    pieces = std::move(offered);
+    letters = std::move(carried);
+    letters.resize(pieces.size(), letter);
+    hunt.deal(letters, letter);
+    popping = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const auto answered = [this, k](const PointerEvent& event) { answer(k, event.position); };
+        if (rules.pressed)
+            scope.onPress(pieces[k], answered);
+        else
+            scope.onTap(pieces[k], answered);
+    }
+}
+
+void FindTheTarget::answer(std::size_t k, Point at)
+{
+    const Clip piece = pieces[k];
+    if (hunt.over())
+        return;
+    if (!hunt.isRight(letters[k])) {
+        sounds.play(commonSound(rules.miss));
+        return miss(piece, at);
+    }
+    scope.off(piece, rules.pressed ? Pointer::Press : Pointer::Tap);
+    sounds.play(commonSound(rules.find));
+    sounds.play(letterVoice());
+    hunt.found();
+    ++popping;
+    pop(piece, [this] {
+        if (--popping == 0)
+            hunt.settled();
+    });
+}
+
+void FindTheTarget::riseFromBelow(std::span<const Clip> rising, Duration length, Action then)
+{
+    for (const Clip& piece : rising) {
+        const double rest = piece.y();
+        piece.setY(piece.parent().fromRoot({0, H}).y + piece.height());
+        scope.tween(piece, length, {.to = {.y = rest}});
+    }
+    if (then)
+        scope.after(length, std::move(then));
+}
+
+void FindTheTarget::celebrate()
+{
+    if (!rules.praise.empty())
+        sounds.play(drawPraise(rules.praise));
+    ending.confetitycode(confetti ? confetti : movie[balloons::confetti], rules.confetti);
 }
 
 } // namespace zunto

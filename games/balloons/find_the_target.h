@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/content_key.h"
+#include "games/kit/game.h"
 #include "runtime/base/random.h"
 
 #include <functional>
@@ -47,6 +48,58 @@ private:
     int target = -1;
     int toFind = 0;
     bool ended = false;
+};
+
+/// The rules of one game of finding the content letter among decoys.
+struct HuntRules {
+    std::string_view pack;
+    const char* music;
+    bool musicOnLoad = false; ///< The music starts when it has loaded, and otherwise at once.
+    /// Spoken at the start, with the letter's voice between the two; none for no such words.
+    const char* ask = nullptr;
+    const char* askEnd = nullptr;
+    bool zed = false; ///< Whether zed plays, beside "A" to "Z".
+    bool pressed = false; ///< A piece answers a press, and otherwise a tap.
+    const char* find; ///< The common sound of a right find, heard with the letter's voice.
+    const char* miss = "emotions/UhohLady1";
+    WordList praise = {}; ///< One is drawn when all are found; none for no praise.
+    Confetti confetti;
+    ScreenForm form = ScreenForm::FullScreen;
+};
+
+/// A game in which the child finds every piece that carries the content letter. Each right find is heard, pops
+/// and counts; the round ends once, after the last pop has played, with the praise and the confetti.
+class FindTheTarget : public Game {
+protected:
+    FindTheTarget(Stage& stage, HuntRules rules);
+
+    /// Reads the letter of the content key, and starts the music and the ask. Tests false, and starts nothing, for
+    /// a number outside the game's letters.
+    bool open();
+    /// From now on the pieces answer the child; each carries its letter, counted from 0.
+    void offer(std::vector<Clip> offered, std::vector<int> carried);
+    /// Brings each piece up from under the screen to where it stands now, and then runs `then`.
+    void riseFromBelow(std::span<const Clip> rising, Duration length, Action then);
+    Location letterVoice() const;
+    std::string letterText(int shown) const;
+
+    /// A right find: its pop plays, and `done` runs when it is over.
+    virtual void pop(const Clip& piece, Action done) = 0;
+    /// A wrong one, pressed at that point of the display root.
+    virtual void miss(const Clip& /*piece*/, Point /*at*/) {}
+    virtual void celebrate();
+
+    const HuntRules rules;
+    int letter = 0; ///< From 0.
+    Clip confetti; ///< Where the game puts it; otherwise the movie's own.
+    std::vector<Clip> pieces;
+    std::vector<int> letters; ///< Of each piece.
+    TargetHunt hunt;
+
+private:
+    void answer(std::size_t piece, Point at);
+
+    int popping = 0;
 };
 
 } // namespace zunto

@@ -1,7 +1,6 @@
 #include "games/balloons/fish_bubbles.h"
 
 #include "games/balloons/contract.h"
-#include "games/kit/words/letters.h"
 
 #include <algorithm>
 
@@ -31,77 +30,59 @@ const std::vector<int>& decoyPool()
 
 } // namespace
 
-FishBubbles::FishBubbles(Stage& stage) : Game(stage, parts::key)
+FishBubbles::FishBubbles(Stage& stage)
+    : FindTheTarget(stage, {.pack = parts::key,
+                            .music = parts::music,
+                            .ask = parts::instruction,
+                            .askEnd = parts::instructionEnd,
+                            .find = "other sounds/BubblePop1",
+                            .confetti = {.ground = ending::Dimmed{{.raised = true}}, .confetti = {.raised = true}}})
 {
-    hunt.onAllFound = [this] { celebrate(); };
-}
-
-Location FishBubbles::letterVoice() const
-{
-    return packSound(letterVoiceOf(content).value_or(""));
 }
 
 void FishBubbles::start()
 {
-    // Zed belongs to another game: here only "A" to "Z" play.
-    if (!content.within(alphabetLetters.size()))
+    if (!open())
         return;
-    letter = int(*content.index());
     movie.gotoAndStop(1);
     mainAct = fitCentred(movie[parts::scene], 1.01);
     for (const Clip& group : mainAct.childrenContaining(parts::group))
         group.hide();
-    ending.hide(mainAct[balloons::confetti]);
+    ending.hide(confetti = mainAct[balloons::confetti]);
     mainAct[parts::cover].hide();
-
     fish = mainAct[parts::fish].gotoAndStop(parts::intro);
-    timelines.playOnce(fish[parts::intro], [this] { GenerateNumber(); });
-    sounds.playInTurn({packSound(parts::instruction), letterVoice(), packSound(parts::instructionEnd)});
-    music.loop(packSound(parts::music));
-    mainAct.field(parts::question).setText("Pop The " + std::string{alphabetLetters[std::size_t(letter)]} + " Bubbles");
+    timelines.playOnce(fish[parts::intro], [this] { deal(); });
+    mainAct.field(parts::question).setText("Pop The " + letterText(letter) + " Bubbles");
 }
 
-void FishBubbles::GenerateNumber()
+void FishBubbles::deal()
 {
     fish.gotoAndStop(1);
     const int decoys = random.randomRange(2, 6);
     const std::vector<int> dealt = dealWithDistinctDecoys(random, letter, bubbles - decoys, decoys, decoyPool());
-    hunt.deal(dealt, letter);
-
-    std::size_t k = 0;
+    std::vector<Clip> shown;
     for (const Clip& group : mainAct.childrenContaining(parts::group)) {
         group.gotoAndStop(1).show();
         for (const Clip& bubble : group.childrenContaining(parts::bubbleMark)) {
-            const int shown = k < dealt.size() ? dealt[k++] : letter;
+            const std::size_t k = shown.size();
             bubble.gotoAndPlay(1)[parts::face]
                 .field(parts::letter)
-                .setText(std::string{alphabetLetters[std::size_t(shown)]});
-            scope.onTap(bubble, [this, bubble, group, shown] { Bubble_Click(bubble, group, shown); });
+                .setText(letterText(k < dealt.size() ? dealt[k] : letter));
+            shown.push_back(bubble);
+            groups.push_back(group);
         }
     }
+    offer(shown, dealt);
 }
 
-void FishBubbles::Bubble_Click(const Clip& bubble, const Clip& group, int shown)
+void FishBubbles::pop(const Clip& bubble, Action done)
 {
-    if (hunt.isRight(shown))
-        rightTap(group);
-    else
-        wrongTap(bubble);
-}
-
-void FishBubbles::rightTap(const Clip& group)
-{
+    const Clip group = groups.at(std::size_t(std::ranges::find(pieces, bubble) - pieces.begin()));
     group.gotoAndStop(parts::popped);
-    sounds.play(commonSound("other sounds/BubblePop1"));
-    sounds.play(letterVoice());
-    hunt.found();
-    ++popping;
     // Shown, the pop stays on its last frame while the group goes back to its bubble, hidden.
-    timelines.playOnce(group[parts::popped], [this, group] {
+    timelines.playOnce(group[parts::popped], [group, done = std::move(done)] {
         group.gotoAndStop(1).hide();
-        --popping;
-        if (popping == 0)
-            hunt.settled();
+        done();
     });
 
     fish.gotoAndStop(parts::pleased);
@@ -115,28 +96,26 @@ void FishBubbles::rightTap(const Clip& group)
     });
 }
 
-void FishBubbles::wrongTap(const Clip& bubble)
+void FishBubbles::miss(const Clip& bubble, Point /*at*/)
 {
     if (std::ranges::find(wrnArray, bubble) == wrnArray.end())
         wrnArray.push_back(bubble);
-    sounds.play(commonSound("emotions/UhohLady1"));
     if (fish.label() != parts::sulking) {
         fish.gotoAndStop(parts::sulking);
         timelines.playOnce(fish[parts::sulking], {{parts::grumble, commonSound("other sounds/BubblesBoiling3")}},
                            [this] { fish.gotoAndStop(1); });
     }
-
     // Red, clear, red again and clear: each flash runs to its end, whatever taps come in between.
-    flash(bubble, true);
-    scope.after(100ms, [this, bubble] {
+    const auto clear = [this] {
         for (const Clip& wrong : wrnArray)
             flash(wrong, false);
-        scope.after(200ms, [this, bubble] {
+    };
+    flash(bubble, true);
+    scope.after(100ms, [this, clear] {
+        clear();
+        scope.after(200ms, [this, clear] {
             flash(wrnArray.back(), true);
-            scope.after(200ms, [this] {
-                for (const Clip& wrong : wrnArray)
-                    flash(wrong, false);
-            });
+            scope.after(200ms, clear);
         });
     });
 }
@@ -149,8 +128,7 @@ void FishBubbles::flash(const Clip& bubble, bool isRed) const
 void FishBubbles::celebrate()
 {
     mainAct[parts::cover].show();
-    ending.confetitycode(mainAct[balloons::confetti],
-                         {.ground = ending::Dimmed{{.raised = true}}, .confetti = {.raised = true}});
+    FindTheTarget::celebrate();
 }
 
 } // namespace zunto

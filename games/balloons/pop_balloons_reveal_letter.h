@@ -1,29 +1,22 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/balloons/find_the_target.h"
 
 namespace zunto {
 
 /// Four to seven balloons rise into two rows. Each tap bursts one, which shows the content letter and speaks it; when
 /// all have burst, a monster rises to cheer, and the confetti follows.
-class PopBalloonsRevealLetter : public Game {
+class PopBalloonsRevealLetter : public FindTheTarget {
 public:
     explicit PopBalloonsRevealLetter(Stage& stage);
 
 private:
     void start() override;
-    void ScaleBalloons();
-    void PlaceBaloons();
-    void BurstBalloon(const Clip& balloon);
-    void EveryFrameStuff();
-    void VictoryAnimation();
+    void pop(const Clip& balloon, Action done) override;
+    void celebrate() override;
 
     Clip bg;
-    std::vector<Clip> BalloonArray;
-    std::vector<bool> finished;
-    bool VictoryAnimationNeeded = true;
     Subscription hint;
-    Subscription watch;
 };
 
 } // namespace zunto

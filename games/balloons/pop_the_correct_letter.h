@@ -1,32 +1,23 @@
 #pragma once
 
 #include "games/balloons/find_the_target.h"
-#include "games/kit/game.h"
 
 namespace zunto {
 
 /// A row of letter balloons rises under a banner that asks for a letter, four or more of them with it. The child
 /// presses every balloon that carries it; each bursts and the letter is spoken. Any other balloon earns a mark.
-class PopTheCorrectLetter : public Game {
+class PopTheCorrectLetter : public FindTheTarget {
 public:
     explicit PopTheCorrectLetter(Stage& stage);
 
 private:
     void start() override;
-    void setGame();
-    void startPuzzle();
-    void risen();
-    void Blast(const Clip& balloon);
-    void wrongClick(const Clip& balloon, Point at);
-    void celebrate();
+    void deal();
+    void pop(const Clip& balloon, Action done) override;
+    void miss(const Clip& balloon, Point at) override;
 
-    Location letterVoice() const;
-
-    std::vector<Clip> loonArr;
-    std::vector<int> dealt; ///< The letter of each balloon, from 0.
-    int letter = 0; ///< From 0.
-    TargetHunt hunt;
-    Subscription burstWatch; ///< Of the one burst, which a later right press moves on.
+    Action bursting; ///< Of the one burst, which a later right press moves on.
+    Subscription burstWatch;
 };
 
 } // namespace zunto
