@@ -46,10 +46,10 @@ std::vector<int> dealWithDistinctDecoys(Random& random, int target, int rights, 
     return letters;
 }
 
-void TargetHunt::deal(std::span<const int> letters, int right)
+void TargetHunt::deal(std::span<const int> letters, int right, std::optional<int> finds)
 {
     target = right;
-    toFind = int(std::ranges::count(letters, right));
+    toFind = finds.value_or(int(std::ranges::count(letters, right)));
     ended = false;
 }
 
@@ -76,9 +76,9 @@ FindTheTarget::FindTheTarget(Stage& stage, HuntRules huntRules)
 
 bool FindTheTarget::open()
 {
-    if (!content.within(alphabetLetters.size()) && !(rules.zed && content.number() == ContentKey::zed))
+    if (rules.targets > 0 && !content.within(rules.targets) && !(rules.zed && content.number() == ContentKey::zed))
         return false;
-    letter = *content.letter() - 'A';
+    target = rules.targets > 0 ? int(std::min(*content.index(), rules.targets - 1)) : 0;
     if (rules.musicOnLoad)
         music.loopOnceLoaded(packSound(rules.music));
     else
@@ -102,39 +102,76 @@ std::string FindTheTarget::letterText(int shown) const
     return std::string{alphabetLetters.at(std::size_t(shown))};
 }
 
-void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried)
+void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, Clip onto)
 {
     pieces = std::move(offered);
-    letters = std::move(carried);
-    letters.resize(pieces.size(), letter);
-    hunt.deal(letters, letter);
+    carries = std::move(carried);
+    carries.resize(pieces.size(), target);
+    goal = std::move(onto);
+    hunt.deal(carries, target, rules.finds);
     popping = 0;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const auto answered = [this, k](const PointerEvent& event) { answer(k, event.position); };
-        if (rules.pressed)
-            scope.onPress(pieces[k], answered);
-        else
-            scope.onTap(pieces[k], answered);
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        listen(k);
+}
+
+void FindTheTarget::listen(std::size_t k)
+{
+    const Clip& piece = pieces.at(k);
+    const auto answered = [this, k](const PointerEvent& event) { answer(k, event.position); };
+    switch (rules.gesture) {
+    case Gesture::Tap: scope.onTap(piece, answered); break;
+    case Gesture::Press: scope.onPress(piece, answered); break;
+    case Gesture::Drag:
+        dragging.offer(piece, {.onPickUp = [this](const Clip& held) { pickedUp(held); },
+                               .judge =
+                                   [this, k](const Clip& held) {
+                                       if (!held.overlaps(goal))
+                                           return Drop::Returned;
+                                       return answer(k, held.toRoot()) ? Drop::Taken : Drop::Returned;
+                                   }});
+        break;
     }
 }
 
-void FindTheTarget::answer(std::size_t k, Point at)
+/// Tests whether the piece was right.
+bool FindTheTarget::answer(std::size_t k, Point at)
 {
     const Clip piece = pieces[k];
     if (hunt.over())
-        return;
-    if (!hunt.isRight(letters[k])) {
-        sounds.play(commonSound(rules.miss));
-        return miss(piece, at);
+        return false;
+    if (!hunt.isRight(carries[k])) {
+        missed = sounds.play(commonSound(rules.miss));
+        miss(piece, at);
+        return false;
     }
-    scope.off(piece, rules.pressed ? Pointer::Press : Pointer::Tap);
-    sounds.play(commonSound(rules.find));
-    sounds.play(letterVoice());
+    if (rules.gesture != Gesture::Drag)
+        scope.off(piece, rules.gesture == Gesture::Press ? Pointer::Press : Pointer::Tap);
+    if (rules.find)
+        sounds.play(commonSound(rules.find));
+    if (rules.spoken)
+        sounds.play(letterVoice());
     hunt.found();
+    if (rules.gesture == Gesture::Drag && hunt.left() == 0) {
+        for (const Clip& each : pieces)
+            dragging.withdraw(each);
+    }
     ++popping;
     pop(piece, [this] {
         if (--popping == 0)
             hunt.settled();
+    });
+    return true;
+}
+
+void FindTheTarget::playShared(const Clip& clip, Action done, Action after)
+{
+    if (sharedDone)
+        std::exchange(sharedDone, {})();
+    sharedDone = std::move(done);
+    sharedRun = timelines.playOnce(clip, [this, after = std::move(after)] {
+        if (after)
+            after();
+        std::exchange(sharedDone, {})();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/content_key.h"
+#include "games/kit/dragging.h"
 #include "games/kit/game.h"
 #include "runtime/base/random.h"
 
@@ -31,8 +32,8 @@ std::vector<int> dealWithDistinctDecoys(Random& random, int target, int rights, 
 /// piece is running any more, so that the ending never starts over a pop, nor twice.
 class TargetHunt {
 public:
-    /// A new deal: the pieces that carry `target` are right.
-    void deal(std::span<const int> letters, int target);
+    /// A new deal: the pieces that carry `target` are right, and so many finds end it, or else one of each.
+    void deal(std::span<const int> letters, int target, std::optional<int> finds = {});
     bool isRight(int letter) const { return letter == target; }
     int left() const { return toFind; }
     bool over() const { return ended; }
@@ -50,7 +51,14 @@ private:
     bool ended = false;
 };
 
-/// The rules of one game of finding the content letter among decoys.
+/// How the child answers with a piece.
+enum class Gesture {
+    Tap,
+    Press,
+    Drag, ///< Onto the goal; let go elsewhere it goes back, and counts for nothing.
+};
+
+/// The rules of one game of finding the target among decoys.
 struct HuntRules {
     std::string_view pack;
     const char* music;
@@ -58,26 +66,40 @@ struct HuntRules {
     /// Spoken at the start, with the letter's voice between the two; none for no such words.
     const char* ask = nullptr;
     const char* askEnd = nullptr;
-    bool zed = false; ///< Whether zed plays, beside "A" to "Z".
-    bool pressed = false; ///< A piece answers a press, and otherwise a tap.
-    const char* find; ///< The common sound of a right find, heard with the letter's voice.
+    /// The content number picks one of so many targets, counting from 1, and nothing plays for another; with none,
+    /// any number plays, for a single target.
+    std::size_t targets = 26;
+    bool zed = false; ///< Whether zed plays too, as "Z".
+    Gesture gesture = Gesture::Tap;
+    const char* find = nullptr; ///< The common sound of a right find.
+    bool spoken = true; ///< Each right find speaks the letter.
     const char* miss = "emotions/UhohLady1";
+    /// So many finds end the round, the same piece perhaps more than once; with none, every piece that carries the
+    /// target, once.
+    std::optional<int> finds = {};
     WordList praise = {}; ///< One is drawn when all are found; none for no praise.
     Confetti confetti;
     ScreenForm form = ScreenForm::FullScreen;
 };
 
-/// A game in which the child finds every piece that carries the content letter. Each right find is heard, pops
-/// and counts; the round ends once, after the last pop has played, with the praise and the confetti.
+/// A game in which the child finds every piece that carries the target, which the content number picks. Each right
+/// find is heard, pops and counts, and a wrong one is refused; the round ends once, after the last pop has played,
+/// with the praise and the confetti.
 class FindTheTarget : public Game {
 protected:
     FindTheTarget(Stage& stage, HuntRules rules);
 
-    /// Reads the letter of the content key, and starts the music and the ask. Tests false, and starts nothing, for
-    /// a number outside the game's letters.
+    /// Reads the target, and starts the music and the ask. Tests false, and starts nothing, for a number that picks
+    /// none of the game's targets.
     bool open();
-    /// From now on the pieces answer the child; each carries its letter, counted from 0.
-    void offer(std::vector<Clip> offered, std::vector<int> carried);
+    /// From now on the pieces answer the child; each carries its target, counted from 0, or else the game's own.
+    /// Pieces that are dragged answer where they are let go over the goal.
+    void offer(std::vector<Clip> offered, std::vector<int> carried, Clip goal = {});
+    /// A piece that has been found answers again.
+    void listen(std::size_t piece);
+    /// Plays a clip that every pop shares, such as one burst that goes to each piece, and then `after` and `done`. A
+    /// pop that starts it again puts an end to the earlier one.
+    void playShared(const Clip& clip, Action done, Action after);
     /// Brings each piece up from under the screen to where it stands now, and then runs `then`.
     void riseFromBelow(std::span<const Clip> rising, Duration length, Action then);
     Location letterVoice() const;
@@ -85,20 +107,27 @@ protected:
 
     /// A right find: its pop plays, and `done` runs when it is over.
     virtual void pop(const Clip& piece, Action done) = 0;
-    /// A wrong one, pressed at that point of the display root.
+    /// A wrong one, at that point of the display root.
     virtual void miss(const Clip& /*piece*/, Point /*at*/) {}
+    /// A piece that is dragged has been picked up.
+    virtual void pickedUp(const Clip& /*piece*/) {}
     virtual void celebrate();
 
     const HuntRules rules;
-    int letter = 0; ///< From 0.
+    int target = 0; ///< From 0.
     Clip confetti; ///< Where the game puts it; otherwise the movie's own.
     std::vector<Clip> pieces;
-    std::vector<int> letters; ///< Of each piece.
+    std::vector<int> carries; ///< The target of each piece.
     TargetHunt hunt;
+    Channel missed; ///< The sound of the last wrong answer.
 
 private:
-    void answer(std::size_t piece, Point at);
+    bool answer(std::size_t piece, Point at);
 
+    Clip goal;
+    Action sharedDone;
+    Subscription sharedRun;
+    Dragging dragging{scope};
     int popping = 0;
 };
 

@@ -12,7 +12,7 @@ namespace parts = balloons::fishBubbles;
 constexpr int bubbles = 9;
 constexpr Tint red{Colour{0xFF, 0, 0}, 0.6};
 
-/// The decoys, "B" to "X", counted from 0: the letter nearest to 22 u + 1, so that the two ends come up half as
+/// The decoys, "B" to "X", counted from 0: the target nearest to 22 u + 1, so that the two ends come up half as
 /// often as those between them.
 const std::vector<int>& decoyPool()
 {
@@ -52,14 +52,14 @@ void FishBubbles::start()
     mainAct[parts::cover].hide();
     fish = mainAct[parts::fish].gotoAndStop(parts::intro);
     timelines.playOnce(fish[parts::intro], [this] { deal(); });
-    mainAct.field(parts::question).setText("Pop The " + letterText(letter) + " Bubbles");
+    mainAct.field(parts::question).setText("Pop The " + letterText(target) + " Bubbles");
 }
 
 void FishBubbles::deal()
 {
     fish.gotoAndStop(1);
     const int decoys = random.randomRange(2, 6);
-    const std::vector<int> dealt = dealWithDistinctDecoys(random, letter, bubbles - decoys, decoys, decoyPool());
+    const std::vector<int> dealt = dealWithDistinctDecoys(random, target, bubbles - decoys, decoys, decoyPool());
     std::vector<Clip> shown;
     for (const Clip& group : mainAct.childrenContaining(parts::group)) {
         group.gotoAndStop(1).show();
@@ -67,7 +67,7 @@ void FishBubbles::deal()
             const std::size_t k = shown.size();
             bubble.gotoAndPlay(1)[parts::face]
                 .field(parts::letter)
-                .setText(letterText(k < dealt.size() ? dealt[k] : letter));
+                .setText(letterText(k < dealt.size() ? dealt[k] : target));
             shown.push_back(bubble);
             groups.push_back(group);
         }

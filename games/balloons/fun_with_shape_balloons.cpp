@@ -10,44 +10,39 @@ namespace parts = balloons::funShapes;
 
 } // namespace
 
-FunWithShapeBalloons::FunWithShapeBalloons(Stage& stage) : Game(stage, parts::key) {}
+FunWithShapeBalloons::FunWithShapeBalloons(Stage& stage)
+    : FindTheTarget(stage, {.pack = parts::key,
+                            .music = parts::music,
+                            .targets = parts::shapes.size(),
+                            .gesture = Gesture::Drag,
+                            .find = "Sfx/SfxWindChime4",
+                            .spoken = false,
+                            .miss = "xtra/Wrong3"})
+{
+}
 
 void FunWithShapeBalloons::start()
 {
-    if (!content.within(parts::shapes.size()))
+    if (!open())
         return;
-    scalingheight(movie[parts::sky], 1.0);
-    basket = scalingheight(movie[parts::basket], 0.5);
-    scalingheight(movie[balloons::confetti], 1.01);
-    scalingheight(buttons().back(), 0.12).show();
-    scalingheight(movie[parts::hand], 0.1);
-    scalingheight(movie[parts::clouds], 0.7);
-    setGame();
-}
-
-void FunWithShapeBalloons::setGame()
-{
     const int shape = content.number();
-    movie[parts::hand].raise();
-    const Clip clouds = placing(movie[parts::clouds].raise(), W / 2, H / 2).show().gotoAndStop(2);
+    praise = commonVoice(random.pick(yoWords));
+    placing(scalingheight(movie[parts::sky], 1.0), W / 2, H / 2);
+    basket = placing(scalingheight(movie[parts::basket], 0.5).gotoAndStop(1), W / 2, 0.775 * H);
+    placing(scalingheight(movie[balloons::confetti], 1.01), W / 2, H / 2).gotoAndStop(1).hide();
+    placing(scalingheight(buttons().back(), 0.12).show(), 0.01 * W, 0.01 * H);
+    scalingheight(movie[parts::hand], 0.1).raise();
+    const Clip clouds = placing(scalingheight(movie[parts::clouds], 0.7).raise(), W / 2, H / 2).show().gotoAndStop(2);
     sounds.play(commonSound("whistle/Whistle17"));
-    timelines.playOnce(clouds[parts::opening], [this] { stopcloud(); });
 
     for (const Clip& child : movie.children()) {
         if (child.name().contains(parts::balloon))
             Ballonarr.push_back(scalingheight(child.gotoAndStop(shape), 0.3).show());
     }
-    praise = commonVoice(random.pick(yoWords));
-    music.loop(packSound(parts::music));
-    placing(buttons().back(), 0.01 * W, 0.01 * H);
-    placing(movie[balloons::confetti], W / 2, H / 2).gotoAndStop(1).hide();
-    basket.gotoAndStop(1);
-    placing(movie[parts::sky], W / 2, H / 2);
-    placing(basket, W / 2, 0.775 * H);
     for (const Clip& inside : basket.childrenContaining(parts::inBasket))
         inside.gotoAndStop(shape);
     basket[parts::badge].gotoAndStop(shape)[parts::badgeShape].gotoAndStop(1);
-
+    // Three balloons above, four below.
     for (std::size_t k = 0; k < Ballonarr.size(); ++k) {
         const bool top = k < 3;
         const double x = top ? W * double(2 * k + 1) / 6 : W * double(2 * (k - 3) + 1) / 8;
@@ -56,6 +51,14 @@ void FunWithShapeBalloons::setGame()
     random.ShuffleArray(Ballonarr);
     movie[parts::hand].show();
     handDrag();
+    timelines.playOnce(clouds[parts::opening], [this] {
+        instruction = sounds.play(packSound(parts::instruction));
+        movie[parts::clouds].hide();
+        std::vector<int> shapes;
+        for (const Clip& balloon : Ballonarr)
+            shapes.push_back(balloon.frame() - 1);
+        offer(Ballonarr, shapes, basket);
+    });
 }
 
 /// The hand glides from the first balloon to the basket, and again, until the first press.
@@ -65,77 +68,56 @@ void FunWithShapeBalloons::handDrag()
     scope.tween(hand, 2s, {.to = {.position = basket.position()}, .onEnd = [this] { handDrag(); }});
 }
 
-void FunWithShapeBalloons::stopcloud()
-{
-    instruction = sounds.play(packSound(parts::instruction));
-    movie[parts::clouds].hide();
-    for (const Clip& balloon : Ballonarr)
-        dragging.offer(balloon, {.onPickUp = [this](const Clip& held) { Down(held); },
-                                 .judge = [this](const Clip& held) { return UP(held); }});
-}
-
-void FunWithShapeBalloons::Down(const Clip& balloon)
+void FunWithShapeBalloons::pickedUp(const Clip& balloon)
 {
     const Clip hand = movie[parts::hand];
     scope.killTweens(hand);
     hand.hide().setX(hand.width() + W);
     sounds.play(commonSound("Sfx/Sfx pick"));
     instruction.stop();
-    refusal.stop();
+    missed.stop();
     shapeVoice.stop();
     shapeVoice = sounds.play(packVoice(parts::shapes.at(std::size_t(balloon.frame() - 1))));
 }
 
-Drop FunWithShapeBalloons::UP(const Clip& balloon)
+void FunWithShapeBalloons::miss(const Clip& /*balloon*/, Point /*at*/)
 {
-    if (!balloon.overlaps(basket))
-        return Drop::Returned;
     instruction.stop();
-    refusal.stop();
-    if (balloon.frame() != content.number()) {
-        shapeVoice.stop();
-        refusal = sounds.play(commonSound("xtra/Wrong3"));
-        return Drop::Returned;
-    }
+    shapeVoice.stop();
+}
+
+void FunWithShapeBalloons::pop(const Clip& balloon, Action done)
+{
+    instruction.stop();
+    missed.stop();
     basket.gotoAndStop(++BasketCount);
     for (const Clip& inside : basket.childrenContaining(parts::inBasket))
         inside.gotoAndStop(content.number());
-    const Clip stars = movie[parts::sparkle].moveTo(basket.position());
-    sounds.play(commonSound("Sfx/SfxWindChime4"));
-    timelines.playOnce(stars, [this] { starsEnd(); });
     balloon.hide();
-    if (BasketCount == parts::full) {
-        for (const Clip& each : Ballonarr)
-            dragging.withdraw(each);
-    }
-    return Drop::Taken;
+    const Clip stars = movie[parts::sparkle].moveTo(basket.position());
+    playShared(stars, std::move(done), [this, stars] { stars.gotoAndStop(1).setX(2 * W); });
 }
 
-void FunWithShapeBalloons::starsEnd()
+/// The full basket shines its badge and flies off; the confetti plays its own timeline, and the game ends at its
+/// last frame.
+void FunWithShapeBalloons::celebrate()
 {
-    movie[parts::sparkle].gotoAndStop(1).setX(2 * W);
-    if (BasketCount != parts::full)
-        return;
     basket[parts::badge].gotoAndStop(content.number())[parts::badgeShape].gotoAndStop(2);
     sounds.play(praise);
     basket.raise();
-    scope.tween(basket, 2s, {.to = {.y = -basket.height() / 2}, .onEnd = [this] { ConfityPlay(); }});
-}
-
-/// The confetti plays its own timeline, and the game ends at its last frame.
-void FunWithShapeBalloons::ConfityPlay()
-{
-    scope.killTweens(basket);
-    for (const Clip& balloon : Ballonarr)
-        balloon.hide();
-    sounds.play(commonSound("other sounds/BalloonBurst2"));
-    sounds.play(commonSound("emotions/Cheerkids1"));
-    const Clip confity = movie[balloons::confetti].show().gotoAndPlay(1);
-    timelines.atEnd(confity, [this, confity] {
-        sounds.stopAll();
-        confity.hide().gotoAndStop(1);
-        finish();
-    });
+    scope.tween(basket, 2s, {.to = {.y = -basket.height() / 2}, .onEnd = [this] {
+                                 scope.killTweens(basket);
+                                 for (const Clip& balloon : Ballonarr)
+                                     balloon.hide();
+                                 sounds.play(commonSound("other sounds/BalloonBurst2"));
+                                 sounds.play(commonSound("emotions/Cheerkids1"));
+                                 const Clip confity = movie[balloons::confetti].show().gotoAndPlay(1);
+                                 timelines.atEnd(confity, [this, confity] {
+                                     sounds.stopAll();
+                                     confity.hide().gotoAndStop(1);
+                                     finish();
+                                 });
+                             }});
 }
 
 } // namespace zunto

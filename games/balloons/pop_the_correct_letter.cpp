@@ -13,7 +13,7 @@ namespace {
 
 namespace parts = balloons::correctLetter;
 
-/// Every letter, each as likely as another.
+/// Every target, each as likely as another.
 const std::vector<int>& anyLetter()
 {
     static const std::vector<int> letters = [] {
@@ -37,7 +37,7 @@ PopTheCorrectLetter::PopTheCorrectLetter(Stage& stage)
                             .ask = parts::instruction,
                             .askEnd = parts::instructionEnd,
                             .zed = true,
-                            .pressed = true,
+                            .gesture = Gesture::Press,
                             .find = "other sounds/BalloonBurst2",
                             .praise = praiseVoices5,
                             .confetti = {.ground = ending::Dimmed{{.sized = true, .raised = true}},
@@ -65,9 +65,9 @@ void PopTheCorrectLetter::deal()
 {
     std::vector<Clip> row = numberedChildren(movie, parts::balloon);
     const int n = std::ssize(row);
-    const std::vector<int> dealt = dealWithFreeDecoys(random, n, letter, 4, anyLetter());
+    const std::vector<int> dealt = dealWithFreeDecoys(random, n, target, 4, anyLetter());
     const Clip banner = movie[parts::banner];
-    banner.field(parts::question).setText("Pop all the " + letterText(letter) + "'s");
+    banner.field(parts::question).setText("Pop all the " + letterText(target) + "'s");
     for (int i = 0; i < n; ++i) {
         const Clip& balloon = row[std::size_t(i)];
         balloon.show().gotoAndStop(random.randomRange(1, parts::colours));
@@ -93,14 +93,9 @@ void PopTheCorrectLetter::deal()
 
 void PopTheCorrectLetter::pop(const Clip& balloon, Action done)
 {
-    // A burst that is moved on counts as over.
-    if (bursting)
-        std::exchange(bursting, std::move(done))();
-    else
-        bursting = std::move(done);
-    const Clip burst = movie[parts::burst].moveTo(balloon.position()).raise();
     balloon.hide();
-    burstWatch = timelines.playAndHide(burst, [this] { std::exchange(bursting, {})(); });
+    const Clip burst = movie[parts::burst].moveTo(balloon.position()).raise();
+    playShared(burst, std::move(done), [burst] { burst.gotoAndStop(1).hide(); });
 }
 
 void PopTheCorrectLetter::miss(const Clip& balloon, Point at)

@@ -15,9 +15,6 @@ private:
     void deal();
     void pop(const Clip& balloon, Action done) override;
     void miss(const Clip& balloon, Point at) override;
-
-    Action bursting; ///< Of the one burst, which a later right press moves on.
-    Subscription burstWatch;
 };
 
 } // namespace zunto
