@@ -16,8 +16,8 @@ constexpr double speedUp = 0.0144;
 constexpr double speedDown = 0.0199;
 constexpr double ground = 0.97;
 constexpr Duration sendEvery = 1000ms;
-constexpr std::array<const char*, 5> bursts{"BalloonBurst4", "BalloonBurst5", "BalloonBurst6", "BalloonBurst7",
-                                            "BalloonBurst8"};
+constexpr std::array<const char*, 5> burstSounds{"BalloonBurst4", "BalloonBurst5", "BalloonBurst6", "BalloonBurst7",
+                                                 "BalloonBurst8"};
 
 /// Three lanes, the thirds of the screen, each animal whole within its own; the first is never the left one.
 LaneRules laneRules(Size screen)
@@ -34,7 +34,16 @@ LaneRules laneRules(Size screen)
 } // namespace
 
 PopAndRunAnimals::PopAndRunAnimals(Stage& stage)
-    : Game(stage, parts::key, ScreenForm::Plain), lanes(scope, random, {W, H}, laneRules({W, H}))
+    : FindTheTarget(stage, {.pack = parts::key,
+                            .music = parts::music,
+                            .targets = 0,
+                            .gesture = Gesture::Press,
+                            .spoken = false,
+                            .finds = parts::toEnd,
+                            .confetti = {.ground = ending::Dimmed{{.sized = true, .raised = true}},
+                                         .confetti = {.sized = true, .raised = true}},
+                            .form = ScreenForm::Plain}),
+      lanes(scope, random, {W, H}, laneRules({W, H}))
 {
 }
 
@@ -42,21 +51,20 @@ void PopAndRunAnimals::start()
 {
     pauseWhileAway([this] { sending.cancel(); },
                    [this] { sending = scope.every(sendEvery, [this] { sendSomeone(); }); });
-    music.loop(packSound(parts::music));
+    open();
     placing(scalingheight(movie[balloons::background], 1.01), 0, 0);
     placing(scalingheight(movie[parts::front], 1.01), 0, 2 * H / 3).hide();
 
-    const std::string set = std::to_string(content.number());
+    std::vector<Clip> animals;
     for (int k = 0; k <= movie.childCount(); ++k) {
-        const Clip animal = movie.find(fmt::format("char{}_{}", set, k));
-        if (!animal)
-            continue;
-        scalingheight(animal, 0.55).gotoAndStop(parts::rising).hide().moveTo({-W, -H});
-        scope.onPress(animal, [this, animal] { charClick(animal); });
-        CharHolder.push_back(animal);
-        lanes.add(animal);
+        if (const Clip animal = movie.find(fmt::format("char{}_{}", content.number(), k))) {
+            scalingheight(animal, 0.55).gotoAndStop(parts::rising).hide().moveTo({-W, -H});
+            animals.push_back(animal);
+            lanes.add(animal);
+        }
     }
-    random.ShuffleArray(CharHolder);
+    random.ShuffleArray(animals);
+    offer(animals, {});
 
     movie[parts::loading].hide();
     movie[parts::front].show().raise();
@@ -66,10 +74,10 @@ void PopAndRunAnimals::start()
 
 void PopAndRunAnimals::sendSomeone()
 {
-    if (CharHolder.empty())
+    if (pieces.empty())
         return;
-    curChar = (curChar + 1) % CharHolder.size();
-    const Clip animal = CharHolder[curChar];
+    curChar = (curChar + 1) % pieces.size();
+    const Clip animal = pieces[curChar];
     // Whatever it was doing, it starts again from the bottom.
     lanes.recall(animal);
     lanes.sendInTurn(animal, [this](const Clip& flyer) {
@@ -81,24 +89,25 @@ void PopAndRunAnimals::sendSomeone()
         if (top != flyer)
             top.raise();
         flyer.show().gotoAndStop(parts::rising);
-        scope.onPress(flyer, [this, flyer] { charClick(flyer); });
+        listen(curChar);
     });
 }
 
 void PopAndRunAnimals::movement()
 {
-    for (const Clip& animal : CharHolder) {
-        const double h = animal.height();
+    for (const Clip& animal : pieces) {
+        if (animal.frame() != parts::rising) {
+            if (const Clip burst = animal[parts::burst]; burst.atLastFrame())
+                burst.gotoAndStop(1);
+        }
         switch (animal.frame()) {
         case parts::rising:
-            if (animal.y() > -h)
+            if (animal.y() > -animal.height())
                 animal.setY(animal.y() - speedUp * H);
             else
                 animal.hide();
             break;
         case parts::falling:
-            if (const Clip burst = animal[parts::burst]; burst.atLastFrame())
-                burst.gotoAndStop(1);
             if (animal.y() > ground * H) {
                 animal.setY(ground * H);
                 animal.gotoAndStop(parts::running);
@@ -106,13 +115,12 @@ void PopAndRunAnimals::movement()
             animal.setY(animal.y() + speedDown * H);
             break;
         case parts::running:
-            if (const Clip burst = animal[parts::burst]; burst.atLastFrame())
-                burst.gotoAndStop(1);
             if (animal[parts::runner].atLastFrame()) {
                 animal.hide().setX(-W);
                 animal.gotoAndStop(parts::rising);
-                if (GameOverNum >= parts::toEnd)
-                    end();
+                if (hunt.left() == 0)
+                    for (const Action& over : std::exchange(bursts, {}))
+                        over();
             }
             break;
         default: break;
@@ -120,29 +128,24 @@ void PopAndRunAnimals::movement()
     }
 }
 
-void PopAndRunAnimals::charClick(const Clip& animal)
+void PopAndRunAnimals::pop(const Clip& animal, Action done)
 {
-    ++GameOverNum;
-    prevsound = drawOtherThan(random, 0, int(bursts.size()) - 1, prevsound);
-    sounds.play(commonSound(std::string{"other sounds/"} + bursts.at(std::size_t(prevsound))));
+    bursts.push_back(std::move(done));
+    prevsound = drawOtherThan(random, 0, int(burstSounds.size()) - 1, prevsound);
+    sounds.play(commonSound(std::string{"other sounds/"} + burstSounds.at(std::size_t(prevsound))));
     animal.gotoAndStop(parts::falling);
     if (const auto voice = content.row(parts::animals))
         sounds.play(packVoice(*voice));
     const Clip fall = animal[parts::fall];
     fall.gotoAndPlay(std::max(1, fall.frameCount() - 1));
     animal[parts::burst].gotoAndPlay(1);
-    scope.offPress(animal);
 }
 
-void PopAndRunAnimals::end()
+void PopAndRunAnimals::celebrate()
 {
-    if (ended)
-        return;
-    ended = true;
     sending.cancel();
     moving.cancel();
-    ending.confetitycode(movie[balloons::confetti], {.ground = ending::Dimmed{{.sized = true, .raised = true}},
-                                                     .confetti = {.sized = true, .raised = true}});
+    FindTheTarget::celebrate();
 }
 
 } // namespace zunto
