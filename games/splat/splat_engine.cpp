@@ -31,6 +31,10 @@ void SplatEngine::startFalling(const std::vector<Clip>& items, std::string_view 
 {
     if (splashName.empty())
         splashName = splat::splash;
+    if (const auto& progress = rules.bar) {
+        bar = movie[progress->name].gotoAndStop(1).raise();
+        placing(scalingheight(bar, progress->height), W / 2, progress->y * H);
+    }
     for (const Clip& item : items)
         lanes.add(scalingheight(item, rules.itemHeight).gotoAndStop(1));
     if (rules.pick == SplatPick::InTurn)
@@ -48,6 +52,8 @@ void SplatEngine::startFalling(const std::vector<Clip>& items, std::string_view 
     lanes.fly([this](const Clip& item) {
         raiseToSecond(item);
         spin(item);
+        if (bar)
+            bar.raise();
         moved(item);
     });
     if (rules.pausesWhileAway)
@@ -140,10 +146,40 @@ void SplatEngine::anim(Point at, std::optional<Colour> tint)
     if (tint)
         splash.setColour(*tint);
     raiseToSecond(splash.moveTo(at).setAlpha(1));
+    stepTheBar();
     timelines.playOnce(splash, [this] {
         degrade();
         splashEnded();
+        splashFinished();
     });
+}
+
+/// A step is shorter than a splash, so it ends while the splash that started it still plays.
+void SplatEngine::stepTheBar()
+{
+    if (!bar || finished >= rules.splashesToWin || bar.playing() || bar.frame() == bar.frameCount())
+        return;
+    const int from = bar.frame();
+    bar.play();
+    barStepping = scope.eachFrame([this, from] {
+        if (bar.frame() == from || bar.label() != rules.bar->step)
+            return;
+        bar.stop();
+        barStepping.cancel();
+    });
+}
+
+/// Those that finish after the last one to win only fade the blots.
+void SplatEngine::splashFinished()
+{
+    if (rules.splashesToWin == 0 || ++finished != rules.splashesToWin)
+        return;
+    stopDropping();
+    barStepping.cancel();
+    if (bar)
+        bar.gotoAndStop(bar.frameCount());
+    freeze();
+    won();
 }
 
 /// Every blot fades a little with each splash that finishes.

@@ -27,6 +27,15 @@ enum class WipeSound {
     AfterASplat, ///< Only at the first tap after a splat.
 };
 
+/// A bar at the top of the screen, above everything, which moves a step on with each splash that starts while it
+/// stands still, and is full at the win.
+struct ProgressBar {
+    std::string_view name; ///< Empty on frame 1, each step ending on a frame labelled `step`, full on its last.
+    std::string_view step;
+    double height; ///< Of H.
+    double y; ///< Of H.
+};
+
 struct SplatRules {
     double itemHeight; ///< Of H.
     int splashes; ///< The movie's clips `anima1` and so on.
@@ -44,6 +53,10 @@ struct SplatRules {
     /// Degrees that an item turns on each frame of its fall: clockwise if its number is among the ten of 1 to 22
     /// drawn to turn so for the game, and else the other way.
     double turn = 0;
+    /// Splashes that must finish for the win, at which the drops stop, the bar fills and the items in play freeze;
+    /// none where the game counts for itself.
+    int splashesToWin = 0;
+    std::optional<ProgressBar> bar;
 };
 
 /// Items fall down four lanes, and a press takes one out of play. The items and the blots that they leave are the
@@ -62,9 +75,11 @@ protected:
     virtual void splashEnded() {}
     /// An item in play has moved on.
     virtual void moved(const Clip& /*item*/) {}
+    /// The splashes to win have finished.
+    virtual void won() {}
 
-    /// Takes these items into play, prepares the splashes, and makes the first drop. Items dropped in turn come in
-    /// the order given. The splashes are named `splashName`1 and so on.
+    /// Takes these items into play, lays the bar, prepares the splashes, and makes the first drop. Items dropped in
+    /// turn come in the order given. The splashes are named `splashName`1 and so on.
     void startFalling(const std::vector<Clip>& items, std::string_view splashName = {});
     /// The items stay where they are, and still answer presses.
     void stopFalling() { lanes.halt(); }
@@ -97,6 +112,8 @@ private:
     void degrade();
     void raiseToSecond(const Clip& clip) const;
     void spin(const Clip& item) const;
+    void stepTheBar();
+    void splashFinished();
 
     const SplatRules rules;
     std::set<int> clockwise; ///< The item numbers that turn clockwise in this game.
@@ -107,6 +124,9 @@ private:
     bool sign = false; ///< A splat since the last wipe.
     std::deque<Clip> animaArray; ///< The front one is used next.
     Subscription tmr;
+    Clip bar;
+    Subscription barStepping;
+    int finished = 0; ///< Splashes.
 };
 
 } // namespace zunto

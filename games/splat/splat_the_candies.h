@@ -13,14 +13,7 @@ public:
 private:
     void start() override;
     void splatted(const Clip& item, Point at) override;
-    void moved(const Clip& item) override;
-    void splashEnded() override;
-    /// Moves the bar from the step on which it stands to the next, unless it is moving already or full.
-    void stepTheBar();
-
-    Clip bar;
-    int incrementor = 0; ///< Finished splashes.
-    Subscription checkFrames;
+    void won() override;
 };
 
 } // namespace zunto
