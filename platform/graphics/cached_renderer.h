@@ -33,6 +33,8 @@ public:
 
 private:
     struct State;
+    void keepBackdrop();
+    void keepBackdrop(std::size_t unchanged);
     std::unique_ptr<State> state;
 };
 

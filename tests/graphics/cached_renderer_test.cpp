@@ -19,7 +19,8 @@ constexpr int height = 300;
 /// A tree to which anything may happen.
 class Playground {
 public:
-    explicit Playground(std::uint64_t seed) : random(seed)
+    /// A veil is a translucent sheet over the whole screen, with some of the tree beneath it and some above.
+    explicit Playground(std::uint64_t seed, bool veiled = false) : random(seed)
     {
         for (int i = 0; i < 6; ++i)
             shapes.push_back(picture(i == 0 ? 700 : 90));
@@ -29,6 +30,8 @@ public:
             const bool top = i < 10;
             const Pose pose{.x = random.between(0, top ? width : 50), .y = random.between(0, top ? height : 50)};
             nodes.push_back(addNode(top ? *root : *random.pick(nodes), random.pick(shapes), pose));
+            if (veiled && i == 5)
+                nodes.push_back(addNode(*root, block({-50, -50, width + 100, height + 100}, colour()), {.alpha = 0.5}));
         }
     }
 
@@ -106,12 +109,12 @@ protected:
 
 TEST_F(Cached, DrawsWhatThePlainRendererDrawsThroughRandomChanges)
 {
-    // With the smaller budget, tiles are dropped all the time.
-    for (const std::size_t budget : {16 << 20, 200 << 10}) {
-        Playground scene{budget};
+    // With the smaller budget, tiles are dropped all the time. Under a veil, what lies beneath it is kept apart.
+    for (const auto& [budget, veiled] : {std::pair{16 << 20, false}, {200 << 10, false}, {16 << 20, true}}) {
+        Playground scene{std::uint64_t(budget), veiled};
         CachedRenderer renderer{budget};
         for (int step = 0; step < 300; ++step) {
-            SCOPED_TRACE(testing::Message() << "budget " << budget << ", step " << step);
+            SCOPED_TRACE(testing::Message() << "budget " << budget << (veiled ? ", veiled" : "") << ", step " << step);
             scene.change();
             renderer.render(screen, *scene.root, view);
             ASSERT_LE(renderer.cachedBytes(), budget);

@@ -15,16 +15,75 @@ bool hides(const DisplayItem& item, const PixelBox& area)
 
 } // namespace
 
-void Compositor::paint(const Surface& target, std::span<const DisplayItem> items, Pixel background)
+void Backdrop::reset(std::size_t items, const PixelBox& area)
 {
+    holds = items;
+    if (items == 0) {
+        pixels.reset();
+        painted = {};
+        return;
+    }
+    if (!pixels || screen != area)
+        pixels = std::make_unique_for_overwrite<Pixel[]>(area.area());
+    screen = area;
+    columns = (area.width() + side - 1) / side;
+    painted.assign(std::size_t(columns) * std::size_t((area.height() + side - 1) / side), 0);
+}
+
+void Backdrop::change(std::size_t items, std::span<const PixelBox> areas)
+{
+    holds = items;
+    for (const PixelBox& area : areas) {
+        const PixelBox box = (area & screen).moved(-screen.left, -screen.top);
+        for (int row = box.top / side; row * side < box.bottom; ++row)
+            std::fill_n(painted.begin() + std::ptrdiff_t{row} * columns + box.left / side,
+                        (box.right + side - 1) / side - box.left / side, 0);
+    }
+}
+
+void Compositor::paint(const Surface& target, std::span<const DisplayItem> items, Pixel background, Backdrop* backdrop)
+{
+    const std::size_t held = backdrop && backdrop->items() <= items.size() ? backdrop->items() : 0;
     for (int top = target.box.top; top < target.box.bottom; top += bandHeight) {
         const Surface band = target.within({target.box.left, top, target.box.right, top + bandHeight});
         const auto cover = std::find_if(items.rbegin(), items.rend(),
                                         [&](const DisplayItem& item) { return !item.within && hides(item, band.box); });
+        const std::size_t from = cover == items.rend() ? 0 : items.size() - std::size_t(cover - items.rbegin()) - 1;
+        if (from < held && backdrop->screen.contains(band.box)) {
+            layDown(band, *backdrop, items.first(held), background);
+            draw(band, items.subspan(held), 0);
+            continue;
+        }
         if (cover == items.rend())
             band.fill(background);
-        draw(band, cover == items.rend() ? items : items.last(std::size_t(cover - items.rbegin()) + 1), 0);
+        draw(band, items.subspan(from), 0);
     }
+}
+
+void Compositor::layDown(const Surface& target, Backdrop& backdrop, std::span<const DisplayItem> bottom,
+                         Pixel background)
+{
+    const int side = Backdrop::side;
+    const PixelBox& screen = backdrop.screen;
+    const Surface whole{backdrop.pixels.get(), screen.width(), screen};
+    const PixelBox box = target.box.moved(-screen.left, -screen.top);
+    for (int row = box.top / side; row * side < box.bottom; ++row) {
+        char* const cells = backdrop.painted.data() + std::ptrdiff_t{row} * backdrop.columns;
+        for (int column = box.left / side; column * side < box.right;) {
+            if (cells[column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column * side < box.right && !cells[column])
+                cells[column++] = 1;
+            const PixelBox run =
+                PixelBox{first * side, row * side, column * side, (row + 1) * side}.moved(screen.left, screen.top);
+            paint(whole.within(run), bottom, background);
+        }
+    }
+    for (int y = target.box.top; y < target.box.bottom; ++y)
+        std::copy_n(whole.at(target.box.left, y), target.box.width(), target.at(target.box.left, y));
 }
 
 void Compositor::draw(const Surface& target, std::span<const DisplayItem> items, std::size_t depth)

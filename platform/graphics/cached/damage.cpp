@@ -59,23 +59,30 @@ bool looksTheSame(const DisplayItem& a, const DisplayItem& b)
 
 std::vector<PixelBox> damageBetween(const DisplayList& before, const DisplayList& after, const PixelBox& screen)
 {
+    return damageBetween(before, before.items().size(), after, after.items().size(), screen);
+}
+
+std::vector<PixelBox> damageBetween(const DisplayList& before, std::size_t beforeItems, const DisplayList& after,
+                                    std::size_t afterItems, const PixelBox& screen)
+{
     Cells cells{screen};
     // An item is spared if it is unchanged and still lies above all the spared ones that it lay above.
     const DisplayItem* unaccounted = before.items().data();
+    const DisplayItem* const beforeEnd = unaccounted + beforeItems;
     const auto markUpTo = [&](const DisplayItem* end) {
         for (; unaccounted < end; ++unaccounted)
             cells.mark(unaccounted->box);
     };
-    for (const DisplayItem& item : after.items()) {
+    for (const DisplayItem& item : after.items().first(afterItems)) {
         const DisplayItem* old = before.find(item.key);
-        if (old && old >= unaccounted && looksTheSame(*old, item)) {
+        if (old && old >= unaccounted && old < beforeEnd && looksTheSame(*old, item)) {
             markUpTo(old);
             ++unaccounted;
         } else {
             cells.mark(item.box);
         }
     }
-    markUpTo(before.items().data() + before.items().size());
+    markUpTo(beforeEnd);
     return cells.boxes();
 }
 
