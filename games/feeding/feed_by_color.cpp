@@ -94,11 +94,6 @@ bool FeedByColor::atEnd(std::string_view clip, int fromLast) const
     return state.frame() >= state.frameCount() - fromLast;
 }
 
-void FeedByColor::lockFoods(bool locked) const
-{
-    monsters.setInput(locked ? Input::None : Input::Normal);
-}
-
 void FeedByColor::startFruitDrag(const Clip& food)
 {
     if (isRight(food))
@@ -123,16 +118,9 @@ Drop FeedByColor::fn_stopDrag(const Clip& food)
         }
         return Drop::Returned;
     }
-    lockFoods(true);
     monsterDone1 = ++fruitAteMon1 >= colour::rightFoods;
-    food.moveTo(monsters.fromRoot(mouth.toRoot()));
+    swallowing.swallow(monsters, food, mouth);
     setState(colour::Eating);
-    const double scale = food.scaleX();
-    shrinking =
-        scope.tween(food, 500ms, {.to = {.scale = scale / 100}, .ease = Ease::QuintInOut, .onEnd = [this, food] {
-                                      food.hide();
-                                      lockFoods(false);
-                                  }});
     return Drop::Taken;
 }
 
@@ -151,13 +139,12 @@ void FeedByColor::onEnterFrame()
             sounds.play(commonSound("eating/EatingSwallowing1"));
         if (atEnd("eating", 1)) {
             setState(monsterDone1 ? colour::Cheering : colour::Waiting);
-            if (!shrinking.active()) // Only the end of a shrink frees the foods that it locked.
-                lockFoods(false);
+            swallowing.free(monsters);
         }
     }
     const Clip confetti = bg[colour::confetti];
     if (frm1.frame() == colour::Leaving) {
-        lockFoods(true);
+        Swallowing::lock(monsters, true);
         if (!left && atEnd("down", 1)) {
             left = true;
             frm1["down"].gotoAndStop(frm1["down"].frameCount());

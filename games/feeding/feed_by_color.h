@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/feeding/swallowing.h"
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 
@@ -22,7 +23,6 @@ private:
     bool isRight(const Clip& food) const;
     /// Whether the state's clip shows its last frame, or the one before it.
     bool atEnd(std::string_view clip, int fromLast = 0) const;
-    void lockFoods(bool locked) const;
 
     Dragging dragging{scope};
     Clip bg;
@@ -37,7 +37,7 @@ private:
     bool left = false;
     bool cheered = false;
     std::vector<std::string_view> speaking; ///< The colours whose voices are being heard.
-    Tween shrinking;
+    Swallowing swallowing{scope};
     Subscription driving;
 };
 
