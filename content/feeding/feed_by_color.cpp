@@ -1,3 +1,5 @@
+#include "content/feeding/sweets.h"
+
 #include "content/kit/celebration.h"
 #include "content/kit/icon_frame.h"
 #include "content/kit/monsters.h"
@@ -10,18 +12,10 @@
 #include "games/feeding/contract.h"
 
 namespace zunto::content {
-namespace {
 
-using namespace feeding::byColour;
-using namespace kit;
-
-/// The colours in the game's order, as they are drawn.
-constexpr std::array<Colour, colours.size()> paints{palette::green, palette::orange, palette::purple, palette::red,
-                                                    palette::blue,  palette::yellow, palette::pink};
-
-/// A nameless sweet of one colour, about 150 across about the origin: the five of a colour are alike in nothing else.
 Drawing sweet(Colour colour, int variant)
 {
+    using namespace kit;
     switch (variant) {
     case 0: return jelly(colour).moved(0, 90).fitted(Rect::centred({}, 150, 150));
     case 1: return shape(Form::Heart, colour).fitted(Rect::centred({}, 140, 140));
@@ -42,6 +36,15 @@ Drawing sweet(Colour colour, int variant)
     }
     }
 }
+
+namespace {
+
+using namespace feeding::byColour;
+using namespace kit;
+
+/// The colours in the game's order, as they are drawn.
+constexpr std::array<Colour, colours.size()> paints{palette::green, palette::orange, palette::purple, palette::red,
+                                                    palette::blue,  palette::yellow, palette::pink};
 
 /// Every sweet, a frame each, in blocks of five by colour, each frame labelled with its colour.
 Art food()

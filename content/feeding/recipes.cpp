@@ -14,6 +14,7 @@ Pack chewTheObjects();
 Pack chompingMonsters();
 Pack collectTheJelly();
 Pack feedByColor();
+Pack feedTheVerbGame();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -25,6 +26,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::fruits::key, chompingMonsters);
     book.add(feeding::jelly::key, collectTheJelly);
     book.add(feeding::byColour::key, feedByColor);
+    book.add(feeding::nounsAndVerbs::key, feedTheVerbGame);
 }
 
 } // namespace zunto::content

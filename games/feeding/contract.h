@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/contract.h"
+#include "games/kit/words/parts_of_speech.h"
 
 #include <array>
 #include <span>
@@ -343,5 +344,72 @@ inline contract::Promises promises()
 }
 
 } // namespace byColour
+
+/// The noun and verb monsters: two monsters, each with a sign, and four foods that bear words, two rounds.
+namespace nounsAndVerbs {
+
+inline constexpr const char* key = "FeedTheVerbGame";
+inline constexpr const char* pack = "FeedTheVerbGame";
+/// The scene and its music are those of the colour game, which grew out of this one; its foods are "fruit1" to
+/// "fruit4".
+using byColour::confetti;
+using byColour::cover;
+using byColour::food;
+using byColour::instruction;
+using byColour::monsters;
+using byColour::music;
+using byColour::scene;
+inline constexpr const char* nounMonster = "Monster1";
+inline constexpr const char* verbMonster = "Monster2";
+inline constexpr int foods = 4;
+inline constexpr int perMonster = 2; ///< Foods of a round that each monster eats.
+inline constexpr int rounds = 2;
+/// A food holds `holder`, which holds `picture`: a frame for each picture, and the field `word`.
+inline constexpr const char* holder = "c11";
+inline constexpr const char* picture = "c1_1";
+inline constexpr const char* word = "txt";
+/// The monster's states, a frame of its timeline each, in order, each a clip of that name.
+inline constexpr std::array<const char*, 6> stateClips{"frm1", "frm2", "frm3", "frm4", "down", "up"};
+enum State { Waiting = 1, Eating, Refusing, Full, Leaving, PoppingUp };
+inline constexpr const char* mouthArea = "_hitArea"; ///< In the waiting state's clip.
+inline constexpr const char* swallowCue = "eating"; ///< On a frame of the eating state's clip.
+/// In every state's clip, the clip whose frame is the monster's look, with its sign `label`. In the popping up of
+/// the noun monster it goes by another name.
+inline constexpr const char* nounLook = "m11_1";
+inline constexpr const char* nounLookPopping = "maa";
+inline constexpr const char* verbLook = "m12_1";
+inline constexpr const char* label = "txt";
+inline constexpr std::array<const char*, 2> labels{"Noun", "Verb"};
+/// Looks 1 to 5 are the noun monster's, 6 to 10 the verb monster's. The foods of look k show the pictures 5k - 4 to
+/// 5k, so a food's picture tells whose it is.
+inline constexpr int looksEach = 5;
+inline constexpr int picturesPerLook = 5;
+inline constexpr int looks = 2 * looksEach;
+
+/// The nouns but the run from "nest" to "stew", and the verbs but "cut".
+inline constexpr auto NounWordsArray = without<48, 25>(nounWordList);
+inline constexpr auto VerbWordArr = without<25, 1>(verbWordList);
+
+inline contract::Promises promises()
+{
+    const std::string held = contract::below(scene, monsters);
+    contract::Promises promised{scene};
+    promised.addBelow(scene, {cover, confetti, monsters}).addBelow(held, {nounMonster, verbMonster});
+    for (const char* monster : {nounMonster, verbMonster}) {
+        const std::string states = contract::below(held, monster);
+        for (const char* state : stateClips) {
+            const bool popping = state == stateClips[PoppingUp - 1];
+            const char* look = monster == verbMonster ? verbLook : popping ? nounLookPopping : nounLook;
+            promised.add(contract::below(contract::below(states, state), look));
+        }
+        promised.add(contract::below(contract::below(states, stateClips[0]), mouthArea));
+    }
+    for (int k = 1; k <= foods; ++k)
+        promised.add(
+            contract::below(contract::below(contract::below(held, contract::numbered(food, k)), holder), picture));
+    return promised;
+}
+
+} // namespace nounsAndVerbs
 
 } // namespace zunto::feeding

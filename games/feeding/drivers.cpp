@@ -4,6 +4,7 @@
 #include "games/feeding/collect_the_jelly.h"
 #include "games/feeding/contract.h"
 #include "games/feeding/feed_by_color.h"
+#include "games/feeding/feed_the_verb_game.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -18,6 +19,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<ChompingMonsters>(feeding::fruits::key);
     registry.add<CollectTheJelly>(feeding::jelly::key);
     registry.add<FeedByColor>(feeding::byColour::key);
+    registry.add<FeedTheVerbGame>(feeding::nounsAndVerbs::key);
 }
 
 } // namespace zunto

@@ -8,6 +8,7 @@ namespace zunto {
 void playChomp(Child& child);
 void playJelly(Child& child);
 void playFeedByColor(Child& child);
+void playFeedTheVerbGame(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -19,6 +20,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::fruits::key, playChomp);
     robots.add(feeding::jelly::key, playJelly);
     robots.add(feeding::byColour::key, playFeedByColor);
+    robots.add(feeding::nounsAndVerbs::key, playFeedTheVerbGame);
 }
 
 } // namespace zunto
