@@ -15,6 +15,7 @@ Pack chompingMonsters();
 Pack collectTheJelly();
 Pack feedByColor();
 Pack feedTheVerbGame();
+Pack feedFruitsNouns();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -27,6 +28,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::jelly::key, collectTheJelly);
     book.add(feeding::byColour::key, feedByColor);
     book.add(feeding::nounsAndVerbs::key, feedTheVerbGame);
+    book.add(feeding::nounCards::key, feedFruitsNouns);
 }
 
 } // namespace zunto::content

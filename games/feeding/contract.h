@@ -412,4 +412,62 @@ inline contract::Promises promises()
 
 } // namespace nounsAndVerbs
 
+/// Noun cards for two eaters: two nouns among four word cards go to two eaters, and then a fruit to the first, three
+/// rounds.
+namespace nounCards {
+
+inline constexpr const char* key = "FeedFruitsNouns";
+inline constexpr const char* pack = "FeedFruitsNouns";
+inline constexpr const char* music = "Bg5";
+inline constexpr const char* instruction = "Drag the Nouns_Voxa";
+inline constexpr const char* scene = "actMc";
+/// The word cards "baby1" to "baby4", and "baby5", which shows a further noun on its frame `exampleFrame`.
+inline constexpr const char* card = "baby";
+inline constexpr int cards = 4;
+inline constexpr int nounsARound = 2;
+inline constexpr int exampleFrame = 3;
+/// The drop zones "target1" and "target2" of the eaters "Target1" and "Target2".
+inline constexpr const char* zone = "target";
+inline constexpr const char* eater = "Target";
+inline constexpr int eaters = 2;
+enum EaterFrame { Waiting = 1, Fed, Eating };
+inline constexpr const char* eating = "eating"; ///< On the first eater's frame `Eating`.
+/// The fruits "f1" to "f6"; one is eaten a round.
+inline constexpr const char* fruit = "f";
+inline constexpr int fruits = 6;
+inline constexpr const char* hand = "handMc";
+inline constexpr const char* victory = "victoryAnimation";
+inline constexpr int rounds = 3;
+
+/// Where a word is written: on a card's first frame, on the example's and on a fed eater, and on the eating.
+inline constexpr std::array<const char*, 4> idleText{"idle", "in1", "in2", "txt"};
+inline constexpr std::array<const char*, 4> fedText{"afterEating", "in1", "in2", "txt"};
+inline constexpr std::array<const char*, 4> eatingText{"in1", "in2", "in3", "txt"};
+
+inline std::string pathOf(std::span<const char* const> names)
+{
+    std::string path;
+    for (const char* name : names)
+        path = path.empty() ? std::string{name} : contract::below(path, name);
+    return path;
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{scene, contract::below(scene, contract::confetti)};
+    promised.addBelow(scene, {hand, victory});
+    for (int k = 1; k <= cards; ++k)
+        promised.add(contract::below(contract::below(scene, contract::numbered(card, k)), pathOf(idleText)));
+    promised.add(contract::below(contract::below(scene, contract::numbered(card, cards + 1)), pathOf(fedText)));
+    for (int k = 1; k <= eaters; ++k) {
+        promised.add(contract::below(scene, contract::numbered(zone, k)));
+        promised.add(contract::below(contract::below(scene, contract::numbered(eater, k)), pathOf(fedText)));
+    }
+    promised.add(contract::below(contract::below(contract::below(scene, contract::numbered(eater, 1)), eating),
+                                 pathOf(eatingText)));
+    return promised.addRun(fruit, 1, fruits, scene);
+}
+
+} // namespace nounCards
+
 } // namespace zunto::feeding

@@ -4,6 +4,7 @@
 #include "games/feeding/collect_the_jelly.h"
 #include "games/feeding/contract.h"
 #include "games/feeding/feed_by_color.h"
+#include "games/feeding/feed_fruits_nouns.h"
 #include "games/feeding/feed_the_verb_game.h"
 #include "games/kit/driver_registry.h"
 
@@ -20,6 +21,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<CollectTheJelly>(feeding::jelly::key);
     registry.add<FeedByColor>(feeding::byColour::key);
     registry.add<FeedTheVerbGame>(feeding::nounsAndVerbs::key);
+    registry.add<FeedFruitsNouns>(feeding::nounCards::key);
 }
 
 } // namespace zunto

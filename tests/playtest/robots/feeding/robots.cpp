@@ -9,6 +9,7 @@ void playChomp(Child& child);
 void playJelly(Child& child);
 void playFeedByColor(Child& child);
 void playFeedTheVerbGame(Child& child);
+void playFeedFruitsNouns(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -21,6 +22,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::jelly::key, playJelly);
     robots.add(feeding::byColour::key, playFeedByColor);
     robots.add(feeding::nounsAndVerbs::key, playFeedTheVerbGame);
+    robots.add(feeding::nounCards::key, playFeedFruitsNouns);
 }
 
 } // namespace zunto
