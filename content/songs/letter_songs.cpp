@@ -144,8 +144,8 @@ private:
                      songIcon(toyLetters(big + small, 120, colour), second))
             .prop(kit::twinkles({-190, -90, 560, 230}))
             .actor(singer(MascotPose::Wave), {-300, songFloor}, "hello")
-            .actor(toyLetters(big, big == "W" ? 290 : 350, colour), {-20, baseline}, Noise::letterName(big[0]), big)
-            .actor(toyLetters(small, 270, second), {255, baseline}, Noise::letterName(big[0]), small);
+            .bobber(toyLetters(big, big == "W" ? 290 : 350, colour), {-20, baseline}, Noise::letterName(big[0]), big)
+            .bobber(toyLetters(small, 270, second), {255, baseline}, Noise::letterName(big[0]), small);
     }
 
     void soundOut()

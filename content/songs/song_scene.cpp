@@ -83,6 +83,12 @@ SongScene& SongScene::actor(const Art& art, Point feet, const Noise& noise, std:
     return thing(kit::wobbling(kit::breathing(art, 26), 2.5, 48 + 5 * things), feet, noise, word);
 }
 
+SongScene& SongScene::bobber(const Art& art, Point feet, const Noise& noise, std::string_view word)
+{
+    prop(kit::groundShadow(0.8 * art.bounds().width), feet);
+    return thing(kit::floating(art, 7, 44 + 5 * things), feet, noise, word);
+}
+
 SongScene& SongScene::floater(const Art& art, Point at, const Noise& noise, std::string_view word)
 {
     return thing(kit::floating(art, 9, 54 + 7 * things), at, noise, word);

@@ -52,6 +52,9 @@ public:
     SongScene& thing(const Art& art, Point at, const Noise& noise, std::string_view word = {});
     /// Somebody who stands on a shadow and breathes.
     SongScene& actor(const Art& art, Point feet, const Noise& noise, std::string_view word = {});
+    /// Somebody who stands on a shadow and bobs up and down: for one as large as a letter that fills the scene, whose
+    /// breathing would have it drawn anew in every frame.
+    SongScene& bobber(const Art& art, Point feet, const Noise& noise, std::string_view word = {});
     /// Somebody who floats.
     SongScene& floater(const Art& art, Point at, const Noise& noise, std::string_view word = {});
     /// Something that sounds when it is tapped, and keeps still.
