@@ -46,6 +46,17 @@ void Crossing::hopAlong(std::vector<Point> stops, std::function<bool(std::size_t
     hopOn(std::move(stops), 0, std::move(landed), std::move(across), first);
 }
 
+void Crossing::hopSaying(std::vector<Point> stops, std::vector<std::string_view> voices, Action across,
+                         std::optional<Hop> first)
+{
+    const auto say = [this, voices = std::move(voices)](std::size_t stop) {
+        if (stop < voices.size())
+            sounds.play(packSound(voices[stop]));
+        return true;
+    };
+    hopAlong(std::move(stops), say, std::move(across), std::move(first));
+}
+
 void Crossing::hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across,
                      const std::optional<Hop>& first)
 {

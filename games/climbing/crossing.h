@@ -64,6 +64,9 @@ protected:
     /// end the run there by returning false. After the last, `across`.
     void hopAlong(std::vector<Point> stops, std::function<bool(std::size_t)> landed, Action across,
                   std::optional<Hop> first = {});
+    /// As `hopAlong`, saying the pack's voice for each stop as he lands on it.
+    void hopSaying(std::vector<Point> stops, std::vector<std::string_view> voices, Action across,
+                   std::optional<Hop> first = {});
     /// The fall plays once, with its splash, and he stands again at `back`, on his parent's space, to try again,
     /// hopping back there where the rules say so.
     /// Returns the fall, for cues of the game's own.

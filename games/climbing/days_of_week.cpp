@@ -54,19 +54,17 @@ void DaysOfWeekGame::deal()
 }
 
 /// Onto the first tile, then along the others, saying each day on landing; then the character rides the platform
-/// off to the left while the scenery goes by.
+/// off to the left while the scenery goes by, and the other one waits off the screen to the right.
 void DaysOfWeekGame::hop()
 {
-    const auto say = [this](std::size_t day) {
-        sounds.play(packSound(weekDaysSndArr[std::size_t(generateNum) + day]));
-        return true;
-    };
-    hopAlong(
-        leftToRight(tiles()), say,
+    const auto days = weekDaysSndArr.begin() + generateNum;
+    hopSaying(
+        leftToRight(tiles()), {days, days + 3},
         [this] {
             rideOff(level(), 2s, [this] {
                 for (const Clip& tile : tiles())
                     dayOn(tile).setText("");
+                platforms[std::size_t(1 - round % 2)].setX(1.2 * W);
                 won();
             });
         },
@@ -77,12 +75,13 @@ void DaysOfWeekGame::hop()
 void DaysOfWeekGame::onward()
 {
     deal();
-    slideIn(level().setX(1.2 * W), 0.6 * W, 3s);
+    slideIn(level(), 0.6 * W, 3s);
 }
 
+/// The platform that waited for a fourth ordering goes, as it would peek in at the edge of a narrow screen.
 void DaysOfWeekGame::summit()
 {
-    level().setX(1.2 * W);
+    level().hide();
     celebrate();
 }
 

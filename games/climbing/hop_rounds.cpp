@@ -137,6 +137,9 @@ std::vector<Point> HopRounds::leftToRight(const std::vector<Clip>& clips)
 
 void HopRounds::slideIn(const Clip& clip, double x, Duration time)
 {
+    // It passes in front of what it meets on the way, and behind the character.
+    clip.raise();
+    character.raise();
     sliding = true;
     scope.tween(clip, time, {.to = {.x = x}, .onEnd = [this] {
                                  sliding = false;

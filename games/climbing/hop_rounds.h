@@ -79,7 +79,8 @@ protected:
     /// first settle a drop on two. Once their ranks rise from left to right, every tile is withdrawn and `ordered`
     /// follows, as soon as what slides in has arrived.
     void offerSwaps(const std::vector<Clip>& tiles, std::function<int(const Clip&)> rank, Action ordered);
-    /// The clip slides in to x, and as it arrives the scenery stops and what waits for it follows.
+    /// The clip slides in to x, in front of all but the character, and as it arrives the scenery stops and what
+    /// waits for it follows.
     void slideIn(const Clip& clip, double x, Duration time);
     /// Where the clips stand, from left to right, raising the character above them.
     std::vector<Point> leftToRight(const std::vector<Clip>& clips);

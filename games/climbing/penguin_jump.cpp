@@ -68,15 +68,13 @@ void penguineJump::deal()
 /// Stone by stone to the far bank; but at a wrong stone he falls in, and the stone sinks under him.
 void penguineJump::across(const Clip& dropped)
 {
-    std::vector<Point> stops;
-    for (const Clip& stop : {stoneAt(1), stoneAt(2), stoneAt(3), scene[parts::farBank]})
-        stops.push_back(placeOf(stop));
     std::optional<Fall> fails;
     if (dropped.frame() != hideStone[parts::idle].frame())
         fails = Fall{.at = std::size_t(hideStoneNo - 1), .back = home, .falling = [this, dropped](const Clip& fall) {
                          timelines.atFrame(fall, parts::sinkingFrame, [this, dropped] { sink(dropped); });
                      }};
-    crossOver(stops, std::move(fails), [this] { won(); });
+    crossOver(leftToRight({stoneAt(1), stoneAt(2), stoneAt(3), scene[parts::farBank]}), std::move(fails),
+              [this] { won(); });
 }
 
 void penguineJump::sink(const Clip& dropped)

@@ -142,6 +142,18 @@ TEST(DaysOfWeekGame, AnOrderMadeWhileThePlatformComesInIsHoppedOnceItHasStopped)
     EXPECT_LT(distance(visit["player"].position(), first.toRoot()), 0.5);
 }
 
+/// The third ordering's platform comes in past the second, which is still in sight at the left, and must not pass
+/// behind its empty tiles.
+TEST(DaysOfWeekGame, APlatformComingInPassesInFrontOfTheOneThatLeftAndBehindTheCharacter)
+{
+    Visit visit{"DaysOfWeekGame"};
+    ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("*day_Voxa") == 6; }));
+    const Clip level1 = visit["level1"];
+    ASSERT_TRUE(visit.child.waitUntil([&] { return level1.x() < 1.2 * 1024 - 1 && level1.x() > 0.6 * 1024 + 1; }));
+    EXPECT_GT(level1.index(), visit["level2"].index());
+    EXPECT_GT(visit["player"].index(), level1.index());
+}
+
 /// The day voices and the jump end with the game, and no end event follows.
 TEST(DaysOfWeekGame, LeavingDuringTheHopsSilencesThemAndEndsNothingLater)
 {
