@@ -420,6 +420,7 @@ namespace cardGames {
 inline constexpr const char* music = "Bg10";
 inline constexpr const char* text = "txt";
 inline constexpr const char* card = "o";
+inline constexpr const char* targetMark = "Target";
 inline constexpr const char* dimmer = contract::dimmer;
 inline constexpr const char* confetti = "cnfity";
 inline constexpr int rounds = 3;

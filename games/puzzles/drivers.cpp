@@ -1,6 +1,7 @@
 #include "games/drivers.h"
 
 #include "games/kit/driver_registry.h"
+#include "games/puzzles/building_demolition.h"
 #include "games/puzzles/column_labeling_adjective_game.h"
 #include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
@@ -10,7 +11,6 @@
 #include "games/puzzles/pirate_verb_game.h"
 #include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/sort_adjective_game.h"
-#include "games/puzzles/word_card_game.h"
 #include "games/puzzles/word_train.h"
 
 namespace zunto {

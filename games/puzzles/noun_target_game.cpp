@@ -7,67 +7,43 @@ namespace {
 
 using namespace puzzles::nounTargets;
 
-const WordCardRules snowmanRules{snowman, snowmanInstruction, nounWordList, WrongWordsArray, nouns};
-const WordCardRules astronautRules{
-    astronaut, astronautInstruction, nounWordList, WrongWordsArray, nouns, false, [](const Clip& card) {
-        return card[inner].field(puzzles::cardGames::text);
-    }};
+WordCardRules nounTargetRules(const char* key, const char* instruction, CardText text = cardText)
+{
+    return {.key = key,
+            .instruction = instruction,
+            .right = nounWordList,
+            .wrong = WrongWordsArray,
+            .rightCount = nouns,
+            .text = std::move(text),
+            .fitted = {scene},
+            .stage = scene,
+            .victory = victory,
+            .character = character,
+            .cheer = {.label = right, .child = right},
+            .frown = {.label = wrong, .child = wrong}};
+}
+
+const WordCardRules snowmanRules = nounTargetRules(snowman, snowmanInstruction);
+const WordCardRules astronautRules = nounTargetRules(
+    astronaut, astronautInstruction, [](const Clip& card) { return card[inner].field(puzzles::cardGames::text); });
 
 } // namespace
 
 SnowManNounGame::SnowManNounGame(Stage& stage) : NounTargetGame(stage, snowmanRules) {}
 SpaceAstronautNoun::SpaceAstronautNoun(Stage& stage) : NounTargetGame(stage, astronautRules) {}
 
-Clip NounTargetGame::scene() const
-{
-    return movie[puzzles::nounTargets::scene];
-}
-
 void NounTargetGame::setUp()
 {
-    const Clip all = fitCentred(scene(), 1.1);
-    celebrationIn = all;
-    all[victory].gotoAndStop(1).hide();
-    ending.hide(all[puzzles::cardGames::confetti]);
-    all[puzzles::cardGames::dimmer].hide();
-    all[character].gotoAndStop(1);
-    if (const Clip real = all.find(extra))
+    if (const Clip real = stageClip().find(extra))
         real.hide();
 }
 
-void NounTargetGame::startGame()
+void NounTargetGame::roundComplete()
 {
-    std::vector<Clip> cards;
-    round.targets.clear();
-    for (const Clip& child : scene().children()) {
-        if (child.name().contains(puzzles::cardGames::card)) {
-            cards.push_back(child.gotoAndStop(1).show());
-        } else if (child.name().contains(targetMark)) {
-            child.gotoAndStop(1);
-            round.targets.push_back({child, oneOf(nounWordList)});
-        }
-    }
-    deal(cards);
-    round.offer(cards);
-}
-
-void NounTargetGame::filled(const Clip&, const CardTarget& target, const std::string& word)
-{
-    const Clip slot = target.clip;
-    slot.gotoAndStop(2).field(puzzles::cardGames::text).setText(word);
-    std::erase_if(round.targets, [&](const CardTarget& each) { return each.clip == slot; });
-    reactions.react(scene()[character], {.label = right, .child = right});
-    if (!round.targets.empty())
-        return;
     round.withdrawAll();
-    if (const Clip real = scene().find(extra))
+    if (const Clip real = stageClip().find(extra))
         timelines.playAndHide(real);
-    roundWon(scene()[victory]);
-}
-
-void NounTargetGame::missed()
-{
-    reactions.react(scene()[character], {.label = wrong, .child = wrong});
+    roundWon();
 }
 
 } // namespace zunto

@@ -12,14 +12,7 @@ protected:
 
 private:
     void setUp() override;
-    void startGame() override;
-    void filled(const Clip& card, const CardTarget& target, const std::string& word) override;
-    void missed() override;
-    void nextRound() override { startGame(); }
-
-    Clip scene() const;
-
-    Reactions reactions{scope};
+    void roundComplete() override;
 };
 
 /// A snowman is built of the nouns, and waves at each round's end.

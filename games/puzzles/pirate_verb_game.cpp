@@ -1,8 +1,6 @@
 #include "games/puzzles/pirate_verb_game.h"
 
-#include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
-#include "games/puzzles/contract.h"
 
 #include <algorithm>
 
@@ -10,9 +8,6 @@ namespace zunto {
 namespace {
 
 using namespace puzzles::chests;
-
-const Location uhOh = commonSound("emotions/UhohLady1");
-const Location chime = commonSound("Sfx/SfxWindChime4");
 
 /// "short" stands twice in the list, and is dealt at most once a round.
 const std::vector<std::string_view>& adjectives()
@@ -28,86 +23,50 @@ const std::vector<std::string_view>& adjectives()
     return each;
 }
 
-TextField wordOnCard(const Clip& card)
-{
-    return card.field(word);
-}
+// The back button keeps the host's place, and the round's victory plays on by itself.
+const WordCardRules chestRules{.key = key,
+                               .instruction = instruction,
+                               .right = verbWordList,
+                               .wrong = adjectives(),
+                               .rightCount = perKind,
+                               .text = [](const Clip& card) { return card.field(word); },
+                               .fitted = {scene, victory},
+                               .fitHeight = 1.01,
+                               .cornerBack = false,
+                               .victory = victory,
+                               .victoryRewound = false,
+                               .chime = true,
+                               .confetti = confetti,
+                               .celebration = {.confetti = {.sized = true, .raised = true}},
+                               .cards = scene,
+                               .filled = Filled::AsItIs,
+                               .perRound = cards,
+                               .clicks = false,
+                               .silentAway = true,
+                               .character = "whole/pirate",
+                               .cheer = {.frame = 2, .child = right},
+                               .frown = {.frame = 3, .child = wrong},
+                               .wonAfterCheer = true};
 
 } // namespace
 
-PirateVerbGame::PirateVerbGame(Stage& stage)
-    : Game(stage, key),
-      round(scope,
-            {.text = wordOnCard,
-             .onRight = [this](const Clip&, const CardTarget& chest, const std::string& word) { right(chest, word); },
-             .onMiss = [this](const Clip&, const CardTarget* chest) { wrong(chest); }})
-{
-}
+PirateVerbGame::PirateVerbGame(Stage& stage) : WordCardGame(stage, chestRules) {}
 
-void PirateVerbGame::start()
+/// A card over both chests goes into the verbs'.
+std::vector<CardTarget> PirateVerbGame::targetsOfRound()
 {
-    music.loop(packSound(puzzles::chests::music));
-    fitCentred(whole(), 1.01);
-    cards = numberedChildren(whole(), card);
-    round.targets = {{whole()[verbChest], oneOf(verbWordList)}, {whole()[adjectiveChest], oneOf(adjectiveWordList)}};
-    startGame();
-}
-
-void PirateVerbGame::startGame()
-{
-    if (activityNo == 0)
-        sounds.play(packSound(instruction));
-    counter = 0;
-    if (++activityNo > rounds) {
-        ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
-        return;
-    }
-    preCalculation();
-    round.offer(cards);
-}
-
-void PirateVerbGame::preCalculation()
-{
-    for (const Clip& each : dealCards(random, cards, verbWordList, perKind, adjectives(), wordOnCard))
-        each.show();
-    whole()[verbChest].gotoAndStop(1);
-    whole()[adjectiveChest].gotoAndStop(2);
+    const Clip whole = movie[scene];
+    whole[verbChest].gotoAndStop(1);
+    whole[adjectiveChest].gotoAndStop(2);
     for (const char* chest : {verbChest, adjectiveChest})
-        whole()[chest][star].gotoAndStop(1).hide();
-    whole()[puzzles::chests::pirate].gotoAndStop(1);
+        whole[chest][star].gotoAndStop(1).hide();
+    return {{whole[verbChest], oneOf(verbWordList)}, {whole[adjectiveChest], oneOf(adjectiveWordList)}};
 }
 
-void PirateVerbGame::right(const CardTarget& chest, const std::string& word)
+void PirateVerbGame::filled(const Clip& card, const CardTarget& chest, const std::string& word)
 {
     timelines.playAndHide(chest.clip[star]);
-    sounds.play(packVoice(word));
-    ++counter;
-    pirate.react(whole()[puzzles::chests::pirate], {.frame = 2, .child = puzzles::chests::right},
-                 [this] { onEnter(); });
-}
-
-void PirateVerbGame::wrong(const CardTarget* chest)
-{
-    if (!chest)
-        return; // Let go away from both chests: it only goes back.
-    sounds.play(uhOh);
-    pirate.react(whole()[puzzles::chests::pirate], {.frame = 3, .child = puzzles::chests::wrong});
-}
-
-/// The pirate's cheer for the last card of a round is over.
-void PirateVerbGame::onEnter()
-{
-    if (counter != std::ssize(cards))
-        return;
-    const Clip shown = fitCentred(movie[victory], 1.01).show();
-    timelines.atEnd(shown, [this] { EndVictory(); });
-    sounds.play(chime);
-}
-
-void PirateVerbGame::EndVictory()
-{
-    movie[victory].hide();
-    startGame();
+    WordCardGame::filled(card, chest, word);
 }
 
 } // namespace zunto

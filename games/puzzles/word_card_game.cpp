@@ -1,7 +1,5 @@
 #include "games/puzzles/word_card_game.h"
 
-#include "games/kit/words/parts_of_speech.h"
-
 #include <algorithm>
 
 namespace zunto {
@@ -13,12 +11,22 @@ const Location pickUp = commonSound("Sfx/Sfx pick");
 const Location uhOh = commonSound("emotions/UhohLady1");
 const Location chime = commonSound("Sfx/SfxWindChime4");
 
+Clip below(Clip clip, std::string_view path)
+{
+    while (!path.empty()) {
+        const std::size_t cut = std::min(path.find('/'), path.size());
+        clip = clip[path.substr(0, cut)];
+        path.remove_prefix(std::min(cut + 1, path.size()));
+    }
+    return clip;
+}
+
 } // namespace
 
 WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
     : Game(stage, rules.key), rules(rules),
       round(scope, {.text = rules.text,
-                    .pickUp = pickUp,
+                    .pickUp = rules.clicks ? std::optional{pickUp} : std::nullopt,
                     .raise = rules.raiseParent ? [](const Clip& card) { return card.parent(); }
                                                : std::function<Clip(const Clip&)>{},
                     .onRight =
@@ -26,33 +34,145 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                             sounds.play(packVoice(word));
                             filled(card, target, word);
                         },
-                    .onMiss =
-                        [this](const Clip&, const CardTarget*) {
-                            sounds.play(uhOh);
-                            missed();
-                        }})
+                    .onMiss = [this](const Clip&, const CardTarget* target) { missed(target); }})
 {
+}
+
+Clip WordCardGame::at(std::string_view path) const
+{
+    return below(stageClip(), path);
+}
+
+Clip WordCardGame::stageClip() const
+{
+    return below(movie, rules.stage);
 }
 
 void WordCardGame::start()
 {
-    cornerBackButton();
-    celebrationIn = movie;
+    if (rules.cornerBack)
+        cornerBackButton();
+    for (const std::string_view each : rules.fitted)
+        fitCentred(below(movie, each), rules.fitHeight);
+    ending.hide(stageClip()[rules.confetti]);
+    const Clip victory = stageClip()[rules.victory];
+    if (rules.victoryRewound)
+        victory.gotoAndStop(1);
+    victory.hide();
+    if (!rules.character.empty())
+        at(rules.character).gotoAndStop(1);
     setUp();
     sounds.play(packSound(rules.instruction));
     music.loop(packSound(cardGames::music));
     startGame();
 }
 
-void WordCardGame::deal(std::vector<Clip> cards)
+void WordCardGame::startGame()
 {
-    dealCards(random, std::move(cards), rules.right, rules.rightCount, rules.wrong, rules.text);
+    dealRound();
+    round.offer(cards);
 }
 
-void WordCardGame::roundWon(const Clip& victory)
+void WordCardGame::dealRound()
+{
+    cards = at(rules.cards).childrenContaining(cardGames::card);
+    for (const Clip& card : cards)
+        card.gotoAndStop(rules.randomLooks ? random.randomRange(1, card.frameCount()) : 1).show();
+    round.targets = targetsOfRound();
+    placed = 0;
+    dealCards(random, cards, rules.right, rules.rightCount, rules.wrong, rules.text);
+    if (!rules.copy.empty())
+        bringCards();
+}
+
+void WordCardGame::bringCards()
+{
+    const Clip copy = at(rules.copy).show();
+    for (const Clip& each : copy.childrenContaining(cardGames::card))
+        each.gotoAndStop(1).show(); // Every card comes again, whichever was taken before.
+    copy.gotoAndPlay(1);
+    at(rules.cards).hide();
+    timelines.atFrame(copy, rules.copyArrives, [this, copy] {
+        copy.stop().hide();
+        at(rules.cards).show();
+    });
+}
+
+void WordCardGame::takeCardsAway()
+{
+    const Clip copy = at(rules.copy).show();
+    for (const Clip& each : copy.childrenContaining(cardGames::card)) {
+        if (at(rules.cards)[each.name()].visible())
+            each.gotoAndStop(rules.copyClosed);
+        else
+            each.hide();
+    }
+    copy.gotoAndPlay(rules.copyArrives);
+    timelines.atEnd(copy, [copy] { copy.gotoAndStop(1).hide(); });
+    at(rules.cards).hide();
+}
+
+std::vector<CardTarget> WordCardGame::targetsOfRound()
+{
+    std::vector<CardTarget> targets;
+    for (const Clip& each : at(rules.targets).childrenContaining(cardGames::targetMark)) {
+        each.gotoAndStop(1).setVisible(!rules.targetsHidden);
+        targets.push_back({each, oneOf(rules.right)});
+    }
+    return targets;
+}
+
+void WordCardGame::filled(const Clip& card, const CardTarget& target, const std::string& word)
+{
+    const Clip slot = target.clip;
+    if (rules.filled == Filled::Written)
+        slot.gotoAndStop(2).field(cardGames::text).setText(word);
+    else if (rules.filled == Filled::InTheCardsLook)
+        slot.gotoAndStop(card.frame()).show().field(cardGames::text).setText(word);
+    if (rules.filled != Filled::AsItIs)
+        std::erase_if(round.targets, [&](const CardTarget& each) { return each.clip == slot; });
+
+    const bool complete = ++placed == (rules.perRound > 0 ? rules.perRound : rules.rightCount);
+    if (rules.character.empty()) {
+        if (complete)
+            roundComplete();
+    } else if (rules.wonAfterCheer) {
+        reactions.react(at(rules.character), rules.cheer, [this, complete] {
+            if (complete)
+                roundComplete();
+        });
+    } else {
+        reactions.react(at(rules.character), rules.cheer);
+        if (complete)
+            roundComplete();
+    }
+}
+
+void WordCardGame::missed(const CardTarget* target)
+{
+    if (!target && rules.silentAway)
+        return; // Let go away from every target: it only goes back.
+    sounds.play(uhOh);
+    if (!rules.character.empty())
+        reactions.react(at(rules.character), rules.frown);
+}
+
+void WordCardGame::roundWon()
 {
     ++GameOverNum;
-    timelines.playAndHide(victory, [this] { EndVictoryAnim(); });
+    if (rules.chime)
+        sounds.play(chime);
+    const Clip victory = stageClip()[rules.victory];
+    if (!rules.copy.empty())
+        takeCardsAway();
+    if (rules.victoryRewound) {
+        timelines.playAndHide(victory, [this] { EndVictoryAnim(); });
+        return;
+    }
+    timelines.atEnd(victory.show(), [this, victory] {
+        victory.hide();
+        EndVictoryAnim();
+    });
 }
 
 void WordCardGame::EndVictoryAnim()
@@ -63,79 +183,7 @@ void WordCardGame::EndVictoryAnim()
     }
     round.withdrawAll();
     lastRound();
-    ending.confetitycode(celebrationIn[cardGames::confetti],
-                         {.ground = ending::Dimmed{.dimmer = {.raised = true}}, .confetti = {.raised = true}});
-}
-
-namespace {
-
-using namespace demolition;
-
-const std::vector<std::string_view>& cardNouns()
-{
-    static const std::vector<std::string_view> nouns = [] {
-        std::vector<std::string_view> all(nounWordList.begin(), nounWordList.end());
-        all.erase(all.begin() + firstOnBuilding, all.begin() + firstOnBuilding + onBuilding);
-        return all;
-    }();
-    return nouns;
-}
-
-const WordCardRules demolitionRules{key, instruction, cardNouns(), WrongWordsArray, 1, true};
-
-} // namespace
-
-BuildingDemolitonGame::BuildingDemolitonGame(Stage& stage) : WordCardGame(stage, demolitionRules) {}
-
-Clip BuildingDemolitonGame::building() const
-{
-    return movie[scene][demolition::building];
-}
-
-void BuildingDemolitonGame::setUp()
-{
-    const Clip all = fitCentred(movie[scene], 1.1);
-    celebrationIn = all;
-    ending.hide(all[cardGames::confetti]);
-    all[cardGames::dimmer].hide();
-    all[victory].gotoAndStop(1).hide();
-}
-
-void BuildingDemolitonGame::startGame()
-{
-    building().gotoAndStop(1);
-    buildingNoun = nounWordList[firstOnBuilding + std::size_t(random.randomRange(0, onBuilding - 1))];
-    building()[sign].field(cardGames::text).setText(std::string{buildingNoun});
-    building()[target].gotoAndStop(1);
-    std::vector<Clip> cards = movie[scene][palette].childrenContaining(cardGames::card);
-    for (const Clip& card : cards)
-        card.gotoAndStop(1).show();
-    round.targets = {{building()[target], oneOf(cardNouns())}};
-    deal(cards);
-    round.offer(cards);
-}
-
-void BuildingDemolitonGame::filled(const Clip&, const CardTarget& target, const std::string& word)
-{
-    target.clip.gotoAndStop(2).field(cardGames::text).setText(word);
-    building().gotoAndStop(demolished);
-    const Clip falling = building()[demolished];
-    falling[dropped].field(cardGames::text).setText(word);
-    falling[fallen].field(cardGames::text).setText(std::string{buildingNoun});
-    round.withdrawAll();
-    falling.gotoAndPlay(1);
-    timelines.atFrame(falling, blastFrame, [this] { sounds.play(packSound(blast)); });
-    timelines.atFrame(falling, falling.frameCount() - 1, [this, falling] {
-        falling.gotoAndStop(falling.frameCount());
-        sounds.play(chime);
-        roundWon(movie[scene][victory]);
-    });
-}
-
-void BuildingDemolitonGame::nextRound()
-{
-    building().gotoAndStop(1);
-    startGame();
+    ending.confetitycode(stageClip()[rules.confetti], rules.celebration);
 }
 
 } // namespace zunto

@@ -6,7 +6,15 @@
 
 namespace zunto {
 
-/// What makes one of these games differ from another in its words.
+/// What a target shows when a card has gone onto it.
+enum class Filled {
+    Written, ///< Its second frame, with the word.
+    InTheCardsLook, ///< Shown, at the card's frame, with the word.
+    AsItIs, ///< Nothing changes: the game shows the fill.
+};
+
+/// What makes one of these games differ from another. A place is a path of child names joined by "/", from the
+/// movie root for `fitted` and `stage`, and from the stage for the rest; an empty path is where it starts.
 struct WordCardRules {
     std::string_view key;
     std::string_view instruction;
@@ -15,58 +23,84 @@ struct WordCardRules {
     int rightCount;
     bool raiseParent = false; ///< Picking a card up raises what holds it, not the card among its siblings.
     CardText text = cardText; ///< Where a card shows its word.
+
+    std::vector<std::string_view> fitted; ///< Made `fitHeight` high, and centred.
+    double fitHeight = 1.1;
+    bool cornerBack = true; ///< The host's back button goes to the top left corner.
+    std::string_view stage; ///< What holds the round's victory clip, the confetti and its dimmer.
+    std::string_view victory = "victryAnimatin";
+    bool victoryRewound = true; ///< Otherwise it goes on from where it stands, and the round waits for its end.
+    bool chime = false; ///< A chime as the victory clip starts.
+    std::string_view confetti = puzzles::cardGames::confetti;
+    Confetti celebration{.ground = ending::Dimmed{.dimmer = {.raised = true}}, .confetti = {.raised = true}};
+
+    std::string_view cards; ///< Its children whose names hold "o" are the cards.
+    bool randomLooks = false; ///< Each round gives each card a frame at random, and otherwise its first.
+    std::string_view targets; ///< Its children whose names hold "Target" take the right words, each one card.
+    bool targetsHidden = false; ///< Until they are filled.
+    /// A copy of the cards that brings them in, until its frame `copyArrives`, and after a round takes those that
+    /// are left away, each on its frame `copyClosed`. Its children bear the cards' names. Empty if there is none.
+    std::string_view copy;
+    int copyArrives = 1;
+    int copyClosed = 1;
+    Filled filled = Filled::Written;
+    /// Cards that fill a round; 0 is `rightCount`. A target that shows its fill `AsItIs` takes more than one.
+    int perRound = 0;
+
+    bool clicks = true; ///< A card that is picked up clicks.
+    bool silentAway = false; ///< A card let go over no target goes back without a sound or a frown.
+    std::string_view character; ///< Empty if there is none. It rests on its first frame.
+    Reaction cheer;
+    Reaction frown;
+    bool wonAfterCheer = false; ///< The round is won when the cheer for its last card is over, not at that card.
 };
 
-/// Word cards dragged onto targets over three rounds. A card picked up clicks, a right one is spoken, any other
-/// release goes back with an "uh-oh", and each round ends with its victory clip; the third ends with confetti over
-/// a dimmer.
+/// Word cards dragged onto targets over three rounds. A right card is spoken and its target shows it, with a cheer
+/// from the character; any other release goes back with an "uh-oh" and a frown. Each round ends with its victory
+/// clip, and the third with confetti.
 class WordCardGame : public Game {
 protected:
     WordCardGame(Stage& stage, const WordCardRules& rules);
 
-    /// Lays out the movie, before the music and the first round.
-    virtual void setUp() = 0;
-    virtual void startGame() = 0;
+    /// Lays out what the rules do not, before the music and the first round.
+    virtual void setUp() {}
+    /// Deals a round, and lets the cards be taken.
+    virtual void startGame();
     /// The card has gone onto the target, and the card's word has been said.
-    virtual void filled(const Clip& card, const CardTarget& target, const std::string& word) = 0;
-    /// After the "uh-oh".
-    virtual void missed() {}
+    virtual void filled(const Clip& card, const CardTarget& target, const std::string& word);
+    /// Every card of the round is in. By default the victory clip plays.
+    virtual void roundComplete() { roundWon(); }
     /// After the victory clip of a round but the last.
-    virtual void nextRound() = 0;
+    virtual void nextRound() { startGame(); }
     /// As the confetti of the last round begins.
     virtual void lastRound() {}
+    /// The round's targets, which are the rules' unless a game has its own.
+    virtual std::vector<CardTarget> targetsOfRound();
 
-    /// Deals the words to the cards.
-    void deal(std::vector<Clip> cards);
-    /// Counts the round, and plays the victory clip; then the next round, or the end.
-    void roundWon(const Clip& victory);
-    /// The parent of the confetti and its dimmer.
-    Clip celebrationIn;
+    /// A place of the movie, as the rules name it.
+    Clip at(std::string_view path) const;
+    /// The stage of the rules.
+    Clip stageClip() const;
+    /// Deals the words to the round's cards, shows them, and empties the targets. Nothing can be taken yet.
+    void dealRound();
+    /// Counts the round, and plays the victory clip; then the next round, or the end. The copy of the cards, if
+    /// there is one, takes those that are left away.
+    void roundWon();
 
     const WordCardRules& rules;
     CardRound round;
+    std::vector<Clip> cards; ///< This round's.
     int GameOverNum = 0;
 
 private:
     void start() override;
+    void missed(const CardTarget* target);
+    void bringCards();
+    void takeCardsAway();
     void EndVictoryAnim();
-};
 
-/// The noun demolition: the one noun among the palette's cards is dropped on the building, which falls in a cloud
-/// of dust.
-class BuildingDemolitonGame : public WordCardGame {
-public:
-    explicit BuildingDemolitonGame(Stage& stage);
-
-private:
-    void setUp() override;
-    void startGame() override;
-    void filled(const Clip& card, const CardTarget& target, const std::string& word) override;
-    void nextRound() override;
-
-    Clip building() const;
-
-    std::string_view buildingNoun;
+    Reactions reactions{scope};
+    int placed = 0;
 };
 
 } // namespace zunto

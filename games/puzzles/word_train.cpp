@@ -1,8 +1,7 @@
 #include "games/puzzles/word_train.h"
 
+#include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
-
-#include <algorithm>
 
 namespace zunto {
 namespace {
@@ -10,124 +9,75 @@ namespace {
 using namespace puzzles;
 using namespace puzzles::train;
 
+WordCardRules trainRules(const char* key, const char* instruction, WordList right, WordList wrong)
+{
+    return {.key = key,
+            .instruction = instruction,
+            .right = right,
+            .wrong = wrong,
+            .rightCount = loads,
+            .fitted = {victory, cardGames::confetti, scenery, cardGames::dimmer},
+            .victory = victory,
+            .cards = row,
+            .randomLooks = true,
+            .targets = engine,
+            .targetsHidden = true,
+            .copy = rowMoving,
+            .copyArrives = rowArrives,
+            .copyClosed = crate,
+            .filled = Filled::InTheCardsLook,
+            .character = "train/monster",
+            .cheer = {.label = cheers, .child = cheers},
+            .frown = {.label = frowns, .child = frowns}};
+}
+
 // The verbs' distractors are nouns, so that no verb is ever refused as one.
-const WordCardRules verbRules{verbKey, verbInstruction, verbWordList, shortNounWordList, loads};
-const WordCardRules nounRules{nounKey, nounInstruction, nounWordList, WrongWordsArray, loads};
+const WordCardRules verbRules = trainRules(verbKey, verbInstruction, verbWordList, shortNounWordList);
+const WordCardRules nounRules = trainRules(nounKey, nounInstruction, nounWordList, WrongWordsArray);
 
 } // namespace
 
 TrainDragDropVerb::TrainDragDropVerb(Stage& stage) : WordTrain(stage, verbRules) {}
 trainDragDrop::trainDragDrop(Stage& stage) : WordTrain(stage, nounRules) {}
 
-Clip WordTrain::train() const
-{
-    return movie[engine];
-}
-
-void WordTrain::setUp()
-{
-    for (const char* name : {victory, cardGames::confetti, scenery, cardGames::dimmer})
-        fitCentred(movie[name], 1.1);
-    ending.hide(movie[cardGames::confetti]);
-    movie[victory].gotoAndStop(1).hide();
-    train()[train::monster].gotoAndStop(1);
-}
-
 void WordTrain::playWheels(bool turning) const
 {
-    for (int n = 1; n <= wheels; ++n) {
-        const Clip turn = train().child(wheel, n);
-        if (turning)
-            turn.gotoAndPlay(1);
-        else
-            turn.gotoAndStop(1);
-    }
+    for (const Clip& turn : numberedChildren(movie[engine], wheel))
+        turning ? turn.gotoAndPlay(1) : turn.gotoAndStop(1);
 }
 
+void WordTrain::roll(double x, Action then)
+{
+    scope.tween(movie[engine], 1500ms, {.to = {.x = x}, .onEnd = std::move(then)});
+}
+
+/// The train comes in from the left, empty, as the row of boxes comes; the boxes can be taken once it is in.
 void WordTrain::startGame()
 {
-    placing(scalingheight(train(), 0.4), -1.5 * W, H - train().height());
-    for (const char* name : {rowMoving, row}) {
-        const Clip each = scalingheight(movie[name], 0.3);
-        placing(each, W / 2, H - 0.01 * each.height());
-    }
-    const Clip arriving = movie[rowMoving].show();
-    for (const Clip& box : arriving.childrenContaining(cardGames::card))
-        box.gotoAndStop(1).show(); // Every box comes again, whichever went onto the train before.
-    arriving.gotoAndPlay(1);
-    timelines.atFrame(arriving, rowArrives, [this] { fnBoxAaya(); });
-    movie[row].hide();
-
-    boxes = movie[row].childrenContaining(cardGames::card);
-    for (const Clip& box : boxes)
-        box.gotoAndStop(random.randomRange(1, box.frameCount())).show();
-    round.targets.clear();
-    for (const Clip& empty : train().childrenContaining(slot)) {
-        empty.gotoAndStop(1).hide();
-        round.targets.push_back({empty, oneOf(rules.right)});
-    }
-    loaded.clear();
+    placing(scalingheight(movie[engine], 0.4), -1.5 * W, H - movie[engine].height());
+    for (const char* name : {rowMoving, row})
+        placing(scalingheight(movie[name], 0.3), W / 2, H - 0.01 * movie[name].height());
+    dealRound();
     playWheels(true);
-    deal(boxes);
-    scope.tween(train(), 1500ms, {.to = {.x = W / 2}, .onEnd = [this] { truckInstart(); }});
-}
-
-void WordTrain::fnBoxAaya()
-{
-    movie[rowMoving].stop().hide();
-    movie[row].show();
-}
-
-void WordTrain::truckInstart()
-{
-    round.offer(boxes);
-    playWheels(false);
-}
-
-void WordTrain::filled(const Clip& box, const CardTarget& slot, const std::string& word)
-{
-    slot.clip.gotoAndStop(box.frame()).show();
-    slot.clip.field(cardGames::text).setText(word);
-    std::erase_if(round.targets, [&](const CardTarget& each) { return each.clip == slot.clip; });
-    loaded.push_back(box.name());
-    monster.react(train()[train::monster], {.label = cheers, .child = cheers});
-    if (!round.targets.empty())
-        return;
-
-    roundWon(movie[victory]);
-    const Clip leaving = movie[rowMoving].show();
-    for (const Clip& each : leaving.childrenContaining(cardGames::card)) {
-        if (std::ranges::find(loaded, each.name()) != loaded.end())
-            each.hide();
-        else
-            each.gotoAndStop(crate);
-    }
-    leaving.gotoAndPlay(rowArrives);
-    timelines.atEnd(leaving, [this] {
-        movie[rowMoving].gotoAndStop(1).hide();
-        movie[row].hide();
+    roll(W / 2, [this] {
+        round.offer(cards);
+        playWheels(false);
     });
-    playWheels(true);
-    movie[row].hide();
 }
 
-void WordTrain::missed()
+void WordTrain::roundComplete()
 {
-    monster.react(train()[train::monster], {.label = frowns, .child = frowns});
+    roundWon();
+    playWheels(true);
 }
 
 void WordTrain::nextRound()
 {
-    scope.tween(train(), 1500ms, {.to = {.x = 1.5 * W}, .onEnd = [this] {
-                                      scope.killTweens(train());
-                                      movie[row].gotoAndStop(1);
-                                      startGame();
-                                  }});
-}
-
-void WordTrain::lastRound()
-{
-    scope.tween(train(), 1500ms, {.to = {.x = 1.5 * W}});
+    roll(1.5 * W, [this] {
+        scope.killTweens(movie[engine]);
+        movie[row].gotoAndStop(1);
+        startGame();
+    });
 }
 
 } // namespace zunto

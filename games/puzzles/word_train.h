@@ -11,22 +11,13 @@ protected:
     WordTrain(Stage& stage, const WordCardRules& rules) : WordCardGame(stage, rules) {}
 
 private:
-    void setUp() override;
     void startGame() override;
-    void filled(const Clip& box, const CardTarget& slot, const std::string& word) override;
-    void missed() override;
+    void roundComplete() override;
     void nextRound() override;
-    void lastRound() override;
+    void lastRound() override { roll(1.5 * W); }
 
-    void fnBoxAaya();
-    void truckInstart();
+    void roll(double x, Action then = {});
     void playWheels(bool turning) const;
-
-    Clip train() const;
-
-    Reactions monster{scope};
-    std::vector<Clip> boxes;
-    std::vector<std::string> loaded; ///< The names of this round's boxes that went onto the train.
 };
 
 /// The verbs' train, whose other boxes show nouns.
