@@ -34,7 +34,7 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
         incomplete.show();
     for (const Clip& piece : pieces) {
         homes.push_back(piece.position());
-        targetOf(piece.show()).show();
+        outlineOf(piece.show()).show();
         if (rules.popIn)
             piece.setScale(0);
         dragging.offer(piece, {.onPickUp =
@@ -74,7 +74,7 @@ void PiecePuzzle::fn_tweenFinish()
 
 Drop PiecePuzzle::onUpDragDrop(const Clip& piece)
 {
-    const Clip target = targetOf(piece);
+    const Clip target = outlineOf(piece);
     if (!piece.overlaps(target)) {
         scope.play(rules.wrongDrop);
         if (rules.onMissed)

@@ -14,14 +14,16 @@ struct PieceRules {
     std::optional<Location> pickUp;
     /// The placed pieces, their outlines and the picture that lacks them are hidden once the last has snapped.
     bool hideWhenSolved = true;
+    /// Where a piece goes, when that is not the sibling that `targetOf` names.
+    std::function<Clip(const Clip& piece)> outline;
     std::function<void(const Clip&)> onPickUp;
     std::function<void(const Clip&)> onPlaced; ///< After the piece has snapped and before the puzzle is solved.
     std::function<void(const Clip&)> onMissed;
 };
 
 /// Pieces that the child drags onto their outlines. A piece's outline is the sibling that has its name with "Target"
-/// appended; a piece is placed when its box touches its outline's anywhere, and then snaps onto it. A miss goes back at
-/// once to where it was picked up.
+/// appended, unless the rules say otherwise; a piece is placed when its box touches its outline's anywhere, and then
+/// snaps onto it. A miss goes back at once to where it was picked up.
 class PiecePuzzle {
 public:
     PiecePuzzle(Scope& scope, PieceRules rules) : scope(scope), rules(std::move(rules)) {}
@@ -43,6 +45,7 @@ public:
     std::size_t placed() const { return correctDragDrop; }
 
 private:
+    Clip outlineOf(const Clip& piece) const { return rules.outline ? rules.outline(piece) : targetOf(piece); }
     void fn_tweenFinish();
     Drop onUpDragDrop(const Clip& piece);
 

@@ -1,6 +1,7 @@
 #include "games/puzzles/household_puzzles.h"
 
 #include "games/kit/draws.h"
+#include "games/kit/names.h"
 #include "games/puzzles/contract.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace {
 
 using namespace puzzles::things;
 
-const Location pickUp = commonSound("Sfx/Sfx pick");
-const Location rightDrop = commonSound("Sfx/SfxComputerError14");
-const Location wrongDrop = commonSound("Sfx/SfxComputerError28");
 const Location whoosh = commonSound("Sfx/Sfx4");
 
 const Thing& thing(int n)
@@ -23,7 +21,17 @@ const Thing& thing(int n)
 
 } // namespace
 
-puzzlesThingsAroundYou::puzzlesThingsAroundYou(Stage& stage) : Game(stage, key) {}
+/// A piece's place is the part of the picture that bears its name, and shows the piece once it is in.
+puzzlesThingsAroundYou::puzzlesThingsAroundYou(Stage& stage)
+    : Game(stage, key),
+      puzzle(scope, {.rightDrop = commonSound("Sfx/SfxComputerError14"),
+                     .wrongDrop = commonSound("Sfx/SfxComputerError28"),
+                     .pickUp = commonSound("Sfx/Sfx pick"),
+                     .hideWhenSolved = false,
+                     .outline = [this](const Clip& piece) { return picture()[piece.name()]; },
+                     .onPlaced = [this](const Clip& piece) { picture()[piece.hide().name()].gotoAndStop(1); }})
+{
+}
 
 Clip puzzlesThingsAroundYou::overView() const
 {
@@ -35,32 +43,18 @@ Clip puzzlesThingsAroundYou::picture() const
     return overView()[total][pictureOf(roNo)];
 }
 
-Clip puzzlesThingsAroundYou::copyOf(const Clip& piece) const
-{
-    return overView()[copy + piece.name()];
-}
-
-Clip puzzlesThingsAroundYou::artOf(const Clip& piece) const
-{
-    return piece.child(art, roNo);
-}
-
 void puzzlesThingsAroundYou::start()
 {
     music.loop(packSound(puzzles::things::music));
     arrForCheck = {0};
-    scalingAndPositioning();
     fitCentred(overView(), 1.01);
-    for (int n = 1; n <= pieces; ++n) {
-        const Clip piece = overView().child(puzzles::things::piece, n);
-        scope.onPress(piece, [this, piece] { DraggingStarting(piece); });
-    }
     movie[loadingScreen].gotoAndStop(1);
+    scalingAndPositioning();
 }
 
+/// The next picture, drawn among those not yet shown, waits with its places empty and its pieces beside it.
 void puzzlesThingsAroundYou::scalingAndPositioning()
 {
-    pending.cancel();
     std::vector<int> numbers(objects.size());
     std::iota(numbers.begin(), numbers.end(), 1);
     roNo =
@@ -69,73 +63,37 @@ void puzzlesThingsAroundYou::scalingAndPositioning()
 
     overView()[total].gotoAndStop(roNo);
     picture().gotoAndStop(1);
-    for (int n = 1; n <= pieces; ++n) {
-        picture().child(puzzles::things::piece, n).gotoAndStop(2);
-        const Clip piece = overView().child(puzzles::things::piece, n);
-        piece.gotoAndStop(roNo).show();
-        copyOf(piece).gotoAndStop(roNo).hide();
+    puzzle.putBack();
+    const std::vector<Clip> all = numberedChildren(overView(), piece);
+    for (const Clip& each : all) {
+        picture()[each.name()].gotoAndStop(2);
+        each.gotoAndStop(roNo);
+        overView()[copy + each.name()].hide(); // The piece itself is dragged.
     }
+    puzzle.dragAndDrop(all, {}, [this] { solved(); });
 }
 
-void puzzlesThingsAroundYou::DraggingStarting(const Clip& piece)
+/// The picture shines, and is named once the shine is over.
+void puzzlesThingsAroundYou::solved()
 {
-    sounds.play(pickUp);
-    const Clip dragged = copyOf(piece);
-    artOf(dragged).moveTo(dragged.fromRoot(artOf(piece).toRoot()));
-    dragged.show();
-    piece.hide();
-    dragging = scope.drag(dragged, {.onDrop = [this, piece] { stopDragging(piece); }});
-}
-
-void puzzlesThingsAroundYou::stopDragging(const Clip& piece)
-{
-    dragging.cancel();
-    const Clip dropped = copyOf(piece);
-    const Clip place = picture()[piece.name()];
-    dropped.hide();
-    if (!artOf(dropped).overlaps(place)) {
-        sounds.play(wrongDrop);
-        piece.show();
-        return;
-    }
-    sounds.play(rightDrop);
-    place.gotoAndStop(1);
-    if (++counter < pieces)
-        return;
     picture().gotoAndStop(2);
-    watcher = scope.eachFrame([this] { giveSomeTimeToStop(); });
+    timelines.atEnd(picture()[effect], [this] {
+        picture()[effect].gotoAndStop(1);
+        sounds.play(commonVoice(thing(roNo).name));
+        pending = scope.after(1000ms, [this] { startAnim(); });
+    });
 }
 
-void puzzlesThingsAroundYou::giveSomeTimeToStop()
-{
-    const Clip shine = picture()[effect];
-    if (!shine.atLastFrame())
-        return;
-    shine.gotoAndStop(1);
-    watcher.cancel();
-    sounds.play(commonVoice(thing(roNo).name));
-    pending = scope.after(1000ms, [this] { startAnim(); });
-}
-
+/// The thing goes off with its own sound, and then slides out of the screen.
 void puzzlesThingsAroundYou::startAnim()
 {
     picture().gotoAndStop(3);
-    picture()[goingOut].show().gotoAndPlay(1);
-    watcher = scope.eachFrame([this] { stopingAnimation(); });
-}
-
-void puzzlesThingsAroundYou::stopingAnimation()
-{
-    const Clip leaving = picture()[goingOut];
-    const std::string_view label = leaving.label();
-    if (label == soundsItself) {
-        sounds.play(commonSound(thing(roNo).sound));
-    } else if (label == whooshes) {
-        sounds.play(whoosh);
-    } else if (label == outOfScreen) {
-        watcher.cancel();
+    const Clip leaving = picture()[goingOut].show().gotoAndPlay(1);
+    cues = timelines.soundCues(leaving, {{soundsItself, commonSound(thing(roNo).sound)}, {whooshes, whoosh}});
+    timelines.atLabel(leaving, outOfScreen, [this, leaving] {
+        cues.cancel();
         scope.tween(leaving, 1s, {.to = {.x = -W}, .onEnd = [this] { lastSetting(); }});
-    }
+    });
 }
 
 void puzzlesThingsAroundYou::lastSetting()
@@ -144,12 +102,9 @@ void puzzlesThingsAroundYou::lastSetting()
     scope.killTweens(leaving);
     leaving.gotoAndStop(1).show();
     if (++selectedVehicles > perVisit) {
-        pending.cancel();
-        watcher.cancel();
         ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
         return;
     }
-    counter = 0;
     pending = scope.after(500ms, [this] { scalingAndPositioning(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/piece_puzzle.h"
 
 namespace zunto {
 
@@ -13,24 +14,18 @@ public:
 private:
     void start() override;
     void scalingAndPositioning();
-    void DraggingStarting(const Clip& piece);
-    void stopDragging(const Clip& piece);
-    void giveSomeTimeToStop();
+    void solved();
     void startAnim();
-    void stopingAnimation();
     void lastSetting();
 
     Clip overView() const;
     Clip picture() const;
-    Clip copyOf(const Clip& piece) const;
-    Clip artOf(const Clip& piece) const;
 
+    PiecePuzzle puzzle;
     std::vector<int> arrForCheck;
     int selectedVehicles = 1;
-    int counter = 0;
     int roNo = 0;
-    Subscription dragging;
-    Subscription watcher;
+    Subscription cues;
     Subscription pending;
 };
 

@@ -95,5 +95,24 @@ TEST(HouseholdPuzzles, AVisitIsFiveDifferentPicturesAndEndsOnce)
     EXPECT_NE(visits[0], visits[1]);
 }
 
+TEST(HouseholdPuzzles, LeavingWithAPieceInHandOrAsAThingGoesOffLeavesNothingBehind)
+{
+    for (const bool holding : {true, false}) {
+        Visit visit{key};
+        if (holding) {
+            const Point grip = waitingPiece(visit, 2).rootBounds().centre();
+            visit.device.press(grip);
+            visit.device.move({grip.x + 40, grip.y - 60});
+        } else {
+            placeAll(visit);
+            ASSERT_TRUE(visit.child.waitUntil([&] { return shownPicture(visit).frame() == 3; }));
+        }
+        visit.leave();
+        visit.device.run(3s);
+        EXPECT_THAT(visit.problems(), IsEmpty()) << holding;
+        EXPECT_FALSE(visit.wentOn());
+    }
+}
+
 } // namespace
 } // namespace zunto
