@@ -36,8 +36,8 @@ const Lesson lessons[] = {
 };
 
 constexpr Point middle{kit::wideScene / 2, kit::sceneHeight / 2};
-/// The holes, within what a 4:3 screen shows, and clear of the host's buttons.
-constexpr Point holes[] = {{-300, 70}, {0, 70}, {300, 70}, {-150, 215}, {150, 215}};
+/// The holes, within what a 4:3 screen shows with room for the hand beside a mole, and clear of the host's buttons.
+constexpr Point holes[] = {{-270, 70}, {0, 70}, {270, 70}, {-135, 215}, {135, 215}};
 constexpr Colour fur = Colour::rgb(0x8D6E63);
 constexpr Colour soil = Colour::rgb(0x7A5236);
 
