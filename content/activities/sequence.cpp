@@ -37,10 +37,11 @@ const Lesson lessons[] = {
 constexpr double width = kit::narrowScene;
 constexpr double stonesY = 505;
 constexpr int stones = 4;
-constexpr double firstStone = 250;
-constexpr double spacing = 125;
-constexpr Point startBank{120, stonesY - 40};
-constexpr Point farBank{745, stonesY - 40};
+// The banks lie far enough in that a 20:9 screen shows the animal clear of the back button, and the prize whole.
+constexpr double firstStone = 265;
+constexpr double spacing = 120;
+constexpr Point startBank{155, stonesY - 40};
+constexpr Point farBank{725, stonesY - 40};
 
 constexpr double stoneX(int k)
 {
