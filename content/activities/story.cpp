@@ -120,6 +120,9 @@ struct Story {
     kit::Scenery place;
     std::vector<std::pair<ClipBuilder, Point>> pictures;
     std::string_view told; ///< The instruction.
+    /// Where the hand's fingertip lies from the first picture, and how far it is turned from pointing up.
+    Point hand{60, 10};
+    double handTurn = 0;
 };
 
 Story story(int number)
@@ -134,7 +137,10 @@ Story story(int number)
             "snowman",
             Snow,
             {{snowman(), middle + Point{-150, 300}}, {penguin(), middle + Point{210, 260}}},
-            "Tap to build the snowman, and tap the penguin to slide!"};
+            "Tap to build the snowman, and tap the penguin to slide!",
+            // The snowball lies so low that a hand below it would be off the screen: it points at it from the side.
+            {38, -2},
+            -90};
 }
 
 Drawing progressIcon(int number)
@@ -165,7 +171,7 @@ Pack tapToProgressActivity(int number)
         if (k == 0)
             first = told.pictures[k].second;
     }
-    content.place(progress::hint, kit::tappingHand()).at(first + Point{60, 10}).passThrough();
+    content.place(progress::hint, kit::tappingHand()).at(first + told.hand).rotated(told.handTurn).passThrough();
     pack.movie().place(activities::content, content);
     pack.promise(progress::promises(pictures));
     kit::placeEndScreen(pack.movie());
