@@ -127,7 +127,7 @@ Pack tapToPlayActivity(int lessonNumber)
     content.place(play::hint, kit::tappingHand()).at(middle + spots[0] + Point{30, 60}).passThrough();
     if (lesson.producer) {
         content.place(play::producer, chest()).at(middle + Point{330, 230});
-        content.place(play::target, kit::once(kit::spinning(picture("shell", 90), 24))).at(middle + Point{-420, 230});
+        content.place(play::target, kit::once(kit::spinning(picture("shell", 90), 24))).at(middle + Point{-190, 255});
         Drawing banner = kit::banner({420, 110}, palette::teal);
         banner.add(kit::spelled(lesson.word, lesson.letter, {-130, -40, 260, 80}, 64));
         content.place(play::finished, kit::bouncing(banner, 16, 30)).at(middle + Point{0, -120}).passThrough();
