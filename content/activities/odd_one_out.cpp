@@ -107,7 +107,7 @@ Art setOf(const Set& set, int oddPlace, int number)
         const std::string_view word = set.alike[alike++];
         clip.place(fmt::format("{}_{}", word, place + 1), pictureCard(word, border, place)).at(at);
     }
-    const Point under = middle + Point{(oddPlace - 1.5) * cardSpacing, cardsY - middle.y + cardSize.height / 2 - 10};
+    const Point under = middle + Point{(oddPlace - 1.5) * cardSpacing, cardsY - middle.y + cardSize.height / 2 - 45};
     clip.place(odd::hint, kit::tappingHand()).at(under).passThrough();
     return clip;
 }
