@@ -42,15 +42,8 @@ void DaysOfWeekGame::setUp()
 void DaysOfWeekGame::deal()
 {
     generateNum = random.randomRange(0, firstDays - 1);
-    std::vector<std::string_view> NumArr(weekDays.begin() + generateNum, weekDays.begin() + generateNum + 3);
-    random.ShuffleArray(tiles());
-    random.ShuffleArray(NumArr);
-    for (std::size_t k = 0; k < NumArr.size(); ++k)
-        dayOn(tiles()[k]).setText(std::string{NumArr[k]});
-    offerSwaps(
-        tiles(),
-        [this](const Clip& tile) { return int(std::ranges::find(weekDays, dayOn(tile).text()) - weekDays.begin()); },
-        [this] { hop(); });
+    const auto first = weekDays.begin() + generateNum;
+    offerOrder(tiles(), {first, first + 3}, [this](const Clip& tile) { return dayOn(tile); }, [this] { hop(); });
 }
 
 /// Onto the first tile, then along the others, saying each day on landing; then the character rides the platform

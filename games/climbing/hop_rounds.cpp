@@ -95,6 +95,20 @@ void HopRounds::held()
     won();
 }
 
+void HopRounds::offerOrder(std::vector<Clip>& tiles, std::vector<std::string_view> words,
+                           std::function<TextField(const Clip&)> field, Action ordered)
+{
+    std::vector<std::string_view> dealt = words;
+    random.ShuffleArray(tiles);
+    random.ShuffleArray(dealt);
+    for (std::size_t k = 0; k < dealt.size() && k < tiles.size(); ++k)
+        field(tiles[k]).setText(std::string{dealt[k]});
+    const auto rank = [words = std::move(words), field](const Clip& tile) {
+        return int(std::ranges::find(words, field(tile).text()) - words.begin());
+    };
+    offerSwaps(tiles, rank, std::move(ordered));
+}
+
 void HopRounds::offerSwaps(const std::vector<Clip>& tiles, std::function<int(const Clip&)> rank, Action ordered)
 {
     const auto inOrder = [tiles, rank] {

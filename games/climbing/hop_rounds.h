@@ -75,10 +75,10 @@ protected:
     /// As he lands on a right choice: the held sound, and the round is won.
     virtual void held();
 
-    /// A tile dropped on another changes places with it, and one dropped elsewhere goes back; the tiles that come
-    /// first settle a drop on two. Once their ranks rise from left to right, every tile is withdrawn and `ordered`
-    /// follows, as soon as what slides in has arrived.
-    void offerSwaps(const std::vector<Clip>& tiles, std::function<int(const Clip&)> rank, Action ordered);
+    /// Shuffles the tiles, deals them the words in another shuffled order, each in its `field`, and offers them to
+    /// be put in the words' order, from left to right (see `offerSwaps`).
+    void offerOrder(std::vector<Clip>& tiles, std::vector<std::string_view> words,
+                    std::function<TextField(const Clip&)> field, Action ordered);
     /// The clip slides in to x, in front of all but the character, and as it arrives the scenery stops and what
     /// waits for it follows.
     void slideIn(const Clip& clip, double x, Duration time);
@@ -99,6 +99,10 @@ protected:
     Dragging dragging{scope};
 
 private:
+    /// A tile dropped on another changes places with it, and one dropped elsewhere goes back; the tiles that come
+    /// first settle a drop on two. Once their ranks rise from left to right, every tile is withdrawn and `ordered`
+    /// follows, as soon as what slides in has arrived.
+    void offerSwaps(const std::vector<Clip>& tiles, std::function<int(const Clip&)> rank, Action ordered);
     /// A frame of the pan. As the scene comes round the next round is dealt, and once it is centred again he stands.
     void panStep();
 
