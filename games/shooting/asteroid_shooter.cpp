@@ -16,14 +16,7 @@ constexpr double asteroidSpeed = 0.015;
 } // namespace
 
 AsteroidShooter::AsteroidShooter(Stage& stage, std::string_view pack, double entry)
-    : SpaceGame(stage, pack), asteroids(scope, random, {W, H},
-                                        {.heading = Heading::Left,
-                                         .centres = {},
-                                         .speed = asteroidSpeed,
-                                         .entry = {.screens = entry},
-                                         .exit = Reach{.flyers = -1},
-                                         .draw = LaneDraw::Any,
-                                         .order = Order::MoveThenTest})
+    : SpaceGame(stage, pack, {.speed = asteroidSpeed, .entry = entry})
 {
 }
 
@@ -31,34 +24,22 @@ void AsteroidShooter::scalingObject(double asteroidHeight, std::vector<double> l
 {
     scrollSpace();
     using namespace shooting;
-    placing(scalingheight(movie[rocket], 0.17), W / 4, H / 2);
+    layRocket(0.17, {W / 4, H / 2});
     placing(scalingheight(movie[question], 0.15), W / 2, 0.01 * H);
     scalingheight(movie[beam], 0.01);
-    scalingheight(movie[blast], 0.15).hide();
-    fitCentred(movie[wrong], 1.01).hide();
-    fitCentred(movie[victory], 1.01);
 
     obj_arr = numberedChildren(movie, shooting::asteroid);
     for (const Clip& asteroid : obj_arr) {
-        asteroids.add(scalingheight(asteroid, asteroidHeight));
+        addFlyer(asteroid, asteroidHeight);
         scope.onTap(asteroid, [this, asteroid] { onClick(asteroid); });
     }
-    asteroids.setCentres(std::move(lanes));
-    asteroids.fly();
+    flyers.setCentres(std::move(lanes));
+    flyers.fly();
 }
 
 void AsteroidShooter::launch(const Clip& asteroid, int lane)
 {
-    asteroids.send(asteroid, lane, [](const Clip& sent) { sent.gotoAndStop(1); });
-}
-
-void AsteroidShooter::launchEvery(Duration period, Lanes::Each prepare)
-{
-    auto launchOne = [this, prepare = std::move(prepare)] {
-        asteroids.send([&prepare](const Clip& sent) { prepare(sent.gotoAndStop(1)); });
-    };
-    launchOne();
-    launches = scope.every(period, std::move(launchOne));
+    flyers.send(asteroid, lane, [](const Clip& sent) { sent.gotoAndStop(1); });
 }
 
 void AsteroidShooter::shoot(const Clip& asteroid, std::string_view bursting)
@@ -68,23 +49,20 @@ void AsteroidShooter::shoot(const Clip& asteroid, std::string_view bursting)
     const Clip light = movie[shooting::beam].moveTo(rocket).setRotation(bearing(rocket, target));
     light.setWidth(distance(rocket, target)).show();
     timelines.playOnce(light[shooting::beamPlay], [light] { light.hide(); });
-    const Clip blast = movie[shooting::blast];
-    if (bursting.empty()) {
-        timelines.burst(blast, target);
-    } else {
-        blast.moveTo(target).gotoAndStop(1).show();
-        timelines.playOnce(blast[bursting].gotoAndStop(1), [blast] { blast.hide(); });
-    }
-    asteroids.recall(asteroid);
+    if (bursting.empty())
+        timelines.burst(movie[shooting::blast], target);
+    else
+        burstAt(target, bursting);
+    flyers.recall(asteroid);
 }
 
 void AsteroidShooter::win(Action then)
 {
-    asteroids.halt();
-    launches.cancel();
+    flyers.halt();
+    stopLaunches();
     for (const Clip& asteroid : obj_arr)
         scope.tween(asteroid, 1500ms,
-                    {.to = {.scale = 0}, .onEnd = [this, asteroid] { asteroids.recall(asteroid.setX(1.5 * W)); }});
+                    {.to = {.scale = 0}, .onEnd = [this, asteroid] { flyers.recall(asteroid.setX(1.5 * W)); }});
 
     const Clip victoryAnimation = movie[shooting::victory].show();
     timelines.atEnd(victoryAnimation, [victoryAnimation, then = std::move(then)] {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/kit/lanes.h"
 #include "games/shooting/space.h"
 
 namespace zunto {
@@ -17,12 +16,9 @@ protected:
 
     /// Lays the movie out, with asteroids of that fraction of H, and sets space moving. The lanes lie at these heights.
     void scalingObject(double asteroidHeight, std::vector<double> lanes);
-    bool isFree(const Clip& asteroid) const { return asteroids.waiting(asteroid); }
+    bool isFree(const Clip& asteroid) const { return flyers.waiting(asteroid); }
     /// Sends a free asteroid off along that lane.
     void launch(const Clip& asteroid, int lane);
-    /// One asteroid now, and one at every period until the win, each drawn among the free ones along a lane drawn
-    /// among all. When none is free, that launch is skipped. `prepare` dresses each before it sets off.
-    void launchEvery(Duration period, Lanes::Each prepare);
     /// Fires the beam at the asteroid, which is free again. The burst plays at its place; where `bursting` names a
     /// child of the burst, that child plays in its stead, and the burst is hidden when it ends.
     void shoot(const Clip& asteroid, std::string_view bursting = {});
@@ -31,10 +27,6 @@ protected:
     void win(Action then);
 
     std::vector<Clip> obj_arr; ///< All the asteroids, in the order of their numbers.
-
-private:
-    Lanes asteroids;
-    Subscription launches;
 };
 
 } // namespace zunto
