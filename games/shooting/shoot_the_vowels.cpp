@@ -2,6 +2,7 @@
 
 #include "games/kit/draws.h"
 #include "games/kit/names.h"
+#include "games/spelling/spelling_back.h"
 
 #include <cctype>
 #include <cmath>
@@ -15,11 +16,6 @@ using namespace shooting::vowels;
 bool isVowel(char letter)
 {
     return std::string_view{"aeiou"}.find(letter) != std::string_view::npos;
-}
-
-std::string upper(char letter)
-{
-    return std::string(1, char(std::toupper(static_cast<unsigned char>(letter))));
 }
 
 /// Into (-180, 180].
@@ -135,7 +131,7 @@ void shootthevowels::popUpVowel(int index)
 {
     if (index < 0) {
         if (!hintDone)
-            handTimer = scope.after(1400ms, [this] { timerTutorial(); });
+            hint.after(1400ms, [this] { timerTutorial(); });
         return;
     }
     const Clip cannon = aryVowel[std::size_t(index)].show();
@@ -148,10 +144,8 @@ void shootthevowels::popUpVowel(int index)
 
 void shootthevowels::timerTutorial()
 {
-    const Clip tapHand = movie[hand].gotoAndStop(1).show();
     const Clip cannon = movie[container][std::string(1, correctAnswer)];
-    scalingheight(tapHand, 0.1).moveTo(cannon.toRoot() + Point{0, movie[container].height() / 2.5});
-    tapHand.play();
+    hint.pointAt(scalingheight(movie[hand], 0.1), cannon.toRoot() + Point{0, movie[container].height() / 2.5});
     hintDone = true;
 }
 
@@ -175,8 +169,7 @@ void shootthevowels::onClick(const Clip& cannon)
 void shootthevowels::shootAt(const Clip& cannon)
 {
     // A right answer ends the hint, and one that is still to come never shows.
-    movie[hand].gotoAndStop(1).hide();
-    handTimer.cancel();
+    hint.dismiss();
     hintDone = true;
     const Clip blank = aryTargetBox[Count];
     const Point target = blank.toRoot() - Point{0, 0.31 * blank.height()};
@@ -187,7 +180,7 @@ void shootthevowels::shootAt(const Clip& cannon)
     const Clip flash = blast[spark].show();
     timelines.playOnce(flash, [flash] { flash.gotoAndStop(1).hide(); });
     timelines.playOnce(blast, [blast] { blast.gotoAndStop(1); });
-    sounds.play(packSound(upper(aryTarget[Count])));
+    sounds.play(packSound(letterName(aryTarget[Count])));
     const Clip letter = cannon[vowelText];
     const Point home = letter.position();
     const Point aimed = cannon.fromRoot(target);
@@ -218,28 +211,21 @@ void shootthevowels::tweenComplete(std::size_t blank, const Clip& cannon, Point 
     activityClear();
 }
 
-/// Each letter is spoken in turn, and then the word.
+/// A beat after the last blank is filled, each letter is spoken in turn as its box lights up, and then the word, as
+/// the boxes and the picture swell.
 void shootthevowels::activityClear()
 {
-    k = 0;
-    myTimer = scope.every(1000ms, [this] { timerListener(); });
-}
-
-void shootthevowels::timerListener()
-{
-    const std::size_t len = str.size();
-    if (std::size_t(k) < len) {
-        const Clip it = aryBox[std::size_t(k)].gotoAndStop(2);
-        sounds.play(packSound(upper(str[std::size_t(k)])));
-        zoomOut(it, 1.1);
-        ++k;
-        return;
-    }
-    myTimer.cancel();
-    for (std::size_t i = 0; i < len; ++i)
-        zoomOut(aryBox[i], 1.1);
-    zoomOut(movie[cloud], 1.1);
-    sounds.play(packSound(str), [this] { switchToNextActivity(); });
+    myTimer = scope.after(1000ms, [this] {
+        spelling.say(
+            str, [this](std::string_view name) { return packSound(name); },
+            [this](std::size_t k) { zoomOut(aryBox[k].gotoAndStop(2), 1.1); },
+            [this] {
+                for (const Clip& it : aryBox)
+                    zoomOut(it, 1.1);
+                zoomOut(movie[cloud], 1.1);
+            },
+            [this] { switchToNextActivity(); });
+    });
 }
 
 void shootthevowels::zoomOut(const Clip& clip, double factor)
@@ -284,9 +270,8 @@ void shootthevowels::prepareForNext()
         scope.killTweens(it.gotoAndStop(1));
     movie[cloud].gotoAndStop(1);
     myTimer.cancel();
-    handTimer.cancel();
+    hint.dismiss();
     Count = 0;
-    k = 0;
     tempN = 0;
     aryBox.clear();
     aryTarget.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/hint.h"
 #include "games/shooting/contract.h"
+#include "games/spelling/spelling_back.h"
 
 namespace zunto {
 
@@ -24,7 +26,6 @@ private:
     void shootAt(const Clip& cannon);
     void tweenComplete(std::size_t blank, const Clip& cannon, Point home);
     void activityClear();
-    void timerListener();
     void switchToNextActivity();
     void prepareForNext();
     /// There and back, to that many times its scale.
@@ -46,10 +47,10 @@ private:
     bool hintDone = false;
     bool taking = false; ///< The cannons take taps.
     int tempN = 0;
-    int k = 0;
     Subscription myTimer;
-    Subscription handTimer;
     Subscription shotCheck;
+    Hint hint{scope};
+    SpellingBack spelling{scope, sounds, 1000ms};
 };
 
 } // namespace zunto
