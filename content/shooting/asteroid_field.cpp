@@ -216,25 +216,33 @@ Art asteroidBlast(const Art& rock, const Art& prize, std::string_view rockName, 
         .key(6)
         .scaled(1.3)
         .alpha(0);
-    blast.place(puff(lighter(purple, 0.6))).frames(2, 13).at(centre).scaled(1.2, 0.9);
-    // The rock breaks into chips, which tumble away and fade.
-    constexpr int chips = 7;
+    blast.place(puff(lighter(purple, 0.6))).frames(2, 11).at(centre).scaled(0.9, 0.7).key(11).scaled(1.2, 0.9).alpha(0);
+    // The rock breaks into big chips, which tumble away, and fade only once they are well clear.
+    constexpr int chips = 9;
     Random random{7};
     for (int i = 0; i < chips; ++i) {
         std::vector<Point> edge;
         for (int corner = 0; corner < 5; ++corner)
-            edge.push_back(polar({}, random.between(14, 24), corner * 72 + random.between(-18, 18)));
-        const Path chip = polygon(edge, 4);
-        const Colour stone = mix(grey, wood, random.between(0.2, 0.6));
-        const Drawing drawn =
-            Drawing{}.fill(chip, linear(lighter(stone, 0.3), darker(stone, 0.15))).stroke(chip, darker(stone, 0.4), 3);
+            edge.push_back(polar({}, random.between(20, 34), corner * 72 + random.between(-18, 18)));
+        const Path chip = polygon(edge, 5);
+        const Colour stone = lighter(mix(grey, wood, random.between(0.2, 0.6)), 0.15);
+        const Drawing drawn = Drawing{}
+                                  .fill(chip, linear(lighter(stone, 0.35), darker(stone, 0.15)))
+                                  .fill(ellipse(edge[1] * 0.3, 6, 4), darker(stone, 0.25))
+                                  .stroke(chip, darker(stone, 0.45), 3);
         const double angle = (i + random.between(-0.3, 0.3)) * 360 / chips;
+        const double far = random.between(170, 230);
+        const double spin = random.between(-220, 220);
         blast.place(drawn)
-            .frames(2, 16)
-            .at(centre + polar({}, 30, angle))
-            .key(16, Ease::QuadOut)
-            .at(centre + polar({}, random.between(150, 210), angle))
-            .rotated(random.between(-200, 200))
+            .frames(2, 18)
+            .at(centre + polar({}, 24, angle))
+            .key(12, Ease::QuadOut)
+            .at(centre + polar({}, 0.8 * far, angle))
+            .rotated(0.7 * spin)
+            .key(18, Ease::Linear)
+            .at(centre + polar({}, far, angle))
+            .rotated(spin)
+            .scaled(0.7)
             .alpha(0);
     }
     blast.place(starBurst()).frames(2, 17).at(centre).scaled(1.2);
