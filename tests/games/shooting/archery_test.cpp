@@ -176,6 +176,29 @@ TEST(LetterArchery, EveryBubbleThatIsTappedIsHitOnEveryScreen)
     }
 }
 
+/// The bow's release may send the archer to waiting during the flight only: a bow that comes to its end while the
+/// archer answers changes nothing.
+TEST(LetterArchery, TheBowCannotSendTheArcherBackToWaitingDuringAnAnswer)
+{
+    for (const char* name : {"opt1", "opt2"}) {
+        Visit visit{fmt::format("{}_5", letters::key), {.size = screen}};
+        visit.child.pause = 0ms;
+        awaitReady(visit);
+        visit.child.tapAt(visit[name].rootBounds().centre());
+        visit[player][bow].stop(); // Held before its end, for as long as the arrow flies.
+        ASSERT_TRUE(visit.child.waitUntil([&] {
+            const std::string_view label = visit[player].label();
+            return label == right || label == wrong;
+        }));
+        const std::string answer{visit[player].label()};
+        const Clip bowClip = visit[player][bow];
+        bowClip.gotoAndPlay(bowClip.frameCount() - 1);
+        visit.child.wait(100ms);
+        EXPECT_EQ(visit[player].label(), answer) << name;
+        awaitReady(visit);
+    }
+}
+
 TEST(LetterArchery, TheThirdHitCheersTwiceAndEndsWithTheConfetti)
 {
     Visit visit{fmt::format("{}_7", letters::key), {.size = screen}};
