@@ -1,5 +1,6 @@
 #include "games/shooting/throwing_ball_adjective.h"
 
+#include "games/kit/card_rounds.h"
 #include "games/kit/draws.h"
 #include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
@@ -35,20 +36,17 @@ void ThrowingBallAdjective::start()
     startGame();
 }
 
-/// The first pot of the shuffled ones takes the adjective, and the hand points at it; the others take different
-/// entries of the verbs.
+/// One pot, drawn at random, takes an adjective, and the hand points at it; the others take different entries of the
+/// verbs.
 void ThrowingBallAdjective::startGame()
 {
     objects[cover].hide();
-    const std::vector<std::string_view> wrongWords = shuffled(random, WrongWordsArray);
-    const std::vector<std::string_view> adjectives = shuffled(random, adjectiveWordList);
     objects[ball].gotoAndStop(1).show();
     mcArray = objects.childrenContaining(target);
     for (const Clip& pot : mcArray)
         pot.gotoAndStop(1).show();
-    mcArray = shuffled(random, mcArray);
-    for (std::size_t k = 0; k < mcArray.size(); ++k)
-        mcArray[k].field(potText).setText(std::string{k == 0 ? adjectives[0] : wrongWords[k - 1]});
+    mcArray = dealCards(random, mcArray, adjectiveWordList, 1, WrongWordsArray,
+                        [](const Clip& pot) { return pot.field(potText); });
     objects[hand].moveTo(mcArray[0].position()).show();
 }
 
