@@ -208,7 +208,7 @@ Pack catapultAdjectiveGame()
 {
     Pack pack{adjectives::key};
     pack.title = "Feed the Adjectives";
-    placeCatapultGame(pack.movie(), adjectives::screen, 44, monster(4));
+    placeCatapultGame(pack.movie(), adjectives::screen, 72, monster(4));
     pack.promise(promises());
     addPraise(pack);
     pack.sound(adjectives::instruction, Sound::instruction("Feed the adjectives!"));
