@@ -102,13 +102,13 @@ std::string FindTheTarget::letterText(int shown) const
     return std::string{alphabetLetters.at(std::size_t(shown))};
 }
 
-void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, Clip onto)
+void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, Clip onto, std::optional<int> finds)
 {
     pieces = std::move(offered);
     carries = std::move(carried);
     carries.resize(pieces.size(), target);
     goal = std::move(onto);
-    hunt.deal(carries, target, rules.finds);
+    hunt.deal(carries, target, finds ? finds : rules.finds);
     popping = 0;
     for (std::size_t k = 0; k < pieces.size(); ++k)
         listen(k);
@@ -133,14 +133,21 @@ void FindTheTarget::listen(std::size_t k)
     }
 }
 
+void FindTheTarget::aim(int next)
+{
+    target = next;
+    hunt.aim(next);
+}
+
 /// Tests whether the piece was right.
 bool FindTheTarget::answer(std::size_t k, Point at)
 {
     const Clip piece = pieces[k];
-    if (hunt.over())
+    if (hunt.over() || !answering)
         return false;
     if (!hunt.isRight(carries[k])) {
-        missed = sounds.play(commonSound(rules.miss));
+        if (rules.miss)
+            missed = sounds.play(commonSound(rules.miss));
         miss(piece, at);
         return false;
     }

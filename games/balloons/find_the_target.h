@@ -35,6 +35,8 @@ public:
     /// A new deal: the pieces that carry `target` are right, and so many finds end it, or else one of each.
     void deal(std::span<const int> letters, int target, std::optional<int> finds = {});
     bool isRight(int letter) const { return letter == target; }
+    /// From now on the pieces that carry `next` are right, as when the targets come in an order.
+    void aim(int next) { target = next; }
     int left() const { return toFind; }
     bool over() const { return ended; }
 
@@ -73,7 +75,7 @@ struct HuntRules {
     Gesture gesture = Gesture::Tap;
     const char* find = nullptr; ///< The common sound of a right find.
     bool spoken = true; ///< Each right find speaks the letter.
-    const char* miss = "emotions/UhohLady1";
+    const char* miss = "emotions/UhohLady1"; ///< None for a game that has its own.
     /// So many finds end the round, the same piece perhaps more than once; with none, every piece that carries the
     /// target, once.
     std::optional<int> finds = {};
@@ -93,10 +95,13 @@ protected:
     /// none of the game's targets.
     bool open();
     /// From now on the pieces answer the child; each carries its target, counted from 0, or else the game's own.
-    /// Pieces that are dragged answer where they are let go over the goal.
-    void offer(std::vector<Clip> offered, std::vector<int> carried, Clip goal = {});
+    /// Pieces that are dragged answer where they are let go over the goal. So many finds end the round, or else as
+    /// the rules have it.
+    void offer(std::vector<Clip> offered, std::vector<int> carried, Clip goal = {}, std::optional<int> finds = {});
     /// A piece that has been found answers again.
     void listen(std::size_t piece);
+    /// The next target, where they come in an order.
+    void aim(int next);
     /// Plays a clip that every pop shares, such as one burst that goes to each piece, and then `after` and `done`. A
     /// pop that starts it again puts an end to the earlier one.
     void playShared(const Clip& clip, Action done, Action after);
@@ -120,6 +125,7 @@ protected:
     std::vector<int> carries; ///< The target of each piece.
     TargetHunt hunt;
     Channel missed; ///< The sound of the last wrong answer.
+    bool answering = true; ///< Otherwise the pieces let the child's answers pass unheard.
 
 private:
     bool answer(std::size_t piece, Point at);

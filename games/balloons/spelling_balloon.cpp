@@ -34,7 +34,10 @@ std::string upper(char letter)
 
 } // namespace
 
-spellingballoon::spellingballoon(Stage& stage) : Game(stage, parts::pack) {}
+spellingballoon::spellingballoon(Stage& stage)
+    : FindTheTarget(stage, {.pack = parts::pack, .music = parts::music, .targets = 0, .spoken = false, .miss = nullptr})
+{
+}
 
 Clip spellingballoon::letterField(const Clip& balloon) const
 {
@@ -48,8 +51,8 @@ Clip spellingballoon::skinOf(const Clip& balloon) const
 
 void spellingballoon::start()
 {
+    open();
     cornerBackButton();
-    music.loop(packSound(parts::music));
     // Three-letter words for the first level, four-letter words for any other number.
     const bool short3 = content.number() == 1;
     const std::vector<std::string_view> drawn =
@@ -78,7 +81,6 @@ void spellingballoon::setGame()
             child.hide().gotoAndStop(1);
             skinOf(child).show();
             balloonAry.push_back(scalingheight(child, 0.3));
-            scope.onTap(child, [this, child] { onClick(child); });
         }
     }
     sounds.play(packSound(parts::instruction), [this] { announce(); });
@@ -93,7 +95,6 @@ void spellingballoon::nextWord()
         balloon.moveTo({W / 6 + double(i) * wb, H + balloon.height()});
         skinOf(balloon).show();
     }
-    gone.clear();
     random.ShuffleArray(allWords);
     word = allWords.front();
     const std::size_t n = word.size();
@@ -106,7 +107,6 @@ void spellingballoon::nextWord()
     movie[parts::burst].gotoAndStop(1);
 
     tempBoxAry.clear();
-    counter = 0;
     for (const Clip& box : boxAry) {
         scalingheight(box.gotoAndStop(2), 0.2).field(parts::boxText).setText("");
         box[parts::boxText].setAlpha(1);
@@ -120,19 +120,20 @@ void spellingballoon::nextWord()
         }
         box.gotoAndStop(1).show();
         tempBoxAry.push_back(box);
-        ++counter;
         placing(box, (W - (1.2 * double(L) - 0.2) * wx) / 2 + wx / 2 + 1.2 * double(i) * wx, 0.4 * H);
     }
 
     std::string letters = word;
     random.ShuffleArray(letters);
     const double x0 = (W - double(n) * wb / 1.5) / 2;
+    std::vector<int> carried;
     for (std::size_t i = 0; i < balloonAry.size(); ++i) {
         const Clip& balloon = balloonAry[i];
         if (i >= n) {
             balloon.hide();
             continue;
         }
+        carried.push_back(letters[i] - 'a');
         scalingheight(balloon, 0.29).gotoAndPlay(1).show();
         letterField(balloon).field(parts::letter).setText(std::string(1, letters[i]));
         scope.tween(balloon, 1s,
@@ -143,6 +144,9 @@ void spellingballoon::nextWord()
     scope.tween(cloud, 2500ms, {.to = {.x = W / 2}, .ease = Ease::BounceOut, .onEnd = [this] { gotoReady(); }});
     movie[parts::burst].hide();
     j = 0;
+    answering = false;
+    target = mainWord.front() - 'a';
+    offer({balloonAry.begin(), balloonAry.begin() + std::ptrdiff_t(n)}, carried, {}, int(L));
 }
 
 /// Later words are announced once the balloons have come up.
@@ -157,7 +161,7 @@ void spellingballoon::announce()
 {
     firstWord = false;
     sounds.play(packSound(mainWord), [this] {
-        takesTaps = true;
+        answering = true;
         readyGame();
     });
 }
@@ -168,57 +172,58 @@ void spellingballoon::readyGame()
     box[parts::border].setAlpha(1);
 }
 
-void spellingballoon::onClick(const Clip& balloon)
+void spellingballoon::pop(const Clip& balloon, Action done)
 {
-    if (!takesTaps || std::ranges::find(gone, balloon) != gone.end())
-        return;
-    const char letter = letterField(balloon).field(parts::letter).text().front();
-    if (letter == mainWord.at(j)) {
-        letterVoice = sounds.play(packSound(upper(letter)));
-        sounds.play(packSound(parts::pop));
-        movie[parts::hand].gotoAndStop(1).hide().moveTo({2 * W, H / 2});
-        const Clip blast = movie[parts::burst].moveTo(balloon.position()).show();
-        if (!blast.playing())
-            blast.gotoAndPlay(1);
-        timelines.atEnd(blast, [blast] { blast.hide().gotoAndStop(1); });
-        takesTaps = false;
-        balloon.raise();
-        skinOf(balloon).hide();
-        scope.tween(balloon, 300ms,
-                    {.to = {.position = tempBoxAry.at(j).position()}, .ease = Ease::Linear, .onEnd = [this, balloon] {
-                         correctClick(balloon);
-                     }});
-        return;
-    }
+    const char letter = mainWord.at(j);
+    letterVoice = sounds.play(packSound(upper(letter)));
+    sounds.play(packSound(parts::pop));
+    movie[parts::hand].gotoAndStop(1).hide().moveTo({2 * W, H / 2});
+    const Clip blast = movie[parts::burst].moveTo(balloon.position()).show();
+    if (!blast.playing())
+        blast.gotoAndPlay(1);
+    timelines.atEnd(blast, [blast] { blast.hide().gotoAndStop(1); });
+    answering = false;
+    balloon.raise();
+    skinOf(balloon).hide();
+    scope.tween(balloon, 300ms,
+                {.to = {.position = tempBoxAry.at(j).position()},
+                 .ease = Ease::Linear,
+                 .onEnd = [this, balloon, letter, done = std::move(done)] {
+                     balloon.hide();
+                     tempBoxAry.at(j).gotoAndStop(1).field(parts::boxText).setText(std::string(1, letter));
+                     answering = true;
+                     if (j + 1 < mainWord.size()) {
+                         aim(mainWord.at(++j) - 'a');
+                         readyGame();
+                     }
+                     done();
+                 }});
+}
+
+void spellingballoon::miss(const Clip& balloon, Point /*at*/)
+{
     sounds.play(packSound(parts::wrong));
+    const char letter = letterField(balloon).field(parts::letter).text().front();
     if (wrongWord.find(letter) != std::string::npos) {
         // A decoy flies off, and the others stay to be tapped.
-        gone.push_back(balloon);
+        scope.offTap(balloon);
         balloon.raise();
         scope.tween(balloon, 2s, {.to = {.y = -W}, .ease = Ease::Linear});
         return;
     }
-    takesTaps = false;
+    answering = false;
     const double x = balloon.x();
     scope.tween(balloon, 100ms,
                 {.to = {.x = x + balloon.width() / 4}, .ease = Ease::Linear, .onEnd = [this, balloon, x] {
                      scope.tween(balloon, 100ms,
-                                 {.to = {.x = x}, .ease = Ease::Linear, .onEnd = [this] { takesTaps = true; }});
+                                 {.to = {.x = x}, .ease = Ease::Linear, .onEnd = [this] { answering = true; }});
                  }});
 }
 
-void spellingballoon::correctClick(const Clip& balloon)
+/// The word is spelled: the balloons fly off, and the boxes read it out.
+void spellingballoon::celebrate()
 {
-    balloon.hide();
-    const Clip box = tempBoxAry.at(j).gotoAndStop(1);
-    box.field(parts::boxText).setText(std::string(1, mainWord.at(j)));
-    takesTaps = true;
-    if (--counter > 0) {
-        ++j;
-        readyGame();
-        return;
-    }
-    takesTaps = false;
+    answering = false;
     for (const Clip& each : balloonAry)
         scope.tween(each, 1s, {.to = {.y = -2 * H}, .ease = Ease::Linear});
     k = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/balloons/find_the_target.h"
 
 namespace zunto {
 
 /// A cloud brings the picture of a word, and its letters with two decoys rise on balloons. The child pops them in
 /// the order of the spelling, each letter flying into its box; the boxes then spell the word out. Three words.
-class spellingballoon : public Game {
+class spellingballoon : public FindTheTarget {
 public:
     explicit spellingballoon(Stage& stage);
 
@@ -17,8 +17,9 @@ private:
     void gotoReady();
     void announce();
     void readyGame();
-    void onClick(const Clip& balloon);
-    void correctClick(const Clip& balloon);
+    void pop(const Clip& balloon, Action done) override;
+    void miss(const Clip& balloon, Point at) override;
+    void celebrate() override;
     void gameOverAnim();
     void victoryAnim();
     void onSoundComplete();
@@ -33,13 +34,10 @@ private:
     std::vector<Clip> balloonAry;
     std::vector<Clip> boxAry;
     std::vector<Clip> tempBoxAry;
-    std::vector<Clip> gone; ///< Decoys that have flown off.
     std::size_t j = 0;
     std::size_t k = 0;
-    int counter = 0;
     int playCount = 0;
     bool firstWord = true;
-    bool takesTaps = false;
     Channel letterVoice;
     Subscription myTimer;
 };
