@@ -76,7 +76,8 @@ FindTheTarget::FindTheTarget(Stage& stage, HuntRules huntRules)
 
 bool FindTheTarget::open()
 {
-    if (rules.targets > 0 && !content.within(rules.targets) && !(rules.zed && content.number() == ContentKey::zed))
+    const bool zed = rules.zed && content.number() == ContentKey::zed;
+    if (rules.targets > 0 && !content.within(rules.targets) && !zed)
         return false;
     target = rules.targets > 0 ? int(std::min(*content.index(), rules.targets - 1)) : 0;
     if (rules.musicOnLoad)
