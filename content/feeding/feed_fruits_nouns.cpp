@@ -19,7 +19,7 @@ namespace {
 using namespace feeding::nounCards;
 using namespace kit;
 
-constexpr Size cardSize{156, 64};
+constexpr Size cardSize{160, 78}; ///< At least 0.12 of the screen high.
 constexpr std::array<int, eaters> eaterKinds{1, 0};
 constexpr double eaterScale = 0.58;
 constexpr std::array<Point, eaters> eaterPlaces{Point{55, 205}, Point{278, 205}};
@@ -120,7 +120,7 @@ Pack feedFruitsNouns()
     const Art word = cardClip();
     for (int k = 0; k < cards; ++k)
         all.place(contract::numbered(feeding::nounCards::card, k + 1), word)
-            .at(k % 2 ? -140 : -305, k < 2 ? -170 : -88);
+            .at(k % 2 ? -140 : -308, k < 2 ? -178 : -84);
     all.place(contract::numbered(feeding::nounCards::card, cards + 1), word).at(166, -232).stopped();
     for (int k = 0; k < fruits; ++k)
         all.place(contract::numbered(fruit, k + 1), picture(fruitWords[std::size_t(k)], 82)).at(fruitPlace(k));
