@@ -100,8 +100,10 @@ void FeedFruitsNouns::fed(const CardTarget& target, const std::string& word)
     sounds.play(packVoice(word));
     ++hitCount;
     for (int k = 1; k <= nc::eaters; ++k) {
-        if (zone(k) == target.clip)
+        if (zone(k) == target.clip) {
+            fedWords[std::size_t(k - 1)] = word;
             textAt(eater(k).gotoAndStop(nc::Fed), nc::fedText).setText(word);
+        }
     }
     std::erase_if(round.targets, [&](const CardTarget& free) { return free.clip == target.clip; });
     if (hitCount < nc::nounsARound)
@@ -144,7 +146,9 @@ void FeedFruitsNouns::eaten(const Clip& fruit)
     actMc.addAt(fruit.hide(), currIndex);
     const Clip eating = eater(1).gotoAndStop(nc::Eating)[nc::eating];
     textAt(eating, nc::eatingText).setText(NounText);
-    scope.atFrame(eating, eating.frameCount(), [this] { eater(1).gotoAndStop(nc::Fed); });
+    // Back from eating, its card is drawn anew, and shows again the noun that it took.
+    scope.atFrame(eating, eating.frameCount(),
+                  [this] { textAt(eater(1).gotoAndStop(nc::Fed), nc::fedText).setText(fedWords[0]); });
     if (count >= nc::rounds) {
         ending.confetitycode(
             actMc[contract::confetti].gotoAndStop(1),

@@ -3,6 +3,8 @@
 #include "games/kit/card_rounds.h"
 #include "games/kit/game.h"
 
+#include <array>
+
 namespace zunto {
 
 /// Two eaters wait beside four word cards, two of them nouns. The child gives each eater a noun, which it speaks, and
@@ -33,6 +35,7 @@ private:
     int hitCount = 0;
     int count = 0; ///< Fruits eaten in the visit.
     std::string NounText; ///< The noun fed last.
+    std::array<std::string, 2> fedWords; ///< The noun that each eater took this round.
     int currIndex = 0; ///< The held fruit's place among its siblings before it was raised.
 };
 

@@ -103,9 +103,9 @@ TEST(FeedFruitsNouns, OnlyTheFirstEaterEatsAFruitAndSaysTheNounFedSecondAgain)
     Visit visit{"FeedFruitsNouns"};
     Child& child = visit.child;
     const std::vector<Clip> dealt = cards(visit);
-    child.dragOnto(dealt[1], visit["actMc/target2"]);
     child.dragOnto(dealt[0], visit["actMc/target1"]);
-    const std::string second = wordOn(dealt[0]);
+    child.dragOnto(dealt[1], visit["actMc/target2"]);
+    const std::string second = wordOn(dealt[1]);
     const Clip fruit = visit["actMc/f3"];
     const Point home = fruit.position();
     const int place = fruit.index();
@@ -126,6 +126,7 @@ TEST(FeedFruitsNouns, OnlyTheFirstEaterEatsAFruitAndSaysTheNounFedSecondAgain)
     EXPECT_EQ(eater1["eating"]["in1"]["in2"]["in3"].field("txt").text(), second);
     EXPECT_TRUE(visit["actMc/victoryAnimation"].visible());
     ASSERT_TRUE(child.waitUntil([&] { return eater1.frame() == nc::Fed; }));
+    EXPECT_EQ(fedOn(eater1), wordOn(dealt[0])) << "back from eating, it shows the noun that it took";
     ASSERT_TRUE(child.waitUntil([&] { return eater1.frame() == nc::Waiting; })) << "the next round";
     EXPECT_FALSE(fruit.visible()) << "an eaten fruit stays gone";
 }
