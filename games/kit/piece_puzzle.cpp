@@ -1,6 +1,10 @@
 #include "games/kit/piece_puzzle.h"
 
+#include "games/kit/draws.h"
 #include "games/kit/names.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace zunto {
 
@@ -34,7 +38,9 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
         incomplete.show();
     for (const Clip& piece : pieces) {
         homes.push_back(piece.position());
-        outlineOf(piece.show()).show();
+        const Clip outline = outlineOf(piece.show()).show();
+        if (rules.fillsOutline)
+            outline.gotoAndStop(2);
         if (rules.popIn)
             piece.setScale(0);
         dragging.offer(piece, {.onPickUp =
@@ -48,6 +54,39 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
     }
     if (rules.popIn)
         scope.after(500ms, [this] { fn_tweenFinish(); });
+}
+
+void PiecePuzzle::playRounds(Random& random, PieceRounds visit)
+{
+    draws = &random;
+    series = std::move(visit);
+    shown.clear();
+    nextRound();
+}
+
+void PiecePuzzle::nextRound()
+{
+    std::vector<int> numbers(std::size_t(std::max(series.pictures, 0)));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    const auto picture =
+        drawWhere(*draws, numbers, [this](int n) { return std::ranges::find(shown, n) == shown.end(); });
+    if (!picture) { // Fewer pictures than rounds: the visit ends with those it had.
+        if (series.finished)
+            series.finished();
+        return;
+    }
+    shown.push_back(*picture);
+    putBack();
+    dragAndDrop(series.setUp(*picture), {}, [this, picture = *picture] {
+        series.solved(picture, [this] {
+            if (std::ssize(shown) >= series.rounds) {
+                if (series.finished)
+                    series.finished();
+                return;
+            }
+            between = scope.after(series.between, [this] { nextRound(); });
+        });
+    });
 }
 
 void PiecePuzzle::withdraw()
@@ -83,6 +122,10 @@ Drop PiecePuzzle::onUpDragDrop(const Clip& piece)
     }
     scope.play(rules.rightDrop);
     piece.moveTo(target.position());
+    if (rules.fillsOutline) {
+        target.gotoAndStop(1);
+        piece.hide();
+    }
     if (rules.onPlaced)
         rules.onPlaced(piece);
     if (++correctDragDrop == pieces.size()) {

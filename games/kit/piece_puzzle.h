@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/dragging.h"
+#include "runtime/base/random.h"
 #include "runtime/files/location.h"
 
 namespace zunto {
@@ -14,11 +15,26 @@ struct PieceRules {
     std::optional<Location> pickUp;
     /// The placed pieces, their outlines and the picture that lacks them are hidden once the last has snapped.
     bool hideWhenSolved = true;
+    /// The outline shows its piece once it is in: it waits empty on its frame 2, and goes to its frame 1 as the piece
+    /// lands there and hides.
+    bool fillsOutline = false;
     /// Where a piece goes, when that is not the sibling that `targetOf` names.
     std::function<Clip(const Clip& piece)> outline;
     std::function<void(const Clip&)> onPickUp;
     std::function<void(const Clip&)> onPlaced; ///< After the piece has snapped and before the puzzle is solved.
     std::function<void(const Clip&)> onMissed;
+};
+
+/// A visit of puzzles one after another, each on a picture drawn among those not shown yet.
+struct PieceRounds {
+    int pictures = 1; ///< The pictures are numbered from 1 to this.
+    int rounds = 1;
+    /// Shows picture n waiting for its pieces, and gives them.
+    std::function<std::vector<Clip>(int picture)> setUp;
+    /// Plays once picture n is whole, and calls `next` when it is over.
+    std::function<void(int picture, Action next)> solved;
+    Action finished; ///< Once the last round's `solved` is over.
+    Duration between = 500ms; ///< From one round's `next` to the next round.
 };
 
 /// Pieces that the child drags onto their outlines. A piece's outline is the sibling that has its name with "Target"
@@ -37,6 +53,8 @@ public:
 
     /// Shows the puzzle and offers its pieces. When the last piece has snapped, the action runs.
     void dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePicture, Action solved);
+    /// Plays the rounds of a visit, each with `dragAndDrop`, and the pieces of a round put back where they waited.
+    void playRounds(Random& random, PieceRounds visit);
     /// No piece can be picked up any more; one that is held stays where it is.
     void withdraw();
     /// Puts the pieces of the last puzzle back where they waited.
@@ -47,6 +65,7 @@ public:
 private:
     Clip outlineOf(const Clip& piece) const { return rules.outline ? rules.outline(piece) : targetOf(piece); }
     void fn_tweenFinish();
+    void nextRound();
     Drop onUpDragDrop(const Clip& piece);
 
     Scope& scope;
@@ -58,6 +77,10 @@ private:
     Action onSolved;
     std::size_t grown = 0; ///< Pieces that have begun to pop in.
     std::size_t correctDragDrop = 0;
+    Random* draws = nullptr;
+    PieceRounds series;
+    std::vector<int> shown; ///< The pictures of the visit so far.
+    Subscription between;
 };
 
 } // namespace zunto

@@ -1,111 +1,79 @@
 #include "games/puzzles/household_puzzles.h"
 
-#include "games/kit/draws.h"
 #include "games/kit/names.h"
 #include "games/puzzles/contract.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace zunto {
-namespace {
 
 using namespace puzzles::things;
 
-const Location whoosh = commonSound("Sfx/Sfx4");
-
-const Thing& thing(int n)
-{
-    return objects[std::size_t(n - 1)];
-}
-
-} // namespace
-
 /// A piece's place is the part of the picture that bears its name, and shows the piece once it is in.
 puzzlesThingsAroundYou::puzzlesThingsAroundYou(Stage& stage)
-    : Game(stage, key),
-      puzzle(scope, {.rightDrop = commonSound("Sfx/SfxComputerError14"),
-                     .wrongDrop = commonSound("Sfx/SfxComputerError28"),
-                     .pickUp = commonSound("Sfx/Sfx pick"),
-                     .hideWhenSolved = false,
-                     .outline = [this](const Clip& piece) { return picture()[piece.name()]; },
-                     .onPlaced = [this](const Clip& piece) { picture()[piece.hide().name()].gotoAndStop(1); }})
+    : Game(stage, key), puzzle(scope, {.rightDrop = commonSound("Sfx/SfxComputerError14"),
+                                       .wrongDrop = commonSound("Sfx/SfxComputerError28"),
+                                       .pickUp = commonSound("Sfx/Sfx pick"),
+                                       .hideWhenSolved = false,
+                                       .fillsOutline = true,
+                                       .outline = [this](const Clip& piece) { return picture()[piece.name()]; }})
 {
-}
-
-Clip puzzlesThingsAroundYou::overView() const
-{
-    return movie[overview];
 }
 
 Clip puzzlesThingsAroundYou::picture() const
 {
-    return overView()[total][pictureOf(roNo)];
+    const Clip all = movie[overview][total];
+    return all[pictureOf(all.frame())];
 }
 
 void puzzlesThingsAroundYou::start()
 {
     music.loop(packSound(puzzles::things::music));
-    arrForCheck = {0};
-    fitCentred(overView(), 1.01);
+    fitCentred(movie[overview], 1.01);
     movie[loadingScreen].gotoAndStop(1);
-    scalingAndPositioning();
+    puzzle.playRounds(
+        random,
+        {.pictures = int(objects.size()),
+         .rounds = perVisit,
+         .setUp = [this](int shown) { return setUp(shown); },
+         .solved = [this](int shown, Action next) { solved(shown, std::move(next)); },
+         .finished = [this] { ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}}); }});
 }
 
-/// The next picture, drawn among those not yet shown, waits with its places empty and its pieces beside it.
-void puzzlesThingsAroundYou::scalingAndPositioning()
+/// The picture waits with its places empty, and each piece beside it shows its part of the picture.
+std::vector<Clip> puzzlesThingsAroundYou::setUp(int shown) const
 {
-    std::vector<int> numbers(objects.size());
-    std::iota(numbers.begin(), numbers.end(), 1);
-    roNo =
-        *drawWhere(random, numbers, [this](int n) { return std::ranges::find(arrForCheck, n) == arrForCheck.end(); });
-    arrForCheck.push_back(roNo);
-
-    overView()[total].gotoAndStop(roNo);
+    movie[overview][total].gotoAndStop(shown);
     picture().gotoAndStop(1);
-    puzzle.putBack();
-    const std::vector<Clip> all = numberedChildren(overView(), piece);
+    const std::vector<Clip> all = numberedChildren(movie[overview], piece);
     for (const Clip& each : all) {
-        picture()[each.name()].gotoAndStop(2);
-        each.gotoAndStop(roNo);
-        overView()[copy + each.name()].hide(); // The piece itself is dragged.
+        each.gotoAndStop(shown);
+        movie[overview][copy + each.name()].hide(); // The piece itself is dragged.
     }
-    puzzle.dragAndDrop(all, {}, [this] { solved(); });
+    return all;
 }
 
-/// The picture shines, and is named once the shine is over.
-void puzzlesThingsAroundYou::solved()
+/// The picture shines and is named; a second later the thing goes off with its own sound, and slides out of the
+/// screen.
+void puzzlesThingsAroundYou::solved(int shown, Action next)
 {
+    const Thing& thing = objects[std::size_t(shown - 1)];
     picture().gotoAndStop(2);
-    timelines.atEnd(picture()[effect], [this] {
+    timelines.atEnd(picture()[effect], [this, &thing, next] {
         picture()[effect].gotoAndStop(1);
-        sounds.play(commonVoice(thing(roNo).name));
-        pending = scope.after(1000ms, [this] { startAnim(); });
+        sounds.play(commonVoice(thing.name));
+        pending = scope.after(1000ms, [this, &thing, next] {
+            const Clip leaving = picture().gotoAndStop(3)[goingOut].show().gotoAndPlay(1);
+            cues = timelines.soundCues(leaving,
+                                       {{soundsItself, commonSound(thing.sound)}, {whooshes, commonSound("Sfx/Sfx4")}});
+            timelines.atLabel(leaving, outOfScreen, [this, leaving, next] {
+                cues.cancel();
+                scope.tween(leaving, 1s, {.to = {.x = -W}, .onEnd = [this, leaving, next] {
+                                              scope.killTweens(leaving);
+                                              leaving.gotoAndStop(1).show();
+                                              next();
+                                          }});
+            });
+        });
     });
-}
-
-/// The thing goes off with its own sound, and then slides out of the screen.
-void puzzlesThingsAroundYou::startAnim()
-{
-    picture().gotoAndStop(3);
-    const Clip leaving = picture()[goingOut].show().gotoAndPlay(1);
-    cues = timelines.soundCues(leaving, {{soundsItself, commonSound(thing(roNo).sound)}, {whooshes, whoosh}});
-    timelines.atLabel(leaving, outOfScreen, [this, leaving] {
-        cues.cancel();
-        scope.tween(leaving, 1s, {.to = {.x = -W}, .onEnd = [this] { lastSetting(); }});
-    });
-}
-
-void puzzlesThingsAroundYou::lastSetting()
-{
-    const Clip leaving = picture()[goingOut];
-    scope.killTweens(leaving);
-    leaving.gotoAndStop(1).show();
-    if (++selectedVehicles > perVisit) {
-        ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
-        return;
-    }
-    pending = scope.after(500ms, [this] { scalingAndPositioning(); });
 }
 
 } // namespace zunto

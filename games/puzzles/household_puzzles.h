@@ -13,18 +13,12 @@ public:
 
 private:
     void start() override;
-    void scalingAndPositioning();
-    void solved();
-    void startAnim();
-    void lastSetting();
+    std::vector<Clip> setUp(int shown) const;
+    void solved(int shown, Action next);
 
-    Clip overView() const;
     Clip picture() const;
 
     PiecePuzzle puzzle;
-    std::vector<int> arrForCheck;
-    int selectedVehicles = 1;
-    int roNo = 0;
     Subscription cues;
     Subscription pending;
 };
