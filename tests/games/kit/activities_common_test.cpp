@@ -14,7 +14,11 @@ TEST(ActivitiesCommon, TheEndScreenCoversAnyScreenAndEndsTheItemAtItsLastFrame)
         const Clip backButton = visit.stage().root()["actHome"];
         EXPECT_FALSE(cover.visible() || medal.visible());
 
+        // The cover waits unseen a few frames before it shows.
         ASSERT_TRUE(visit.playUntil([&] { return cover.visible(); }));
+        EXPECT_EQ(cover.alpha(), 0);
+        EXPECT_FALSE(medal.showing());
+        ASSERT_TRUE(visit.playUntil([&] { return cover.alpha() > 0; }));
         EXPECT_FALSE(backButton.visible());
         EXPECT_NEAR(distance(cover.rootBounds().origin(), {}), 0, 0.01);
         EXPECT_NEAR(distance({cover.width(), cover.height()}, {screen.width, screen.height}), 0, 0.01);

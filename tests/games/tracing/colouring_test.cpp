@@ -159,7 +159,9 @@ TEST(Colouring, TheFinishedPictureComesAliveInTheChildsColoursAndIsNamedInSilenc
     EXPECT_TRUE(visit.sounding("Rhyme * BG"));
     EXPECT_NEAR(millisecondsUntil(visit, [&] { return visit.sounding("pig"); }), 800, 50);
     EXPECT_FALSE(visit.sounding("Rhyme * BG"));
-    EXPECT_NEAR(millisecondsUntil(visit, [&] { return visit["cover"].visible(); }), 2200, 50);
+    // The end screen's cover waits unseen for eight of the stage's frames before it shows.
+    EXPECT_NEAR(millisecondsUntil(visit, [&] { return visit["cover"].visible() && visit["cover"].alpha() > 0; }),
+                2200 + 8 * 1000 / visit.stage().frameRate(), 50);
 }
 
 TEST(Colouring, CrayonsColourWhatTheirTipsPassAndTheEndWaitsForTheRelease)
@@ -187,7 +189,9 @@ TEST(Colouring, CrayonsColourWhatTheirTipsPassAndTheEndWaitsForTheRelease)
     visit.takeHeard();
     EXPECT_EQ(visit.timesHeard("kite"), 0);
     visit.child.release();
-    EXPECT_NEAR(millisecondsUntil(visit, [&] { return visit["cover"].visible(); }), 2200, 50);
+    // The end screen's cover waits unseen for eight of the stage's frames before it shows.
+    EXPECT_NEAR(millisecondsUntil(visit, [&] { return visit["cover"].visible() && visit["cover"].alpha() > 0; }),
+                2200 + 8 * 1000 / visit.stage().frameRate(), 50);
     EXPECT_THAT(visit.takeHeard(), ElementsAre("kite", "finish"));
 }
 
