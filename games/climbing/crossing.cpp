@@ -54,7 +54,7 @@ void Crossing::hopSaying(std::vector<Point> stops, std::vector<std::string_view>
             sounds.play(packSound(voices[stop]));
         return true;
     };
-    hopAlong(std::move(stops), say, std::move(across), std::move(first));
+    hopAlong(std::move(stops), say, std::move(across), first);
 }
 
 void Crossing::hopOn(std::vector<Point> stops, std::size_t at, std::function<bool(std::size_t)> landed, Action across,
