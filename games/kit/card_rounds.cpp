@@ -44,6 +44,8 @@ void CardRound::offer(const std::vector<Clip>& cards)
                                           scope.play(*rules.pickUp);
                                       if (rules.raise)
                                           rules.raise(held).raise();
+                                      if (rules.onPickUp)
+                                          rules.onPickUp(held);
                                   },
                               .judge = [this](const Clip& held) { return judge(held); },
                               .raised = !rules.raise});
@@ -59,6 +61,8 @@ void CardRound::withdrawAll()
 
 Drop CardRound::judge(const Clip& card)
 {
+    if (rules.onRelease)
+        rules.onRelease(card);
     const auto judging =
         std::ranges::find_if(targets, [&](const CardTarget& target) { return card.overlaps(target.clip); });
     const std::string word = rules.text(card).text();

@@ -31,6 +31,10 @@ struct CardRules {
     std::optional<Location> pickUp;
     /// What rises above its siblings at the pick-up: the card, unless this names another clip.
     std::function<Clip(const Clip& card)> raise;
+    /// After the pick-up sound, as the card is taken up.
+    std::function<void(const Clip& card)> onPickUp;
+    /// As the card is let go, wherever it falls, before it is judged.
+    std::function<void(const Clip& card)> onRelease;
     /// The card lies on a target that takes its word. It has been hidden and put back where it was picked up, and
     /// cannot be picked up again.
     std::function<void(const Clip& card, const CardTarget& target, const std::string& word)> onRight;

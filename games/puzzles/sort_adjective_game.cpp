@@ -14,7 +14,15 @@ const Location chime = commonSound("Sfx/SfxWindChime4");
 
 } // namespace
 
-SortAdjectiveGame::SortAdjectiveGame(Stage& stage) : Game(stage, key) {}
+SortAdjectiveGame::SortAdjectiveGame(Stage& stage)
+    : Game(stage, key), round(scope, {.text = [](const Clip& card) { return card.field(word); },
+                                      .pickUp = pick,
+                                      .onPickUp = [this](const Clip& card) { onDown(card); },
+                                      .onRelease = [this](const Clip&) { onUp(); },
+                                      .onRight = [this](const Clip&, const CardTarget& box,
+                                                        const std::string& shown) { rightAns(box.clip, shown); }})
+{
+}
 
 void SortAdjectiveGame::start()
 {
@@ -76,6 +84,8 @@ void SortAdjectiveGame::getText()
         const Clip holder = movie[boxes[std::size_t(k)]][labelHolders[std::size_t(k)]][labelField];
         holder.field(word).setText((k == 0) == nounOnFirst ? nounLabel : adjectiveLabel);
     }
+    // The noun box is asked first, so a card over both is judged there alone.
+    round.targets = {{nounBox(), oneOf(dealtNouns)}, {adjectiveBox(), oneOf(adjectiveWordList)}};
 }
 
 void SortAdjectiveGame::getObject()
@@ -86,9 +96,7 @@ void SortAdjectiveGame::getObject()
     }
     --act_count;
     const Clip noun = movie[nounCard].show();
-    dragging.withdraw(noun);
     const Clip adjective = movie[adjectiveCard].show();
-    dragging.withdraw(adjective);
     const bool nounFirst = random.randomRange(1, 2) == 1;
     noun.setX(nounFirst ? 1.25 * W : 1.75 * W);
     adjective.setX(nounFirst ? 1.75 * W : 1.25 * W);
@@ -126,17 +134,11 @@ void SortAdjectiveGame::showMonster(const char* label)
     idle = timelines.playOnce(character[ideal], [this] { showMonster(thinking); });
 }
 
-void SortAdjectiveGame::offer(const Clip& card)
-{
-    dragging.offer(card, {.onPickUp = [this](const Clip& held) { onDown(held); },
-                          .judge = [this](const Clip& dropped) { return onUp(dropped); }});
-}
-
 void SortAdjectiveGame::startDragging()
 {
-    offer(movie[nounCard]);
+    round.offer({movie[nounCard]});
     if (act_count != pairs - 1 || adjectiveOpen)
-        offer(movie[adjectiveCard]);
+        round.offer({movie[adjectiveCard]});
     if (act_count == pairs - 1 && !adjectiveOpen)
         getTutorial();
 }
@@ -157,11 +159,6 @@ void SortAdjectiveGame::tweenTapHand()
                     {.to = {.x = box.x(), .y = box.y() - box.height() / 2}, .onEnd = [this] { getTutorial(); }});
 }
 
-Clip SortAdjectiveGame::boxFor(const Clip& card) const
-{
-    return card.name() == nounCard ? nounBox() : adjectiveBox();
-}
-
 void SortAdjectiveGame::onDown(const Clip& card)
 {
     handPress.cancel();
@@ -170,37 +167,24 @@ void SortAdjectiveGame::onDown(const Clip& card)
     if (!adjectiveOpen) {
         adjectiveOpen = true;
         if (card.name() == nounCard)
-            offer(movie[adjectiveCard]);
+            round.offer({movie[adjectiveCard]});
     }
-    sounds.play(pick);
     if (movie[puzzles::sorting::monster].label() == ideal) {
         idle.cancel();
         showMonster(thinking);
     }
-    const Clip box = boxFor(card).gotoAndPlay(2);
+    const Clip box = (card.name() == nounCard ? nounBox() : adjectiveBox()).gotoAndPlay(2);
     boxLoop = scope.eachFrame([box] {
         if (box.atLastFrame())
             box.gotoAndPlay(2);
     });
 }
 
-Drop SortAdjectiveGame::onUp(const Clip& card)
+void SortAdjectiveGame::onUp()
 {
     boxLoop.cancel();
     for (const char* box : boxes)
         movie[box].gotoAndStop(1);
-    const bool isNoun = card.name() == nounCard;
-    // The noun box is asked first, so a card over both is judged there alone.
-    Clip taker;
-    if (card.overlaps(nounBox()))
-        taker = isNoun ? nounBox() : Clip{};
-    else if (card.overlaps(adjectiveBox()))
-        taker = isNoun ? Clip{} : adjectiveBox();
-    if (!taker)
-        return Drop::Returned;
-    card.moveTo(dragging.home()).hide();
-    rightAns(taker, card.field(word).text());
-    return Drop::Taken;
 }
 
 void SortAdjectiveGame::rightAns(const Clip& box, const std::string& shown)
