@@ -59,8 +59,16 @@ Art label()
 Art animalClip(const Drawing& look)
 {
     ClipBuilder animal;
+    // A pale card behind the animal and its labels, so that each animal and its column read as one, and the animal
+    // stands on something rather than in the air of the scene.
+    const Rect column{-130, -animalSide - 24, 260, animalSide + 24 + 12 + perAnimal * 54.0 + 24};
+    Drawing back;
+    back.fill(rectangle({column.x, column.y + 6, column.width, column.height}, 30), ink.withAlpha(0.12));
+    back.fill(rectangle(column, 30), white.withAlpha(0.6), white, 4);
+    back.fill(rectangle({column.x + 18, 4, column.width - 36, 4}, 2), white);
+    animal.place(back).at(0, 0);
     Drawing stand;
-    stand.fill(ellipse({0, 6}, animalSide * 0.45, 16), ink.withAlpha(0.15));
+    stand.fill(ellipse({0, 6}, animalSide * 0.42, 14), ink.withAlpha(0.15));
     animal.place(stand).at(0, 0);
     animal.place(look.moved(0, -look.bounds().bottom())).at(0, 0);
     for (int k = 1; k <= perAnimal; ++k)
