@@ -100,6 +100,32 @@ Art victoryClip()
     return cheer.lasts(medal.frames());
 }
 
+/// What the snowman has from the start: twig arms behind his middle, and a scarf between his head and his middle.
+/// His face and hat come when he is finished.
+Drawing snowmanArms()
+{
+    Drawing arms;
+    const Colour twig = darker(brown, 0.1);
+    for (const double side : {-1.0, 1.0}) {
+        const auto at = [side](double x, double y) { return Point{104 + side * x, y}; };
+        arms.stroke(line({at(60, 36), at(150, -36)}), twig, 9);
+        arms.stroke(line({at(124, -15), at(150, -62)}), twig, 7);
+        arms.stroke(line({at(136, -26), at(176, -40)}), twig, 6);
+    }
+    return arms;
+}
+
+Drawing snowmanScarf()
+{
+    Drawing scarf;
+    scarf.fill(rectangle({104 - 62, -46, 124, 22}, 11), kit::painted(red), darker(red, 0.25), 3);
+    scarf.fill(polygon({{104 + 18, -32}, {104 + 48, -30}, {104 + 60, 6}, {104 + 32, 8}}, 6), kit::painted(red),
+               darker(red, 0.25), 3);
+    for (const double y : {-6.0, 1.0})
+        scarf.stroke(line({{104 + 31, y}, {104 + 57, y - 1}}), lighter(red, 0.5), 3);
+    return scarf;
+}
+
 /// The snowman's face and hat, which come at each round's end.
 Art snowmanFace()
 {
@@ -123,13 +149,17 @@ Pack nounTargets(const Look& look)
                                                  : std::array<Point, nouns>{{{66, -150}, {110, 16}, {66, 176}}};
     const std::array<double, nouns> radii{95, 80, 66};
     const std::array<Colour, nouns> colours{orange, purple, teal};
+    if (snow)
+        all.place(snowmanArms()).passThrough();
     for (int k = 0; k < nouns; ++k) {
         const Drawing body =
             snow ? snowball(radii[std::size_t(k)]) : planet(radii[std::size_t(k)], colours[std::size_t(k)]);
         all.place("t" + std::to_string(k + 1) + targetMark, target(body)).at(places[std::size_t(k)]).stopped();
     }
-    if (snow)
+    if (snow) {
+        all.place(snowmanScarf()).passThrough();
         all.place(extra, snowmanFace()).at(104, -120).hidden().passThrough();
+    }
     for (int k = 0; k < cards; ++k)
         all.place("o" + std::to_string(k + 1), card(look.wordInChild)).at(cardPlaces[std::size_t(k)]).stopped();
     all.place(character, characterClip(!snow)).height(200).at(296, 200).stopped();
