@@ -147,22 +147,30 @@ Art homePanel()
 {
     Drawing still;
     const double foot = height - 40;
-    still.fill(rectangle({700, foot - 250, 16, 250}, 6), kit::painted(darker(wood, 0.2)));
-    still.fill(
-        polygon({{716, foot - 240}, {860, foot - 240}, {890, foot - 205}, {860, foot - 170}, {716, foot - 170}}, 8),
-        kit::painted(wood), darker(wood, 0.35), 5);
-    still.fill(polygon({{750, foot - 222},
-                        {820, foot - 222},
-                        {820, foot - 236},
-                        {850, foot - 205},
-                        {820, foot - 174},
-                        {820, foot - 188},
-                        {750, foot - 188}},
+    // On the widest screens the ride stops while the panel's last 256 units (0.4 of its height) are still in sight,
+    // so the sign, the flag and its buoy all stand left of them, and are gone when the puzzle begins.
+    constexpr double signAt = 500;
+    constexpr double flagAt = 770;
+    still.fill(rectangle({signAt, foot - 250, 16, 250}, 6), kit::painted(darker(wood, 0.2)));
+    still.fill(polygon({{signAt + 16, foot - 240},
+                        {signAt + 160, foot - 240},
+                        {signAt + 190, foot - 205},
+                        {signAt + 160, foot - 170},
+                        {signAt + 16, foot - 170}},
+                       8),
+               kit::painted(wood), darker(wood, 0.35), 5);
+    still.fill(polygon({{signAt + 50, foot - 222},
+                        {signAt + 120, foot - 222},
+                        {signAt + 120, foot - 236},
+                        {signAt + 150, foot - 205},
+                        {signAt + 120, foot - 174},
+                        {signAt + 120, foot - 188},
+                        {signAt + 50, foot - 188}},
                        3),
                white);
     // The flag that says a diver is below: red, with a white stripe from corner to corner.
-    const Rect flag{980, 150, 140, 100};
-    still.fill(rectangle({970, 140, 10, 300}, 4), kit::painted(grey));
+    const Rect flag{flagAt + 10, 150, 140, 100};
+    still.fill(rectangle({flagAt, 140, 10, 300}, 4), kit::painted(grey));
     still.fill(rectangle(flag, 6), red);
     still.add(Drawing{}
                   .fill(polygon({{flag.x, flag.y},
@@ -171,14 +179,14 @@ Art homePanel()
                                  {flag.right() - 28, flag.bottom()}}),
                         white)
                   .clipped(rectangle(flag, 6)));
-    still.add(kit::shaded(circle({975, 450}, 46), red));
-    still.fill(rectangle({929, 438, 92, 22}), white.withAlpha(0.9));
-    still.stroke(line({{975, 496}, {975, foot}}), darker(grey, 0.2), 4);
-    still.add(kit::rock(Colour::rgb(0x8F9BC9)).scaled(1.2).moved(975, foot));
+    still.add(kit::shaded(circle({flagAt + 5, 450}, 46), red));
+    still.fill(rectangle({flagAt - 41, 438, 92, 22}), white.withAlpha(0.9));
+    still.stroke(line({{flagAt + 5, 496}, {flagAt + 5, foot}}), darker(grey, 0.2), 4);
+    still.add(kit::rock(Colour::rgb(0x8F9BC9)).scaled(1.2).moved(flagAt + 5, foot));
     ClipBuilder panel;
     panel.frame({0, 0, homeWidth, height}).passThrough();
     panel.place(still).passThrough();
-    panel.place(kit::places::risingBubbles()).at(1060, 420).passThrough();
+    panel.place(kit::places::risingBubbles()).at(flagAt + 90, 420).passThrough();
     panel.place(border, Art{});
     return panel;
 }
