@@ -1,3 +1,5 @@
+#include "content/shooting/catapult_art.h"
+
 #include "content/kit/celebration.h"
 #include "content/kit/effects.h"
 #include "content/kit/hints.h"
@@ -73,15 +75,14 @@ Drawing catapultArm()
 }
 
 /// Wound back, then flung forward, with the fruit in its bucket until the frame of the release.
-Art catapultClip()
+Art catapultClip(const std::function<Art(double)>& fruits)
 {
     ClipBuilder clip;
     clip.place(catapultBase());
     Placing& arm = clip.place(catapultArm()).at(pivot).rotated(-55);
     arm.key(6, Ease::QuadOut).rotated(-72).key(released, Ease::QuadIn).rotated(25).key(14, Ease::QuadOut).rotated(12);
     arm.key(24, Ease::SineInOut).rotated(-55);
-    Placing& fruit =
-        clip.place(innerFruit, fruitOfEachKind(70)).frames(1, released - 1).at(bucketAt(-55) + Point{0, 4});
+    Placing& fruit = clip.place(innerFruit, fruits(70)).frames(1, released - 1).at(bucketAt(-55) + Point{0, 4});
     fruit.key(6, Ease::QuadOut).at(bucketAt(-72)).key(released - 1, Ease::QuadIn).at(bucketAt(10));
     ClipBuilder marker;
     marker.frame(Rect::centred({}, 2, 2));
@@ -95,7 +96,8 @@ struct Points {
 };
 
 /// Stands with its right edge and its middle on the origin, so that the game can put it at the edge of the screen.
-Art monsterClip(const Monster& rig)
+/// Each cheer is its own frame from 4, with the stars in another colour.
+Art monsterClip(const Monster& rig, int cheers)
 {
     constexpr Point feet{-200, 190};
     const Point mouth = feet + rig.mouth;
@@ -118,20 +120,27 @@ Art monsterClip(const Monster& rig)
     splashed.lasts(40).label(8, "UhohLady1");
     clip.place(splat, splashed).onFrame(3).at(feet);
 
-    ClipBuilder winning;
-    winning.place(acting(rig, MonsterMood::Pleased));
-    winning.place(twinkles(Rect::centred({0, -220}, 360, 220), 6, yellow));
-    winning.lasts(48).label(3, "Boing1").label(27, "Boing1").label(14, "Whistle3");
-    clip.place(win, winning).onFrame(4).at(feet);
-    return clip.stop(1).stop(2).stop(3).stop(4);
+    constexpr std::array<Colour, 3> stars{yellow, pink, sky};
+    for (int k = 0; k < cheers; ++k) {
+        ClipBuilder winning;
+        winning.place(acting(rig, MonsterMood::Pleased));
+        winning.place(twinkles(Rect::centred({0, -220}, 360, 220), 6, stars[std::size_t(k) % stars.size()]));
+        winning.lasts(48);
+        if (cheers == 1)
+            winning.label(3, "Boing1").label(27, "Boing1").label(14, "Whistle3");
+        clip.place(win, winning).onFrame(4 + k).at(feet);
+    }
+    for (int frame = 1; frame <= 3 + cheers; ++frame)
+        clip.stop(frame);
+    return clip;
 }
 
-Art cardClip(double textSize)
+Art cardClip(const CatapultScene& scene)
 {
     ClipBuilder clip;
     clip.place(card({230, 220}, orange));
-    clip.place(cardFruit, fruitOfEachKind(84)).at(0, -54);
-    clip.place(cardText, textField(Rect::centred({0, 48}, 214, 104), textSize, ink));
+    clip.place(cardFruit, scene.fruits(84)).at(0, -54);
+    clip.place(cardText, textField(Rect::centred({0, 48}, 214, 104), scene.textSize, ink));
     return clip;
 }
 
@@ -144,31 +153,39 @@ Drawing groundStrip()
     return strip;
 }
 
-void placeCatapultGame(MovieBuilder& movie, int screen, double textSize, const Monster& rig)
+} // namespace
+
+void placeCatapultGame(MovieBuilder& movie, const CatapultScene& scene)
 {
     movie.place(background, scenery(Scenery::Garden));
-    movie.place(ground, groundStrip());
-    movie.place(sling, catapultClip());
-    movie.place(parts::monster, monsterClip(rig));
+    if (scene.confettiScene)
+        movie.place(ground, groundStrip());
+    movie.place(sling, catapultClip(scene.fruits));
+    movie.place(parts::monster, monsterClip(scene.rig, scene.cheers));
     for (int k = 1; k <= cards; ++k)
-        movie.place(contract::numbered(parts::card, k), cardClip(textSize));
+        movie.place(contract::numbered(parts::card, k), cardClip(scene));
     for (int k = 1; k <= 3; ++k)
         movie.place(contract::numbered(parts::splash, k), kit::splash(splashColours[std::size_t(k - 1)], k))
             .hidden()
             .stopped()
             .passThrough();
-    movie.place(flyingFruit, fruitOfEachKind(120)).hidden().passThrough();
+    movie.place(flyingFruit, scene.fruits(120)).hidden().passThrough();
     ClipBuilder banner;
-    banner.place(kit::banner({700, 120}, green));
-    banner.place(questionText, textField(Rect::centred({0, -6}, 560, 80), 52, ink));
+    const double drop = scene.bannerHangs ? 60 : 0;
+    banner.place(kit::banner({700, 120}, green)).at(0, drop);
+    banner.place(questionText, textField(Rect::centred({0, drop - 6}, 560, 80), 52, ink));
     movie.place(question, banner).passThrough();
     movie.place(parts::hand, kit::hand()).hidden().passThrough();
-    movie.place(parts::dimmer, kit::dimmer()).hidden();
-    movie.place(parts::confetti, kit::confetti()).hidden().passThrough();
-    movie.lasts(screen).stop(1);
-    if (screen != 1)
-        movie.stop(screen);
+    if (scene.confettiScene) {
+        movie.place(parts::dimmer, kit::dimmer()).hidden();
+        movie.place(parts::confetti, kit::confetti()).hidden().passThrough();
+    }
+    movie.lasts(scene.screen).stop(1);
+    if (scene.screen != 1)
+        movie.stop(scene.screen);
 }
+
+namespace {
 
 Drawing catapultIcon(std::string_view word)
 {
@@ -192,7 +209,8 @@ Pack catapult()
 {
     Pack pack{letters::key};
     pack.title = "Feed the Monster";
-    placeCatapultGame(pack.movie(), letters::screen, 92, monster(1));
+    placeCatapultGame(pack.movie(),
+                      {.screen = letters::screen, .textSize = 92, .rig = monster(1), .fruits = fruitOfEachKind});
     pack.promise(promises());
     addPraise(pack);
     pack.sound(letters::instruction, Sound::instruction("Feed the letter!"));
@@ -208,7 +226,8 @@ Pack catapultAdjectiveGame()
 {
     Pack pack{adjectives::key};
     pack.title = "Feed the Adjectives";
-    placeCatapultGame(pack.movie(), adjectives::screen, 72, monster(4));
+    placeCatapultGame(pack.movie(),
+                      {.screen = adjectives::screen, .textSize = 72, .rig = monster(4), .fruits = fruitOfEachKind});
     pack.promise(promises());
     addPraise(pack);
     pack.sound(adjectives::instruction, Sound::instruction("Feed the adjectives!"));

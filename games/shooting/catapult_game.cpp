@@ -10,8 +10,26 @@ namespace {
 using namespace shooting::catapult;
 
 constexpr std::array<Point, cards> homes{Point{0.25, 0.9}, {0.5, 0.9}, {0.75, 0.9}};
-/// The splash that matches the colour of each fruit.
-constexpr std::array<int, fruits> splashOfFruit{2, 2, 1, 3, 1, 2, 3};
+
+/// The splash that matches the colour of a fruit: the red ones take the second, the yellow ones the third.
+int splashOf(int fruit)
+{
+    switch (fruit) {
+    case 1:
+    case 2:
+    case 6:
+    case 9: return 2;
+    case 4:
+    case 7: return 3;
+    default: return 1;
+    }
+}
+
+/// The picture of a fruit: the numbers below 1 show the first.
+int pictureOf(int fruit)
+{
+    return std::max(1, fruit);
+}
 
 } // namespace
 
@@ -29,21 +47,32 @@ void CatapultGame::begin()
     startGame();
 }
 
+Location CatapultGame::effect(std::string_view folderAndName) const
+{
+    if (!rules.effectsFromPack)
+        return commonSound(folderAndName);
+    return packSound(folderAndName.substr(folderAndName.rfind('/') + 1));
+}
+
 void CatapultGame::fn_levelSelect()
 {
     movie.gotoAndStop(rules.screen);
     placing(scalingheight(movie[background], 1), 0.5 * W, 0.5 * H);
-    placing(scalingheight(movie[ground], 0.24), 0.5 * W, 0.8 * H);
+    if (rules.confettiScene)
+        placing(scalingheight(movie[ground], 0.24), 0.5 * W, 0.8 * H);
     cards = numberedChildren(movie, card);
     for (const Clip& it : cards)
         cardScales.push_back(scalingheight(it, rules.cardHeight).scaleX());
-    const Clip eater = placing(scalingheight(movie[monster], 0.4), 0.98 * W, 0.65 * H);
-    placing(scalingheight(movie[sling], 0.38), 0.2 * W, 0.6 * H);
+    const Clip eater = placing(scalingheight(movie[monster], 0.4), 0.98 * W, rules.monsterY * H);
+    placing(scalingheight(movie[sling], 0.38), 0.2 * W, rules.slingY * H);
     for (const Clip& it : numberedChildren(movie, splash)) {
         scalingheight(it, 0.1);
         placing(it, W - eater.width() / 3.2, 6.6 * it.height());
     }
-    placing(scalingheight(movie[question], 0.15), 0.5 * W, 0.15 * H);
+    const Clip banner = scalingheight(movie[question], rules.questionHeight);
+    placing(banner, 0.5 * W, rules.questionY ? *rules.questionY * H : banner.height() / 2);
+    if (!rules.confettiScene)
+        return;
     placing(scalingheight(movie[confetti], 1.01), 0.5 * W, 0.5 * H).gotoAndStop(1).hide();
     if (rules.showsDimmer)
         placing(scalingheight(movie[dimmer], 1.01), 0.5 * W, 0.5 * H).hide();
@@ -52,7 +81,7 @@ void CatapultGame::fn_levelSelect()
 /// At rest, loaded with the question's fruit: its bucket is made afresh on the first frame.
 void CatapultGame::restSling() const
 {
-    movie[sling].gotoAndStop(1)[innerFruit].gotoAndStop(currentLevel);
+    movie[sling].gotoAndStop(1)[innerFruit].gotoAndStop(pictureOf(currentLevel));
 }
 
 Point CatapultGame::home(const Clip& card) const
@@ -63,13 +92,15 @@ Point CatapultGame::home(const Clip& card) const
 
 void CatapultGame::startGame()
 {
-    sounds.play(commonSound("whistle/Whistle19"));
-    for (std::size_t k = 0; k < cards.size(); ++k)
-        scope.tween(cards[k].show(), 1s,
-                    {.from = {.scale = 0}, .to = {.scale = cardScales[k]}, .ease = Ease::BounceOut});
-    currentLevel = random.randomRange(1, fruits);
+    if (rules.cardsZoomIn) {
+        sounds.play(effect("whistle/Whistle19"));
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            scope.tween(cards[k].show(), 1s,
+                        {.from = {.scale = 0}, .to = {.scale = cardScales[k]}, .ease = Ease::BounceOut});
+    }
+    currentLevel = random.randomRange(rules.firstFruit, rules.lastFruit);
     for (const Clip& it : cards)
-        it.moveTo(home(it))[cardFruit].gotoAndStop(currentLevel);
+        it.moveTo(home(it)).show()[cardFruit].gotoAndStop(pictureOf(currentLevel));
     offerCards();
     movie[monster].gotoAndStop(1);
     restSling();
@@ -77,7 +108,7 @@ void CatapultGame::startGame()
     for (std::size_t k = 0; k < cards.size(); ++k)
         cards[k].field(cardText).setText(opt_random[k]);
     pt1 = movie[sling][startMarker].toRoot();
-    scalingheight(movie[flyingFruit], 0.07).moveTo(pt1).hide();
+    scalingheight(movie[flyingFruit], rules.flyingHeight).moveTo(pt1).hide();
     for (const Clip& it : numberedChildren(movie, splash))
         it.hide();
     dragHand_fn();
@@ -88,20 +119,22 @@ void CatapultGame::dragHand_fn()
 {
     const Clip dragHand = scalingheight(movie[hand], 0.1);
     const auto right = std::ranges::find_if(cards, [&](const Clip& it) { return it.field(cardText).text() == target; });
-    if (currentLevel != 1 || right == cards.end()) {
+    if (!hints() || right == cards.end()) {
         hint.dismiss();
         dragHand.hide();
         return;
     }
-    hint.glide(dragHand, home(*right), {0.2 * W, 0.61 * H}, 2s, Ease::Linear);
+    hint.glide(dragHand, home(*right), {rules.hintEndX * W, 0.61 * H}, 2s, Ease::Linear);
 }
 
 void CatapultGame::offerCards()
 {
     for (const Clip& it : cards)
-        dragging.offer(it, {.judge = [this](const Clip& held) {
-                           return held.overlaps(movie[sling]) ? fn_check(held) : Drop::Returned;
-                       }});
+        dragging.offer(it, {.onPickUp = [this](const Clip& held) { pickedUp(held); },
+                            .judge =
+                                [this](const Clip& held) {
+                                    return held.overlaps(movie[sling]) ? fn_check(held) : Drop::Returned;
+                                }});
 }
 
 Drop CatapultGame::fn_check(const Clip& card)
@@ -109,8 +142,8 @@ Drop CatapultGame::fn_check(const Clip& card)
     hint.dismiss();
     movie[hand].hide();
     missKind = shuffled(random, std::array{1, 2, 3}).front();
-    movie[sling][innerFruit].gotoAndStop(currentLevel);
-    sounds.play(commonSound("Sfx/Sfx pick"));
+    movie[sling][innerFruit].gotoAndStop(pictureOf(currentLevel));
+    sounds.play(effect("Sfx/Sfx pick"));
     for (const Clip& it : cards)
         dragging.withdraw(it);
     movie[sling].gotoAndPlay(1);
@@ -119,7 +152,7 @@ Drop CatapultGame::fn_check(const Clip& card)
     const Clip eater = movie[monster];
     if (flag) {
         eater.gotoAndStop(2);
-        sounds.play(rightVoice());
+        rightDropped();
         pt2 = eater[endPoint].toRoot();
         scorept += 10;
     } else {
@@ -145,8 +178,8 @@ void CatapultGame::check_fruitStart()
 
 void CatapultGame::launch()
 {
-    const Clip fruit = movie[flyingFruit].gotoAndStop(currentLevel).show();
-    sounds.play(commonSound("whistle/Whistle18"));
+    const Clip fruit = movie[flyingFruit].gotoAndStop(pictureOf(currentLevel)).show();
+    sounds.play(effect("whistle/Whistle18"));
     const Point high{0.3 * W, 0.25 * H};
     if (flag) {
         scalingheight(fruit, 0.06);
@@ -154,8 +187,8 @@ void CatapultGame::launch()
         return;
     }
     movie[monster].gotoAndStop(3);
-    sounds.play(commonSound("other sounds/BubblesBoiling3"));
-    uhOh = timelines.soundCues(movie[monster][splat], {{"UhohLady1", commonSound("emotions/UhohLady1")}});
+    sounds.play(effect("other sounds/BubblesBoiling3"));
+    uhOh = timelines.soundCues(movie[monster][splat], {{"UhohLady1", effect("emotions/UhohLady1")}});
     const auto landed = [this] { fn_wrong_end(); };
     if (missKind == 1)
         scope.tween(fruit, 500ms, {.to = {.position = pt2}, .ease = Ease::Linear, .onEnd = landed});
@@ -167,27 +200,35 @@ void CatapultGame::launch()
 void CatapultGame::fn_right_end()
 {
     movie[flyingFruit].hide();
-    sounds.play(commonSound("eating/EatingSwallowing1"));
-    timelines.atEnd(movie[monster][eat], [this] {
-        if (scorept >= rules.winningScore) {
-            fn_wining();
-            return;
-        }
-        releaseCheck.cancel();
-        movie[monster].gotoAndStop(1);
-        startGame();
-    });
+    sounds.play(effect("eating/EatingSwallowing1"));
+    timelines.atEnd(movie[monster][eat], [this] { eaten(); });
+}
+
+void CatapultGame::eaten()
+{
+    if (scorept >= rules.winningScore)
+        return fn_wining();
+    nextQuestion();
+}
+
+void CatapultGame::nextQuestion()
+{
+    releaseCheck.cancel();
+    movie[monster].gotoAndStop(1);
+    startGame();
 }
 
 /// A fruit that falls short splashes in its colour first.
 void CatapultGame::fn_wrong_end()
 {
     movie[flyingFruit].hide();
+    if (rules.hintAfterLanding)
+        dragHand_fn();
     const auto waitForSplat = [this] { timelines.atEnd(movie[monster][splat], [this] { fn_splat(); }); };
     if (missKind != 1)
         return waitForSplat();
-    sounds.play(commonSound("Sfx/SfxBeep8"));
-    const Clip splashed = movie.child(splash, splashOfFruit[std::size_t(currentLevel - 1)]);
+    sounds.play(effect("Sfx/SfxBeep8"));
+    const Clip splashed = movie.child(splash, splashOf(currentLevel));
     timelines.playAndHide(splashed, waitForSplat);
 }
 
@@ -204,9 +245,10 @@ void CatapultGame::fn_splat()
     }
     uhOh.cancel();
     movie[monster].gotoAndStop(1);
-    opt.moveTo(home(opt)).show();
+    opt.moveTo(home(opt)).setVisible(rules.missedCardReturns);
     offerCards();
-    dragHand_fn();
+    if (!rules.hintAfterLanding)
+        dragHand_fn();
 }
 
 void CatapultGame::fn_wining()

@@ -15,6 +15,22 @@ struct CatapultRules {
     int losingTrial; ///< From 1, one more for each wrong throw.
     bool placesBackButton;
     bool showsDimmer; ///< Under the confetti; otherwise the dimmer keeps the movie's visibility.
+    /// The fruits that a question may draw. A number below 1 shows the first picture, but splashes as its own.
+    int firstFruit = 1;
+    int lastFruit = shooting::catapult::fruits;
+    double monsterY = 0.65; ///< Of H, as the rest.
+    double slingY = 0.6;
+    double questionHeight = 0.15;
+    std::optional<double> questionY = 0.15; ///< Without one, the banner's middle is half its height down.
+    double flyingHeight = 0.07; ///< Of a fruit that misses.
+    double hintEndX = 0.2;
+    /// A ground strip under the catapult, and the confetti and its dimmer for the end.
+    bool confettiScene = true;
+    /// The effects come from the pack, under the names that they have among the common sounds.
+    bool effectsFromPack = false;
+    bool cardsZoomIn = true; ///< With a whistle, at each question; otherwise they are simply there.
+    bool missedCardReturns = true; ///< Otherwise it is gone until the next question.
+    bool hintAfterLanding = false; ///< A miss brings the hand back as it lands, not once the monster has recovered.
 };
 
 /// Three cards lie at the bottom; the child drags one onto the catapult, which flings its fruit at the monster. The
@@ -28,9 +44,22 @@ protected:
     /// The three texts of the cards, the right one among them, and the banner's.
     virtual void drawQuestion() = 0;
     virtual Location rightVoice() const = 0;
+    /// A card has been picked up.
+    virtual void pickedUp(const Clip& card) { (void)card; }
+    /// The right card is on the catapult.
+    virtual void rightDropped() { sounds.play(rightVoice()); }
+    /// The monster has eaten the right fruit: by default the game is won, or the next question follows.
+    virtual void eaten();
+    /// Whether the hand shows the way in this question.
+    virtual bool hints() const { return currentLevel == 1; }
+    void nextQuestion();
+    /// One of the effects, as the rules say where they come from.
+    Location effect(std::string_view folderAndName) const;
 
     std::vector<std::string> opt_random;
     std::string target;
+    int currentLevel = 1; ///< The fruit.
+    int scorept = 0;
 
 private:
     void fn_levelSelect();
@@ -53,8 +82,6 @@ private:
     std::vector<Clip> cards;
     std::vector<double> cardScales;
     Clip opt; ///< Dropped last.
-    int currentLevel = 1; ///< The fruit.
-    int scorept = 0;
     int trial = 1;
     bool flag = false; ///< The throw in flight is right.
     int missKind = 1;

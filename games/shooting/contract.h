@@ -326,10 +326,13 @@ inline constexpr const char* dimmer = contract::dimmer;
 inline constexpr const char* music = "MonsterfruitBG";
 inline constexpr const char* loseVoice = "oops try again";
 
-inline contract::Promises promises()
+/// With `confettiScene`, a ground strip, and the confetti with its dimmer.
+inline contract::Promises promises(bool confettiScene = true)
 {
     using contract::below;
-    contract::Promises promised{background, ground, sling, monster, flyingFruit, question, hand, confetti, dimmer};
+    contract::Promises promised{background, sling, monster, flyingFruit, question, hand};
+    if (confettiScene)
+        promised.add(ground).add(confetti).add(dimmer);
     promised.add(below(sling, startMarker)).add(below(sling, innerFruit)).add(below(question, questionText));
     promised.addRun(card, 1, cards).addRun(splash, 1, 3).addRun(wrongPoint, 1, 3, monster);
     for (int k = 1; k <= cards; ++k)

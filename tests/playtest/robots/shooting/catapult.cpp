@@ -7,7 +7,8 @@
 
 namespace zunto {
 
-/// While the catapult stands ready, it drags the card that answers the banner onto it.
+/// While the catapult stands ready, it drags the card that answers the banner onto it: the letter or the word that
+/// ends the banner, or else the adjective.
 void playCatapult(Child& child)
 {
     using namespace shooting::catapult;
@@ -20,6 +21,8 @@ void playCatapult(Child& child)
             const std::string text = child.read(it);
             return text != letter && std::ranges::count(adjectiveWordList, text) == 0;
         });
+        // A word that the banner names goes before an adjective that it does not.
+        std::ranges::stable_partition(right, [&](const Clip& it) { return child.read(it) == letter; });
         const bool ready = movie[monster].frame() == 1 && movie[sling].frame() == 1 && !movie[flyingFruit].visible();
         if (!ready || right.empty() || right.front().scaleX() < 0.9 * right.front().scaleY() ||
             !child.dragOnto(right.front(), movie[sling]))
