@@ -16,6 +16,7 @@ Pack collectTheJelly();
 Pack feedByColor();
 Pack feedTheVerbGame();
 Pack feedFruitsNouns();
+Pack feedTheMonster();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -29,6 +30,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::byColour::key, feedByColor);
     book.add(feeding::nounsAndVerbs::key, feedTheVerbGame);
     book.add(feeding::nounCards::key, feedFruitsNouns);
+    book.add(feeding::sightWords::key, feedTheMonster);
 }
 
 } // namespace zunto::content

@@ -2,6 +2,7 @@
 
 #include "games/kit/contract.h"
 #include "games/kit/words/parts_of_speech.h"
+#include "games/shooting/contract.h"
 
 #include <array>
 #include <span>
@@ -469,5 +470,35 @@ inline contract::Promises promises()
 }
 
 } // namespace nounCards
+
+/// Feed the monster: the child drags the word-fruit of the asked sight word onto the catapult, which throws it to the
+/// monster. The catapult, the cards and the monster are named as in the catapult games.
+namespace sightWords {
+
+inline constexpr const char* key = "FeedTheMonster";
+inline constexpr const char* pack = "SightWords";
+inline constexpr const char* instruction = "Feed the word_v2";
+/// The title, which slides down at the start.
+inline constexpr const char* title = "leveltxt";
+/// A board that the movie has and the game keeps out of sight.
+inline constexpr const char* board = "win";
+/// Played once at the end, over everything.
+inline constexpr const char* finale = "victoryAnimationEnd";
+/// The monster cheers on one of these frames after each word that it eats, each with its own sound.
+inline constexpr int firstCheer = 4;
+inline constexpr std::array<std::string_view, 3> cheers{"Boing1", "Whistle3", "SfxWindChime1"};
+inline constexpr int words = 3; ///< Eaten, to win.
+/// The word-fruits' pictures, from 0; 0 and 1 show the same.
+inline constexpr int lastFruit = 10;
+/// The effects, all of them in the pack.
+inline constexpr std::array<std::string_view, 7> effects{
+    "Sfx pick", "Whistle18", "BubblesBoiling3", "UhohLady1", "SfxBeep8", "EatingSwallowing1", "Cheerkids1"};
+
+inline contract::Promises promises()
+{
+    return shooting::catapult::promises(false).add(title).add(board).add(finale);
+}
+
+} // namespace sightWords
 
 } // namespace zunto::feeding

@@ -6,6 +6,7 @@
 #include "games/feeding/feed_by_color.h"
 #include "games/feeding/feed_fruits_nouns.h"
 #include "games/feeding/feed_the_verb_game.h"
+#include "games/feeding/feed_the_monster.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -22,6 +23,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<FeedByColor>(feeding::byColour::key);
     registry.add<FeedTheVerbGame>(feeding::nounsAndVerbs::key);
     registry.add<FeedFruitsNouns>(feeding::nounCards::key);
+    registry.add<FeedTheMonster>(feeding::sightWords::key);
 }
 
 } // namespace zunto

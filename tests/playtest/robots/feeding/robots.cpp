@@ -10,6 +10,8 @@ void playJelly(Child& child);
 void playFeedByColor(Child& child);
 void playFeedTheVerbGame(Child& child);
 void playFeedFruitsNouns(Child& child);
+/// The catapult games' robot, which feeds the monster the word that the banner asks for.
+void playCatapult(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -23,6 +25,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::byColour::key, playFeedByColor);
     robots.add(feeding::nounsAndVerbs::key, playFeedTheVerbGame);
     robots.add(feeding::nounCards::key, playFeedFruitsNouns);
+    robots.add(feeding::sightWords::key, playCatapult);
 }
 
 } // namespace zunto
