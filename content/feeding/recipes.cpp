@@ -17,6 +17,7 @@ Pack feedByColor();
 Pack feedTheVerbGame();
 Pack feedFruitsNouns();
 Pack feedTheMonster();
+Pack snakeAdjectiveGame();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -31,6 +32,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::nounsAndVerbs::key, feedTheVerbGame);
     book.add(feeding::nounCards::key, feedFruitsNouns);
     book.add(feeding::sightWords::key, feedTheMonster);
+    book.add(feeding::snake::key, snakeAdjectiveGame);
 }
 
 } // namespace zunto::content

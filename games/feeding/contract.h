@@ -501,4 +501,51 @@ inline contract::Promises promises()
 
 } // namespace sightWords
 
+/// The adjective snake: the snake follows a held finger and eats the adjectives among the fruits; a noun makes it
+/// flinch. Six adjectives, two to a question, win.
+namespace snake {
+
+inline constexpr const char* key = "SnakeAdjectiveGame";
+inline constexpr const char* pack = "SnakeAdjectiveGame";
+inline constexpr const char* music = "snakebg";
+inline constexpr const char* instruction = "feed the adjectives_Voxa";
+inline constexpr const char* pop = "click2 good";
+inline constexpr const char* background = "bg";
+/// The board at the top, which no fruit covers.
+inline constexpr const char* board = "disp";
+inline constexpr const char* tutorial = "tutorial";
+/// At rest, swallowing and hurt, a frame each; at rotation 0 it faces down the screen.
+inline constexpr const char* head = "head";
+enum HeadLook { Resting = 1, Swallowing, Hurt };
+/// "part1" to "part15": the body starts with five and takes the next at each adjective.
+inline constexpr const char* segment = "part";
+inline constexpr int segments = 15;
+inline constexpr int startLength = 5;
+/// "fruit1" to "fruit4", each with its word.
+inline constexpr const char* fruit = "fruit";
+inline constexpr int fruits = 4;
+inline constexpr const char* fruitText = "txtText";
+/// Played once at the new tail.
+inline constexpr const char* sparkle = "sitare";
+inline constexpr const char* lives = "life";
+inline constexpr const char* score = "score";
+inline constexpr const char* scoreText = "txt";
+/// Boards that the movie has and the game keeps out of sight.
+inline constexpr std::array<const char*, 2> unusedBoards{"questionBoard", "scoreBoard"};
+inline constexpr const char* dimmer = contract::dimmer;
+inline constexpr const char* confetti = "cnfity";
+inline constexpr int adjectivesToWin = 6;
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, board, tutorial, head, sparkle, lives, score, dimmer, confetti};
+    promised.add(contract::below(score, scoreText)).add(unusedBoards[0]).add(unusedBoards[1]);
+    promised.addRun(segment, 1, segments).addRun(fruit, 1, fruits);
+    for (int k = 1; k <= fruits; ++k)
+        promised.addBelow(contract::numbered(fruit, k), {fruitText});
+    return promised;
+}
+
+} // namespace snake
+
 } // namespace zunto::feeding

@@ -5,8 +5,9 @@
 #include "games/feeding/contract.h"
 #include "games/feeding/feed_by_color.h"
 #include "games/feeding/feed_fruits_nouns.h"
-#include "games/feeding/feed_the_verb_game.h"
 #include "games/feeding/feed_the_monster.h"
+#include "games/feeding/feed_the_verb_game.h"
+#include "games/feeding/snake_adjective_game.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -24,6 +25,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<FeedTheVerbGame>(feeding::nounsAndVerbs::key);
     registry.add<FeedFruitsNouns>(feeding::nounCards::key);
     registry.add<FeedTheMonster>(feeding::sightWords::key);
+    registry.add<SnakeAdjectiveGame>(feeding::snake::key);
 }
 
 } // namespace zunto

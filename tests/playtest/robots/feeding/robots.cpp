@@ -12,6 +12,7 @@ void playFeedTheVerbGame(Child& child);
 void playFeedFruitsNouns(Child& child);
 /// The catapult games' robot, which feeds the monster the word that the banner asks for.
 void playCatapult(Child& child);
+void playSnake(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -26,6 +27,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::nounsAndVerbs::key, playFeedTheVerbGame);
     robots.add(feeding::nounCards::key, playFeedFruitsNouns);
     robots.add(feeding::sightWords::key, playCatapult);
+    robots.add(feeding::snake::key, playSnake);
 }
 
 } // namespace zunto
