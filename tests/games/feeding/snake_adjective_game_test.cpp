@@ -75,6 +75,31 @@ TEST(SnakeAdjectiveGame, TheHeadTurnsAndCrawlsOnlyWhileTheFingerIsHeld)
     EXPECT_EQ(snakeHead.position(), stopped);
 }
 
+/// Led onto the host's skip button, the head waits at its edge, and a release that falls on the button still stops
+/// the snake.
+TEST(SnakeAdjectiveGame, TheHeadStaysOffTheHostsButtonsAndStopsAtAReleaseOverThem)
+{
+    Visit visit{key};
+    visit.child.wait(2s);
+    const Clip skip = visit.stage().root()["actSkip"];
+    ASSERT_TRUE(skip && skip.visible());
+    const Clip snakeHead = visit[head];
+    visit.child.pressAt({snakeHead.x() + 100, snakeHead.y()});
+    visit.child.moveTo(skip.rootBounds().centre());
+    for (int tick = 0; tick < 60; ++tick) {
+        visit.child.wait(frame);
+        EXPECT_FALSE(snakeHead.rootBounds().touches(skip.rootBounds())) << tick;
+    }
+    visit.child.moveTo({snakeHead.x() - 300, snakeHead.y() - 200});
+    visit.child.wait(5 * frame);
+    visit.child.moveTo(skip.rootBounds().centre());
+    visit.child.release();
+    const Point stopped = snakeHead.position();
+    visit.child.wait(500ms);
+    EXPECT_EQ(snakeHead.position(), stopped);
+    EXPECT_FALSE(visit.over());
+}
+
 /// A noun turns the snake red and freezes it for half a second; a second noun, eaten after a new press within the
 /// freeze, starts the half second again rather than leaving the first one's end to cut it short.
 TEST(SnakeAdjectiveGame, ASecondNounWithinTheFreezeStartsItAgain)
