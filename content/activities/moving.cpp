@@ -46,8 +46,9 @@ Drawing bubbled(std::string_view word)
     return Drawing{}.fill(circle({}, 72), palette::white.withAlpha(0.7)).add(kit::bubble()).add(picture(word, 100));
 }
 
-/// Rests on frame 1; tapped, it swells with a sparkle, or shakes its head for a decoy, and stops at its end.
-Art reaction(const Drawing& look, bool right)
+/// Rests on frame 1; tapped, it swells with a sparkle, or shakes its head for a decoy, and stops at its end. The game
+/// plays it and waits for its last frame, so it is the reaction clip itself, never wrapped in another.
+ClipBuilder reaction(const Drawing& look, bool right)
 {
     ClipBuilder clip;
     if (right) {
@@ -56,7 +57,8 @@ Art reaction(const Drawing& look, bool right)
     } else {
         clip.place(look).key(3).rotated(-14).key(6).rotated(14).key(9).rotated(-8).key(12).rotated(0);
     }
-    return clip.lasts(17).stop(1).stop(17);
+    clip.lasts(17).stop(1).stop(17);
+    return clip;
 }
 
 /// A loop across the screen, each picture on its own path.
@@ -116,9 +118,8 @@ Pack tapMovingObjectsActivity(int lessonNumber)
     const int count = static_cast<int>(lesson.rights.size());
     for (int i = 1; i <= count; ++i) {
         const std::string_view word = lesson.producer ? "balloon" : lesson.rights[i - 1];
-        ClipBuilder react;
-        react.place(
-            reaction(lesson.producer ? Drawing{kit::balloon(palette::bright(i))}.scaled(0.6) : bubbled(word), true));
+        ClipBuilder react =
+            reaction(lesson.producer ? Drawing{kit::balloon(palette::bright(i))}.scaled(0.6) : bubbled(word), true);
         if (i == 1 && !lesson.producer)
             react.place(moving::hint, kit::tappingHand()).at(20, 40).passThrough();
         content.place(moving::innerOf(i), drifting(moving::reactionOf(i), react, i - 1)).at(middle);
@@ -190,9 +191,8 @@ Pack tapMovingObjectsAct()
     act.place(birds::marker, Drawing{}.fill(ellipse({}, 90, 18), palette::lighter(palette::sky, 0.5))).at(0, 170);
     constexpr int penguins = 3;
     for (int i = 1; i <= penguins; ++i) {
-        ClipBuilder react;
-        react.place(reaction(picture("penguin", 150, Facing::Right), true));
-        act.place(moving::innerOf(i), sliding(moving::reactionOf(i), react, i - 1));
+        act.place(moving::innerOf(i),
+                  sliding(moving::reactionOf(i), reaction(picture("penguin", 150, Facing::Right), true), i - 1));
     }
     for (int k = 0; k < 2; ++k)
         act.place(moving::decoy, drifting(moving::reaction, reaction(picture(k ? "owl" : "duck", 130), false), 3 + k))
