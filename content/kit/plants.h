@@ -23,4 +23,8 @@ Drawing fern(Colour colour = leafGreen); ///< 120: a fan of leaves.
 Drawing seaweed(Colour colour = palette::teal); ///< 200
 Drawing coral(Colour colour = palette::pink); ///< 120
 
+/// Two vegetables that have no picture of their own, each about its origin.
+Drawing okra(); ///< A pod lying across, 210 wide.
+Drawing artichoke(); ///< 190
+
 } // namespace zunto::content::kit

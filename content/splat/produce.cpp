@@ -1,4 +1,5 @@
 #include "content/kit/celebration.h"
+#include "content/kit/plants.h"
 #include "content/kit/scenery.h"
 #include "content/kit/shading.h"
 #include "content/pack/pack.h"
@@ -77,48 +78,12 @@ const std::array<ProduceSet, splat::produce::sets> fruitSets{{
 
 constexpr int okraSet = 13;
 
-/// A ridged green pod with its stalk, lying across.
-Drawing okra()
-{
-    Drawing pod;
-    const Path body = svgPath("M-90 8C-60-34 20-46 84-30Q100-24 92-10C40 20-30 40-84 26Q-96 20-90 8Z");
-    pod.fill(body, painted(lighter(green, 0.1)), darker(green, 0.35), 4);
-    for (const double y : {-10.0, 6.0})
-        pod.stroke(svgPath(fmt::format("M-80 {}Q0 {} 86 {}", y + 12, y - 20, y - 20)), darker(green, 0.2), 3);
-    pod.fill(svgPath("M84-30Q108-44 118-38Q112-24 92-10Z"), painted(lighter(lime, 0.1)), darker(green, 0.35), 3);
-    pod.fill(ellipse({-30, -10}, 26, 6, -14), white.withAlpha(0.35));
-    return pod;
-}
-
-/// A globe of overlapping pointed scales, on a short stalk.
-Drawing artichoke()
-{
-    Drawing bud;
-    bud.fill(rectangle(Rect::centred({0, 84}, 28, 44), 8), painted(lighter(green, 0.05)), darker(green, 0.4), 4);
-    const Colour scales = mix(green, grey, 0.25);
-    // From the top row down, so that each row lies over the tips of the one above.
-    constexpr std::array<std::pair<double, int>, 4> rows{{{-58, 2}, {-26, 3}, {8, 4}, {40, 3}}};
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const auto [y, count] = rows[row];
-        const double spread = 150 - std::abs(double(row) - 1.6) * 30;
-        for (int k = 0; k < count; ++k) {
-            const double x = count == 1 ? 0 : (k - (count - 1) / 2.0) * spread / (count - 1);
-            const Path scale =
-                svgPath(fmt::format("M{} {}Q{} {} {} {}Q{} {} {} {}Q{} {} {} {}Z", x - 36, y + 22, x - 34, y - 20, x,
-                                    y - 44, x + 34, y - 20, x + 36, y + 22, x, y + 34, x - 36, y + 22));
-            bud.fill(scale, painted(lighter(scales, 0.08 * double(row))), mix(darker(scales, 0.45), purple, 0.3), 3.5);
-        }
-    }
-    bud.fill(ellipse({-24, -44}, 12, 6, -20), white.withAlpha(0.3));
-    return bud;
-}
-
 Drawing veggie(int number)
 {
     const ProduceSet& set = veggieSets[std::size_t(number - 1)];
     if (!set.picture.empty())
         return picture(set.picture, veggieSize);
-    return number == okraSet ? okra().rotated(-45) : artichoke().scaled(0.9);
+    return number == okraSet ? kit::okra().rotated(-45) : kit::artichoke().scaled(0.9);
 }
 
 Drawing fruit(int number)
