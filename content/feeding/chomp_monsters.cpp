@@ -20,9 +20,16 @@ constexpr double hidingDepth = 420;
 constexpr Point gullet{0, 48}; ///< From the upper lip.
 constexpr int swallowed = 9; ///< The frame of the eating at which the food is in.
 
-Art popping(const Monster& who)
+/// A cue at that frame, if the clip has one.
+ClipBuilder& labelled(ClipBuilder& clip, int frame, const std::string& cue)
+{
+    return cue.empty() ? clip : clip.label(frame, cue);
+}
+
+Art popping(const Monster& who, const MonsterManner& manner)
 {
     ClipBuilder clip;
+    labelled(clip, 2, manner.cues.pop);
     Placing& rising = clip.place(acting(who, MonsterMood::Hungry).still()).at(0, hidingDepth).scaled(0.85, 1.1);
     rising.key(9, Ease::QuadOut).at(0, -30).key(14).at(0, 0).scaled(1.06, 0.94).key(18).scaled(1);
     return clip;
@@ -50,7 +57,7 @@ Art splashing(Colour juice)
 
 /// With a single juice the splash is the one that most games show; otherwise there is one for each food. A monster
 /// that splashes by itself starts its one splash with the eating.
-Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juices, MonsterManner manner)
+Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juices, const MonsterManner& manner)
 {
     constexpr int chewed = swallowed + 4 * chewFrames;
     constexpr int last = chewed + 24;
@@ -78,40 +85,39 @@ Art eating(const Monster& who, const Art& foods, const std::vector<Colour>& juic
     Placing& burp =
         clip.place(puff(palette::pale(juices[0]))).frames(chewed + 5, chewed + 16).at(who.mouth + gullet).scaled(0.3);
     burp.after(11, Ease::QuadOut).moved(-170, -60).scaled(0.8);
-    return clip.label(swallowed, feeding::firstCue)
-        .label(swallowed + 2 * chewFrames, feeding::firstCue)
-        .label(chewed + 5, feeding::secondCue);
+    return labelled(labelled(labelled(clip, swallowed, manner.cues.chew), swallowed + 2 * chewFrames, manner.cues.chew),
+                    chewed + 5, manner.cues.burp);
 }
 
 /// Unless it is brief, it outlasts the confetti, so that it never cuts that short.
-Art retreating(const Monster& who, MonsterManner manner)
+Art retreating(const Monster& who, const MonsterManner& manner)
 {
     const int leaving = manner.brief ? 22 : 46;
     constexpr int sinking = 16;
     ClipBuilder clip;
     clip.place(acting(who, MonsterMood::Pleased)).key(leaving).after(sinking, Ease::BackIn).at(0, hidingDepth + 40);
-    clip.label(manner.brief ? 6 : 20, feeding::secondCue).label(leaving + 4, feeding::firstCue);
+    labelled(labelled(clip, manner.brief ? 6 : 20, manner.cues.farewell), leaving + 4, manner.cues.leave);
     return clip.lasts(manner.brief ? leaving + sinking + 2 : confettiFrames + 2);
 }
 
-Art slurpingMouth()
+Art slurpingMouth(const MonsterManner& manner)
 {
     ClipBuilder clip;
     clip.place(gapingMouth()).key(10).scaled(1.08, 1.12).key(20).scaled(1).key(30).scaled(1.05).key(40).scaled(1);
-    return clip.label(4, feeding::firstCue).lasts(56);
+    return labelled(clip, 4, manner.cues.slurp).lasts(56);
 }
 
 /// With the monster's parts placed about `at`, as a monster's clip or another clip holds them.
 void placeRig(ClipBuilder& clip, const Monster& who, const Art& foods, const std::vector<Colour>& juices,
-              MonsterManner manner, Point at)
+              const MonsterManner& manner, Point at)
 {
-    clip.place(feeding::mouthArea, Drawing{}.frame(Rect::centred(who.mouth + gullet, 170, 150))).at(at);
-    clip.place(feeding::popping, popping(who)).at(at).hidden().stopped();
+    clip.place(manner.mouthArea, Drawing{}.frame(Rect::centred({}, 170, 150))).at(at + who.mouth + gullet);
+    clip.place(feeding::popping, popping(who, manner)).at(at).hidden().stopped();
     clip.place(feeding::hungry, hungry(who, manner)).at(at).hidden().stopped();
     clip.place(feeding::eating, eating(who, foods, juices, manner)).at(at).hidden().stopped();
     clip.place(feeding::retreat, retreating(who, manner)).at(at).hidden().stopped();
     clip.place(feeding::staticEyes, eyeWhites(who)).at(at).hidden();
-    clip.place(feeding::mouth, slurpingMouth()).at(at + who.mouth).hidden().stopped();
+    clip.place(feeding::mouth, slurpingMouth(manner)).at(at + who.mouth).hidden().stopped();
     for (int k = 1; const Monster::Eye& eye : who.eyes)
         clip.place(contract::numbered(feeding::eye, k++), pupil(eye)).at(at + eye.centre).hidden();
 }
@@ -126,7 +132,12 @@ Art chompMonsters(const std::vector<std::vector<Drawing>>& foods, const std::vec
         const std::vector<Drawing>& mine = foods[std::size_t(number)];
         ClipBuilder rig;
         placeRig(rig, monster(kind), oneToAFrame({mine.begin(), mine.end()}), juices, manner, {});
-        clip.place(contract::numbered(feeding::monster, number++), rig).at(stand).hidden();
+        const Point at = manner.box ? Point{0, -manner.mouthHeight - monster(kind).mouth.y} : stand;
+        clip.place(contract::numbered(feeding::monster, number++), rig).at(at).hidden();
+    }
+    if (manner.box) {
+        clip.frame(*manner.box);
+        return clip;
     }
     return clip.clipTo(rectangle(sceneBox()));
 }

@@ -2,6 +2,9 @@
 
 #include "content/movie/movie_builder.h"
 
+#include <optional>
+#include <string>
+
 /// What the movies of the chomp games have in common: a puzzle on a chopping board, and monsters behind a table.
 namespace zunto::content {
 
@@ -33,6 +36,20 @@ struct MonsterManner {
     bool beckons = true; ///< While hungry it shows the way from the plate to the mouth.
     bool brief = false; ///< It retreats soon after it is up; otherwise it outlasts the confetti that goes with it.
     bool splashesItself = false; ///< Its eating plays its own splash, which its game does not start.
+    /// The frame labels at which its clips make their sounds; a clip whose label is empty makes none.
+    struct Cues {
+        std::string chew = "Sound";
+        std::string burp = "Sound1";
+        std::string farewell = "Sound1"; ///< Early in the retreat.
+        std::string leave = "Sound"; ///< As it sinks.
+        std::string slurp = "Sound";
+        std::string pop;
+    } cues;
+    std::string mouthArea = "hitArea";
+    /// The box that the clip of the monsters fills, about its origin, and how high above that each mouth stands.
+    /// Otherwise the clip is the scene, and each monster stands a little to the right of its middle.
+    std::optional<Rect> box;
+    double mouthHeight = 0;
 };
 /// `Monster0` to `Monster3`, in a scene's height about the origin. Each has its own foods as frames of `eatingfruit`.
 /// With one juice it has the splash `Juice2`, and with more `Juice1` onwards, one of each juice.

@@ -18,6 +18,7 @@ Pack feedTheVerbGame();
 Pack feedFruitsNouns();
 Pack feedTheMonster();
 Pack snakeAdjectiveGame();
+Pack weLoveVeggies();
 
 void addFeedingRecipes(RecipeBook& book)
 {
@@ -33,6 +34,7 @@ void addFeedingRecipes(RecipeBook& book)
     book.add(feeding::nounCards::key, feedFruitsNouns);
     book.add(feeding::sightWords::key, feedTheMonster);
     book.add(feeding::snake::key, snakeAdjectiveGame);
+    book.add(feeding::veggies::key, weLoveVeggies);
 }
 
 } // namespace zunto::content

@@ -548,4 +548,78 @@ inline contract::Promises promises()
 
 } // namespace snake
 
+/// We love veggies: the child joins the numbered dots of a vegetable's outline, sees it whole, and then feeds the real
+/// one to a monster that pops up from behind a table. The content number, from 0, is the vegetable.
+namespace veggies {
+
+inline constexpr const char* key = "WeLoveVeggies";
+inline constexpr const char* pack = "VegetableGames";
+inline constexpr const char* music = "WeLoveVeggiesBG";
+inline constexpr const char* instruction = "join the dots_Voxa";
+inline constexpr const char* homeScreen = "homeScreen";
+inline constexpr const char* loading = "loading";
+/// The dot picture of vegetable n is "mc_<n>", and the real vegetable that falls and is eaten "mc<n>".
+inline constexpr const char* dotPicture = "mc_";
+inline constexpr const char* vegetable = "mc";
+inline constexpr const char* table = "_table";
+inline constexpr const char* hand = "hand_exp";
+/// The monsters, "Monster0" onwards, as in the other chomp games but for the name of their clip and of the mouth.
+inline constexpr const char* monsters = "monsters";
+inline constexpr const char* mouthArea = "_hitArea";
+/// Of a dot picture: the layer of its dots "btn1" onwards, the stroke "tar<k>" from dot k to the next, and the
+/// finished picture. The last "tar" is the faint outline that is seen while the child draws.
+inline constexpr const char* dots = "og";
+inline constexpr const char* dot = "btn";
+inline constexpr const char* segment = "tar";
+inline constexpr const char* finished = "done";
+/// The frame of the finished picture at which the whistle is heard, for the vegetable that whistles.
+inline constexpr const char* whistleLabel = "obj";
+inline constexpr int whistling = 8;
+/// A frame label of a monster's clip that begins so names a common sound, by its folder, name and extension.
+inline constexpr std::string_view cue = "PS_";
+inline constexpr int dotsPerPicture = 10;
+
+/// By content number. Six vegetables come twice; the second is drawn facing the other way.
+inline constexpr std::array<std::string_view, 20> vegetables{
+    "lettuce", "okra",    "spinach", "carrot",    "artichoke", "cabbage", "turnip", "tomato", "potato",  "spinach",
+    "tomato",  "rhubarb", "radish",  "asparagus", "artichoke", "celery",  "okra",   "turnip", "cabbage", "cauliflower"};
+
+/// The common voice that names vegetable n, as in "Okra Wenno".
+inline std::string titleVoice(int number)
+{
+    std::string name{vegetables[std::size_t(number)]};
+    name[0] = char(name[0] - 'a' + 'A');
+    return name + " Wenno";
+}
+
+/// Whether a vegetable of that number came earlier in the list.
+inline constexpr bool repeated(std::size_t number)
+{
+    for (std::size_t k = 0; k < number; ++k) {
+        if (vegetables[k] == vegetables[number])
+            return true;
+    }
+    return false;
+}
+
+inline contract::Promises promises()
+{
+    contract::Promises promised{background, homeScreen, loading, table, hand, confetti, monsters};
+    promised.add(contract::below(confetti, "victory"));
+    for (int n = 0; n < int(vegetables.size()); ++n) {
+        const std::string picture = contract::numbered(dotPicture, n);
+        promised.add(contract::numbered(vegetable, n)).add(picture).addBelow(picture, {dots, finished});
+        promised.addRun(dot, 1, dotsPerPicture, contract::below(picture, dots));
+        promised.addRun(segment, 1, dotsPerPicture, picture);
+    }
+    for (int k = 0; k < monsterCount; ++k) {
+        const std::string who = contract::below(monsters, contract::numbered(monster, k));
+        promised.add(who).addBelow(who, {popping, hungry, eating, retreat, staticEyes, mouth, mouthArea});
+        promised.addRun(eye, 1, eyes, who).addBelow(contract::below(who, eating), {juice});
+    }
+    return promised;
+}
+
+} // namespace veggies
+
 } // namespace zunto::feeding

@@ -8,6 +8,7 @@
 #include "games/feeding/feed_the_monster.h"
 #include "games/feeding/feed_the_verb_game.h"
 #include "games/feeding/snake_adjective_game.h"
+#include "games/feeding/we_love_veggies.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
@@ -26,6 +27,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<FeedFruitsNouns>(feeding::nounCards::key);
     registry.add<FeedTheMonster>(feeding::sightWords::key);
     registry.add<SnakeAdjectiveGame>(feeding::snake::key);
+    registry.add<WeLoveVeggies>(feeding::veggies::key);
 }
 
 } // namespace zunto

@@ -50,8 +50,12 @@ void MonsterRig::onDownFeed(const Clip& food)
 
 void MonsterRig::rotateEyes() const
 {
-    const Point finger = scope.stage().pointerIn(curMcMonster);
-    for (const Clip& eye : curMcMonster.childrenContaining(feeding::eye)) {
+    lookAt(curMcMonster, scope.stage().pointerIn(curMcMonster));
+}
+
+void MonsterRig::lookAt(const Clip& monster, Point finger)
+{
+    for (const Clip& eye : monster.childrenContaining(feeding::eye)) {
         if (eye.index() > 0)
             eye.setRotation(bearing(eye.position(), finger) - 90); // Pupils are drawn looking down.
     }

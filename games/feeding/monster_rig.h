@@ -13,6 +13,9 @@ public:
 
     /// Hides and rewinds all the parts of a monster.
     static void reset(const Clip& monster);
+    /// Turns the monster's pupils, every child from its second upwards whose name contains "eye", towards a point
+    /// in its space.
+    static void lookAt(const Clip& monster, Point finger);
 
     /// Shows the monster that the later steps work on.
     void popUp(const Clip& monster, Action then);

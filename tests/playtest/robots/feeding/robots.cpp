@@ -13,6 +13,7 @@ void playFeedFruitsNouns(Child& child);
 /// The catapult games' robot, which feeds the monster the word that the banner asks for.
 void playCatapult(Child& child);
 void playSnake(Child& child);
+void playWeLoveVeggies(Child& child);
 
 void addFeedingRobots(Robots& robots)
 {
@@ -28,6 +29,7 @@ void addFeedingRobots(Robots& robots)
     robots.add(feeding::nounCards::key, playFeedFruitsNouns);
     robots.add(feeding::sightWords::key, playCatapult);
     robots.add(feeding::snake::key, playSnake);
+    robots.add(feeding::veggies::key, playWeLoveVeggies);
 }
 
 } // namespace zunto

@@ -5,17 +5,6 @@
 namespace zunto {
 namespace {
 
-/// Takes up the line at each dot in turn. Only the current dot answers, so this works however many are joined.
-void joinTheDots(Child& child, const Clip& board)
-{
-    const std::vector<Clip> dots = numberedChildren(board, tracing::dot);
-    for (std::size_t k = 1; k < dots.size() && child.press(dots[k - 1]); ++k) {
-        child.moveOnto(dots[k]);
-        child.release();
-        child.wait(child.pause);
-    }
-}
-
 /// Holds the tool's working part on each of the spots that still need it.
 void workOver(Child& child, const Clip& tool, const std::vector<Clip>& spots, bool (*needsWork)(const Clip&))
 {
@@ -42,6 +31,17 @@ void rinse(Child& child, const Clip& hose, const Rect& vehicle)
 }
 
 } // namespace
+
+/// Takes up the line at each dot in turn. Only the current dot answers, so this works however many are joined.
+void joinTheDots(Child& child, const Clip& board)
+{
+    const std::vector<Clip> dots = numberedChildren(board, tracing::dot);
+    for (std::size_t k = 1; k < dots.size() && child.press(dots[k - 1]); ++k) {
+        child.moveOnto(dots[k]);
+        child.release();
+        child.wait(child.pause);
+    }
+}
 
 void playDotToDot(Child& child)
 {
