@@ -163,7 +163,7 @@ void WeLoveVeggies::mcEnterFrame()
             real.hide();
     }
     if (falling) {
-        realVegetable.moveBy({0, fallStep / realVegetable.parent().toRoot({0, 1}).y});
+        realVegetable.moveBy({0, fallStep});
         if (realVegetable.y() >= movie[veggie::table].y() - 0.1 * realVegetable.height())
             land();
     }
