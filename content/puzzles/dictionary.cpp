@@ -186,12 +186,6 @@ Art badge()
     return clip.lasts(kit::confettiFrames);
 }
 
-Drawing matchingMotif(const Drawing& motif)
-{
-    const Drawing small = motif.fitted(100);
-    return silhouette(small, night.withAlpha(0.75)).moved(-26, -24).add(bordered(small, 4).moved(18, 16));
-}
-
 } // namespace
 
 Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
@@ -213,7 +207,7 @@ Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
     movie.stop();
     pack.promise(puzzles::dictionary::promises());
     pack.music(puzzles::dictionary::music, "skipping");
-    pack.item(kit::icon(matchingMotif(motif), colour));
+    pack.item(kit::bookIcon(bordered(motif, 4), colour));
     return pack;
 }
 

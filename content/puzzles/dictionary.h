@@ -28,7 +28,7 @@ struct DictionaryScene {
     std::vector<DictionaryEntry> entries; ///< In the order in which they come up.
 };
 
-/// The picture dictionary of that name. Its icon shows `motif` beside its silhouette. Throws `ContentError` for a word
+/// The picture dictionary of that name. Its icon shows `motif` standing out of a book. Throws `ContentError` for a word
 /// that its label cannot carry, and for one whose tag would not be read in full on every screen.
 Pack dictionary(const std::string& name, const Drawing& motif, Colour colour,
                 const std::vector<DictionaryScene>& scenes);

@@ -31,7 +31,9 @@ Art downloadable(const std::vector<Drawing>& layers, const Art& mark)
     ClipBuilder icon;
     for (const Drawing& layer : layers)
         icon.place(layer);
-    icon.place("downbtn", mark).fit({146, 146, 54, 54});
+    const Rect badge = kit::iconBadge;
+    icon.place("downbtn", mark)
+        .fit({badge.x + iconBox.width / 2, badge.y + iconBox.height / 2, badge.width, badge.height});
     return icon;
 }
 

@@ -22,7 +22,7 @@ Drawing modeButton(kit::Glyph sign, std::string_view caption, Colour colour)
 } // namespace
 
 StoryBook::StoryBook(Cover given)
-    : cover(std::move(given)), pack(Pack::story(cover.name, kit::icon(cover.heroes, cover.scenery)))
+    : cover(std::move(given)), pack(Pack::story(cover.name, kit::storyIcon(cover.heroes, cover.scenery)))
 {
     pack.title = cover.title;
 }

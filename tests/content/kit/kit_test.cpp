@@ -1,6 +1,7 @@
 #include "content/kit/balloon.h"
 #include "content/kit/celebration.h"
 #include "content/kit/effects.h"
+#include "content/kit/icon_frame.h"
 #include "content/kit/scenery.h"
 #include "platform/graphics/images.h"
 #include "platform/graphics/plain_renderer.h"
@@ -62,6 +63,37 @@ TEST(Confetti, WaitsUnseenWithTheBoundsOfAScene)
     expectSame(clip.bounds(), sceneBox());
     for (int layout = 1; layout <= confettiLayouts; ++layout)
         EXPECT_EQ(coverage(confettiShower(layout).still(), sceneBox(), 1), 0);
+}
+
+// The catalog lays an icon out by its size and puts the download badge on it, where the picture must not be.
+TEST(Icons, LeaveTheBadgeTheirCornerWhateverTheShapeOfThePicture)
+{
+    const Rect tile = Rect::centred({}, iconSide, iconSide);
+    using Kind = std::pair<Drawing (*)(const Drawing&), Drawing>;
+    const Kind kinds[]{
+        {[](const Drawing& motif) { return icon(motif, palette::green); }, iconFrame(palette::green)},
+        {[](const Drawing& motif) { return icon(motif, Scenery::Meadow); }, iconFrame(Scenery::Meadow)},
+        {[](const Drawing& motif) { return bookIcon(motif, palette::blue); }, iconFrame(palette::blue)},
+        {[](const Drawing& motif) { return storyIcon(motif, Scenery::Beach); }, iconFrame(Scenery::Beach)},
+    };
+    for (const Size shape : {Size{300, 60}, Size{60, 300}, Size{200, 200}}) {
+        const Drawing motif = Drawing{}.fill(rectangle(Rect::centred({}, shape.width, shape.height)), palette::red);
+        for (int kind = 0; const auto& [make, frame] : kinds) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind++ << ", " << shape.width << "x" << shape.height);
+            const Drawing whole = make(motif);
+            expectSame(whole.bounds(), tile);
+            Drawing picture;
+            const std::vector<Figure>& figures = whole.figures();
+            const Paint red = motif.figures().front().fill;
+            for (std::size_t i = frame.figures().size(); i < figures.size(); ++i)
+                if (figures[i].fill == red)
+                    picture.add(figures[i]);
+            ASSERT_FALSE(picture.figures().empty());
+            const Rect seen = picture.bounds();
+            EXPECT_GT(std::max(seen.width, seen.height), 0.6 * iconFace.width); // The picture is not made small.
+            EXPECT_EQ(coverage(picture, iconBadge, 1), 0);
+        }
+    }
 }
 
 } // namespace
