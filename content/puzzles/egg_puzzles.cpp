@@ -168,7 +168,22 @@ Drawing pictureCard(const std::string& word, Colour backdrop)
 Art successAnimation(const Drawing& card, const eggs::Picture& picture)
 {
     ClipBuilder shine;
-    shine.place(rays(240, yellow.withAlpha(0.55), 16)).alpha(0).key(10).alpha(1).rotated(40).key(56).rotated(120);
+    // Two fans of rays, the second set between the first's, shine in turn: the light seems to turn, and neither fan
+    // has to be painted anew at another angle on each frame under the confetti.
+    const Drawing fan = rays(240, yellow.withAlpha(0.55), 16);
+    shine.place(fan).alpha(0).key(10).alpha(1).key(22).alpha(0.15).key(34).alpha(1).key(46).alpha(0.15).key(56).alpha(
+        1);
+    shine.place(fan)
+        .rotated(360.0 / 32)
+        .alpha(0)
+        .key(16)
+        .alpha(1)
+        .key(28)
+        .alpha(0.15)
+        .key(40)
+        .alpha(1)
+        .key(52)
+        .alpha(0.15);
     shine.place(card)
         .scaled(1)
         .key(8, Ease::BackOut)
