@@ -45,13 +45,6 @@ void collect(Node& node, const std::string& path, std::vector<Lettered>& found)
             const Matrix toRoot = child->toRoot();
             const Figures figures = art->figures();
             const std::vector<Figure>& list = figures.list();
-            if (childPath.find("pictureAbcSong") != std::string::npos) {
-                for (std::size_t i = 0; i < list.size(); ++i)
-                    if (list[i].text || list[i].stroke.paint)
-                        fprintf(stderr, "fig %zu text %d stroke %d pts %zu box %.1f %.1f %.1f %.1f\n", i, list[i].text,
-                                !!list[i].stroke.paint, list[i].path.points.size(), list[i].bounds().x,
-                                list[i].bounds().y, list[i].bounds().width, list[i].bounds().height);
-            }
             for (std::size_t i = 0; i < list.size(); ++i) {
                 // Letters under a copy of themselves are not read: the copy on top is.
                 const auto repeats = [&](const Figure& above) { return above.text && above.path == list[i].path; };
