@@ -1,8 +1,11 @@
 #include "games/climbing/hop_rounds.h"
 
+#include "games/kit/draws.h"
+#include "games/kit/names.h"
 #include "games/kit/words/letters.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zunto {
 
@@ -15,6 +18,8 @@ void HopRounds::start()
         letter = alphabetLetters[std::size_t(letterAt)];
     }
     Crossing::start();
+    if (roundRules.gap)
+        offerGap();
     if (const auto& pan = roundRules.pan) {
         stretch = scalingheight(movie[pan->stretch], 1.01);
         placing(stretch, scene.x() + scene.width() / 2 + stretch.width() / 2, H / 2);
@@ -28,6 +33,9 @@ void HopRounds::start()
 
 void HopRounds::summit()
 {
+    // The platform that waited for one more ordering goes, as it would peek in at the edge of a narrow screen.
+    if (roundRules.platforms)
+        level().hide();
     if (roundRules.goal.empty())
         return celebrate();
     hopTo(scene[roundRules.goal].position(), [this] {
@@ -38,6 +46,11 @@ void HopRounds::summit()
 
 void HopRounds::onward()
 {
+    // The other platform comes in with the next words, which can be put in order on the way.
+    if (const auto& rows = roundRules.platforms) {
+        deal();
+        return slideIn(level(), 0.6 * W, rows->slide);
+    }
     if (!roundRules.pan)
         return deal();
     character.gotoAndStop(roundRules.pan->pose);
@@ -95,18 +108,38 @@ void HopRounds::held()
     won();
 }
 
-void HopRounds::offerOrder(std::vector<Clip>& tiles, std::vector<std::string_view> words,
-                           std::function<TextField(const Clip&)> field, Action ordered)
+void HopRounds::layPlatforms()
 {
-    std::vector<std::string_view> dealt = words;
-    random.ShuffleArray(tiles);
+    const Platforms& rows = *roundRules.platforms;
+    for (const auto& [k, x] : {std::pair{0UZ, W / 2}, {1UZ, 2 * W}}) {
+        const Clip level = platforms[k] = movie.child(rows.platform, int(k) + 1).gotoAndStop(1);
+        placing(scalingheight(level, rows.height), x, H - (character.height() + level.height()));
+        platformTiles[k] = numberedChildren(level, rows.tile);
+    }
+}
+
+void HopRounds::offerOrder(std::vector<std::string_view> words, std::vector<std::string_view> voices)
+{
+    std::vector<Clip>& dealt = tiles();
+    std::vector<std::string_view> muddled = words;
     random.ShuffleArray(dealt);
-    for (std::size_t k = 0; k < dealt.size() && k < tiles.size(); ++k)
-        field(tiles[k]).setText(std::string{dealt[k]});
-    const auto rank = [words = std::move(words), field](const Clip& tile) {
-        return int(std::ranges::find(words, field(tile).text()) - words.begin());
+    random.ShuffleArray(muddled);
+    for (std::size_t k = 0; k < muddled.size() && k < dealt.size(); ++k)
+        wordOn(dealt[k]).setText(std::string{muddled[k]});
+    const auto rank = [this, words = std::move(words)](const Clip& tile) {
+        return int(std::ranges::find(words, wordOn(tile).text()) - words.begin());
     };
-    offerSwaps(tiles, rank, std::move(ordered));
+    offerSwaps(dealt, rank, [this, voices = std::move(voices)] {
+        const Platforms& rows = *roundRules.platforms;
+        const auto ridden = [this] {
+            for (const Clip& tile : tiles())
+                wordOn(tile).setText("");
+            platforms[std::size_t(1 - round % 2)].setX(1.2 * W);
+            won();
+        };
+        hopSaying(
+            leftToRight(tiles()), voices, [this, &rows, ridden] { rideOff(level(), rows.ride, ridden); }, rows.onto);
+    });
 }
 
 void HopRounds::offerSwaps(const std::vector<Clip>& tiles, std::function<int(const Clip&)> rank, Action ordered)
@@ -163,13 +196,32 @@ void HopRounds::slideIn(const Clip& clip, double x, Duration time)
                              }});
 }
 
-void HopRounds::layGap(const std::vector<Clip>& pieces, const Gap& to, std::function<void(const Clip&)> filled)
+void HopRounds::dealGap(int missing, std::vector<int> pictures)
 {
+    const GapRow& row = *roundRules.gap;
+    for (int k = 1; k <= row.stones; ++k)
+        stoneAt(k).gotoAndStop(1).show()[row.picture].gotoAndStop(pictures.at(std::size_t(k - 1)));
+    missingAt = missing;
+    missingStone = stoneAt(missing).hide();
+    missingPicture = pictures.at(std::size_t(missing - 1));
+    std::vector<int> offered{missingPicture};
+    while (int(offered.size()) < row.stones)
+        offered.push_back(drawWhere(random, std::views::iota(1, row.pictures + 1), [&](int picture) {
+                              return std::ranges::find(offered, picture) == offered.end();
+                          }).value_or(missingPicture));
+    layGap();
+    for (std::size_t k = 0; k < gapPieces.size() && k < offered.size(); ++k)
+        gapPieces[k].first.gotoAndStop(offered[k]);
+}
+
+void HopRounds::layGap()
+{
+    const GapRow& row = *roundRules.gap;
     if (gapPieces.empty())
-        for (const Clip& piece : pieces)
+        for (int k = 1; k <= row.stones; ++k) {
+            const Clip piece = scene.child(row.option, k);
             gapPieces.emplace_back(piece, piece.position());
-    gap = to;
-    onFilled = std::move(filled);
+        }
     for (const auto& [piece, home] : gapPieces)
         bringForward(piece.moveTo(home).show());
 }
@@ -177,8 +229,7 @@ void HopRounds::layGap(const std::vector<Clip>& pieces, const Gap& to, std::func
 void HopRounds::bringForward(const Clip& piece) const
 {
     piece.raise();
-    if (gap.front)
-        gap.front.raise();
+    scene[roundRules.gap->front].raise();
 }
 
 void HopRounds::offerGap()
@@ -189,22 +240,47 @@ void HopRounds::offerGap()
         dragging.offer(piece, {.onPickUp = [this](const Clip&) { sounds.play(commonSound(roundRules.pickSound)); },
                                .judge =
                                    [this](const Clip& piece) {
-                                       if (!piece.overlaps(gap.place)) {
+                                       if (!piece.overlaps(missingStone)) {
                                            sounds.play(commonSound(roundRules.missSound));
                                            bringForward(piece);
                                            return Drop::Returned;
                                        }
-                                       piece.moveTo(gap.place.position());
+                                       piece.moveTo(missingStone.position());
                                        sounds.play(commonSound(roundRules.pickSound));
-                                       if (gap.behind)
-                                           piece.parent().addAt(piece, gap.behind.index());
+                                       piece.parent().addAt(piece, scene[roundRules.gap->behind].index());
                                        for (const auto& [each, home] : gapPieces)
                                            dragging.withdraw(each);
                                        ++tries;
-                                       onFilled(piece);
+                                       acrossGap(piece);
                                        return Drop::Left;
                                    }});
     }
+}
+
+void HopRounds::acrossGap(const Clip& dropped)
+{
+    const GapRow& row = *roundRules.gap;
+    std::optional<Fall> fails;
+    if (dropped.frame() != missingPicture)
+        fails = Fall{.at = std::size_t(missingAt - 1), .back = home, .falling = [this, dropped](const Clip& fall) {
+                         timelines.atFrame(fall, roundRules.gap->sinkingFrame, [this, dropped] { sink(dropped); });
+                     }};
+    std::vector<Clip> stops;
+    for (int k = 1; k <= row.stones; ++k)
+        stops.push_back(stoneAt(k));
+    stops.push_back(scene[row.farEnd]);
+    crossOver(leftToRight(stops), std::move(fails), [this] { won(); });
+}
+
+void HopRounds::sink(const Clip& dropped)
+{
+    const GapRow& row = *roundRules.gap;
+    const Clip sinking = missingStone.gotoAndStop(2).show()[row.sinking];
+    sinking[row.rock].gotoAndStop(dropped.hide().frame());
+    timelines.playOnce(sinking, [this] {
+        missingStone.gotoAndStop(1).hide()[roundRules.gap->picture].gotoAndStop(missingPicture);
+        offerGap();
+    });
 }
 
 /// The scene and the stretch have their origins at their centres, and each is laid just right of the other as it

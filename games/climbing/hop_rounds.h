@@ -3,13 +3,40 @@
 #include "games/climbing/crossing.h"
 #include "games/kit/dragging.h"
 
+#include <array>
+
 namespace zunto {
 
-/// Where a dragged piece is to go.
-struct Gap {
-    Clip place; ///< Hidden, but with its bounds.
-    Clip front; ///< Water that stays in front of the pieces at home.
-    Clip behind; ///< Water that a piece in the gap goes just behind.
+/// A row of stones across the water, numbered from the near side, one of which is missing. Loose stones, numbered as
+/// the row, wait to be dragged into the gap: a stone's picture is the frame of its `picture` child, and a loose
+/// stone's its own frame. The character crosses the whole row to the far end, and falls in at the gap where the
+/// loose stone is not the missing one, which then sinks under him.
+struct GapRow {
+    std::string_view stone; ///< Children of the scene, standing on frame 1 and sinking on frame 2.
+    int stones;
+    std::string_view picture;
+    std::string_view option;
+    int pictures; ///< The frames of a picture; the loose stones' pictures are all different.
+    std::string_view farEnd; ///< Of the scene: the last stop of a crossing.
+    std::string_view front; ///< Water of the scene that stays in front of the loose stones at home.
+    std::string_view behind; ///< Water of the scene that a stone in the gap goes just behind.
+    int sinkingFrame; ///< Of the fall, on which the stone under him starts to sink.
+    std::string_view sinking; ///< The missing stone's timeline on frame 2, which plays once.
+    std::string_view rock; ///< In `sinking`, showing the picture of the stone that sinks.
+};
+
+/// Two platforms of the movie, "<platform>1" and "<platform>2", that leapfrog: the child puts the words on the tiles of
+/// one in order, the character hops along them saying each, and rides it off to the left while the other slides in
+/// with the next words.
+struct Platforms {
+    std::string_view platform;
+    std::string_view tile; ///< Numbered children of a platform.
+    std::string_view box; ///< Of a tile, holding the text field `field`.
+    std::string_view field;
+    double height; ///< Of the screen's.
+    Hop onto; ///< From the ground to the first tile.
+    Duration ride; ///< Off to the left.
+    Duration slide; ///< Of the next platform, in to 0.6 of the screen's width.
 };
 
 /// How the scene moves on between two rounds: it slides off to the left with a stretch of scenery, a movie child that
@@ -34,10 +61,13 @@ struct RoundRules {
     std::string_view goal;
     std::string_view goalTaken;
     std::optional<Pan> pan;
+    std::optional<GapRow> gap; ///< The rounds are crossings of a row of stones with a gap; see `dealGap`.
+    std::optional<Platforms> platforms; ///< The rounds are orderings on platforms; see `offerOrder`.
 };
 
 /// Rounds of a crossing: the game deals a round, the child chooses by a tap, on which the character hops onto the
-/// choice, or by dragging pieces, and each round won leads on to the next or, after the last, to the summit.
+/// choice, by dragging a stone into a gap, or by putting words in order, and each round won leads on to the next or,
+/// after the last, to the summit.
 class HopRounds : public Crossing {
 protected:
     HopRounds(Stage& stage, const CrossingRules& crossing, const RoundRules& rules)
@@ -75,21 +105,24 @@ protected:
     /// As he lands on a right choice: the held sound, and the round is won.
     virtual void held();
 
-    /// Shuffles the tiles, deals them the words in another shuffled order, each in its `field`, and offers them to
-    /// be put in the words' order, from left to right (see `offerSwaps`).
-    void offerOrder(std::vector<Clip>& tiles, std::vector<std::string_view> words,
-                    std::function<TextField(const Clip&)> field, Action ordered);
-    /// The clip slides in to x, in front of all but the character, and as it arrives the scenery stops and what
-    /// waits for it follows.
-    void slideIn(const Clip& clip, double x, Duration time);
+    /// The pictures of the row of stones, from the near side, and which of them is missing, from 1; the first loose
+    /// stone carries the missing picture, the others two more, unlike it and each other. A drop into the gap sends him
+    /// across, and an arrival wins the round. The loose stones wait at their homes until `offerGap`.
+    void dealGap(int missing, std::vector<int> pictures);
+    /// The loose stones can be dragged, one that has sunk back at its home and shown.
+    void offerGap();
+
+    /// The two platforms, the first in the middle of the screen and the other off it to the right, standing on the
+    /// height of the character, who is to be placed before.
+    void layPlatforms();
+    /// Deals the words to the tiles of the platform in play in a shuffled order, to be put in the words' order from
+    /// left to right: a tile dropped on another changes places with it, and one dropped elsewhere goes back, the tiles
+    /// that come first settling a drop on two. Once in order he hops along them saying the voices of the pack, as soon
+    /// as the platform has slid in, and rides it off; that wins the round.
+    void offerOrder(std::vector<std::string_view> words, std::vector<std::string_view> voices);
+
     /// Where the clips stand, from left to right, raising the character above them.
     std::vector<Point> leftToRight(const std::vector<Clip>& clips);
-    /// Lays the pieces at their homes, where they stood the first time, shown and in front of all but the gap's
-    /// water. Once offered, one that misses the gap goes back with the miss sound; one that fills it stands there
-    /// behind the water, every piece is withdrawn, and `filled` hears which, as a try.
-    void layGap(const std::vector<Clip>& pieces, const Gap& gap, std::function<void(const Clip&)> filled);
-    /// The pieces can be dragged, one that has been hidden back at its home and shown.
-    void offerGap();
 
     int round = 0; ///< Rounds won.
     int letterAt = 0; ///< The item's letter, from 0.
@@ -99,20 +132,39 @@ protected:
     Dragging dragging{scope};
 
 private:
-    /// A tile dropped on another changes places with it, and one dropped elsewhere goes back; the tiles that come
-    /// first settle a drop on two. Once their ranks rise from left to right, every tile is withdrawn and `ordered`
-    /// follows, as soon as what slides in has arrived.
+    /// Once their ranks rise from left to right, every tile is withdrawn and `ordered` follows, as soon as what slides
+    /// in has arrived.
     void offerSwaps(const std::vector<Clip>& tiles, std::function<int(const Clip&)> rank, Action ordered);
     /// A frame of the pan. As the scene comes round the next round is dealt, and once it is centred again he stands.
     void panStep();
+    /// The clip slides in to x, in front of all but the character, and as it arrives the scenery stops and what
+    /// waits for it follows.
+    void slideIn(const Clip& clip, double x, Duration time);
 
+    Clip stoneAt(int number) const { return scene.child(roundRules.gap->stone, number); }
+    /// Stone by stone to the far end; but at a wrong stone he falls in, and the stone sinks under him.
+    void acrossGap(const Clip& dropped);
+    void sink(const Clip& dropped);
+    /// Lays the loose stones at their homes, where they stood the first time, shown and in front of all but the
+    /// water.
+    void layGap();
     void bringForward(const Clip& piece) const;
+    /// The platform of the round in play, and its tiles, whose order settles which of two a dropped tile swaps with.
+    Clip level() const { return platforms[std::size_t(round % 2)]; }
+    std::vector<Clip>& tiles() { return platformTiles[std::size_t(round % 2)]; }
+    TextField wordOn(const Clip& tile) const
+    {
+        return tile[roundRules.platforms->box].field(roundRules.platforms->field);
+    }
 
     const RoundRules& roundRules;
     std::vector<Clip> choicesOffered;
     std::vector<std::pair<Clip, Point>> gapPieces; ///< With their homes.
-    Gap gap;
-    std::function<void(const Clip&)> onFilled;
+    Clip missingStone;
+    int missingPicture = 0;
+    int missingAt = 1;
+    std::array<Clip, 2> platforms;
+    std::array<std::vector<Clip>, 2> platformTiles;
     Subscription panning;
     Clip stretch;
     bool cameRoundAlready = false;

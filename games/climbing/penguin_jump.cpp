@@ -1,8 +1,6 @@
 #include "games/climbing/penguin_jump.h"
 
-#include "games/kit/draws.h"
-
-#include <ranges>
+#include "games/climbing/contract.h"
 
 namespace zunto {
 namespace {
@@ -29,7 +27,18 @@ const CrossingRules penguinRules{
 const RoundRules penguinRounds{.rounds = 4,
                                .triesCount = true,
                                .missSound = "Sfx/SfxComputerError3",
-                               .pan = Pan{.stretch = parts::between, .speed = 0.02, .follow = 0.5, .pose = across}};
+                               .pan = Pan{.stretch = parts::between, .speed = 0.02, .follow = 0.5, .pose = across},
+                               .gap = GapRow{.stone = parts::stone,
+                                             .stones = parts::stones,
+                                             .picture = parts::idle,
+                                             .option = parts::option,
+                                             .pictures = parts::pictures,
+                                             .farEnd = parts::farBank,
+                                             .front = parts::frontWater,
+                                             .behind = parts::stoneWater,
+                                             .sinkingFrame = parts::sinkingFrame,
+                                             .sinking = parts::sinking,
+                                             .rock = parts::rock}};
 
 } // namespace
 
@@ -41,50 +50,14 @@ void penguineJump::setUp()
     const Clip rest1 = scene[parts::nearBank];
     home = scene.toRoot(rest1.position() + Point{0.7 * rest1.width(), 0.5 * rest1.height()});
     scalingheight(character, 0.4).moveTo(home);
-    offerGap();
 }
 
-/// Three pictures in a row on the stones, one of them missing, which the first option carries beside two others
-/// that differ from it and from each other.
+/// Three months in a row on the stones, one of them missing.
 void penguineJump::deal()
 {
-    hideStoneNo = random.randomRange(1, 3);
+    const int missing = random.randomRange(1, parts::stones);
     const int first = random.randomRange(1, parts::pictures - 2);
-    for (int k = 1; k <= parts::stones; ++k)
-        stoneAt(k).gotoAndStop(1).show()[parts::idle].gotoAndStop(first + k - 1);
-    hideStone = stoneAt(hideStoneNo).hide();
-    opArray[0] = first + hideStoneNo - 1;
-    for (std::size_t k = 1; k < opArray.size(); ++k)
-        opArray[k] = *drawWhere(random, std::views::iota(1, parts::pictures + 1), [&](int picture) {
-            return std::ranges::find(opArray.begin(), opArray.begin() + long(k), picture) == opArray.begin() + long(k);
-        });
-    std::vector<Clip> options;
-    for (int k = 1; k <= parts::stones; ++k)
-        options.push_back(scene.child(parts::option, k).gotoAndStop(opArray[std::size_t(k - 1)]));
-    layGap(options, {.place = hideStone, .front = scene[parts::frontWater], .behind = scene[parts::stoneWater]},
-           [this](const Clip& dropped) { across(dropped); });
-}
-
-/// Stone by stone to the far bank; but at a wrong stone he falls in, and the stone sinks under him.
-void penguineJump::across(const Clip& dropped)
-{
-    std::optional<Fall> fails;
-    if (dropped.frame() != hideStone[parts::idle].frame())
-        fails = Fall{.at = std::size_t(hideStoneNo - 1), .back = home, .falling = [this, dropped](const Clip& fall) {
-                         timelines.atFrame(fall, parts::sinkingFrame, [this, dropped] { sink(dropped); });
-                     }};
-    crossOver(leftToRight({stoneAt(1), stoneAt(2), stoneAt(3), scene[parts::farBank]}), std::move(fails),
-              [this] { won(); });
-}
-
-void penguineJump::sink(const Clip& dropped)
-{
-    const Clip sinking = hideStone.gotoAndStop(2).show()[parts::sinking];
-    sinking[parts::rock].gotoAndStop(dropped.hide().frame());
-    timelines.playOnce(sinking, [this] {
-        hideStone.gotoAndStop(1).hide()[parts::idle].gotoAndStop(opArray[0]);
-        offerGap();
-    });
+    dealGap(missing, {first, first + 1, first + 2});
 }
 
 } // namespace zunto

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "games/climbing/contract.h"
 #include "games/climbing/hop_rounds.h"
-
-#include <array>
 
 namespace zunto {
 
@@ -17,14 +14,6 @@ public:
 private:
     void setUp() override;
     void deal() override;
-    void across(const Clip& dropped);
-    void sink(const Clip& dropped);
-
-    Clip stoneAt(int number) const { return scene.child(climbing::penguin::stone, number); }
-
-    Clip hideStone;
-    std::array<int, 3> opArray{}; ///< The options' pictures; the first is the missing one.
-    int hideStoneNo = 1;
 };
 
 } // namespace zunto
