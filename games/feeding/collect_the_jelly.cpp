@@ -6,111 +6,93 @@ namespace zunto {
 
 namespace jelly = feeding::jelly;
 
-CollectTheJelly::CollectTheJelly(Stage& stage) : Game(stage, jelly::pack) {}
+namespace {
 
-double CollectTheJelly::sceneY(double screenY) const
-{
-    return scene.fromRoot({0, screenY}).y;
-}
+using std::chrono_literals::operator""ms;
+constexpr FeastRules feast{
+    .pack = jelly::pack, .scene = jelly::scene, .music = jelly::music, .instruction = jelly::instruction};
+/// Up from the dinosaur's rising mouth in a second, and down its throat in a fifth.
+constexpr Gulp intoTheDinosaur{.glide = 1000ms, .shrink = 200ms, .shrinksThere = true};
 
-void CollectTheJelly::start()
+} // namespace
+
+CollectTheJelly::CollectTheJelly(Stage& stage) : Feast(stage, feast) {}
+
+/// A colour without a voice has no jellies either: the scene stays, and the host's buttons lead out.
+bool CollectTheJelly::setUp()
 {
-    cornerBackButton();
-    sounds.play(packSound(jelly::instruction));
-    music.loop(packSound(jelly::music));
     ending.hide(fitCentred(movie[jelly::confetti], 1.01).gotoAndStop(1));
-    scene = fitCentred(movie[jelly::scene], 1.01);
     jellyArr = scene.childrenContaining(jelly::jellyMark);
-    for (const Clip& one : jellyArr)
-        one.gotoAndStop(1);
     for (int k = 1; k <= jelly::dinosaurs; ++k)
         dinos.push_back(scene.child(jelly::dinosaur, k).gotoAndStop(1).hide());
-    tapHand = scene[jelly::tapHand].hide();
-
-    // A colour without a voice has no jellies either: the scene stays, and the host's buttons lead out.
+    scene[jelly::tapHand].hide();
     const auto chosen = content.row(jelly::colours);
-    if (!chosen)
-        return;
-    colour = *chosen;
+    colour = chosen.value_or("");
     for (const Clip& one : jellyArr)
-        one.gotoAndStop(content.number());
+        one.gotoAndStop(chosen ? content.number() : 1);
+    return chosen.has_value();
+}
 
-    tapHand.moveTo(jellyArr.front().position()).show().gotoAndPlay(1);
+void CollectTheJelly::deal()
+{
+    scene[jelly::tapHand].moveTo(jellyArr.front().position()).show().gotoAndPlay(1);
     blinking = scope.after(1s, [this] { toggleTapHand(); });
     for (const Clip& one : jellyArr)
-        scope.onTap(one, [this, one] { onJellyClick(one); });
+        offerTap(one);
 }
 
 /// The hand shows for a second, hides for a second, and so on until the first tap.
 void CollectTheJelly::toggleTapHand()
 {
-    if (tapHand.visible())
-        tapHand.hide().stop();
+    const Clip hand = scene[jelly::tapHand];
+    if (hand.visible())
+        hand.hide().stop();
     else
-        tapHand.show().gotoAndPlay(1);
+        hand.show().gotoAndPlay(1);
     blinking = scope.after(1s, [this] { toggleTapHand(); });
 }
 
-void CollectTheJelly::endHint()
+/// The dinosaurs take turns to rise under the tapped jelly, which goes up into the mouth.
+void CollectTheJelly::tapped(const Clip& one)
 {
-    blinking.cancel();
-    tapHand.gotoAndStop(tapHand.frameCount()).hide();
-}
-
-void CollectTheJelly::onJellyClick(const Clip& tapped)
-{
-    if (dino || !tapped.visible())
+    if (dino || !one.visible())
         return;
-    endHint();
-    scope.offTap(tapped);
-    tapped.raise();
+    blinking.cancel();
+    scene[jelly::tapHand].gotoAndStop(scene[jelly::tapHand].frameCount()).hide();
+    scope.offTap(one);
     sounds.play(commonSound("other sounds/tonugueclickup"), [this] { sounds.play(packVoice(colour)); });
-
-    dino = dinos[std::size_t((count + 1) % jelly::dinosaurs)];
-    ++count;
-    dino.moveTo({tapped.position().x, sceneY(1.65 * H)}).gotoAndPlay(1).show();
-    scope.tween(dino, 500ms, {.to = {.y = sceneY(0.85 * H)}, .onEnd = [this, tapped] { onDinoTweenComplete(tapped); }});
+    dino = dinos[std::size_t(count++ % jelly::dinosaurs)];
+    dino.moveTo({one.raise().position().x, sceneY(1.65 * H)}).gotoAndPlay(1).show();
+    scope.tween(dino, 500ms, {.to = {.y = sceneY(0.85 * H)}, .onEnd = [this, one] {
+                                  dino.gotoAndPlay(jelly::risen);
+                                  swallowing.gulp(one, dino.position(), intoTheDinosaur,
+                                                  [this, one] { swallowed(one); });
+                              }});
 }
 
-/// The dinosaur is up, and the jelly goes into its mouth.
-void CollectTheJelly::onDinoTweenComplete(const Clip& eaten)
+/// The dinosaur laughs to the end of its timeline, and sinks out of sight.
+void CollectTheJelly::swallowed(const Clip& one)
 {
-    dino.gotoAndPlay(jelly::risen);
-    scope.tween(eaten, 1s, {.to = {.y = dino.position().y}, .onEnd = [this, eaten] { scaleJelly(eaten); }});
-}
-
-void CollectTheJelly::scaleJelly(const Clip& eaten)
-{
-    scope.tween(eaten, 200ms, {.to = {.scale = 0}, .onEnd = [this, eaten] { onJellyTweenComplete(eaten); }});
-}
-
-void CollectTheJelly::onJellyTweenComplete(const Clip& eaten)
-{
-    eaten.hide();
+    one.hide();
     sounds.play(commonSound("Sfx/SfxWindChime4"));
     dino.gotoAndPlay(jelly::swallowed);
-    laughing.push_back(sounds.play(packSound(jelly::laughs[std::size_t(dino == dinos[0] ? 0 : 1)])));
-    timelines.atEnd(dino, [this] { at_last_frame(); });
-}
-
-/// The swallow is over: the laughs stop, and the dinosaur sinks out of sight.
-void CollectTheJelly::at_last_frame()
-{
-    dino.stop();
-    for (const Channel& laugh : laughing)
+    laugh = sounds.play(packSound(jelly::laughs[std::size_t(dino == dinos[0] ? 0 : 1)]));
+    timelines.atEnd(dino, [this] {
         laugh.stop();
-    laughing.clear();
-    scope.tween(dino, 1s, {.to = {.y = sceneY(1.65 * H)}, .onEnd = [this] { dinoDownTweenComplete(); }});
+        scope.tween(dino.stop(), 1s, {.to = {.y = sceneY(1.65 * H)}, .onEnd = [this] {
+                                          dino.hide();
+                                          dino = Clip{};
+                                          if (count == std::ssize(jellyArr))
+                                              roundWon();
+                                      }});
+    });
 }
 
-void CollectTheJelly::dinoDownTweenComplete()
+void CollectTheJelly::celebrate()
 {
-    dino.hide();
-    dino = Clip{};
-    if (count > std::ssize(jellyArr))
-        ending.confetitycode(
-            movie[jelly::confetti],
-            {.fromStart = false, .leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript});
+    ending.confetitycode(
+        movie[jelly::confetti],
+        {.fromStart = false, .leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript});
 }
 
 } // namespace zunto

@@ -1,37 +1,31 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/feeding/feast.h"
 
 namespace zunto {
 
 /// Every jelly has the colour of the content number. At each tap the colour is named, and a dinosaur rises under the
 /// jelly, swallows it, laughs and sinks again; the two dinosaurs take turns. The last jelly brings the confetti.
-class CollectTheJelly : public Game {
+class CollectTheJelly : public Feast {
 public:
     explicit CollectTheJelly(Stage& stage);
 
 private:
-    void start() override;
+    bool setUp() override;
+    void deal() override;
+    void tapped(const Clip& jelly) override;
+    void swallowed(const Clip& jelly);
+    void celebrate() override;
     void toggleTapHand();
-    void endHint();
-    void onJellyClick(const Clip& tapped);
-    void onDinoTweenComplete(const Clip& eaten);
-    void scaleJelly(const Clip& eaten);
-    void onJellyTweenComplete(const Clip& eaten);
-    void at_last_frame();
-    void dinoDownTweenComplete();
-
     /// The y in the scene of a height on the screen.
-    double sceneY(double screenY) const;
+    double sceneY(double screenY) const { return scene.fromRoot({0, screenY}).y; }
 
-    Clip scene;
-    Clip tapHand;
     std::vector<Clip> jellyArr;
     std::vector<Clip> dinos;
     std::string_view colour;
-    int count = 1; ///< One more than the taps so far.
+    int count = 0; ///< Taps so far.
     Clip dino; ///< Empty while no dinosaur is out.
-    std::vector<Channel> laughing;
+    Channel laugh;
     Subscription blinking;
 };
 

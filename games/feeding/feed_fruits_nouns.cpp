@@ -11,6 +11,8 @@ namespace {
 
 const Location pickUp = commonSound("Sfx/Sfx pick");
 const Location wrong = commonSound("xtra/Wrong3");
+constexpr FeastRules feast{
+    .pack = nc::pack, .scene = nc::scene, .music = nc::music, .instruction = nc::instruction, .rounds = nc::rounds};
 
 /// The field at the end of a path of children.
 TextField textAt(const Clip& clip, std::span<const char* const> names)
@@ -24,7 +26,7 @@ TextField textAt(const Clip& clip, std::span<const char* const> names)
 } // namespace
 
 FeedFruitsNouns::FeedFruitsNouns(Stage& stage)
-    : Game(stage, nc::pack),
+    : Feast(stage, feast),
       round(scope,
             {.text = [](const Clip& card) { return textAt(card, nc::idleText); },
              .pickUp = pickUp,
@@ -35,52 +37,24 @@ FeedFruitsNouns::FeedFruitsNouns(Stage& stage)
 {
 }
 
-Clip FeedFruitsNouns::eater(int k) const
-{
-    return actMc.child(nc::eater, k);
-}
-
-Clip FeedFruitsNouns::zone(int k) const
-{
-    return actMc.child(nc::zone, k);
-}
-
-std::vector<Clip> FeedFruitsNouns::fruits() const
-{
-    std::vector<Clip> all;
-    for (int k = 1; k <= nc::fruits; ++k)
-        all.push_back(actMc.child(nc::fruit, k));
-    return all;
-}
-
-void FeedFruitsNouns::start()
-{
-    actMc = fitCentred(movie[nc::scene], 1.01);
-    cornerBackButton();
-    sounds.play(packSound(nc::instruction));
-    music.loop(packSound(nc::music));
-    setGame1();
-}
-
-void FeedFruitsNouns::setGame1()
+/// The first two of the shuffled card numbers are the noun cards. Each word dealt is gone for the visit.
+void FeedFruitsNouns::deal()
 {
     round.targets.clear();
     for (int k = 1; k <= nc::eaters; ++k)
-        round.targets.push_back({zone(k), oneOf(nounWordList)});
+        round.targets.push_back({scene.child(nc::zone, k), oneOf(nounWordList)});
     random.ShuffleArray(NounWordsArray);
     random.ShuffleArray(WrongWordsArray);
     random.ShuffleArray(optionArr);
-    actMc[nc::victory].hide();
-    ending.hide(actMc[contract::confetti]);
-    actMc[nc::hand].hide();
-
-    // The first two of the shuffled numbers are the noun cards. Each word dealt is gone for the visit.
+    scene[nc::victory].hide();
+    ending.hide(scene[contract::confetti]);
+    scene[nc::hand].hide();
     std::vector<Clip> cards;
     for (std::size_t i = 0; i < optionArr.size(); ++i) {
-        const Clip card = actMc.child(nc::card, optionArr[i]).gotoAndStop(1).show();
+        const Clip card = scene.child(nc::card, optionArr[i]).gotoAndStop(1).show();
         const bool noun = i < nc::nounsARound;
         if (noun)
-            eater(int(i) + 1).gotoAndStop(nc::Waiting);
+            scene.child(nc::eater, int(i) + 1).gotoAndStop(nc::Waiting);
         std::vector<std::string_view>& words = noun ? NounWordsArray : WrongWordsArray;
         if (words.empty())
             continue;
@@ -88,80 +62,77 @@ void FeedFruitsNouns::setGame1()
         words.erase(words.begin());
         cards.push_back(card);
     }
-    const Clip example = actMc.child(nc::card, nc::cards + 1).gotoAndStop(nc::exampleFrame);
     if (!NounWordsArray.empty())
-        textAt(example, nc::fedText).setText(std::string{NounWordsArray.front()});
+        textAt(scene.child(nc::card, nc::cards + 1).gotoAndStop(nc::exampleFrame), nc::fedText)
+            .setText(std::string{NounWordsArray.front()});
     round.offer(cards);
 }
 
+/// The eater shows the noun that it took; once both have one, the fruits can be dragged.
 void FeedFruitsNouns::fed(const CardTarget& target, const std::string& word)
 {
     NounText = word;
     sounds.play(packVoice(word));
-    ++hitCount;
     for (int k = 1; k <= nc::eaters; ++k) {
-        if (zone(k) == target.clip) {
+        if (scene.child(nc::zone, k) == target.clip) {
             fedWords[std::size_t(k - 1)] = word;
-            textAt(eater(k).gotoAndStop(nc::Fed), nc::fedText).setText(word);
+            textAt(scene.child(nc::eater, k).gotoAndStop(nc::Fed), nc::fedText).setText(word);
         }
     }
     std::erase_if(round.targets, [&](const CardTarget& free) { return free.clip == target.clip; });
-    if (hitCount < nc::nounsARound)
+    if (int(round.targets.size()) > nc::eaters - nc::nounsARound)
         return;
     round.withdrawAll();
-    actMc[nc::hand].show();
-    for (const Clip& fruit : fruits()) {
-        fruitDrag.offer(fruit, {.onPickUp = [this](const Clip& held) { onFruitDown(held); },
-                                .judge = [this](const Clip& held) { return onFruitUp(held); },
-                                .raised = false});
-    }
+    scene[nc::hand].show();
+    for (int k = 1; k <= nc::fruits; ++k)
+        offer(scene.child(nc::fruit, k), {.raised = false});
 }
 
-void FeedFruitsNouns::onFruitDown(const Clip& fruit)
+void FeedFruitsNouns::pickedUp(const Clip& fruit)
 {
     sounds.play(pickUp);
-    actMc[nc::hand].hide();
+    scene[nc::hand].hide();
     currIndex = fruit.index();
     fruit.raise();
 }
 
-Drop FeedFruitsNouns::onFruitUp(const Clip& fruit)
+/// Only the first eater eats a fruit, and says the last noun again.
+Drop FeedFruitsNouns::dropped(const Clip& fruit)
 {
-    if (!fruit.overlaps(zone(1))) {
-        actMc.addAt(fruit, currIndex);
+    const Clip mouth = scene.child(nc::zone, 1);
+    if (!fruit.overlaps(mouth)) {
+        scene.addAt(fruit, currIndex);
         sounds.play(wrong);
         return Drop::Returned;
     }
-    for (const Clip& each : fruits())
-        fruitDrag.withdraw(each);
-    ++count;
-    scope.tween(fruit, 500ms,
-                {.to = {.position = zone(1).position(), .scale = 0}, .onEnd = [this, fruit] { eaten(fruit); }});
+    for (int k = 1; k <= nc::fruits; ++k)
+        dragging.withdraw(scene.child(nc::fruit, k));
+    swallowing.gulp(fruit, mouth.position(), {.glide = std::chrono::milliseconds{500}},
+                    [this, fruit] { eaten(fruit); });
     sounds.play(packVoice(NounText));
     return Drop::Taken;
 }
 
+/// Back from eating, its card is drawn anew, and shows again the noun that it took.
 void FeedFruitsNouns::eaten(const Clip& fruit)
 {
-    actMc.addAt(fruit.hide(), currIndex);
-    const Clip eating = eater(1).gotoAndStop(nc::Eating)[nc::eating];
+    scene.addAt(fruit.hide(), currIndex);
+    const Clip eating = scene.child(nc::eater, 1).gotoAndStop(nc::Eating)[nc::eating];
     textAt(eating, nc::eatingText).setText(NounText);
-    // Back from eating, its card is drawn anew, and shows again the noun that it took.
     scope.atFrame(eating, eating.frameCount(),
-                  [this] { textAt(eater(1).gotoAndStop(nc::Fed), nc::fedText).setText(fedWords[0]); });
-    if (count >= nc::rounds) {
-        ending.confetitycode(
-            actMc[contract::confetti].gotoAndStop(1),
-            {.confetti = {.raised = true}, .randomLayout = false, .watch = ending::Watch::FrameScript});
-        return;
-    }
-    timelines.playAndHide(actMc[nc::victory], [this] { RestartGame(); });
+                  [this] { textAt(scene.child(nc::eater, 1).gotoAndStop(nc::Fed), nc::fedText).setText(fedWords[0]); });
+    roundWon();
 }
 
-void FeedFruitsNouns::RestartGame()
+void FeedFruitsNouns::interlude(Action next)
 {
-    hitCount = 0;
-    setGame1();
+    timelines.playAndHide(scene[nc::victory], std::move(next));
+}
+
+void FeedFruitsNouns::celebrate()
+{
+    ending.confetitycode(scene[contract::confetti].gotoAndStop(1),
+                         {.confetti = {.raised = true}, .randomLayout = false, .watch = ending::Watch::FrameScript});
 }
 
 } // namespace zunto

@@ -2,16 +2,33 @@
 
 namespace zunto {
 
+void Swallowing::gulp(const Clip& food, Point mouth, const Gulp& way, Action then)
+{
+    const double scale = food.scaleX() * way.scale;
+    if (way.glide == Duration{}) {
+        food.moveTo(mouth);
+    } else if (way.shrinksThere) {
+        shrinking = scope.tween(food, way.glide,
+                                {.to = {.position = mouth}, .ease = way.ease, .onEnd = [this, food, scale, way, then] {
+                                     shrinking = scope.tween(food, way.shrink,
+                                                             {.to = {.scale = scale}, .ease = way.ease, .onEnd = then});
+                                 }});
+        return;
+    } else {
+        shrinking =
+            scope.tween(food, way.glide, {.to = {.position = mouth, .scale = scale}, .ease = way.ease, .onEnd = then});
+        return;
+    }
+    shrinking = scope.tween(food, way.shrink, {.to = {.scale = scale}, .ease = way.ease, .onEnd = then});
+}
+
 void Swallowing::swallow(const Clip& foods, const Clip& food, const Clip& mouth)
 {
     lock(foods, true);
-    food.moveTo(food.parent().fromRoot(mouth.toRoot()));
-    const double scale = food.scaleX();
-    shrinking =
-        scope.tween(food, 500ms, {.to = {.scale = scale / 100}, .ease = Ease::QuintInOut, .onEnd = [foods, food] {
-                                      food.hide();
-                                      lock(foods, false);
-                                  }});
+    gulp(food, food.parent().fromRoot(mouth.toRoot()), swallowWhole, [foods, food] {
+        food.hide();
+        lock(foods, false);
+    });
 }
 
 void Swallowing::free(const Clip& foods) const

@@ -1,0 +1,43 @@
+#include "games/feeding/feast.h"
+
+namespace zunto {
+
+void Feast::start()
+{
+    if (rules.cornerBack)
+        cornerBackButton();
+    if (rules.measuredOn == 0) {
+        scene = fitCentred(movie[rules.scene], 1.01);
+    } else {
+        scene = movie[rules.scene].gotoAndStop(rules.measuredOn);
+        placing(scalingheight(scene, 1.1), W / 2, H / 2);
+        scene.gotoAndStop(rules.measuredOn + 1);
+    }
+    music.loop(packSound(rules.music));
+    if (!setUp())
+        return;
+    sounds.play(packSound(rules.instruction));
+    deal();
+}
+
+void Feast::offer(const Clip& food, DragRules drag)
+{
+    drag.onPickUp = [this](const Clip& held) { pickedUp(held); };
+    drag.judge = [this](const Clip& held) { return dropped(held); };
+    dragging.offer(food, std::move(drag));
+}
+
+void Feast::offerTap(const Clip& food)
+{
+    scope.onTap(food, [this, food] { tapped(food); });
+}
+
+void Feast::roundWon()
+{
+    if (++won < rules.rounds)
+        interlude([this] { deal(); });
+    else
+        celebrate();
+}
+
+} // namespace zunto

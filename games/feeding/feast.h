@@ -1,0 +1,61 @@
+#pragma once
+
+#include "games/feeding/swallowing.h"
+#include "games/kit/dragging.h"
+#include "games/kit/game.h"
+
+namespace zunto {
+
+/// What a feeding game says of itself.
+struct FeastRules {
+    const char* pack;
+    const char* scene; ///< The child of the movie that holds the game.
+    /// Zero: the scene is fitted to 1.01 H as it stands. Otherwise it is measured on this frame, fitted to 1.1 H and
+    /// shown on the next.
+    int measuredOn = 0;
+    bool cornerBack = true; ///< The host's back button goes to the top left corner.
+    const char* music;
+    const char* instruction;
+    int rounds = 1;
+};
+
+/// The feeding games: the scene laid out with its music and instruction, foods that are dragged or tapped to be
+/// eaten, gulps into mouths, and rounds, each dealt by the game, until the last brings the end.
+class Feast : public Game {
+protected:
+    Feast(Stage& stage, const FeastRules& rules) : Game(stage, rules.pack), rules(rules) {}
+
+    /// Lays the scene out; then, unless `setUp` deals nothing, the instruction and the first round.
+    void start() final;
+
+    /// Hooks. The movie's children are found and made ready; false leaves the scene and its music as they are,
+    /// with no play, for a content number that picks nothing.
+    virtual bool setUp() { return true; }
+    /// A round starts: the foods are dealt.
+    virtual void deal() = 0;
+    /// A food is picked up, and let go: what becomes of it.
+    virtual void pickedUp(const Clip& /*food*/) {}
+    virtual Drop dropped(const Clip& /*food*/) { return Drop::Returned; }
+    virtual void tapped(const Clip& /*food*/) {}
+    /// Between two rounds; `next` deals the next. By default at once.
+    virtual void interlude(Action next) { next(); }
+    /// After the last round. By default the game ends.
+    virtual void celebrate() { finish(); }
+
+    /// Calls. From now on the food is dragged (centred on the finger, or held where it was caught) or tapped.
+    void offer(const Clip& food, DragRules rules = {.centred = true});
+    void offerTap(const Clip& food);
+    /// The round is won: the interlude and the next round, or after the last the celebration.
+    void roundWon();
+    int roundsWon() const { return won; }
+
+    const FeastRules& rules;
+    Clip scene;
+    Dragging dragging{scope};
+    Swallowing swallowing{scope};
+
+private:
+    int won = 0;
+};
+
+} // namespace zunto

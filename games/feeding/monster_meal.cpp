@@ -1,0 +1,165 @@
+#include "games/feeding/monster_meal.h"
+
+#include "games/kit/draws.h"
+#include "games/kit/words/praise.h"
+
+#include <algorithm>
+
+namespace zunto {
+
+void MonsterMeal::serve(const Clip& holder, std::vector<Eater> seated, const std::vector<Clip>& foods,
+                        const std::vector<Share>& shares)
+{
+    foodsHolder = holder;
+    Swallowing::lock(holder, false);
+    scene[meal.cover].hide();
+    const Clip confetti = scene[meal.confetti];
+    if (meal.confettiMeasuredOn != 0)
+        scalingheight(confetti.gotoAndStop(meal.confettiMeasuredOn), 1.01);
+    confetti.gotoAndStop(1).hide();
+    eaters = std::move(seated);
+
+    if (homes.empty())
+        std::ranges::transform(foods, std::back_inserter(homes), &Clip::position);
+    std::vector<std::size_t> places;
+    std::vector<std::vector<int>> frames;
+    for (std::size_t s = 0; s < shares.size(); ++s) {
+        places.insert(places.end(), std::size_t(shares[s].count), s);
+        frames.push_back(shuffled(random, shares[s].frames));
+    }
+    places = shuffled(random, places);
+    std::vector<std::size_t> taken(shares.size(), 0);
+    owners.clear();
+    for (std::size_t i = 0; i < foods.size(); ++i) {
+        const Clip& food = foods[i];
+        food.show().setScale(meal.foodScale);
+        if (i < homes.size())
+            food.moveTo(homes[i]);
+        if (i < places.size()) {
+            const std::size_t s = places[i];
+            owners.emplace_back(food, shares[s].eater);
+            dealt(food, shares[s].eater, frames[s].at(taken[s]++), i);
+        }
+        offer(food);
+    }
+    if (!driving.active())
+        driving = scope.eachFrame([this] { drive(); });
+}
+
+void MonsterMeal::dealt(const Clip& food, int /*eater*/, int frame, std::size_t /*place*/)
+{
+    food.gotoAndStop(frame);
+}
+
+const Mood& MonsterMeal::row(int mood) const
+{
+    return *std::ranges::find(meal.moods, mood, &Mood::frame);
+}
+
+void MonsterMeal::setMood(Eater& eater, int mood)
+{
+    eater.moods.gotoAndStop(mood);
+    inMood(eater, mood);
+}
+
+Clip MonsterMeal::moodClip(const Eater& eater, int mood) const
+{
+    return eater.moods[row(mood).clip];
+}
+
+/// The mouth of a monster whose waiting mood has a clip of its own is there only while it waits.
+Clip MonsterMeal::mouthOf(const Eater& eater) const
+{
+    return *row(meal.waiting).clip == '\0' ? eater.moods[meal.mouth] : moodClip(eater, meal.waiting)[meal.mouth];
+}
+
+MonsterMeal::Eater* MonsterMeal::ownerOf(const Clip& food)
+{
+    const auto found = std::ranges::find(owners, food, &std::pair<Clip, int>::first);
+    return found == owners.end() || found->second < 0 ? nullptr : &eaters.at(std::size_t(found->second));
+}
+
+bool MonsterMeal::refuses(const Eater& eater) const
+{
+    return moodOf(eater) == meal.waiting || (!meal.refusesOnlyWaiting && eater.eaten < eater.wants);
+}
+
+void MonsterMeal::pickedUp(const Clip& food)
+{
+    if (Eater* owner = ownerOf(food))
+        setMood(*owner, meal.waiting);
+}
+
+Drop MonsterMeal::dropped(const Clip& food)
+{
+    Eater* owner = ownerOf(food);
+    if (owner && moodOf(*owner) == meal.waiting && food.overlaps(mouthOf(*owner))) {
+        ++owner->eaten;
+        swallowing.swallow(foodsHolder, food, mouthOf(*owner));
+        fed(food);
+        setMood(*owner, meal.eating);
+        return Drop::Taken;
+    }
+    for (Eater& eater : eaters) {
+        if (refuses(eater) && food.overlaps(mouthOf(eater))) {
+            sounds.play(commonSound("emotions/UhohLady1"));
+            setMood(eater, meal.refusing);
+        }
+    }
+    return Drop::Returned;
+}
+
+/// Each mood gives way to the next at the end of its clip.
+void MonsterMeal::drive()
+{
+    const bool fedUp = std::ranges::all_of(eaters, [](const Eater& eater) { return eater.eaten >= eater.wants; });
+    for (Eater& eater : eaters) {
+        const int mood = moodOf(eater);
+        const Mood& now = row(mood);
+        inMood(eater, mood);
+        if ((now.next == 0 && !now.leaves) || eater.gone)
+            continue;
+        const Clip clip = moodClip(eater, mood);
+        if (mood == meal.eating) {
+            for (const MealCue& cue : meal.cues) {
+                if (clip.label() == cue.label)
+                    sounds.play(commonSound(cue.sound));
+            }
+        }
+        if (now.leaves && fedUp)
+            Swallowing::lock(foodsHolder, true);
+        if (clip.frame() < clip.frameCount() - now.fromLast)
+            continue;
+        if (!now.leaves) {
+            if (mood == meal.eating)
+                swallowing.free(foodsHolder);
+            setMood(eater, mood == meal.eating && eater.eaten >= eater.wants ? meal.full : now.next);
+            continue;
+        }
+        clip.gotoAndStop(clip.frameCount());
+        eater.gone = true;
+        if (std::ranges::all_of(eaters, &Eater::gone)) {
+            driving.cancel();
+            roundWon();
+            return;
+        }
+    }
+}
+
+void MonsterMeal::confettiThen(Action then)
+{
+    const Clip confetti = scene[meal.confetti].show().gotoAndPlay(1);
+    sounds.play(commonSound("other sounds/BalloonBurst2"));
+    sounds.play(drawPraise(rewArr));
+    const Location cheer = commonSound("emotions/Cheerkids1");
+    if (meal.cheerFrame == 0)
+        sounds.play(cheer);
+    else
+        timelines.atFrame(confetti, meal.cheerFrame, [this, cheer] { sounds.play(cheer); });
+    timelines.atFrame(confetti, confetti.frameCount() - meal.endsFromLast, [confetti, then = std::move(then)] {
+        confetti.gotoAndStop(1).hide();
+        then();
+    });
+}
+
+} // namespace zunto
