@@ -8,7 +8,6 @@ namespace jelly = feeding::jelly;
 
 namespace {
 
-using std::chrono_literals::operator""ms;
 constexpr FeastRules feast{
     .pack = jelly::pack, .scene = jelly::scene, .music = jelly::music, .instruction = jelly::instruction};
 /// Up from the dinosaur's rising mouth in a second, and down its throat in a fifth.
