@@ -6,10 +6,10 @@
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
 #include "games/shooting/shoot_the_letters.h"
-#include "games/shooting/shoot_the_vowels.h"
 #include "games/shooting/shoot_the_words.h"
 #include "games/shooting/space_adventures.h"
 #include "games/shooting/throwing_ball_adjective.h"
+#include "games/shooting/vowel_cannons.h"
 
 namespace zunto {
 
@@ -24,7 +24,7 @@ void addShootingDrivers(DriverRegistry& registry)
     registry.add<ShootTheLetters>(shooting::archery::letters::key);
     registry.add<Catapult>(shooting::catapult::letters::key);
     registry.add<CatapultAdjectiveGame>(shooting::catapult::adjectives::key);
-    registry.add<shootthevowels>(shooting::vowels::key);
+    registry.add<VowelCannons>(shooting::vowels::key, shootTheVowels);
 }
 
 } // namespace zunto

@@ -1,12 +1,9 @@
-#include "games/shooting/shoot_the_vowels.h"
+#include "games/shooting/vowel_cannons.h"
 
+#include "games/kit/bearing.h"
 #include "games/kit/draws.h"
 #include "games/kit/names.h"
-#include "games/spelling/spelling_back.h"
-
-#include <cctype>
-#include <cmath>
-#include <numbers>
+#include "games/shooting/contract.h"
 
 namespace zunto {
 namespace {
@@ -30,22 +27,18 @@ double normalised(double degrees)
 
 } // namespace
 
-void shootthevowels::start()
+void VowelCannons::start()
 {
-    levelNo = content.number() == 1 ? 1 : 3;
+    const VowelLevel& level = content.number() == 1 ? rules.first : rules.otherwise;
     music.loop(packSound(shooting::vowels::music));
-    startLevel();
+    hintDone = false;
+    aryWord = randomSubsetOfArray(random, level.words, 0, int(level.words.size()) - 1, level.wordsPerGame);
+    playGame();
+    layCannons();
 }
 
-void shootthevowels::startLevel()
+void VowelCannons::layCannons()
 {
-    hintDone = false;
-    if (levelNo == 1)
-        aryWord = randomSubsetOfArray(random, levelOneWords, 0, int(levelOneWords.size()) - 1, 3);
-    else
-        aryWord = randomSubsetOfArray(random, levelThreeWords, 0, int(levelThreeWords.size()) - 1, 4);
-    orgLen = int(aryWord.size());
-    playGame();
     for (const char* name : cannons) {
         const Clip cannon = movie[container][name].gotoAndStop(1).hide();
         aryVowel.push_back(cannon);
@@ -54,18 +47,18 @@ void shootthevowels::startLevel()
     }
 }
 
-void shootthevowels::playGame()
+void VowelCannons::playGame()
 {
     movie.gotoAndStop(screen);
     buttons().back().show();
-    str = aryWord[std::size_t(word - 1)];
+    str = aryWord[word];
     Count = 0;
     placingObjects();
     placingCloud();
 }
 
 /// The boxes of the word rise from below the screen into a row, with the vowels blank.
-void shootthevowels::placingObjects()
+void VowelCannons::placingObjects()
 {
     aryBox = movie.childrenContaining(box);
     const auto rowStart = [this](double width, std::size_t count) {
@@ -84,7 +77,7 @@ void shootthevowels::placingObjects()
     const std::size_t len = str.size();
     tempN = 0;
     for (std::size_t i = 0; i < len; ++i) {
-        const Clip it = scalingheight(aryBox[i], 0.44);
+        const Clip it = scalingheight(aryBox[i], rules.boxHeight);
         const double x = rowStart(it.width(), len) + (1.2 * double(i) + 0.5) * it.width();
         it.moveTo({x, it.y()});
         scope.tween(it, 1500ms, {.to = {.y = 0.69 * H}, .ease = Ease::BounceOut, .onEnd = [this, len] {
@@ -100,10 +93,9 @@ void shootthevowels::placingObjects()
         aryTarget.push_back(str[i]);
     }
     aryTargetBox.front().gotoAndStop(2);
-    correctAnswer = aryTarget.front();
 }
 
-void shootthevowels::placingCloud()
+void VowelCannons::placingCloud()
 {
     const Clip picture = movie[cloud].gotoAndStop(1);
     const double scale = scalingheight(picture, 0.28).scaleX();
@@ -114,7 +106,7 @@ void shootthevowels::placingCloud()
 
 /// On the first word the cannons pop up one after another, from the last, while the instruction plays; they take
 /// taps once it is over. Later they stand ready at once.
-void shootthevowels::pushVowel()
+void VowelCannons::pushVowel()
 {
     if (beginer) {
         for (const Clip& cannon : aryVowel)
@@ -127,11 +119,11 @@ void shootthevowels::pushVowel()
     popUpVowel(int(aryVowel.size()) - 1);
 }
 
-void shootthevowels::popUpVowel(int index)
+void VowelCannons::popUpVowel(int index)
 {
     if (index < 0) {
         if (!hintDone)
-            hint.after(1400ms, [this] { timerTutorial(); });
+            hint.after(rules.hint, [this] { timerTutorial(); });
         return;
     }
     const Clip cannon = aryVowel[std::size_t(index)].show();
@@ -142,14 +134,14 @@ void shootthevowels::popUpVowel(int index)
                  }});
 }
 
-void shootthevowels::timerTutorial()
+void VowelCannons::timerTutorial()
 {
-    const Clip cannon = movie[container][std::string(1, correctAnswer)];
+    const Clip cannon = movie[container][std::string(1, aryTarget.front())];
     hint.pointAt(scalingheight(movie[hand], 0.1), cannon.toRoot() + Point{0, movie[container].height() / 2.5});
     hintDone = true;
 }
 
-void shootthevowels::onClick(const Clip& cannon)
+void VowelCannons::onClick(const Clip& cannon)
 {
     if (!taking)
         return;
@@ -166,7 +158,7 @@ void shootthevowels::onClick(const Clip& cannon)
 }
 
 /// The cannon turns its mouth to the blank, fires, and the letter flies into it.
-void shootthevowels::shootAt(const Clip& cannon)
+void VowelCannons::shootAt(const Clip& cannon)
 {
     // A right answer ends the hint, and one that is still to come never shows.
     hint.dismiss();
@@ -174,7 +166,7 @@ void shootthevowels::shootAt(const Clip& cannon)
     const Clip blank = aryTargetBox[Count];
     const Point target = blank.toRoot() - Point{0, 0.31 * blank.height()};
     const Point local = cannon.fromRoot(target);
-    cannon.setRotation(normalised(std::atan2(local.y, local.x) * 180 / std::numbers::pi + 90));
+    cannon.setRotation(normalised(bearing({}, local) + 90));
     cannon.gotoAndStop(2);
     const Clip blast = cannon[action];
     const Clip flash = blast[spark].show();
@@ -198,7 +190,7 @@ void shootthevowels::shootAt(const Clip& cannon)
     });
 }
 
-void shootthevowels::tweenComplete(std::size_t blank, const Clip& cannon, Point home)
+void VowelCannons::tweenComplete(std::size_t blank, const Clip& cannon, Point home)
 {
     aryTargetBox[blank].gotoAndStop(1).field(boxText).show();
     cannon.gotoAndStop(1).setRotation(0);
@@ -213,9 +205,9 @@ void shootthevowels::tweenComplete(std::size_t blank, const Clip& cannon, Point 
 
 /// A beat after the last blank is filled, each letter is spoken in turn as its box lights up, and then the word, as
 /// the boxes and the picture swell.
-void shootthevowels::activityClear()
+void VowelCannons::activityClear()
 {
-    myTimer = scope.after(1000ms, [this] {
+    myTimer = scope.after(rules.beforeSpelling, [this] {
         spelling.say(
             str, [this](std::string_view name) { return packSound(name); },
             [this](std::size_t k) { zoomOut(aryBox[k].gotoAndStop(2), 1.1); },
@@ -228,7 +220,7 @@ void shootthevowels::activityClear()
     });
 }
 
-void shootthevowels::zoomOut(const Clip& clip, double factor)
+void VowelCannons::zoomOut(const Clip& clip, double factor)
 {
     const double scale = clip.scaleX();
     scope.tween(clip, 200ms, {.to = {.scale = scale * factor}, .onEnd = [this, clip, scale] {
@@ -236,9 +228,9 @@ void shootthevowels::zoomOut(const Clip& clip, double factor)
                               }});
 }
 
-void shootthevowels::switchToNextActivity()
+void VowelCannons::switchToNextActivity()
 {
-    if (word < orgLen) {
+    if (word + 1 < aryWord.size()) {
         ++word;
         const Clip effect = fitCentred(movie[stars].gotoAndStop(1), 1.01).show();
         sounds.play(packSound(starEffect));
@@ -260,7 +252,7 @@ void shootthevowels::switchToNextActivity()
     });
 }
 
-void shootthevowels::prepareForNext()
+void VowelCannons::prepareForNext()
 {
     for (const Clip& cannon : aryVowel) {
         scope.killTweens(cannon[vowelText]);
@@ -277,5 +269,9 @@ void shootthevowels::prepareForNext()
     aryTarget.clear();
     aryTargetBox.clear();
 }
+
+const VowelRules shootTheVowels{.pack = pack,
+                                .first = {.words = levelOneWords, .wordsPerGame = 3},
+                                .otherwise = {.words = levelThreeWords, .wordsPerGame = 4}};
 
 } // namespace zunto
