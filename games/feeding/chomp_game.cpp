@@ -56,6 +56,10 @@ void ChompGame::start()
         placing(container, W / 2, H - container.height() / 2);
         fitCentred(movie[monsters], 1.0);
     }
+    // The dimmer takes the size that the confetti will give it while it is still out of sight, so that it is not
+    // painted afresh in the very frame in which it comes over the scene.
+    if (const Clip dimmer = movie.find(contract::dimmer))
+        fitCentred(dimmer, 1.01);
     const auto instruct = [this] {
         if (!rules.instruction.empty())
             sounds.play(packSound(rules.instruction));
