@@ -80,5 +80,96 @@ TEST(WeLoveVeggies, AMissedDropSendsTheVegetableBackUntilItIsFed)
     EXPECT_TRUE(child.waitUntil([&] { return visit.finished(); }));
 }
 
+/// Joins every dot of the picture in one stroke.
+void joinAll(Visit& visit, int picture)
+{
+    visit.child.press(dot(visit, picture, 1));
+    for (int k = 2; k <= 10; ++k)
+        jumpTo(visit, dot(visit, picture, k));
+    visit.child.release();
+}
+
+TEST(WeLoveVeggies, EveryPressOnTheFirstDotCountsOneAndTheVegetableIsNamedOnceWhole)
+{
+    struct Case {
+        int picture;
+        const char* title;
+        bool whistles;
+    };
+    for (const Case& it :
+         {Case{1, "Okra Wenno", false}, Case{16, "Okra Wenno", false}, Case{8, "Potato Wenno", true}}) {
+        Visit visit{fmt::format("WeLoveVeggies_{}", it.picture)};
+        visit.takeHeard();
+        for (int k = 0; k < 2; ++k) {
+            visit.child.tap(dot(visit, it.picture, 1));
+            visit.child.wait(100ms);
+        }
+        EXPECT_THAT(visit.takeHeard(), ElementsAre("1_Voxa", "1_Voxa")) << it.picture;
+        joinAll(visit, it.picture);
+        const Clip done = visit[fmt::format("mc_{}/done", it.picture)];
+        ASSERT_TRUE(visit.child.waitUntil([&] { return done.atLastFrame(); }, 10s)) << it.picture;
+        const std::vector<std::string> heard = visit.takeHeard();
+        EXPECT_EQ(std::ranges::count(heard, it.title), 1) << it.picture;
+        EXPECT_EQ(std::ranges::count(heard, "WhistleShort1") > 0, it.whistles) << it.picture;
+    }
+}
+
+/// The whole vegetable rests a second before it slides away; then the real one falls the same 90 pixels in every
+/// frame onto the table, and cannot be taken before the monster is up.
+TEST(WeLoveVeggies, TheWholeVegetableRestsASecondAndTheRealOneFallsNinetyPixelsAFrame)
+{
+    Visit visit{"WeLoveVeggies_3"};
+    Child& child = visit.child;
+    joinAll(visit, 3);
+    const Clip done = visit["mc_3/done"];
+    ASSERT_TRUE(child.waitUntil([&] { return done.atLastFrame(); }, 10s));
+    const double rest = done.y();
+    child.wait(900ms);
+    EXPECT_EQ(done.y(), rest) << "still resting";
+    child.wait(300ms);
+    EXPECT_GT(done.y(), rest) << "sliding away";
+
+    const Clip food = visit["mc3"];
+    std::vector<double> heights;
+    visit.onTurn = [&] {
+        // It waits far away, and starts just above the screen.
+        const bool falling = !heights.empty() || (food.toRoot().y < 0 && food.toRoot().y > -768);
+        if (falling && (heights.empty() || heights.back() != food.toRoot().y))
+            heights.push_back(food.toRoot().y);
+    };
+    const Clip popping = visit["monsters/Monster2/poppingAnimation"];
+    ASSERT_TRUE(child.waitUntil([&] { return popping.showing(); }, 10s));
+    visit.onTurn = {};
+    ASSERT_GE(heights.size(), 3U);
+    for (std::size_t k = 1; k < heights.size(); ++k)
+        EXPECT_NEAR(heights[k] - heights[k - 1], 90, 1e-6) << k;
+
+    const Point landed = food.position();
+    child.dragOnto(food, visit["monsters/Monster2/_hitArea"]);
+    EXPECT_EQ(food.position(), landed) << "not before the monster is up";
+    EXPECT_FALSE(visit["monsters/Monster2/eatingAnimation"].visible());
+}
+
+/// The monster eats, the confetti and the retreat start together, and the visit ends once.
+TEST(WeLoveVeggies, TheRetreatAndTheConfettiStartTogetherAndTheVisitEndsOnce)
+{
+    Visit visit{"WeLoveVeggies_5"};
+    Child& child = visit.child;
+    const Clip monster = visit["monsters/Monster2"];
+    ASSERT_TRUE(visit.playUntil([&] { return monster["eatingAnimation"].showing(); }));
+    int bothStarted = 0;
+    int ends = 0;
+    visit.onTurn = [&] {
+        bothStarted += int(monster["retreatAnimation"].showing() && visit["confity"].visible());
+        ends += int(visit.finished());
+    };
+    ASSERT_TRUE(child.waitUntil([&] { return monster["retreatAnimation"].showing(); }, 10s));
+    EXPECT_TRUE(visit["confity"].visible());
+    EXPECT_FALSE(monster["eatingAnimation"].visible());
+    EXPECT_TRUE(child.waitUntil([&] { return visit.finished(); }, 10s));
+    EXPECT_GT(bothStarted, 0);
+    EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
+}
+
 } // namespace
 } // namespace zunto
