@@ -1,67 +1,25 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/feeding/contract.h"
+#include "games/feeding/snake_game.h"
+#include "games/kit/words/parts_of_speech.h"
+#include "games/kit/words/praise.h"
 
 namespace zunto {
 
-/// A snake crawls towards a held finger. Of the four fruits around it two bear adjectives, which it swallows with a
-/// ripple down its body and grows by, and two bear nouns, which make it flinch red and freeze for a moment. Two
-/// adjectives bring four new fruits, and the sixth the confetti.
-class SnakeAdjectiveGame : public Game {
+/// The snake eats adjectives and flinches at nouns; six adjectives win.
+class SnakeAdjectiveGame : public SnakeGame {
 public:
-    explicit SnakeAdjectiveGame(Stage& stage);
+    explicit SnakeAdjectiveGame(Stage& stage) : SnakeGame(stage, rules) {}
 
 private:
-    struct Fruit {
-        Clip clip;
-        double scale;
-    };
-
-    void start() override;
-    void fn_level_select();
-    void doTween(std::size_t index);
-    void setQuestion();
-    void placeFruit(const Fruit& fruit);
-    /// Whether the fruit may stand there: away from the head, the other fruits, the board, the body and the buttons.
-    bool isFree(const Fruit& fruit, Point at) const;
-    void enablePresses(bool enabled);
-    void onMouseDownHandler(Point at);
-    void onPointerDirection(Point at);
-    void onMouseUpHandler();
-    void onEnterFrameHandler();
-    void rotateSmoothly();
-    /// A step of length `s` from one point towards another.
-    Point calculateSpeeds(Point from, Point to, double s);
-    void moveAtDistance(const Clip& segment, const Clip& leader);
-    std::array<Rect, 2> buttonAreas() const;
-    /// Whether the head would stand over one of the host's buttons there.
-    bool overButtons(Point headAt) const;
-    void adjectiveEaten(const Clip& fruit);
-    void nounEaten();
-    void endRipple();
-    void eatTween();
-    void rippleDone();
-    void reset_colour();
-    void tintAll(Tint tint) const;
-
-    Clip head;
-    std::vector<Clip> allParts;
-    std::vector<double> partScales;
-    std::vector<Clip> parts; ///< The body, from the head to the tail.
-    std::vector<Fruit> fruits;
-    std::vector<std::string_view> AdjectiveWordArr;
-    std::vector<std::string_view> NounWordsArray;
-    double speed = 0;
-    Point target;
-    Point step; ///< The step vector computed last.
-    bool isTargetAngleReached = true;
-    bool isTargetMovePointReached = true;
-    bool isMouseDown = false;
-    int CounterP = 0; ///< Adjectives eaten in this question.
-    std::size_t index = 0; ///< Of the pop-in or the ripple, in the body.
-    bool rippling = false;
-    Subscription steering;
-    Subscription tmr_colour;
+    static constexpr SnakeRules rules{.pack = feeding::snake::pack,
+                                      .music = feeding::snake::music,
+                                      .instruction = feeding::snake::instruction,
+                                      .right = adjectiveWordList,
+                                      .wrong = shortNounWordList,
+                                      .toWin = feeding::snake::adjectivesToWin,
+                                      .praise = packPraiseWords};
 };
 
 } // namespace zunto

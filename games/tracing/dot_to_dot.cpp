@@ -32,67 +32,47 @@ void DotToDot::setGame()
     music.loop(packSound(rules.music));
     ccontent = fitCentred(movie[dots::board], 1.01);
     ccontent[dots::alive].gotoAndStop(1).hide();
-    _shape = ccontent.add(stage.makeClip());
     ending.hide(ccontent[confetti]);
     sounds.play(packSound(dots::instruction));
 
-    numOfDots = static_cast<int>(ccontent.childrenContaining(tracing::dot).size());
-    for (int k = 1; k <= numOfDots; ++k)
-        dot(k).gotoAndStop(1).setInput(Input::Whole);
+    chain.lay(movie, ccontent, ccontent.add(stage.makeClip()), {.colour = lineColour, .width = lineWidth},
+              {.pressed = [this] { onDown(); }, .joined = [this](int reached) { joinNextDot(reached); }});
+    for (int k = 1; k <= chain.count(); ++k)
+        dot(k).gotoAndStop(1);
     raiseDots();
-    scope.onPress(dot(1).play(), [this] { onDown(); });
+    dot(1).play();
 }
 
 void DotToDot::raiseDots() const
 {
-    for (int k = 1; k <= numOfDots; ++k)
+    for (int k = 1; k <= chain.count(); ++k)
         dot(k).raise();
 }
 
 void DotToDot::onDown()
 {
     sounds.play(commonSound("Sfx/Sfx pick"));
+    const int currDot = chain.current();
     dot(currDot).gotoAndStop(1);
-    if (currDot < numOfDots)
+    if (currDot < chain.count())
         dot(currDot + 1).play();
     if (currDot == 1)
         sounds.sayNumber(1);
-    scope.onMove(movie, [this](const PointerEvent& event) { onMove(event); });
-    scope.onRelease(movie, [this] { onUp(); });
 }
 
-void DotToDot::onMove(const PointerEvent& event)
+void DotToDot::joinNextDot(int reached)
 {
-    _shape.clearDrawing().drawLine(dot(currDot).position(), ccontent.fromRoot(event.position), lineWidth, lineColour);
-    if (!gameOver && event.target == ccontent.find(tracing::dot, currDot + 1))
-        joinNextDot();
-}
-
-void DotToDot::onUp()
-{
-    scope.off(movie, Pointer::Move);
-    scope.off(movie, Pointer::Release);
-    _shape.clearDrawing();
-}
-
-void DotToDot::joinNextDot()
-{
-    const Clip from = dot(currDot);
-    const Clip reached = dot(++currDot).gotoAndStop(1);
-    sounds.sayNumber(currDot);
+    const Clip from = dot(reached - 1);
+    const Clip to = dot(reached).gotoAndStop(1);
+    sounds.sayNumber(reached);
     sounds.play(commonSound("Sfx/SfxWindChime4"));
-    scope.offPress(from);
-    allLines.push_back(
-        ccontent.add(stage.makeClip()).drawLine(from.position(), reached.position(), lineWidth, lineColour));
+    allLines.push_back(ccontent.add(stage.makeClip()).drawLine(from.position(), to.position(), lineWidth, lineColour));
     raiseDots();
-    _shape.clearDrawing();
 
-    if (currDot < numOfDots) {
-        scope.onPress(reached, [this] { onDown(); });
-        dot(currDot + 1).play();
+    if (!chain.complete()) {
+        dot(reached + 1).play();
         return;
     }
-    gameOver = true;
     if (rules.voices == Voices::Early)
         sounds.play(word);
     scope.after(rules.endDelay, [this] { onGameOver(); });
@@ -101,8 +81,8 @@ void DotToDot::joinNextDot()
 void DotToDot::onGameOver()
 {
     sounds.play(rules.voices == Voices::Early ? praise : word);
-    onUp();
-    for (int k = 1; k <= numOfDots; ++k)
+    chain.lift();
+    for (int k = 1; k <= chain.count(); ++k)
         dot(k).hide();
     for (const Clip& line : allLines)
         line.hide();

@@ -2,6 +2,7 @@
 
 #include "games/kit/game.h"
 #include "games/tracing/contract.h"
+#include "games/tracing/dot_chain.h"
 
 namespace zunto {
 
@@ -14,24 +15,19 @@ private:
     void start() override;
     void setGame();
     void onDown();
-    void onMove(const PointerEvent& event);
-    void onUp();
-    void joinNextDot();
+    void joinNextDot(int reached);
     void onGameOver();
     void OnComplete();
 
-    Clip dot(int number) const { return ccontent.child(tracing::dot, number); }
+    Clip dot(int number) const { return chain.dot(number); }
     void raiseDots() const;
 
     const tracing::dots::Rules rules;
     Location word;
     Location praise;
     Clip ccontent;
-    Clip _shape; ///< The rubber band from the current dot to the finger.
+    DotChain chain{scope};
     std::vector<Clip> allLines;
-    int numOfDots = 0;
-    int currDot = 1;
-    bool gameOver = false;
 };
 
 } // namespace zunto

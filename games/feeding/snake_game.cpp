@@ -1,9 +1,7 @@
-#include "games/feeding/snake_adjective_game.h"
+#include "games/feeding/snake_game.h"
 
 #include "games/feeding/contract.h"
 #include "games/kit/draws.h"
-#include "games/kit/words/parts_of_speech.h"
-#include "games/kit/words/praise.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,7 +13,6 @@ using namespace feeding::snake;
 namespace {
 
 constexpr int placementDraws = 200;
-constexpr double turnStep = 15; ///< Degrees a frame.
 
 /// Within -180 to 180 degrees.
 double wrapped(double degrees)
@@ -29,20 +26,18 @@ double wrapped(double degrees)
 
 } // namespace
 
-SnakeAdjectiveGame::SnakeAdjectiveGame(Stage& stage) : Game(stage, feeding::snake::pack) {}
-
-void SnakeAdjectiveGame::start()
+void SnakeGame::start()
 {
     movie.gotoAndStop(1);
-    music.loop(packSound(feeding::snake::music));
-    speed = 0.02 * H;
-    sounds.play(packSound(instruction));
-    AdjectiveWordArr.assign(adjectiveWordList.begin(), adjectiveWordList.end());
-    NounWordsArray.assign(shortNounWordList.begin(), shortNounWordList.end());
+    music.loop(packSound(rules.music));
+    speed = rules.speed * H;
+    sounds.play(packSound(rules.instruction));
+    rightWords.assign(rules.right.begin(), rules.right.end());
+    wrongWords.assign(rules.wrong.begin(), rules.wrong.end());
     fn_level_select();
 }
 
-void SnakeAdjectiveGame::fn_level_select()
+void SnakeGame::fn_level_select()
 {
     const Clip disp = scalingheight(movie[board], 0.15);
     placing(disp, 0.5 * W, 0.01 * disp.height());
@@ -78,7 +73,7 @@ void SnakeAdjectiveGame::fn_level_select()
 }
 
 /// The segments pop one after another, and then the child may steer.
-void SnakeAdjectiveGame::doTween(std::size_t at)
+void SnakeGame::doTween(std::size_t at)
 {
     if (at >= parts.size())
         return enablePresses(true);
@@ -91,18 +86,18 @@ void SnakeAdjectiveGame::doTween(std::size_t at)
          }});
 }
 
-void SnakeAdjectiveGame::setQuestion()
+void SnakeGame::setQuestion()
 {
-    const int a = random.randomRange(0, 10);
-    const int last = int(NounWordsArray.size()) - 1;
+    const int a = random.randomRange(0, rules.firstRightAmong - 1);
+    const int last = int(wrongWords.size()) - 1;
     const int p1 = random.randomRange(0, last);
     const int p2 = drawOtherThan(random, 0, last, p1);
-    random.ShuffleArray(AdjectiveWordArr);
-    random.ShuffleArray(NounWordsArray);
-    // The second adjective is drawn from the first one's place on, so the two may be the same word.
+    random.ShuffleArray(rightWords);
+    random.ShuffleArray(wrongWords);
+    // The second right word is drawn from the first one's place on, so the two may be the same word.
     const std::array<std::string_view, 4> words{
-        AdjectiveWordArr[std::size_t(a)], NounWordsArray[std::size_t(p1)], NounWordsArray[std::size_t(p2)],
-        AdjectiveWordArr[std::size_t(random.randomRange(a, int(AdjectiveWordArr.size()) - 1))]};
+        rightWords[std::size_t(a)], wrongWords[std::size_t(p1)], wrongWords[std::size_t(p2)],
+        rightWords[std::size_t(random.randomRange(a, int(rightWords.size()) - 1))]};
     random.ShuffleArray(fruits);
     for (std::size_t k = 0; k < fruits.size(); ++k)
         fruits[k].clip.field(fruitText).setText(std::string{words[k]});
@@ -113,7 +108,7 @@ void SnakeAdjectiveGame::setQuestion()
 
 /// Draws places until one is free. Where none is found in a fair number of draws, the fruit takes the one drawn that
 /// lies farthest from the head and the other fruits.
-void SnakeAdjectiveGame::placeFruit(const Fruit& one)
+void SnakeGame::placeFruit(const Fruit& one)
 {
     scope.killTweens(one.clip);
     one.clip.setScale(one.scale);
@@ -140,7 +135,7 @@ void SnakeAdjectiveGame::placeFruit(const Fruit& one)
     scope.tween(one.clip, 500ms, {.from = {.scale = 0}, .to = {.scale = one.scale}});
 }
 
-bool SnakeAdjectiveGame::isFree(const Fruit& one, Point at) const
+bool SnakeGame::isFree(const Fruit& one, Point at) const
 {
     if (distance(at, head.position()) < 0.5 * H)
         return false;
@@ -158,14 +153,14 @@ bool SnakeAdjectiveGame::isFree(const Fruit& one, Point at) const
 
 /// Where the host's buttons stand: the back button as it is, and the skip button, which the host puts 0.12 H high at
 /// the bottom right, as it will be.
-std::array<Rect, 2> SnakeAdjectiveGame::buttonAreas() const
+std::array<Rect, 2> SnakeGame::buttonAreas() const
 {
     const double side = 0.12 * H;
     const Clip back = buttons().back();
     return {back.onDisplay() ? back.rootBounds() : Rect{}, Rect{W - 20 - side, H - 17 - side, side, side}};
 }
 
-bool SnakeAdjectiveGame::overButtons(Point headAt) const
+bool SnakeGame::overButtons(Point headAt) const
 {
     Rect box = head.rootBounds();
     box.x += headAt.x - head.x();
@@ -173,7 +168,7 @@ bool SnakeAdjectiveGame::overButtons(Point headAt) const
     return std::ranges::any_of(buttonAreas(), [&](const Rect& area) { return !area.empty() && box.touches(area); });
 }
 
-void SnakeAdjectiveGame::enablePresses(bool enabled)
+void SnakeGame::enablePresses(bool enabled)
 {
     if (enabled)
         scope.onPress(movie, [this](const PointerEvent& press) { onMouseDownHandler(press.position); });
@@ -181,7 +176,7 @@ void SnakeAdjectiveGame::enablePresses(bool enabled)
         scope.offPress(movie);
 }
 
-void SnakeAdjectiveGame::onMouseDownHandler(Point at)
+void SnakeGame::onMouseDownHandler(Point at)
 {
     movie[tutorial].gotoAndStop(1).hide();
     onPointerDirection(at);
@@ -191,7 +186,7 @@ void SnakeAdjectiveGame::onMouseDownHandler(Point at)
     steering = scope.eachFrame([this] { onEnterFrameHandler(); });
 }
 
-void SnakeAdjectiveGame::onPointerDirection(Point at)
+void SnakeGame::onPointerDirection(Point at)
 {
     target = at;
     isTargetAngleReached = false;
@@ -199,7 +194,7 @@ void SnakeAdjectiveGame::onPointerDirection(Point at)
 }
 
 /// The snake stands still until the next press.
-void SnakeAdjectiveGame::onMouseUpHandler()
+void SnakeGame::onMouseUpHandler()
 {
     isMouseDown = false;
     scope.off(movie, Pointer::Move);
@@ -207,7 +202,7 @@ void SnakeAdjectiveGame::onMouseUpHandler()
     steering.cancel();
 }
 
-void SnakeAdjectiveGame::onEnterFrameHandler()
+void SnakeGame::onEnterFrameHandler()
 {
     if (!isTargetAngleReached)
         rotateSmoothly();
@@ -235,15 +230,15 @@ void SnakeAdjectiveGame::onEnterFrameHandler()
         scope.killTweens(one);
         one.moveTo({-W, -W});
         if (k == 0 || k == fruits.size() - 1)
-            adjectiveEaten(one);
+            rightEaten(one);
         else
-            nounEaten();
+            wrongEaten();
     }
 }
 
 /// Turns the head at most 15 degrees a frame, the shorter way, and snaps to the angle once within 15 degrees. At 0
 /// degrees it faces down the screen.
-void SnakeAdjectiveGame::rotateSmoothly()
+void SnakeGame::rotateSmoothly()
 {
     const Point at = head.position();
     const double wanted = wrapped(std::atan2(target.y - at.y, target.x - at.x) * 180 / std::numbers::pi - 90);
@@ -251,16 +246,16 @@ void SnakeAdjectiveGame::rotateSmoothly()
     if (now == wanted)
         return;
     const double d = wanted - now;
-    if (std::abs(d) < turnStep) {
+    if (std::abs(d) < rules.turnStep) {
         head.setRotation(wanted);
         isTargetAngleReached = true;
         return;
     }
     const bool clockwise = (d > 0 && d < 180) || d <= -180;
-    head.setRotation(wrapped(now + (clockwise ? turnStep : -turnStep)));
+    head.setRotation(wrapped(now + (clockwise ? rules.turnStep : -rules.turnStep)));
 }
 
-Point SnakeAdjectiveGame::calculateSpeeds(Point from, Point to, double s)
+Point SnakeGame::calculateSpeeds(Point from, Point to, double s)
 {
     const double length = distance(from, to);
     if (length > 0)
@@ -269,12 +264,12 @@ Point SnakeAdjectiveGame::calculateSpeeds(Point from, Point to, double s)
 }
 
 /// The segment goes to one gap from its leader, on the line towards where it stood.
-void SnakeAdjectiveGame::moveAtDistance(const Clip& segment, const Clip& leader)
+void SnakeGame::moveAtDistance(const Clip& segment, const Clip& leader)
 {
     segment.moveTo(leader.position() + calculateSpeeds(leader.position(), segment.position(), 0.05 * H));
 }
 
-void SnakeAdjectiveGame::adjectiveEaten(const Clip& fruit)
+void SnakeGame::rightEaten(const Clip& fruit)
 {
     ++CounterP;
     endRipple();
@@ -293,9 +288,9 @@ void SnakeAdjectiveGame::adjectiveEaten(const Clip& fruit)
     }
 }
 
-/// A ripple that still runs when the next adjective is eaten ends at once: every segment takes its size again, and
+/// A ripple that still runs when the next right word is eaten ends at once: every segment takes its size again, and
 /// those that it had still to bring out show.
-void SnakeAdjectiveGame::endRipple()
+void SnakeGame::endRipple()
 {
     if (!rippling)
         return;
@@ -306,17 +301,17 @@ void SnakeAdjectiveGame::endRipple()
     rippling = false;
 }
 
-void SnakeAdjectiveGame::nounEaten()
+void SnakeGame::wrongEaten()
 {
-    sounds.play(commonSound("emotions/UhohLady1"));
+    sounds.play(commonSound(rules.flinch));
     head.gotoAndStop(Hurt);
     tintAll({Colour::rgb(0xFF0000), 0.5});
     steering.cancel();
-    // A second noun within the freeze starts it again.
-    tmr_colour = scope.after(500ms, [this] { reset_colour(); });
+    // A second wrong word within the freeze starts it again.
+    tmr_colour = scope.after(rules.freeze, [this] { reset_colour(); });
 }
 
-void SnakeAdjectiveGame::reset_colour()
+void SnakeGame::reset_colour()
 {
     tintAll({});
     head.gotoAndStop(Resting);
@@ -324,7 +319,7 @@ void SnakeAdjectiveGame::reset_colour()
         steering = scope.eachFrame([this] { onEnterFrameHandler(); });
 }
 
-void SnakeAdjectiveGame::tintAll(Tint tint) const
+void SnakeGame::tintAll(Tint tint) const
 {
     head.setTint(tint);
     for (const Clip& part : parts)
@@ -332,7 +327,7 @@ void SnakeAdjectiveGame::tintAll(Tint tint) const
 }
 
 /// The swallow runs down the body one segment at a time, and a sparkle brings out the new tail.
-void SnakeAdjectiveGame::eatTween()
+void SnakeGame::eatTween()
 {
     if (index >= parts.size())
         return rippleDone();
@@ -352,11 +347,11 @@ void SnakeAdjectiveGame::eatTween()
                  }});
 }
 
-void SnakeAdjectiveGame::rippleDone()
+void SnakeGame::rippleDone()
 {
     rippling = false;
     head.gotoAndStop(Resting);
-    if (int(parts.size()) < startLength + adjectivesToWin) {
+    if (int(parts.size()) < startLength + rules.toWin) {
         if (CounterP == 2) {
             CounterP = 0;
             for (const Fruit& one : fruits)
@@ -365,7 +360,7 @@ void SnakeAdjectiveGame::rippleDone()
         }
         return enablePresses(true);
     }
-    sounds.play(packSound(random.pick(packPraiseWords)));
+    sounds.play(packSound(random.pick(rules.praise)));
     const Staging staged{.sized = true};
     ending.confetitycode(movie[confetti], {.ground = ending::Dimmed{staged}, .confetti = staged});
 }

@@ -1,4 +1,4 @@
-#include "games/feeding/we_love_veggies.h"
+#include "games/feeding/drawn_meal.h"
 
 #include "games/feeding/monster_rig.h"
 #include "games/kit/bearing.h"
@@ -12,13 +12,11 @@ namespace veggie = feeding::veggies;
 
 namespace {
 
-constexpr double lineWidth = 5;
-constexpr int lastCounted = 10; ///< Dots after this are joined without a voice.
-constexpr double fallStep = 90; ///< Screen pixels a frame.
+constexpr DotChainRules line{.colour = Colour::rgb(0x000000), .width = 5, .joinedStayPressable = true};
 
 } // namespace
 
-std::optional<Location> WeLoveVeggies::cueSound(std::string_view label)
+std::optional<Location> DrawnMeal::cueSound(std::string_view label)
 {
     // The label comes with a downloaded movie, so it may only name a file among the common sounds.
     if (!label.starts_with(cue) || !isConfinedPath(label.substr(cue.size())))
@@ -26,7 +24,7 @@ std::optional<Location> WeLoveVeggies::cueSound(std::string_view label)
     return inApp("CommonSounds/" + std::string{label.substr(cue.size())});
 }
 
-void WeLoveVeggies::start()
+void DrawnMeal::start()
 {
     movie[background].gotoAndStop(1);
     const Clip eaters = scalingwidth(movie[veggie::monsters], 0.48);
@@ -47,14 +45,10 @@ void WeLoveVeggies::start()
         if (const Clip real = movie.find(vegetable, n))
             vegetables.push_back(real.gotoAndStop(1));
     }
-    music.loop(packSound(feeding::veggies::music));
-    sounds.play(packSound(instruction));
+    music.loop(packSound(rules.music));
+    sounds.play(packSound(rules.instruction));
     ending.hide(movie[confetti]);
-    strtGame();
-}
 
-void WeLoveVeggies::strtGame()
-{
     movie[feeding::veggies::homeScreen].hide();
     movie[loading].gotoAndStop(1).hide();
     fitCentred(movie[background].show(), 1.2);
@@ -65,29 +59,32 @@ void WeLoveVeggies::strtGame()
         playGame();
 }
 
-void WeLoveVeggies::playGame()
+void DrawnMeal::playGame()
 {
     movie.addAt(picture.show(), movie.childCount() - 1);
     movie[hand].raise();
     done = picture[veggie::finished].gotoAndStop(1).hide();
-    og = picture[dots].show();
 
     const int children = movie[veggie::monsters].childCount();
-    chosen = movie[veggie::monsters].child(monster, children >= 4 ? 2 : 0);
+    chosen = movie[veggie::monsters].child(monster, children >= rules.monster + 2 ? rules.monster : 0);
 
-    while (ptTotalCounter + 1 < picture.childCount() && og.find(veggie::dot, ptTotalCounter + 1))
-        ++ptTotalCounter;
-    for (int k = 1; k < ptTotalCounter; ++k)
+    chain.lay(movie, picture[dots].show(), picture.addAt(stage.makeClip(), 0), line,
+              {.pressed =
+                   [this] {
+                       if (chain.current() == 1)
+                           sounds.sayNumber(1);
+                   },
+               .moved = [this] { moved(); },
+               .joined = [this](int reached) { joined(reached); }});
+    const int last = chain.count();
+    for (int k = 1; k < last; ++k)
         segment(k).gotoAndStop(1).hide();
-    segment(ptTotalCounter).gotoAndStop(segment(ptTotalCounter).frameCount()).show();
+    segment(last).gotoAndStop(segment(last).frameCount()).show();
 
     scalingheight(picture, 0.8);
     placing(picture, W / 2 - 0.45 * picture.width(), H / 2 - 0.4 * picture.height());
-    line = picture.addAt(stage.makeClip(), 0);
-    for (int k = 1; k <= ptTotalCounter; ++k)
-        dot(k).setInput(Input::Whole);
-    if (number < std::ssize(veggies::vegetables))
-        title = commonVoice(titleVoice(number));
+    if (number < rules.pictures)
+        title = commonVoice(rules.title(number));
     frames = scope.eachFrame([this] { mcEnterFrame(); });
     tweenAnim(dot(2));
 
@@ -95,56 +92,33 @@ void WeLoveVeggies::playGame()
     const Point to = dot(2).toRoot();
     const Clip hand = scalingheight(movie[veggies::hand], 0.15).setRotation(bearing(from, to));
     hint.glide(hand, from, to, 2s, Ease::QuadInOut);
-    scope.onPress(dot(1), [this] { mcDown(); });
 }
 
-void WeLoveVeggies::mcDown()
+/// The hint is gone for good once the child draws, and each dot after the second pulses from the first move after
+/// the join before it.
+void DrawnMeal::moved()
 {
-    if (ptCounter == 1)
-        sounds.sayNumber(1);
-    scope.onMove(movie, [this](const PointerEvent& event) { drawLine(event); });
-    scope.onRelease(movie, [this] { removeLine(); });
-}
-
-void WeLoveVeggies::drawLine(const PointerEvent& event)
-{
-    if (ptCounter >= ptTotalCounter)
-        return;
     hint.dismiss();
-    line.clearDrawing().drawLine(dot(ptCounter).position(), og.fromRoot(event.position), lineWidth,
-                                 Colour::rgb(0x000000));
-    if (ptCounter > 1 && pulsing != ptCounter + 1)
-        tweenAnim(dot(ptCounter + 1));
-    if (event.target == dot(ptCounter + 1))
-        joinNextDot();
+    const int next = chain.current() + 1;
+    if (next > 2 && pulsing != next)
+        tweenAnim(dot(next));
 }
 
-void WeLoveVeggies::joinNextDot()
+void DrawnMeal::joined(int reached)
 {
     pulse.kill();
     pulsing = 0;
-    line.clearDrawing();
-    if (ptCounter + 1 <= lastCounted)
-        sounds.sayNumber(ptCounter + 1);
-    segment(ptCounter).show().gotoAndPlay(1);
-    const Clip reached = dot(++ptCounter).setScale(restingScale);
-    if (ptCounter < ptTotalCounter)
-        scope.onPress(reached, [this] { mcDown(); });
-    else
-        drawn = true;
-}
-
-void WeLoveVeggies::removeLine()
-{
-    line.clearDrawing();
-    scope.off(movie, Pointer::Move);
-    scope.off(movie, Pointer::Release);
+    if (reached <= rules.counted)
+        sounds.sayNumber(reached);
+    segment(reached - 1).show().gotoAndPlay(1);
+    dot(reached).setScale(restingScale);
+    drawn = chain.complete();
 }
 
 /// The dot grows and shrinks until it is joined.
-void WeLoveVeggies::tweenAnim(const Clip& next)
+void DrawnMeal::tweenAnim(const Clip& next)
 {
-    pulsing = next == dot(ptCounter + 1) ? ptCounter + 1 : 0;
+    pulsing = next == dot(chain.current() + 1) ? chain.current() + 1 : 0;
     restingScale = next.scaleX();
     pulse = scope.tween(next, 300ms, {.to = {.scale = 1.4 * restingScale}, .onEnd = [this, next] {
                                           pulse = scope.tween(next, 300ms,
@@ -155,7 +129,7 @@ void WeLoveVeggies::tweenAnim(const Clip& next)
                                       }});
 }
 
-void WeLoveVeggies::mcEnterFrame()
+void DrawnMeal::mcEnterFrame()
 {
     drawingFrame();
     for (const Clip& real : vegetables) {
@@ -163,7 +137,7 @@ void WeLoveVeggies::mcEnterFrame()
             real.hide();
     }
     if (falling) {
-        realVegetable.moveBy({0, fallStep});
+        realVegetable.moveBy({0, rules.fallStep});
         if (realVegetable.y() >= movie[veggie::table].y() - 0.1 * realVegetable.height())
             land();
     }
@@ -174,36 +148,37 @@ void WeLoveVeggies::mcEnterFrame()
     playCues();
 }
 
-void WeLoveVeggies::drawingFrame()
+void DrawnMeal::drawingFrame()
 {
     for (const Clip& child : picture.childrenContaining(veggie::segment)) {
         if (child.atLastFrame())
             child.stop();
     }
-    if (drawn && !finishedShown && segment(ptTotalCounter - 1).frame() == segment(ptTotalCounter - 1).frameCount() - 1)
+    const Clip lastStroke = segment(chain.count() - 1);
+    if (drawn && !finishedShown && lastStroke.frame() == lastStroke.frameCount() - 1)
         showFinished();
     if (finishedShown && !leaving && done.frame() == done.frameCount() - 1) {
         leaving = true;
         done.gotoAndStop(done.frameCount());
-        scope.after(1000ms, [this] { tweenComp1(); });
+        scope.after(rules.rest, [this] { tweenComp1(); });
     }
-    if (done.showing() && done.label() == whistleLabel && number == whistling)
+    if (number == rules.whistling && done.showing() && done.label() == rules.whistleLabel)
         sounds.play(commonSound("whistle/WhistleShort1"));
 }
 
-void WeLoveVeggies::showFinished()
+void DrawnMeal::showFinished()
 {
     finishedShown = true;
-    removeLine();
-    og.hide();
-    for (int k = 1; k <= ptTotalCounter; ++k)
+    chain.lift();
+    picture[dots].hide();
+    for (int k = 1; k <= chain.count(); ++k)
         segment(k).gotoAndStop(1).hide();
     done.show().gotoAndPlay(1);
     sounds.play(title);
 }
 
 /// The whole vegetable slides away, and the scene moves on to the table.
-void WeLoveVeggies::tweenComp1()
+void DrawnMeal::tweenComp1()
 {
     movie[background].play();
     sceneChanging = true;
@@ -212,7 +187,7 @@ void WeLoveVeggies::tweenComp1()
                                }});
 }
 
-void WeLoveVeggies::fall()
+void DrawnMeal::fall()
 {
     sceneChanging = false;
     const Clip bg = movie[background];
@@ -223,7 +198,7 @@ void WeLoveVeggies::fall()
     falling = true;
 }
 
-void WeLoveVeggies::land()
+void DrawnMeal::land()
 {
     falling = false;
     movie[veggie::monsters].show();
@@ -238,7 +213,7 @@ void WeLoveVeggies::land()
 }
 
 /// The monster is up, and the vegetable can be fed to it.
-void WeLoveVeggies::startFruitDrag()
+void DrawnMeal::startFruitDrag()
 {
     realVegetable.raise();
     part(popping).gotoAndStop(1).hide();
@@ -258,7 +233,7 @@ void WeLoveVeggies::startFruitDrag()
                                    .judge = [this](const Clip&) { return onFruitUp(); }});
 }
 
-Drop WeLoveVeggies::onFruitUp()
+Drop DrawnMeal::onFruitUp()
 {
     eatingCue.stop();
     otherCue.stop();
@@ -285,7 +260,7 @@ Drop WeLoveVeggies::onFruitUp()
     return Drop::Left;
 }
 
-void WeLoveVeggies::judgeFeeding()
+void DrawnMeal::judgeFeeding()
 {
     dragging.withdraw(realVegetable);
     realVegetable.moveTo(realVegetable.parent().fromRoot(part(veggie::mouthArea).toRoot())).gotoAndPlay(1);
@@ -298,7 +273,7 @@ void WeLoveVeggies::judgeFeeding()
     eaten = true;
 }
 
-void WeLoveVeggies::eatingFrame()
+void DrawnMeal::eatingFrame()
 {
     if (eaten && part(eating).atLastFrame()) {
         eaten = false;
@@ -316,7 +291,7 @@ void WeLoveVeggies::eatingFrame()
 }
 
 /// Each monster clip that stands on a labelled frame makes the sound that the label names.
-void WeLoveVeggies::playCues()
+void DrawnMeal::playCues()
 {
     if (!chosen)
         return;
