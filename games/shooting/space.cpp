@@ -65,6 +65,7 @@ void SpaceGame::layRocket(double height, Point at)
 void SpaceGame::addFlyer(const Clip& flyer, double height)
 {
     flyers.add(scalingheight(flyer, height));
+    added.push_back(flyer);
 }
 
 void SpaceGame::launchEvery(Duration period, Lanes::Each prepare)
@@ -74,6 +75,33 @@ void SpaceGame::launchEvery(Duration period, Lanes::Each prepare)
     };
     launchOne();
     launches = scope.every(period, std::move(launchOne));
+}
+
+void SpaceGame::launchEvery(Duration period, std::function<Accepts()> among, Lanes::Each prepare)
+{
+    auto launchOne = [this, among = std::move(among), prepare = std::move(prepare)] {
+        flyers.sendAmong(among(), [&prepare](const Clip& sent) { prepare(sent.gotoAndStop(1)); });
+    };
+    launchOne();
+    launches = scope.every(period, std::move(launchOne));
+}
+
+void SpaceGame::watchHits(Clip box, std::function<Clip(const Clip& flyer)> struckPart, Lanes::Each onMeeting)
+{
+    rocketBox = std::move(box);
+    struck = std::move(struckPart);
+    met = std::move(onMeeting);
+    resumeHits();
+}
+
+void SpaceGame::resumeHits()
+{
+    hitTests = scope.eachFrame([this] {
+        for (const Clip& flyer : added) {
+            if (flyer.visible() && struck(flyer).overlaps(rocketBox))
+                met(flyer);
+        }
+    });
 }
 
 Clip SpaceGame::burstAt(Point at, std::string_view child, int frame, int until)

@@ -17,6 +17,8 @@ struct SpaceFlight {
 /// is the game's.
 class SpaceGame : public Game {
 protected:
+    using Accepts = std::function<bool(const Clip&)>;
+
     SpaceGame(Stage& stage, std::string_view pack, SpaceFlight flight);
 
     /// Sizes and places the strips, and scrolls them from now on until the game ends.
@@ -29,7 +31,16 @@ protected:
     /// One flyer now, and one at every period until `stopLaunches`, each drawn among the waiting ones along a lane
     /// drawn among all. When none waits, that launch is skipped. `prepare` dresses each before it sets off.
     void launchEvery(Duration period, Lanes::Each prepare);
+    /// As `launchEvery`, each drawn among the waiting ones that `among` accepts. It is asked anew at each launch.
+    void launchEvery(Duration period, std::function<Accepts()> among, Lanes::Each prepare);
     void stopLaunches() { launches.cancel(); }
+    /// From now on, on every frame, each flyer in sight whose part that `struck` gives overlaps the box calls `met`,
+    /// in the order in which they were added, until `pauseHits`.
+    void watchHits(Clip box, std::function<Clip(const Clip& flyer)> struck, Lanes::Each met);
+    /// The tests pause; those left of this frame's pass are still made.
+    void pauseHits() { hitTests.cancel(); }
+    /// The tests go on as `watchHits` set them.
+    void resumeHits();
     /// Shows the blast at that point and on that frame, and plays its child of that name once; the blast is hidden
     /// when the child reaches that frame, or its end.
     Clip burstAt(Point at, std::string_view child, int frame = 1, int until = 0);
@@ -52,7 +63,12 @@ private:
     enum class Step { Up, Down, Playing };
 
     std::vector<double> laneHeights;
+    std::vector<Clip> added;
     Subscription launches;
+    Clip rocketBox;
+    std::function<Clip(const Clip&)> struck;
+    Lanes::Each met;
+    Subscription hitTests;
     Action whenReady;
     Step step = Step::Up;
     std::optional<Point> pressed;

@@ -1,9 +1,10 @@
-#include "games/shooting/throwing_ball_adjective.h"
+#include "games/shooting/ball_throw.h"
 
 #include "games/kit/card_rounds.h"
 #include "games/kit/draws.h"
 #include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
+#include "games/shooting/contract.h"
 
 #include <algorithm>
 
@@ -12,16 +13,14 @@ namespace {
 
 using namespace shooting::pots;
 
-constexpr int rounds = 3;
-
-bool isAdjective(std::string_view word)
+bool isIn(WordList words, std::string_view word)
 {
-    return std::ranges::count(adjectiveWordList, word) > 0;
+    return std::ranges::count(words, word) > 0;
 }
 
 } // namespace
 
-void ThrowingBallAdjective::start()
+void BallThrow::start()
 {
     objects = placing(scalingheight(movie[allObjects], 1.1), W / 2, H / 2);
     objects[ball].gotoAndStop(1);
@@ -36,23 +35,22 @@ void ThrowingBallAdjective::start()
     startGame();
 }
 
-/// One pot, drawn at random, takes an adjective, and the hand points at it; the others take different entries of the
-/// verbs.
-void ThrowingBallAdjective::startGame()
+/// One pot, drawn at random, takes a right word, and the hand points at it; the others take different wrong ones.
+void BallThrow::startGame()
 {
     objects[cover].hide();
     objects[ball].gotoAndStop(1).show();
     mcArray = objects.childrenContaining(target);
     for (const Clip& pot : mcArray)
         pot.gotoAndStop(1).show();
-    mcArray = dealCards(random, mcArray, adjectiveWordList, 1, WrongWordsArray,
-                        [](const Clip& pot) { return pot.field(potText); });
+    mcArray =
+        dealCards(random, mcArray, rules.right, 1, rules.wrong, [](const Clip& pot) { return pot.field(potText); });
     objects[hand].moveTo(mcArray[0].position()).show();
 }
 
 /// The ball flies into pot d on the ball's frame 2d, and off it on frame 2d + 1. The cover keeps other taps away
-/// until it is over. After the third right answer the pots take none.
-void ThrowingBallAdjective::OnClick(const Clip& pot)
+/// until it is over. After the last right answer the pots take none.
+void BallThrow::OnClick(const Clip& pot)
 {
     if (over)
         return;
@@ -63,8 +61,8 @@ void ThrowingBallAdjective::OnClick(const Clip& pot)
     objects[cover].show();
     word = pot.field(potText).text();
     const Clip throwing = objects[ball];
-    if (isAdjective(word)) {
-        over = GameOverNum == rounds - 1;
+    if (isIn(rules.right, word)) {
+        over = GameOverNum == rules.rounds - 1;
         timelines.playOnce(throwing.gotoAndStop(2 * d)[intoThePot], [this] { BallAnimEnd(); });
     } else {
         timelines.playOnce(throwing.gotoAndStop(2 * d + 1)[offThePot], [this] { WrongEndAnim(); });
@@ -72,7 +70,7 @@ void ThrowingBallAdjective::OnClick(const Clip& pot)
 }
 
 /// The ball stays in the pot, the flower grows, and the word springs up on it.
-void ThrowingBallAdjective::BallAnimEnd()
+void BallThrow::BallAnimEnd()
 {
     const Clip pot = CurrentObject.gotoAndStop(grows);
     const Clip spring = pot[wordSpring];
@@ -82,16 +80,16 @@ void ThrowingBallAdjective::BallAnimEnd()
     timelines.playOnce(pot[grows].gotoAndPlay(1), [this] { EndFlowerAnim(); });
 }
 
-void ThrowingBallAdjective::EndFlowerAnim()
+void BallThrow::EndFlowerAnim()
 {
     timelines.playOnce(objects[praise].show().gotoAndPlay(1), [this] { EndVictoryAnim(); });
     sounds.play(commonSound("Sfx/SfxWindChime4"));
 }
 
-void ThrowingBallAdjective::EndVictoryAnim()
+void BallThrow::EndVictoryAnim()
 {
     objects[praise].gotoAndStop(1).hide();
-    if (GameOverNum < rounds - 1) {
+    if (GameOverNum < rules.rounds - 1) {
         ++GameOverNum;
         startGame();
         return;
@@ -101,12 +99,14 @@ void ThrowingBallAdjective::EndVictoryAnim()
 }
 
 /// The ball rolls back, and the pot wilts but keeps its word.
-void ThrowingBallAdjective::WrongEndAnim()
+void BallThrow::WrongEndAnim()
 {
     objects[ball].gotoAndStop(1);
     const Clip pot = CurrentObject.gotoAndStop(wilts);
     pot.field(potText).setText(word);
     timelines.playOnce(pot[wilts].gotoAndPlay(1), [this] { objects[cover].hide(); });
 }
+
+const BallThrowRules adjectivePots{.pack = key, .right = adjectiveWordList, .wrong = WrongWordsArray};
 
 } // namespace zunto
