@@ -79,7 +79,12 @@ constexpr Rect paper = Rect::centred(middle + Point{0, 3}, 570, 602);
 constexpr Point pictureCentre = middle + Point{0, -32};
 constexpr double pictureHeight = 510;
 constexpr Point captionCentre = middle + Point{0, 260};
-constexpr int aliveFrames = 72;
+/// The scenery waits unseen for a few frames, so that it is painted ahead, a little in each, and then fades in. The
+/// picture starts to move once it is in, since both at once would make the dearest frames of the page.
+constexpr int sceneryShows = 6;
+constexpr int sceneryIn = 12;
+constexpr int movingFrames = 61;
+constexpr int aliveFrames = sceneryIn + movingFrames;
 constexpr std::string_view fillSound = "paint";
 
 /// Five places down each side, clear of the back button at the top left and the skip button at the bottom right.
@@ -165,9 +170,10 @@ void placePaints(ClipBuilder& board, const Page& page, const LineDrawing& pictur
         placeHint(contract::numbered(tracing::colouring::hint, ++number), region);
 }
 
+/// Lasts `movingFrames`.
 void animate(Placing& picture, Motion motion)
 {
-    picture.key(10);
+    picture.key(sceneryIn);
     for (const double tilt : {4, -4, 3}) {
         if (motion == Float) {
             picture.after(8).moved(tilt * 6, -14).rotated(tilt).after(9).moved(-tilt * 6, 14).rotated(0);
@@ -196,8 +202,7 @@ Art comingAlive(const Page& page, const LineDrawing& picture, const Drawing& wor
     inner.place(blinkingEyes(standing));
 
     ClipBuilder real;
-    // The scenery waits unseen for a few frames, so that it is painted ahead, a little in each, before it fades in.
-    real.place(kit::scenery(page.place)).at(middle).alpha(0).key(6).key(16, Ease::QuadOut).alpha(1);
+    real.place(kit::scenery(page.place)).at(middle).alpha(0).key(sceneryShows).key(sceneryIn, Ease::QuadOut).alpha(1);
     animate(real.place(page.form == Magic ? "" : tracing::colouring::aliveInner, inner).at(foot), page.motion);
     real.place(kit::twinkles(picture.box, 10)).from(2);
     real.place(kit::banner({word.bounds().width + 190, 88}, sky).add(word.scaled(0.85).moved(0, -9))).at(captionCentre);

@@ -77,24 +77,28 @@ Art successAnimation(char firstLetter, const Art& pages)
     for (int kind = 0; kind < 3; ++kind)
         characters.push_back(holding(kit::acting(kit::monster(kind), kit::MonsterMood::Pleased)));
 
+    // The page, as large as the screen, waits unseen for a few frames, so that it is painted ahead, a little in each,
+    // rather than all in the frame in which it starts to show. All else starts as it fades in.
+    constexpr int shows = 6;
     ClipBuilder clip;
-    clip.place(tracing::letters::successPage, pages).alpha(0).key(6).alpha(1);
-    clip.place(kit::glow(310, palette::white)).from(6);
+    clip.place(tracing::letters::successPage, pages).alpha(0).key(shows).key(shows + 5).alpha(1);
+    clip.place(kit::glow(310, palette::white)).from(shows + 5);
     clip.place(tracing::letters::character, oneToAFrame(characters))
         .height(205)
         .at(-285, 255)
         .scaled(0)
-        .key(12)
-        .key(24, Ease::BackOut)
+        .key(shows + 11)
+        .key(shows + 23, Ease::BackOut)
         .scaled(1);
     clip.place(tracing::letters::trophy, oneToAFrame(trophies))
         .at(0, -10)
         .scaled(0)
-        .key(4)
-        .key(26, Ease::ElasticOut)
+        .key(shows + 3)
+        .key(shows + 25, Ease::ElasticOut)
         .scaled(1);
-    clip.place(kit::confettiShower(1)).frames(8, 7 + kit::confettiFrames);
-    clip.label(4, "CommonSounds/emotions/Cheerkids1.mp3").label(70, "CommonSounds/zz_Games/Amazing!_Voxa.mp3");
+    clip.place(kit::confettiShower(1)).frames(shows + 7, shows + 6 + kit::confettiFrames);
+    clip.label(shows + 3, "CommonSounds/emotions/Cheerkids1.mp3")
+        .label(shows + 69, "CommonSounds/zz_Games/Amazing!_Voxa.mp3");
     return clip.lasts(160);
 }
 
