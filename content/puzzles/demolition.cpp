@@ -22,7 +22,7 @@ using namespace puzzles;
 using namespace puzzles::demolition;
 using namespace palette;
 
-constexpr Size cardSize{170, 66};
+constexpr Size cardSize{170, 78}; /// At least 0.12 of the screen's height, as a thing to take hold of.
 constexpr Size signSize{190, 62};
 constexpr Point signPlace{0, -336}; ///< Above the roof, from the building's foot.
 constexpr Point targetPlace{0, -150};
@@ -108,11 +108,11 @@ Art paletteClip()
 {
     ClipBuilder palette;
     Drawing board;
-    board.fill(rectangle(Rect::centred({0, 0}, 400, 220), 26), white.withAlpha(0.55), white, 4);
+    board.fill(rectangle(Rect::centred({0, 0}, 400, 240), 26), white.withAlpha(0.55), white, 4);
     palette.place(board);
     for (int n = 1; n <= cards; ++n) {
         const double x = (n % 2 ? -1 : 1) * 95.0;
-        const double y = n <= 2 ? -52 : 52;
+        const double y = n <= 2 ? -56 : 56;
         palette.place(contract::numbered(cardGames::card, n), textCard(sky)).at(x, y);
     }
     return palette;

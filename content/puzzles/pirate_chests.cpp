@@ -22,7 +22,7 @@ namespace {
 using namespace puzzles::chests;
 using namespace palette;
 
-constexpr Size cardSize{168, 66};
+constexpr Size cardSize{168, 78}; /// At least 0.12 of the screen's height, as a thing to take hold of.
 constexpr double chestWidth = 230;
 constexpr Colour gold = Colour::rgb(0xF6C344);
 
@@ -124,7 +124,7 @@ Pack pirateChests()
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
         whole.place(contract::numbered(card, n), wordCards::wordCard(cardSize, orange, word))
-            .at(-285 + column * 190.0, -165 + row * 88.0);
+            .at(-285 + column * 190.0, -172 + row * 96.0);
     }
     whole.place(verbChest, chestClip()).at(-235, 150).stopped();
     whole.place(adjectiveChest, chestClip()).at(235, 150).stopped();

@@ -27,7 +27,7 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
     : Game(stage, rules.key), rules(rules),
       round(scope, {.text = rules.text,
                     .pickUp = rules.clicks ? std::optional{pickUp} : std::nullopt,
-                    .raise = rules.raiseParent ? [](const Clip& card) { return card.parent(); }
+                    .raise = rules.raiseParent ? [](const Clip& card) { return card.raise().parent(); }
                                                : std::function<Clip(const Clip&)>{},
                     .onRight =
                         [this](const Clip& card, const CardTarget& target, const std::string& word) {

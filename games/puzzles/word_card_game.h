@@ -21,7 +21,7 @@ struct WordCardRules {
     WordList right; ///< The words that a target takes.
     WordList wrong; ///< The others, dealt to the cards beyond the right ones.
     int rightCount;
-    bool raiseParent = false; ///< Picking a card up raises what holds it, not the card among its siblings.
+    bool raiseParent = false; ///< Picking a card up raises what holds it as well as the card among its siblings.
     CardText text = cardText; ///< Where a card shows its word.
 
     std::vector<std::string_view> fitted; ///< Made `fitHeight` high, and centred.

@@ -64,6 +64,23 @@ TEST(Demolition, OnlyTheNounOnTheBuildingCountsAndThenNoCardMoves)
     EXPECT_THAT(visit.takeHeard(), IsEmpty()) << "no card can be picked up while the building falls";
 }
 
+/// Whichever card is taken up passes over the other cards and over the building, wherever it stood among them.
+TEST(Demolition, ACardTakenUpPassesOverTheOtherCardsAndTheBuilding)
+{
+    Visit visit{key};
+    for (const Clip& card : cardsOf(visit)) {
+        visit.child.press(card);
+        visit.child.moveTo(standing(visit)[target].rootBounds().centre());
+        for (const Clip& other : cardsOf(visit))
+            if (other != card) {
+                EXPECT_GT(card.index(), other.index()) << wordOn(card) << " under " << wordOn(other);
+            }
+        EXPECT_GT(visit.movie()[scene][palette].index(), standing(visit).index());
+        visit.child.moveTo({10, 10});
+        visit.child.release();
+    }
+}
+
 TEST(Demolition, TheBlastComesAtFrame44AndTheVictoryAtTheNextToLast)
 {
     Visit visit{key};
