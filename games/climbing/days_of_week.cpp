@@ -36,7 +36,8 @@ DaysOfWeekGame::DaysOfWeekGame(Stage& stage) : HopRounds(stage, weekdayRules, or
 
 void DaysOfWeekGame::setUp()
 {
-    scalingheight(character, 0.35).moveTo({0.2 * W, H - 0.3 * character.height()});
+    home = {0.2 * W, H - 0.3 * scalingheight(character, 0.35).height()};
+    character.moveTo(home);
     layPlatforms();
     deal();
 }

@@ -33,9 +33,16 @@ void HopRounds::start()
 
 void HopRounds::summit()
 {
-    // The platform that waited for one more ordering goes, as it would peek in at the edge of a narrow screen.
-    if (roundRules.platforms)
+    // The platform that waited for one more ordering goes, as it would peek in at the edge of a narrow screen, and
+    // he comes down from the corner, where the one that he rode off has left him, to the ground where he began.
+    if (const auto& rows = roundRules.platforms) {
         level().hide();
+        travelling = false;
+        return hopTo(home, rows->onto, [this] {
+            character.gotoAndStop(1);
+            celebrate();
+        });
+    }
     if (roundRules.goal.empty())
         return celebrate();
     hopTo(scene[roundRules.goal].position(), [this] {

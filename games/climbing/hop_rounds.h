@@ -34,7 +34,7 @@ struct Platforms {
     std::string_view box; ///< Of a tile, holding the text field `field`.
     std::string_view field;
     double height; ///< Of the screen's.
-    Hop onto; ///< From the ground to the first tile.
+    Hop onto; ///< From the ground to the first tile, and back down to his home after the last ordering.
     Duration ride; ///< Off to the left.
     Duration slide; ///< Of the next platform, in to 0.6 of the screen's width.
 };
@@ -84,7 +84,8 @@ protected:
     /// Between two rounds; by default the pan, if there is one, after which the gap is offered; or else the next
     /// round at once.
     virtual void onward();
-    /// After the last round; by default the hop to the goal, if there is one, and the finale and the confetti.
+    /// After the last round; by default the hop down from the platforms or on to the goal, if there is either, and the
+    /// finale and the confetti.
     virtual void summit();
     bool finished() const { return (roundRules.triesCount ? tries : round) >= roundRules.rounds; }
 
@@ -126,7 +127,9 @@ protected:
 
     int round = 0; ///< Rounds won.
     int letterAt = 0; ///< The item's letter, from 0.
-    Point home; ///< His place on the near side, in his parent's space, where a pan leaves him.
+    /// His place on the near side, in his parent's space, where a pan leaves him, and where he comes down to after the
+    /// last ordering on platforms.
+    Point home;
     std::string letter;
     int tries = 0;
     Dragging dragging{scope};

@@ -67,6 +67,18 @@ TEST(DaysOfWeekGame, ThreeOrderingsOfThreeDaysInARowFromMondayToFriday)
     }
 }
 
+/// The last ride leaves him high in the corner, under the back button: he comes down to where he began, and stands
+/// there for the confetti.
+TEST(DaysOfWeekGame, AfterTheLastOrderingHeComesDownToWhereHeBegan)
+{
+    Visit visit{"DaysOfWeekGame"};
+    const Point start = visit["player"].position();
+    ASSERT_TRUE(visit.playUntil([&] { return visit["blackScreen"].visible(); }));
+    EXPECT_LT(distance(visit["player"].position(), start), 0.5);
+    EXPECT_EQ(visit["player"].frame(), 1);
+    EXPECT_TRUE(visit["confity"].visible());
+}
+
 /// Strips that merely touch leave a faint line where they meet, as does an edge that lies within a pixel, and a strip
 /// whose art runs past its edge is laid too far from the next: each is as wide as the others, and laid a little over
 /// and above the one before with its edge on a whole pixel, also once the first has gone round to the end.
