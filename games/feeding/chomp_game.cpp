@@ -9,6 +9,12 @@ namespace zunto {
 
 using namespace feeding;
 
+namespace {
+
+constexpr double boardShare = 0.98; ///< Of W, at the most.
+
+} // namespace
+
 std::optional<int> ChompGame::pictureNumber() const
 {
     const int number = content.number();
@@ -53,6 +59,9 @@ void ChompGame::start()
         const Clip table = scalingheight(movie[feeding::table], rules.tableHeight);
         placing(table, W / 2, H - table.height() / 2 + rules.tableDrop + table.height() * rules.tableSink).hide();
         const Clip container = scalingheight(movie[rules.container], rules.containerHeight);
+        // On a narrow screen the board keeps clear of the sides, so that no outline or piece lies off the screen.
+        if (container.width() > boardShare * W)
+            scalingwidth(container, boardShare);
         placing(container, W / 2, H - container.height() / 2);
         fitCentred(movie[monsters], 1.0);
     }

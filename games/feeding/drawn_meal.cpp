@@ -28,13 +28,16 @@ void DrawnMeal::start()
 {
     movie[background].gotoAndStop(1);
     const Clip eaters = scalingwidth(movie[veggie::monsters], 0.48);
+    const double eatersAt = H + eaters.height() / 4;
+    // Beyond 16:9 the monsters grow no larger than they are there, so that a monster's head stays on a wider screen.
+    eaters.scaleToWidth(0.48 * std::min(W, 16.0 / 9 * H));
     placing(eaters, W / 2, H + eaters.height() / 4);
     for (const Clip& eater : eaters.childrenContaining(monster))
         MonsterRig::reset(eater.hide());
     movie[background].hide();
     movie[loading].gotoAndStop(1).hide();
     const Clip table = scalingwidth(movie[feeding::veggies::table], 1.1).gotoAndStop(1);
-    placing(table, -table.width(), eaters.y() - table.height());
+    placing(table, -table.width(), eatersAt - table.height());
 
     std::vector<Clip> pictures;
     for (const Clip& child : movie.children()) {
