@@ -2,6 +2,18 @@
 
 namespace zunto {
 
+Clip clipAt(Clip clip, std::span<const char* const> path)
+{
+    for (const char* name : path)
+        clip = clip[name];
+    return clip;
+}
+
+TextField fieldAt(const Clip& clip, std::span<const char* const> path)
+{
+    return clipAt(clip, path.first(path.size() - 1)).field(path.back());
+}
+
 void Feast::start()
 {
     if (rules.cornerBack)

@@ -4,7 +4,14 @@
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 
+#include <span>
+
 namespace zunto {
+
+/// The clip at the end of a path of children.
+Clip clipAt(Clip clip, std::span<const char* const> path);
+/// The field at the end of a path of children, whose last is the field's name.
+TextField fieldAt(const Clip& clip, std::span<const char* const> path);
 
 /// What a feeding game says of itself.
 struct FeastRules {

@@ -2,7 +2,7 @@
 
 #include "games/feeding/contract.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace zunto {
 
@@ -36,14 +36,10 @@ constexpr MealRules colourMeal{.moods = moods,
                                .cheerFrame = colour::cheerFrame,
                                .endsFromLast = 1,
                                .cover = colour::cover,
-                               .foodScale = 0.7};
-
-/// The frames of the foods of a colour.
-std::vector<int> block(int number)
-{
-    const auto frames = std::views::iota(colour::perColour * (number - 1) + 1, colour::perColour * number + 1);
-    return {frames.begin(), frames.end()};
-}
+                               .holder = colour::monsters,
+                               .food = colour::food,
+                               .foodScale = 0.7,
+                               .perLook = colour::perColour};
 
 } // namespace
 
@@ -67,18 +63,14 @@ bool FeedByColor::setUp()
 /// Three different foods of the monster's colour, and three of the decoys' colours but its own.
 void FeedByColor::deal()
 {
-    const Clip monsters = scene[colour::monsters];
-    const Clip monster = monsters[colour::monster].gotoAndStop(content.number());
+    const Clip monster = scene[colour::monsters][colour::monster].gotoAndStop(content.number());
     std::vector<int> decoys;
     for (int other = colour::firstDecoyColour; other <= int(colour::colours.size()); ++other) {
         if (other != content.number())
-            std::ranges::copy(block(other), std::back_inserter(decoys));
+            decoys.push_back(other);
     }
-    std::vector<Clip> foods;
-    for (int k = 1; k <= colour::foods; ++k)
-        foods.push_back(monsters.child(colour::food, k).gotoAndStop(1));
-    serve(monsters, {{monster[colour::states], colour::rightFoods}}, foods,
-          {{0, block(content.number()), colour::rightFoods}, {-1, decoys, colour::foods - colour::rightFoods}});
+    serve({{monster[colour::states], colour::rightFoods}},
+          {{0, {content.number()}, colour::rightFoods}, {-1, decoys, colour::foods - colour::rightFoods}});
     setMood(eaters.front(), colour::PoppingUp);
 }
 

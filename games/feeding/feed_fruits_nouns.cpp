@@ -14,21 +14,12 @@ const Location wrong = commonSound("xtra/Wrong3");
 constexpr FeastRules feast{
     .pack = nc::pack, .scene = nc::scene, .music = nc::music, .instruction = nc::instruction, .rounds = nc::rounds};
 
-/// The field at the end of a path of children.
-TextField textAt(const Clip& clip, std::span<const char* const> names)
-{
-    Clip holder = clip;
-    for (const char* name : names.first(names.size() - 1))
-        holder = holder[name];
-    return holder.field(names.back());
-}
-
 } // namespace
 
 FeedFruitsNouns::FeedFruitsNouns(Stage& stage)
     : Feast(stage, feast),
       round(scope,
-            {.text = [](const Clip& card) { return textAt(card, nc::idleText); },
+            {.text = [](const Clip& card) { return fieldAt(card, nc::idleText); },
              .pickUp = pickUp,
              .onRight = [this](const Clip&, const CardTarget& target, const std::string& word) { fed(target, word); },
              .onMiss = [this](const Clip&, const CardTarget*) { sounds.play(wrong); }}),
@@ -58,12 +49,12 @@ void FeedFruitsNouns::deal()
         std::vector<std::string_view>& words = noun ? NounWordsArray : WrongWordsArray;
         if (words.empty())
             continue;
-        textAt(card, nc::idleText).setText(std::string{words.front()});
+        fieldAt(card, nc::idleText).setText(std::string{words.front()});
         words.erase(words.begin());
         cards.push_back(card);
     }
     if (!NounWordsArray.empty())
-        textAt(scene.child(nc::card, nc::cards + 1).gotoAndStop(nc::exampleFrame), nc::fedText)
+        fieldAt(scene.child(nc::card, nc::cards + 1).gotoAndStop(nc::exampleFrame), nc::fedText)
             .setText(std::string{NounWordsArray.front()});
     round.offer(cards);
 }
@@ -74,10 +65,8 @@ void FeedFruitsNouns::fed(const CardTarget& target, const std::string& word)
     NounText = word;
     sounds.play(packVoice(word));
     for (int k = 1; k <= nc::eaters; ++k) {
-        if (scene.child(nc::zone, k) == target.clip) {
-            fedWords[std::size_t(k - 1)] = word;
-            textAt(scene.child(nc::eater, k).gotoAndStop(nc::Fed), nc::fedText).setText(word);
-        }
+        if (scene.child(nc::zone, k) == target.clip)
+            showFed(k, fedWords[std::size_t(k - 1)] = word);
     }
     std::erase_if(round.targets, [&](const CardTarget& free) { return free.clip == target.clip; });
     if (int(round.targets.size()) > nc::eaters - nc::nounsARound)
@@ -86,6 +75,11 @@ void FeedFruitsNouns::fed(const CardTarget& target, const std::string& word)
     scene[nc::hand].show();
     for (int k = 1; k <= nc::fruits; ++k)
         offer(scene.child(nc::fruit, k), {.raised = false});
+}
+
+void FeedFruitsNouns::showFed(int eater, const std::string& word) const
+{
+    fieldAt(scene.child(nc::eater, eater).gotoAndStop(nc::Fed), nc::fedText).setText(word);
 }
 
 void FeedFruitsNouns::pickedUp(const Clip& fruit)
@@ -118,9 +112,8 @@ void FeedFruitsNouns::eaten(const Clip& fruit)
 {
     scene.addAt(fruit.hide(), currIndex);
     const Clip eating = scene.child(nc::eater, 1).gotoAndStop(nc::Eating)[nc::eating];
-    textAt(eating, nc::eatingText).setText(NounText);
-    scope.atFrame(eating, eating.frameCount(),
-                  [this] { textAt(scene.child(nc::eater, 1).gotoAndStop(nc::Fed), nc::fedText).setText(fedWords[0]); });
+    fieldAt(eating, nc::eatingText).setText(NounText);
+    scope.atFrame(eating, eating.frameCount(), [this] { showFed(1, fedWords[0]); });
     roundWon();
 }
 

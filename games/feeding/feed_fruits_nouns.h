@@ -16,6 +16,7 @@ public:
 private:
     void deal() override;
     void fed(const CardTarget& target, const std::string& word);
+    void showFed(int eater, const std::string& word) const;
     void pickedUp(const Clip& fruit) override;
     Drop dropped(const Clip& fruit) override;
     void eaten(const Clip& fruit);

@@ -2,8 +2,6 @@
 
 #include "games/feeding/contract.h"
 
-#include <numeric>
-
 namespace zunto {
 
 namespace nv = feeding::nounsAndVerbs;
@@ -17,6 +15,7 @@ constexpr std::array<Mood, 6> moods{{{nv::Waiting, "frm1"},
                                      {nv::Leaving, "down", 1, 0, true},
                                      {nv::PoppingUp, "up", 1, nv::Waiting}}};
 constexpr std::array<MealCue, 1> cues{{{nv::swallowCue, "eating/EatingSwallowing1"}}};
+constexpr std::array<const char*, 2> picture{nv::holder, nv::picture};
 constexpr FeastRules verbFeast{.pack = nv::pack,
                                .scene = nv::scene,
                                .measuredOn = 1,
@@ -34,12 +33,12 @@ constexpr MealRules verbMeal{.moods = moods,
                              .refusesOnlyWaiting = true,
                              .confetti = nv::confetti,
                              .cover = nv::cover,
-                             .foodScale = 1.5};
-
-Clip pictureOf(const Clip& food)
-{
-    return food[nv::holder][nv::picture];
-}
+                             .holder = nv::monsters,
+                             .food = nv::food,
+                             .foodScale = 1.5,
+                             .picture = picture,
+                             .perLook = nv::picturesPerLook,
+                             .word = nv::word};
 
 } // namespace
 
@@ -49,33 +48,20 @@ FeedTheVerbGame::FeedTheVerbGame(Stage& stage)
 {
 }
 
+/// Each monster gets a look of its five, and two foods with pictures of that look and words of its class.
 void FeedTheVerbGame::deal()
 {
-    const Clip monsters = scene[nv::monsters];
     random.ShuffleArray(VerbWordArr);
     random.ShuffleArray(NounWordsArray);
-    std::vector<Share> shares;
-    for (std::size_t k = 0; k < looks.size(); ++k) {
+    for (std::size_t k = 0; k < looks.size(); ++k)
         looks[k] = random.randomRange(int(k) * nv::looksEach + 1, int(k + 1) * nv::looksEach);
-        std::vector<int> block(nv::picturesPerLook);
-        std::iota(block.begin(), block.end(), nv::picturesPerLook * (looks[k] - 1) + 1);
-        shares.push_back({int(k), block, nv::perMonster});
-    }
-    std::vector<Clip> foods = monsters.childrenContaining(nv::food);
-    for (const Clip& food : foods)
-        food.gotoAndStop(1)[nv::holder].gotoAndStop(1);
-    serve(monsters, {{monsters[nv::nounMonster], nv::perMonster}, {monsters[nv::verbMonster], nv::perMonster}}, foods,
-          shares);
+    const Clip monsters = scene[nv::monsters];
+    serve({{monsters[nv::nounMonster], nv::perMonster}, {monsters[nv::verbMonster], nv::perMonster}},
+          {{0, {looks[0]}, nv::perMonster, NounWordsArray}, {1, {looks[1]}, nv::perMonster, VerbWordArr}});
     for (Eater& eater : eaters) {
         setMood(eater, nv::PoppingUp);
         moodClip(eater, nv::PoppingUp).gotoAndPlay(1);
     }
-}
-
-void FeedTheVerbGame::dealt(const Clip& food, int eater, int frame, std::size_t place)
-{
-    const WordList words = eater == 0 ? WordList{NounWordsArray} : WordList{VerbWordArr};
-    pictureOf(food).gotoAndStop(frame).field(nv::word).setText(std::string{words[place]});
 }
 
 /// The monster shows its look and its sign in every mood; popping up, every clip of it does.
@@ -89,17 +75,11 @@ void FeedTheVerbGame::inMood(const Eater& eater, int mood)
                 child.gotoAndStop(looks[k]);
         }
     }
-    const char* look = k == 1 ? nv::verbLook : mood == nv::PoppingUp ? nv::nounLookPopping : nv::nounLook;
-    const Clip shown = clip[look];
+    const Clip shown = clip[k == 1 ? nv::verbLook : mood == nv::PoppingUp ? nv::nounLookPopping : nv::nounLook];
     if (mood != nv::PoppingUp)
         shown.gotoAndStop(looks[k]);
     if (const Clip sign = shown.find(nv::label); sign && TextField{sign}.text() != nv::labels[k])
         TextField{sign}.setText(nv::labels[k]);
-}
-
-void FeedTheVerbGame::fed(const Clip& food)
-{
-    sounds.play(packVoice(pictureOf(food).field(nv::word).text()));
 }
 
 } // namespace zunto

@@ -15,9 +15,7 @@ public:
 
 private:
     void deal() override;
-    void dealt(const Clip& food, int eater, int frame, std::size_t place) override;
     void inMood(const Eater& eater, int mood) override;
-    void fed(const Clip& food) override;
 
     std::array<int, 2> looks{}; ///< Of the noun monster and the verb monster, this round.
     std::vector<std::string_view> NounWordsArray;

@@ -7,11 +7,10 @@
 
 namespace zunto {
 
-void MonsterMeal::serve(const Clip& holder, std::vector<Eater> seated, const std::vector<Clip>& foods,
-                        const std::vector<Share>& shares)
+void MonsterMeal::serve(std::vector<Eater> seated, const std::vector<Share>& shares)
 {
-    foodsHolder = holder;
-    Swallowing::lock(holder, false);
+    foodsHolder = scene[meal.holder];
+    Swallowing::lock(foodsHolder, false);
     scene[meal.cover].hide();
     const Clip confetti = scene[meal.confetti];
     if (meal.confettiMeasuredOn != 0)
@@ -19,13 +18,19 @@ void MonsterMeal::serve(const Clip& holder, std::vector<Eater> seated, const std
     confetti.gotoAndStop(1).hide();
     eaters = std::move(seated);
 
+    const std::vector<Clip> foods = foodsHolder.childrenContaining(meal.food);
     if (homes.empty())
         std::ranges::transform(foods, std::back_inserter(homes), &Clip::position);
     std::vector<std::size_t> places;
     std::vector<std::vector<int>> frames;
     for (std::size_t s = 0; s < shares.size(); ++s) {
         places.insert(places.end(), std::size_t(shares[s].count), s);
-        frames.push_back(shuffled(random, shares[s].frames));
+        std::vector<int> drawn;
+        for (const int look : shares[s].looks) {
+            for (int k = 1; k <= meal.perLook; ++k)
+                drawn.push_back(meal.perLook * (look - 1) + k);
+        }
+        frames.push_back(shuffled(random, drawn));
     }
     places = shuffled(random, places);
     std::vector<std::size_t> taken(shares.size(), 0);
@@ -35,20 +40,19 @@ void MonsterMeal::serve(const Clip& holder, std::vector<Eater> seated, const std
         food.show().setScale(meal.foodScale);
         if (i < homes.size())
             food.moveTo(homes[i]);
+        for (Clip along = food.gotoAndStop(1); const char* name : meal.picture)
+            along = along[name].gotoAndStop(1);
         if (i < places.size()) {
-            const std::size_t s = places[i];
-            owners.emplace_back(food, shares[s].eater);
-            dealt(food, shares[s].eater, frames[s].at(taken[s]++), i);
+            const Share& share = shares[places[i]];
+            owners.emplace_back(food, share.eater);
+            const Clip picture = pictureOf(food).gotoAndStop(frames[places[i]].at(taken[places[i]]++));
+            if (meal.word && i < share.words.size())
+                picture.field(meal.word).setText(std::string{share.words[i]});
         }
         offer(food);
     }
     if (!driving.active())
         driving = scope.eachFrame([this] { drive(); });
-}
-
-void MonsterMeal::dealt(const Clip& food, int /*eater*/, int frame, std::size_t /*place*/)
-{
-    food.gotoAndStop(frame);
 }
 
 const Mood& MonsterMeal::row(int mood) const
@@ -96,7 +100,8 @@ Drop MonsterMeal::dropped(const Clip& food)
     if (owner && moodOf(*owner) == meal.waiting && food.overlaps(mouthOf(*owner))) {
         ++owner->eaten;
         swallowing.swallow(foodsHolder, food, mouthOf(*owner));
-        fed(food);
+        if (meal.word)
+            sounds.play(packVoice(pictureOf(food).field(meal.word).text()));
         setMood(*owner, meal.eating);
         return Drop::Taken;
     }

@@ -2,6 +2,8 @@
 
 #include "games/feeding/feast.h"
 
+#include "games/kit/words/word_list.h"
+
 #include <span>
 
 namespace zunto {
@@ -39,7 +41,17 @@ struct MealRules {
     int cheerFrame = 0;
     int endsFromLast = 0;
     const char* cover; ///< Hidden at each round start.
-    double foodScale; ///< Each round puts the foods back where they stood at the first, at this scale.
+    /// The foods: the children of `holder` whose names hold `food`. Each round puts them back where they stood at the
+    /// first, at the scale `foodScale`.
+    const char* holder;
+    const char* food;
+    double foodScale;
+    /// A food's picture, down this path of children from the food (none: the food itself), shows the frames of
+    /// looks: `perLook` to a look, from the first. The picture's field `word`, if named, bears a word, which is
+    /// spoken as the food is eaten.
+    std::span<const char* const> picture;
+    int perLook;
+    const char* word = nullptr;
 };
 
 /// Monsters that wait with their mouths open, each for the foods that are its own: it eats those, and refuses the
@@ -52,30 +64,28 @@ protected:
         int eaten = 0;
         bool gone = false;
     };
-    /// Foods of one eater (or of none, for decoys), each with a frame drawn from `frames` without a repeat.
+    /// Foods of one eater (or of none, for decoys), each with a frame of one of the looks, without a repeat. The food
+    /// at place i among the foods bears the word at place i of `words`, if there are any.
     struct Share {
         int eater;
-        std::vector<int> frames;
+        std::vector<int> looks;
         int count;
+        WordList words{};
     };
 
     MonsterMeal(Stage& stage, const FeastRules& rules, const MealRules& meal) : Feast(stage, rules), meal(meal) {}
 
-    /// Calls. A round: the cover and the confetti put away; the eaters seated; and the shares dealt to the foods of
-    /// `holder` in places drawn anew, each foods' frame given through `dealt`. Foods beyond the shares get none.
-    void serve(const Clip& holder, std::vector<Eater> seated, const std::vector<Clip>& foods,
-               const std::vector<Share>& shares);
+    /// Calls. A round: the cover and the confetti put away; the eaters seated; and the shares dealt to the foods in
+    /// places drawn anew. Foods beyond the shares get none. Every food can then be picked up.
+    void serve(std::vector<Eater> seated, const std::vector<Share>& shares);
     int moodOf(const Eater& eater) const { return eater.moods.frame(); }
     void setMood(Eater& eater, int mood);
     Clip moodClip(const Eater& eater, int mood) const;
 
-    /// Hooks. The food has its share's frame; `place` is its place among the foods.
-    virtual void dealt(const Clip& food, int eater, int frame, std::size_t place);
-    /// On every frame while the eater is in the mood, and as it enters it.
-    virtual void inMood(const Eater& /*eater*/, int /*mood*/) {}
-    /// It has gone into its eater's mouth.
-    virtual void fed(const Clip& /*food*/) {}
+    Clip pictureOf(const Clip& food) const { return clipAt(food, meal.picture); }
 
+    /// Hooks. On every frame while the eater is in the mood, and as it enters it.
+    virtual void inMood(const Eater& /*eater*/, int /*mood*/) {}
     void pickedUp(const Clip& food) override;
     Drop dropped(const Clip& food) override;
     void interlude(Action next) override { confettiThen(std::move(next)); }
