@@ -15,8 +15,8 @@ constexpr double asteroidSpeed = 0.015;
 
 } // namespace
 
-AsteroidShooter::AsteroidShooter(Stage& stage, std::string_view pack, double entry)
-    : SpaceGame(stage, pack, {.speed = asteroidSpeed, .entry = entry})
+AsteroidShooter::AsteroidShooter(Stage& stage, std::string_view pack, int hitsToWin, double entry)
+    : SpaceGame(stage, pack, {.speed = asteroidSpeed, .entry = entry}), hitsToWin(hitsToWin)
 {
 }
 
@@ -54,6 +54,12 @@ void AsteroidShooter::shoot(const Clip& asteroid, std::string_view bursting)
     else
         burstAt(target, bursting);
     flyers.recall(asteroid);
+}
+
+bool AsteroidShooter::hit(const Clip& asteroid, std::string_view bursting)
+{
+    shoot(asteroid, bursting);
+    return ++hits == hitsToWin;
 }
 
 void AsteroidShooter::win(Action then)

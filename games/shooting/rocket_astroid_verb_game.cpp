@@ -10,8 +10,6 @@ namespace {
 
 using namespace shooting;
 
-constexpr int hitsToWin = 10;
-
 bool carriesVerb(const Clip& asteroid)
 {
     return numberOf(asteroid) <= verbs::verbAsteroids;
@@ -72,7 +70,7 @@ void RocketAstroidVerbGame::onStnTimer()
 void RocketAstroidVerbGame::onClick(const Clip& asteroid)
 {
     if (carriesVerb(asteroid)) {
-        hit(asteroid);
+        verbHit(asteroid);
         return;
     }
     asteroid[verbs::wrongMark].show();
@@ -80,17 +78,16 @@ void RocketAstroidVerbGame::onClick(const Clip& asteroid)
     scope.after(500ms, [asteroid] { WrongAnim(asteroid); });
 }
 
-void RocketAstroidVerbGame::hit(const Clip& asteroid)
+void RocketAstroidVerbGame::verbHit(const Clip& asteroid)
 {
     const std::string verb = asteroid.field(asteroidText).text();
     sounds.play(commonSound("Sfx/Sfx8"));
-    shoot(asteroid);
+    const bool won = hit(asteroid);
     movie[blast][prize].field(verbs::prizeText).setText(verb);
     movie[blast][looksOf].gotoAndStop(asteroid[looksOf].frame());
     sounds.play(packVoice(verb));
     sounds.play(commonSound("Sfx/SfxWindChime4"));
-
-    if (++c != hitsToWin)
+    if (!won)
         return;
     stn_timer.cancel();
     secondOfPair.cancel();

@@ -8,7 +8,7 @@ namespace zunto {
 /// Asteroids come in pairs, one with a noun and one with a verb. The child shoots ten verbs.
 class RocketAstroidVerbGame : public AsteroidShooter {
 public:
-    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, shooting::verbs::key) {}
+    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, shooting::verbs::key, 10) {}
 
 private:
     void start() override;
@@ -16,12 +16,11 @@ private:
     void getQuestion();
     void onStnTimer();
     void onClick(const Clip& asteroid) override;
-    void hit(const Clip& asteroid);
+    void verbHit(const Clip& asteroid);
     void restart();
 
     int t = 1; ///< The lane of the last launch.
     int tmp_count = 0; ///< Launches so far.
-    int c = 0; ///< Verbs shot.
     Subscription stn_timer;
     Subscription secondOfPair;
 };

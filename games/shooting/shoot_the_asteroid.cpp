@@ -7,8 +7,6 @@ namespace {
 
 using namespace shooting;
 
-constexpr int hitsToWin = 5;
-
 } // namespace
 
 void ShootTheAsteroid::start()
@@ -36,8 +34,7 @@ void ShootTheAsteroid::onClick(const Clip& asteroid)
     sounds.play(commonSound("Sfx/Sfx8"));
     sounds.play(packVoice(letter));
     movie[blast][looksOf].gotoAndStop(asteroid[looksOf].frame());
-    shoot(asteroid);
-    if (++c != hitsToWin)
+    if (!hit(asteroid))
         return;
     win([this] {
         sounds.play(commonVoice(letters::praise));

@@ -8,14 +8,13 @@ namespace zunto {
 /// Every asteroid carries the item's letter, which each hit speaks. Five hits win.
 class ShootTheAsteroid : public AsteroidShooter {
 public:
-    explicit ShootTheAsteroid(Stage& stage) : AsteroidShooter(stage, shooting::letters::key, 1.1) {}
+    explicit ShootTheAsteroid(Stage& stage) : AsteroidShooter(stage, shooting::letters::key, 5, 1.1) {}
 
 private:
     void start() override;
     void onClick(const Clip& asteroid) override;
 
     std::string letter;
-    int c = 0; ///< Asteroids shot.
 };
 
 } // namespace zunto

@@ -7,8 +7,6 @@ namespace {
 
 using namespace shooting;
 
-constexpr int hitsToWin = 5;
-
 } // namespace
 
 void ShootTheAsteroidColors::start()
@@ -49,8 +47,7 @@ void ShootTheAsteroidColors::onClick(const Clip& asteroid)
     const Clip burst = movie[blast][colours::burst];
     burst[colours::burstTint].gotoAndStop(frameStop);
     burst[prize].field(colours::burstText).setText(colour);
-    shoot(asteroid, colours::burst);
-    if (++c != hitsToWin) {
+    if (!hit(asteroid, colours::burst)) {
         getQuestion();
         return;
     }

@@ -8,7 +8,7 @@ namespace zunto {
 /// Every asteroid shows the item's colour, which the banner asks for and each hit speaks. Five hits win.
 class ShootTheAsteroidColors : public AsteroidShooter {
 public:
-    explicit ShootTheAsteroidColors(Stage& stage) : AsteroidShooter(stage, shooting::colours::key, 1.1) {}
+    explicit ShootTheAsteroidColors(Stage& stage) : AsteroidShooter(stage, shooting::colours::key, 5, 1.1) {}
 
 private:
     void start() override;
@@ -18,7 +18,6 @@ private:
 
     int frameStop = 0; ///< The colour, which is also the frame of its look.
     std::string colour;
-    int c = 0; ///< Asteroids shot.
     Subscription banner;
 };
 
