@@ -8,8 +8,13 @@ namespace jelly = feeding::jelly;
 
 namespace {
 
-constexpr FeastRules feast{
-    .pack = jelly::pack, .scene = jelly::scene, .music = jelly::music, .instruction = jelly::instruction};
+const FeastRules feast{
+    .pack = jelly::pack,
+    .scene = jelly::scene,
+    .music = jelly::music,
+    .instruction = jelly::instruction,
+    .confetti = jelly::confetti,
+    .celebration = {.fromStart = false, .leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript}};
 /// Up from the dinosaur's rising mouth in a second, and down its throat in a fifth.
 constexpr Gulp intoTheDinosaur{.glide = 1000ms, .shrink = 200ms, .shrinksThere = true};
 
@@ -20,7 +25,7 @@ CollectTheJelly::CollectTheJelly(Stage& stage) : Feast(stage, feast) {}
 /// A colour without a voice has no jellies either: the scene stays, and the host's buttons lead out.
 bool CollectTheJelly::setUp()
 {
-    ending.hide(fitCentred(movie[jelly::confetti], 1.01).gotoAndStop(1));
+    fitCentred(confetti(), 1.01);
     jellyArr = scene.childrenContaining(jelly::jellyMark);
     for (int k = 1; k <= jelly::dinosaurs; ++k)
         dinos.push_back(scene.child(jelly::dinosaur, k).gotoAndStop(1).hide());
@@ -85,13 +90,6 @@ void CollectTheJelly::swallowed(const Clip& one)
                                               roundWon();
                                       }});
     });
-}
-
-void CollectTheJelly::celebrate()
-{
-    ending.confetitycode(
-        movie[jelly::confetti],
-        {.fromStart = false, .leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript});
 }
 
 } // namespace zunto

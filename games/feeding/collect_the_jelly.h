@@ -15,7 +15,6 @@ private:
     void deal() override;
     void tapped(const Clip& jelly) override;
     void swallowed(const Clip& jelly);
-    void celebrate() override;
     void toggleTapHand();
     /// The y in the scene of a height on the screen.
     double sceneY(double screenY) const { return scene.fromRoot({0, screenY}).y; }

@@ -25,6 +25,10 @@ void Feast::start()
         placing(scalingheight(scene, 1.1), W / 2, H / 2);
         scene.gotoAndStop(rules.measuredOn + 1);
     }
+    if (rules.interlude)
+        scene[rules.interlude].hide();
+    if (rules.confetti)
+        ending.hide(confetti());
     music.loop(packSound(rules.music));
     if (!setUp())
         return;
@@ -42,6 +46,28 @@ void Feast::offer(const Clip& food, DragRules drag)
 void Feast::offerTap(const Clip& food)
 {
     scope.onTap(food, [this, food] { tapped(food); });
+}
+
+Clip Feast::confetti() const
+{
+    const Clip inScene = scene.find(rules.confetti);
+    return inScene ? inScene : movie[rules.confetti];
+}
+
+void Feast::interlude(Action next)
+{
+    if (rules.interlude)
+        timelines.playAndHide(scene[rules.interlude], std::move(next));
+    else
+        next();
+}
+
+void Feast::celebrate()
+{
+    if (rules.confetti)
+        ending.confetitycode(confetti(), rules.celebration);
+    else
+        finish();
 }
 
 void Feast::roundWon()

@@ -24,6 +24,12 @@ struct FeastRules {
     const char* music;
     const char* instruction;
     int rounds = 1;
+    /// Played in the scene between two rounds, and hidden again (none: the next round follows at once).
+    const char* interlude = nullptr;
+    /// The confetti after the last round, in the scene or else on the movie's root, and how it bursts (none: the
+    /// game ends at once). It is out of sight until then.
+    const char* confetti = nullptr;
+    Confetti celebration{};
 };
 
 /// The feeding games: the scene laid out with its music and instruction, foods that are dragged or tapped to be
@@ -44,10 +50,10 @@ protected:
     virtual void pickedUp(const Clip& /*food*/) {}
     virtual Drop dropped(const Clip& /*food*/) { return Drop::Returned; }
     virtual void tapped(const Clip& /*food*/) {}
-    /// Between two rounds; `next` deals the next. By default at once.
-    virtual void interlude(Action next) { next(); }
-    /// After the last round. By default the game ends.
-    virtual void celebrate() { finish(); }
+    /// Between two rounds, which `next` deals: by default the rules' interlude.
+    virtual void interlude(Action next);
+    /// After the last round: by default the rules' confetti.
+    virtual void celebrate();
 
     /// Calls. From now on the food is dragged (centred on the finger, or held where it was caught) or tapped.
     void offer(const Clip& food, DragRules rules = {.centred = true});
@@ -55,6 +61,7 @@ protected:
     /// The round is won: the interlude and the next round, or after the last the celebration.
     void roundWon();
     int roundsWon() const { return won; }
+    Clip confetti() const;
 
     const FeastRules& rules;
     Clip scene;

@@ -18,11 +18,11 @@ constexpr std::array<Mood, 6> moods{{{colour::PoppingUp, "up", 0, colour::Waitin
                                      {colour::Leaving, "down", 1, 0, true}}};
 constexpr std::array<MealCue, 2> cues{
     {{colour::burpCue, "eating/Burp1"}, {colour::swallowCue, "eating/EatingSwallowing1"}}};
-constexpr FeastRules colourFeast{.pack = colour::pack,
-                                 .scene = colour::scene,
-                                 .measuredOn = 1,
-                                 .music = colour::music,
-                                 .instruction = colour::instruction};
+const FeastRules colourFeast{.pack = colour::pack,
+                             .scene = colour::scene,
+                             .measuredOn = 1,
+                             .music = colour::music,
+                             .instruction = colour::instruction};
 constexpr MealRules colourMeal{.moods = moods,
                                .waiting = colour::Waiting,
                                .eating = colour::Eating,

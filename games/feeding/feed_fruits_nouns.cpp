@@ -11,8 +11,15 @@ namespace {
 
 const Location pickUp = commonSound("Sfx/Sfx pick");
 const Location wrong = commonSound("xtra/Wrong3");
-constexpr FeastRules feast{
-    .pack = nc::pack, .scene = nc::scene, .music = nc::music, .instruction = nc::instruction, .rounds = nc::rounds};
+const FeastRules feast{
+    .pack = nc::pack,
+    .scene = nc::scene,
+    .music = nc::music,
+    .instruction = nc::instruction,
+    .rounds = nc::rounds,
+    .interlude = nc::victory,
+    .confetti = contract::confetti,
+    .celebration = {.confetti = {.raised = true}, .randomLayout = false, .watch = ending::Watch::FrameScript}};
 
 } // namespace
 
@@ -37,8 +44,6 @@ void FeedFruitsNouns::deal()
     random.ShuffleArray(NounWordsArray);
     random.ShuffleArray(WrongWordsArray);
     random.ShuffleArray(optionArr);
-    scene[nc::victory].hide();
-    ending.hide(scene[contract::confetti]);
     scene[nc::hand].hide();
     std::vector<Clip> cards;
     for (std::size_t i = 0; i < optionArr.size(); ++i) {
@@ -115,17 +120,6 @@ void FeedFruitsNouns::eaten(const Clip& fruit)
     fieldAt(eating, nc::eatingText).setText(NounText);
     scope.atFrame(eating, eating.frameCount(), [this] { showFed(1, fedWords[0]); });
     roundWon();
-}
-
-void FeedFruitsNouns::interlude(Action next)
-{
-    timelines.playAndHide(scene[nc::victory], std::move(next));
-}
-
-void FeedFruitsNouns::celebrate()
-{
-    ending.confetitycode(scene[contract::confetti].gotoAndStop(1),
-                         {.confetti = {.raised = true}, .randomLayout = false, .watch = ending::Watch::FrameScript});
 }
 
 } // namespace zunto

@@ -20,8 +20,6 @@ private:
     void pickedUp(const Clip& fruit) override;
     Drop dropped(const Clip& fruit) override;
     void eaten(const Clip& fruit);
-    void interlude(Action next) override;
-    void celebrate() override;
 
     CardRound round;
     std::vector<std::string_view> NounWordsArray;

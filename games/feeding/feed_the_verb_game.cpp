@@ -16,13 +16,13 @@ constexpr std::array<Mood, 6> moods{{{nv::Waiting, "frm1"},
                                      {nv::PoppingUp, "up", 1, nv::Waiting}}};
 constexpr std::array<MealCue, 1> cues{{{nv::swallowCue, "eating/EatingSwallowing1"}}};
 constexpr std::array<const char*, 2> picture{nv::holder, nv::picture};
-constexpr FeastRules verbFeast{.pack = nv::pack,
-                               .scene = nv::scene,
-                               .measuredOn = 1,
-                               .cornerBack = false,
-                               .music = nv::music,
-                               .instruction = nv::instruction,
-                               .rounds = nv::rounds};
+const FeastRules verbFeast{.pack = nv::pack,
+                           .scene = nv::scene,
+                           .measuredOn = 1,
+                           .cornerBack = false,
+                           .music = nv::music,
+                           .instruction = nv::instruction,
+                           .rounds = nv::rounds};
 constexpr MealRules verbMeal{.moods = moods,
                              .waiting = nv::Waiting,
                              .eating = nv::Eating,
