@@ -74,6 +74,12 @@ std::vector<Point> dotsOn(const Drawing& vegetable)
     return dots;
 }
 
+/// A dot that a small finger finds: it answers within 0.12 H of the screen, a ring of it unseen.
+Drawing reachable(const Drawing& dot)
+{
+    return Drawing{}.fill(circle({}, 60), transparent).add(dot);
+}
+
 /// The stroke that joins two dots, drawn from the first to the second.
 Art joining(Point from, Point to)
 {
@@ -121,7 +127,9 @@ Art dotPictureOf(const Drawing& vegetable, const std::vector<Point>& dots)
     clip.place(finished, finishedPicture(vegetable)).at(centre).hidden().stopped();
     ClipBuilder layer;
     for (int k = 1; k <= dotsPerPicture; ++k)
-        layer.place(contract::numbered(dot, k), numberedDot(k)).at(dots[std::size_t(k - 1)] + centre).scaled(0.8);
+        layer.place(contract::numbered(dot, k), reachable(numberedDot(k)))
+            .at(dots[std::size_t(k - 1)] + centre)
+            .scaled(0.8);
     clip.place(feeding::veggies::dots, layer);
     return clip;
 }
