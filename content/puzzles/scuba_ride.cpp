@@ -17,6 +17,7 @@
 #include "content/puzzles/scuba_pictures.h"
 #include "games/puzzles/contract.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +35,9 @@ constexpr double shown = height * 4 / 3;
 constexpr double panelWidth = 1180;
 constexpr double homeWidth = 1280;
 constexpr double layerWidth = 768;
+/// Below this the far hills hide the water, and below `sandBelow` the sand hides the hills.
+constexpr double hillsBelow = 520;
+constexpr double sandBelow = 570;
 /// The diver keeps the lower left; the picture and its pieces lie to the right of it.
 constexpr Point boardCentre{385, 330};
 constexpr double pictureSide = 232; ///< The card that is cut up.
@@ -44,6 +48,7 @@ constexpr std::array<Point, 5> fiveHomes{{{624, 124}, {752, 214}, {624, 310}, {7
 const Colour deep = Colour::rgb(0x2F8FCF);
 const Colour shallow = Colour::rgb(0x8FE3F0);
 const Colour sandy = Colour::rgb(0xF3D9A0);
+const Colour midWater = Colour::rgb(0x58C1EA); ///< The water at 0.45 of its depth; below that it darkens to `deep`.
 
 /// The picture fitted to its square, with its two parts kept apart.
 ScubaPicture fittedPicture(int panel)
@@ -86,6 +91,37 @@ Drawing pictureCard(const Drawing& whole)
     return drawn.clipped(rectangle(card, 26)).add(whole);
 }
 
+/// The creature leans five degrees to one side, back, five to the other and back, and bobs up and down twice, over
+/// `frames` frames. A picture that turns is painted anew on each frame, so it leans by steps: each step is the creature
+/// drawn at its angle once, which the screen then only moves up and down.
+void sway(ClipBuilder& clip, const Drawing& body, int frames)
+{
+    constexpr std::array<double, 5> leans{0, -5, 0, 5, 0};
+    constexpr double step = 1.25;
+    constexpr double bob = 8;
+    struct Pose {
+        double lean;
+        double y;
+    };
+    const auto poseAt = [&](int frame) {
+        const double quarter = (frame - 1) * 4.0 / (frames - 1);
+        const std::size_t k = std::min(std::size_t(quarter), leans.size() - 2);
+        const double t = (1 - std::cos(std::numbers::pi * (quarter - double(k)))) / 2; // Easing in and out.
+        const double lean = leans[k] + (leans[k + 1] - leans[k]) * t;
+        return Pose{std::round(lean / step) * step, -bob * (k % 2 == 0 ? t : 1 - t)};
+    };
+    for (int first = 1; first <= frames;) {
+        const double lean = poseAt(first).lean;
+        int last = first;
+        while (last < frames && poseAt(last + 1).lean == lean)
+            ++last;
+        Placing& pose = clip.place(body.rotated(lean)).frames(first, last).at(0, poseAt(first).y);
+        for (int frame = first + 1; frame <= last; ++frame)
+            pose.key(frame, Ease::Linear).at(0, poseAt(frame).y);
+        first = last + 1;
+    }
+}
+
 /// The finished picture as it comes alive: the creature sways and bobs, what it has bounces, and bubbles and
 /// glints go up. It ends as it began, so that a picture held on its last frame looks finished.
 Art finaleArt(const ScubaPicture& made)
@@ -94,9 +130,7 @@ Art finaleArt(const ScubaPicture& made)
     ClipBuilder clip;
     clip.place(board());
     clip.place(pictureCard({}));
-    Placing& body = clip.place(made.body);
-    body.key(12).rotated(-5).moved(0, -8).key(24).rotated(0).moved(0, 8).key(36).rotated(5).moved(0, -8);
-    body.key(frames).rotated(0).moved(0, 8);
+    sway(clip, made.body, frames);
     if (!made.prop.empty()) {
         Placing& prop = clip.place(made.prop);
         prop.key(8, Ease::QuadOut).moved(0, -22).key(16, Ease::BounceOut).moved(0, 22);
@@ -198,12 +232,16 @@ Drawing weedPiece(int k)
 {
     Drawing piece;
     const Colour far = Colour::rgb(0x3E9CCB);
-    std::vector<Point> hills{{0, height}};
+    std::vector<Point> hills{{0, sandBelow}};
     for (int x = 0; x <= layerWidth; x += 32)
         hills.push_back(
             {double(x), 470 - 30 * std::sin(x * 2 * std::numbers::pi / layerWidth * 2) - 14 * std::cos(x * 0.05)});
-    hills.push_back({layerWidth, height});
-    piece.fill(polygon(hills), far.withAlpha(0.75));
+    hills.push_back({layerWidth, sandBelow});
+    // Three parts of the far colour to one of the water behind, mixed here so that the hills are opaque: the screen
+    // then lays them on as they are instead of blending them with the water on every frame.
+    const double top = std::ranges::min(hills, {}, &Point::y).y;
+    const auto through = [&](double y) { return mix(mix(midWater, deep, (y / height - 0.45) / 0.55), far, 0.75); };
+    piece.fill(polygon(hills), linear(through(top), through(sandBelow)));
     for (int i = 0; i < 6; ++i) {
         const double x = 50 + i * 124 + (k * 37 + i * 19) % 40;
         piece.add(kit::seaweed(far).tinted(darker(far, 0.12)).scaled(1.2 + 0.3 * ((i + k) % 3)).moved(x, 500));
@@ -247,8 +285,12 @@ Art seaBackground()
 {
     ClipBuilder bg;
     Drawing water;
-    const Rect all{0, 0, layerWidth * layerPieces, height};
-    water.fill(rectangle(all), linear({{0, shallow}, {0.45F, Colour::rgb(0x58C1EA)}, {1, deep}}));
+    // The water goes no deeper than the far hills, which hide all below them; its colours are those of a sea 640
+    // deep, which darkens from 0.45 of its depth down.
+    const Rect all{0, 0, layerWidth * layerPieces, hillsBelow};
+    water.fill(rectangle(all), linear({{0, shallow},
+                                       {float(0.45 * height / hillsBelow), midWater},
+                                       {1, mix(midWater, deep, (hillsBelow / height - 0.45) / 0.55)}}));
     for (int i = 0; i < 9; ++i) {
         const double x = 60 + i * 250;
         water.fill(polygon({{x, 0}, {x + 70, 0}, {x + 260, 520}, {x + 100, 520}}),
