@@ -1,101 +1,90 @@
 #include "games/puzzles/column_labeling_adjective_game.h"
 
 #include "games/kit/draws.h"
-#include "games/puzzles/contract.h"
+
+#include <algorithm>
 
 namespace zunto {
 namespace {
 
 using namespace puzzles::columns;
 
-const Location miss = commonSound("emotions/UhohLady1");
+const std::string victoryPath = contract::below(scene, victory);
+const std::string confettiPath = contract::below(scene, confetti);
+
+/// The stage is the movie's root, which holds the scenes and the tray. A right word is not said.
+const WordCardRules columnRules{.key = key,
+                                .instruction = instruction,
+                                .rightCount = 2 * perAnimal,
+                                .fitted = {scene},
+                                .fitHeight = 1.01,
+                                .cornerBack = false,
+                                .victory = victoryPath,
+                                .chime = true,
+                                .confetti = confettiPath,
+                                .celebration = {.ground = ending::Dimmed{}},
+                                .cards = tray,
+                                .filled = Filled::AsItIs,
+                                .speaks = false};
 
 } // namespace
 
-ColumnLabelingAdjectiveGame::ColumnLabelingAdjectiveGame(Stage& stage)
-    : Game(stage, key), round(scope, {.pickUp = commonSound("Sfx/Sfx pick"),
-                                      .onRight = [this](const Clip&, const CardTarget& target,
-                                                        const std::string& word) { onRight(target, word); },
-                                      .onMiss = [this](const Clip&, const CardTarget*) { sounds.play(miss); }})
+ColumnLabelingAdjectiveGame::ColumnLabelingAdjectiveGame(Stage& stage) : WordCardGame(stage, columnRules) {}
+
+Clip ColumnLabelingAdjectiveGame::animal(std::size_t k) const
 {
+    return movie[scene][animals[k]];
 }
 
-Clip ColumnLabelingAdjectiveGame::scene() const
-{
-    return movie[puzzles::columns::scene];
-}
-
-Clip ColumnLabelingAdjectiveGame::tray() const
-{
-    return movie[puzzles::columns::tray];
-}
-
-void ColumnLabelingAdjectiveGame::start()
-{
-    fitCentred(scene(), 1.01);
-    scene()[victory].gotoAndStop(1).hide();
-    ending.hide(scene()[confetti]);
-    sounds.play(packSound(instruction));
-    music.loop(packSound(puzzles::columns::music));
-    startGame();
-}
-
+/// A scene at random, and the tray, below the screen, slides up with its cards.
 void ColumnLabelingAdjectiveGame::startGame()
 {
     const int shown = random.randomRange(1, scenes);
-    scene().gotoAndStop(shown);
-    const Clip pallete = scalingheight(tray(), 0.22);
-    placing(pallete, W / 2, 1.5 * H);
-
-    cards.clear();
+    movie[scene].gotoAndStop(shown);
+    const Clip pallete = placing(scalingheight(at(tray), 0.22), W / 2, 1.5 * H);
     for (std::size_t k = 0; k < 2; ++k) {
         const auto& row = adjectives[std::size_t(shown - 1)][k];
         words[k] = shuffled(random, std::vector<std::string_view>(row.begin(), row.end()));
     }
-    for (const Clip& child : pallete.children()) {
-        if (child.name().contains(cardMark))
-            cards.push_back(child.gotoAndStop(1).show());
-        else if (child.name().contains(shownMark))
-            child.show();
-    }
-    round.targets.clear();
-    for (std::size_t k = 0; k < 2; ++k) {
-        const Clip animal = scene()[animals[k]];
-        slots[k] = animal.childrenContaining(slotMark);
-        for (const Clip& slot : slots[k])
-            slot.gotoAndStop(1).hide();
-        round.targets.push_back({animal, oneOf(words[k])});
-    }
-    cards = shuffled(random, cards);
-    for (std::size_t k = 0; k < cards.size(); ++k)
-        cardText(cards[k]).setText(std::string{words[k % 2][k / 2]});
-    round.offer(cards);
+    for (const Clip& picture : pallete.childrenContaining(shownMark))
+        picture.show();
+    WordCardGame::startGame();
     traySlide = scope.tween(pallete, 1000ms, {.to = {.y = H - 0.01 * pallete.height()}});
 }
 
-void ColumnLabelingAdjectiveGame::onRight(const CardTarget& target, const std::string& word)
+/// Each animal takes its own three words, on labels that wait hidden.
+std::vector<CardTarget> ColumnLabelingAdjectiveGame::targetsOfRound()
 {
-    const std::size_t animal = target.clip == scene()[animals[0]] ? 0 : 1;
-    const auto at = std::ranges::find(words[animal], word) - words[animal].begin();
-    const Clip slot = slots[animal][std::size_t(at)].show().gotoAndStop(2);
-    slot.field(puzzles::columns::word).setText(word);
-    if (++AgainCall < 2 * perAnimal)
-        return;
-    ++GameOverNum;
-    sounds.play(commonSound("Sfx/SfxWindChime4"));
-    timelines.playOnce(scene()[victory], [this] { EndVictoryAnim(); });
+    std::vector<CardTarget> targets;
+    for (std::size_t k = 0; k < 2; ++k) {
+        for (const Clip& slot : animal(k).childrenContaining(slotMark))
+            slot.gotoAndStop(1).hide();
+        targets.push_back({animal(k), oneOf(words[k])});
+    }
+    return targets;
 }
 
-void ColumnLabelingAdjectiveGame::EndVictoryAnim()
+/// The six words spread at random over the six cards.
+void ColumnLabelingAdjectiveGame::deal(const std::vector<Clip>& roundCards)
 {
-    scene()[victory].gotoAndStop(1).hide();
-    if (GameOverNum < rounds) {
-        AgainCall = 0;
-        return startGame();
-    }
-    round.withdrawAll();
-    traySlide = scope.tween(tray(), 1000ms, {.to = {.y = 1.5 * H}});
-    ending.confetitycode(scene()[confetti], {.ground = ending::Dimmed{}});
+    const std::vector<Clip> dealt = shuffled(random, roundCards);
+    for (std::size_t k = 0; k < dealt.size(); ++k)
+        cardText(dealt[k]).setText(std::string{words[k % 2][k / 2]});
+}
+
+/// The word is written on the label of its place among its animal's words, whichever card brought it.
+void ColumnLabelingAdjectiveGame::filled(const Clip& card, const CardTarget& target, const std::string& word)
+{
+    const std::size_t k = target.clip == animal(0) ? 0 : 1;
+    const auto place = std::size_t(std::ranges::find(words[k], word) - words[k].begin());
+    const Clip slot = target.clip.childrenContaining(slotMark)[place];
+    slot.show().gotoAndStop(2).field(puzzles::columns::word).setText(word);
+    WordCardGame::filled(card, target, word);
+}
+
+void ColumnLabelingAdjectiveGame::lastRound()
+{
+    traySlide = scope.tween(at(tray), 1000ms, {.to = {.y = 1.5 * H}});
 }
 
 } // namespace zunto

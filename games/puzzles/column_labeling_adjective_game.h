@@ -1,31 +1,25 @@
 #pragma once
 
-#include "games/kit/card_rounds.h"
-#include "games/kit/game.h"
+#include "games/puzzles/word_card_game.h"
 
 namespace zunto {
 
 /// Two animals wait for three labels each, and the child puts the six adjectives of a tray on the animals that they
 /// describe; each word takes the label of its own place. Three rounds, each in a scene drawn anew.
-class ColumnLabelingAdjectiveGame : public Game {
+class ColumnLabelingAdjectiveGame : public WordCardGame {
 public:
     explicit ColumnLabelingAdjectiveGame(Stage& stage);
 
 private:
-    void start() override;
-    void startGame();
-    void onRight(const CardTarget& target, const std::string& word);
-    void EndVictoryAnim();
+    void startGame() override;
+    std::vector<CardTarget> targetsOfRound() override;
+    void deal(const std::vector<Clip>& roundCards) override;
+    void filled(const Clip& card, const CardTarget& target, const std::string& word) override;
+    void lastRound() override;
 
-    Clip scene() const;
-    Clip tray() const;
+    Clip animal(std::size_t k) const;
 
-    CardRound round;
-    std::array<std::vector<std::string_view>, 2> words;
-    std::array<std::vector<Clip>, 2> slots;
-    std::vector<Clip> cards;
-    int AgainCall = 0;
-    int GameOverNum = 0;
+    std::array<std::vector<std::string_view>, 2> words; ///< Each animal's, in the order of its labels.
     Tween traySlide;
 };
 

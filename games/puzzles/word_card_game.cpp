@@ -31,7 +31,8 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                                                : std::function<Clip(const Clip&)>{},
                     .onRight =
                         [this](const Clip& card, const CardTarget& target, const std::string& word) {
-                            sounds.play(packVoice(word));
+                            if (this->rules.speaks)
+                                sounds.play(packVoice(word));
                             filled(card, target, word);
                         },
                     .onMiss = [this](const Clip&, const CardTarget* target) { missed(target); }})
@@ -54,8 +55,8 @@ void WordCardGame::start()
         cornerBackButton();
     for (const std::string_view each : rules.fitted)
         fitCentred(below(movie, each), rules.fitHeight);
-    ending.hide(stageClip()[rules.confetti]);
-    const Clip victory = stageClip()[rules.victory];
+    ending.hide(at(rules.confetti));
+    const Clip victory = at(rules.victory);
     if (rules.victoryRewound)
         victory.gotoAndStop(1);
     victory.hide();
@@ -80,9 +81,14 @@ void WordCardGame::dealRound()
         card.gotoAndStop(rules.randomLooks ? random.randomRange(1, card.frameCount()) : 1).show();
     round.targets = targetsOfRound();
     placed = 0;
-    dealCards(random, cards, rules.right, rules.rightCount, rules.wrong, rules.text);
+    deal(cards);
     if (!rules.copy.empty())
         bringCards();
+}
+
+void WordCardGame::deal(const std::vector<Clip>& roundCards)
+{
+    dealCards(random, roundCards, rules.right, rules.rightCount, rules.wrong, rules.text);
 }
 
 void WordCardGame::bringCards()
@@ -162,7 +168,7 @@ void WordCardGame::roundWon()
     ++GameOverNum;
     if (rules.chime)
         sounds.play(chime);
-    const Clip victory = stageClip()[rules.victory];
+    const Clip victory = at(rules.victory);
     if (!rules.copy.empty())
         takeCardsAway();
     if (rules.victoryRewound) {
@@ -183,7 +189,7 @@ void WordCardGame::EndVictoryAnim()
     }
     round.withdrawAll();
     lastRound();
-    ending.confetitycode(stageClip()[rules.confetti], rules.celebration);
+    ending.confetitycode(at(rules.confetti), rules.celebration);
 }
 
 } // namespace zunto

@@ -48,6 +48,7 @@ struct WordCardRules {
     int perRound = 0;
 
     bool clicks = true; ///< A card that is picked up clicks.
+    bool speaks = true; ///< A card that goes onto its target says its word.
     bool silentAway = false; ///< A card let go over no target goes back without a sound or a frown.
     std::string_view character; ///< Empty if there is none. It rests on its first frame.
     Reaction cheer;
@@ -76,6 +77,8 @@ protected:
     virtual void lastRound() {}
     /// The round's targets, which are the rules' unless a game has its own.
     virtual std::vector<CardTarget> targetsOfRound();
+    /// Gives the round's cards their words; by default the rules' right words and the wrong ones beyond them.
+    virtual void deal(const std::vector<Clip>& roundCards);
 
     /// A place of the movie, as the rules name it.
     Clip at(std::string_view path) const;
