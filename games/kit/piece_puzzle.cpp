@@ -18,6 +18,14 @@ std::vector<Clip> PiecePuzzle::piecesOf(const Clip& container, std::string_view 
     return numberedChildren(container, stem);
 }
 
+std::vector<Clip> PiecePuzzle::piecesOf(const Clip& container, std::string_view stem, int count)
+{
+    std::vector<Clip> pieces;
+    for (int k = 1; k <= count; ++k)
+        pieces.push_back(container.child(stem, k));
+    return pieces;
+}
+
 void PiecePuzzle::hide(const std::vector<Clip>& pieces, const Clip& incomplete)
 {
     for (const Clip& piece : pieces)
@@ -125,6 +133,13 @@ Drop PiecePuzzle::onUpDragDrop(const Clip& piece)
     if (rules.fillsOutline) {
         target.gotoAndStop(1);
         piece.hide();
+    }
+    if (rules.outlineGoes)
+        target.hide();
+    if (rules.sparkle) {
+        const Clip burst = rules.sparkle(piece).raise();
+        burst.moveTo(piece.position() + Point{piece.width() / 2, piece.height() / 2});
+        timelines.playOnce(burst, [burst] { burst.gotoAndStop(1); });
     }
     if (rules.onPlaced)
         rules.onPlaced(piece);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/dragging.h"
+#include "games/kit/timelines.h"
 #include "runtime/base/random.h"
 #include "runtime/files/location.h"
 
@@ -18,8 +19,14 @@ struct PieceRules {
     /// The outline shows its piece once it is in: it waits empty on its frame 2, and goes to its frame 1 as the piece
     /// lands there and hides.
     bool fillsOutline = false;
+    /// The outline hides as its piece lands on it.
+    bool outlineGoes = false;
     /// Where a piece goes, when that is not the sibling that `targetOf` names.
     std::function<Clip(const Clip& piece)> outline;
+    /// A burst for each piece that lands: raised above its siblings, moved from where the piece stands by half the
+    /// piece's size (to its middle, for a piece that stands on its top left corner), played once from its first frame
+    /// and left there on its first frame.
+    std::function<Clip(const Clip& piece)> sparkle;
     std::function<void(const Clip&)> onPickUp;
     std::function<void(const Clip&)> onPlaced; ///< After the piece has snapped and before the puzzle is solved.
     std::function<void(const Clip&)> onMissed;
@@ -48,6 +55,8 @@ public:
     static Clip targetOf(const Clip& piece);
     /// The pieces `stem`1, `stem`2 and so on of a container.
     static std::vector<Clip> piecesOf(const Clip& container, std::string_view stem);
+    /// Its pieces `stem`1 to `stem``count`.
+    static std::vector<Clip> piecesOf(const Clip& container, std::string_view stem, int count);
     /// Hides the pieces, their outlines and the picture that lacks them, if there is one.
     static void hide(const std::vector<Clip>& pieces, const Clip& incomplete);
 
@@ -71,6 +80,7 @@ private:
     Scope& scope;
     PieceRules rules;
     Dragging dragging{scope};
+    Timelines timelines{scope};
     std::vector<Clip> pieces;
     std::vector<Point> homes;
     Clip incomplete;

@@ -15,6 +15,7 @@ DragDropAnimalPuzzle::DragDropAnimalPuzzle(Stage& stage)
                                                           .wrongDrop = commonSound("emotions/UhohLady1"),
                                                           .pickUp = commonSound("Sfx/Sfx pick"),
                                                           .hideWhenSolved = false,
+                                                          .outlineGoes = true,
                                                           .onPickUp =
                                                               [this](const Clip& piece) {
                                                                   if (number == twoFramed)
@@ -60,18 +61,17 @@ void DragDropAnimalPuzzle::start()
     sounds.play(packSound(instruction));
     ending.hide(movie[confetti]);
 
-    for (int k = 1; k <= piecesOf(number); ++k) {
-        const Clip piece = animal()[pieceOf(k)];
+    pieces = PiecePuzzle::piecesOf(animal(), piece, piecesOf(number));
+    for (const Clip& each : pieces) {
         if (number == twoFramed)
-            piece.gotoAndStop(1);
-        pieces.push_back(piece);
+            each.gotoAndStop(1);
     }
     puzzle.dragAndDrop(pieces, optional(incomplete), [this] { solved(); });
 }
 
+/// Each of the two pieces of the two-piece animal gives way to its part of the finished animal.
 void DragDropAnimalPuzzle::onPlaced(const Clip& piece)
 {
-    PiecePuzzle::targetOf(piece).hide();
     if (pieces.size() != 2)
         return;
     piece.hide();

@@ -27,7 +27,7 @@ Location completionOf(int panel)
 ScubaBear::ScubaBear(Stage& stage)
     : Game(stage, pack, ScreenForm::Plain), puzzle(scope, {.rightDrop = commonSound("xtra/Ding2"),
                                                            .wrongDrop = commonSound("xtra/Wrong3"),
-                                                           .onPlaced = [this](const Clip& piece) { onPlaced(piece); }})
+                                                           .sparkle = [this](const Clip&) { return current()[stars]; }})
 {
     // On the devices that keep running in the background, the ride leaves the whole application with the child.
     if (stage.info().armProcessor)
@@ -115,18 +115,8 @@ void ScubaBear::setupActivity()
     const Clip at = current();
     at[finale].gotoAndStop(1).hide();
     at[stars].gotoAndStop(1);
-    std::vector<Clip> pieces;
-    for (int k = 1; k <= piecesOf(number); ++k)
-        pieces.push_back(at[pieceOf(k)]);
-    puzzle.dragAndDrop(std::move(pieces), at[incomplete], [this] { complete(); });
+    puzzle.dragAndDrop(PiecePuzzle::piecesOf(at, piece, piecesOf(number)), at[incomplete], [this] { complete(); });
     sounds.play(packSound(instruction));
-}
-
-void ScubaBear::onPlaced(const Clip& piece)
-{
-    const Clip sparkle = current()[stars].raise();
-    sparkle.moveTo(piece.position() + Point{piece.width() / 2, piece.height() / 2});
-    timelines.playOnce(sparkle, [sparkle] { sparkle.gotoAndStop(1); });
 }
 
 void ScubaBear::complete()

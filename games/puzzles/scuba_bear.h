@@ -19,7 +19,6 @@ private:
     void layOutPanels();
     void ride();
     void setupActivity();
-    void onPlaced(const Clip& piece);
     void complete();
     void afterCompletion();
 
