@@ -74,6 +74,24 @@ TEST(ScubaBear, AMissJumpsBackAtOnceAndATouchAtACornerSnapsThePieceOn)
     EXPECT_EQ(piece.position(), outline.position()) << "a placed piece stays";
 }
 
+TEST(ScubaBear, EachPlacedPieceSparklesAtItsMiddleOverTheOtherPiecesAndTheSparkleComesToRest)
+{
+    Visit visit{"ScubaBear_8"};
+    waitForTheStop(visit);
+    const Clip at = panelOf(visit, 8);
+    const Clip sparkle = at[stars];
+    for (const int k : {3, 1}) {
+        const Clip piece = at[pieceOf(k)];
+        ASSERT_TRUE(visit.child.dragOnto(piece, at[pieceOf(k) + outlineMark]));
+        EXPECT_TRUE(sparkle.playing());
+        const Point middle = piece.position() + Point{piece.width() / 2, piece.height() / 2};
+        EXPECT_EQ(sparkle.position(), middle);
+        EXPECT_EQ(at.children().back(), sparkle);
+        ASSERT_TRUE(visit.child.waitUntil([&] { return !sparkle.playing(); }, 3s));
+        EXPECT_EQ(sparkle.frame(), 1);
+    }
+}
+
 TEST(ScubaBear, TheRideStopsOnceTheHomePanelHasPassedTheMarkOfTheScreensShape)
 {
     for (const auto& [size, mark] : {std::pair{Size{1024, 768}, 0.0}, {Size{1280, 720}, 0.2 * 720}}) {
