@@ -115,12 +115,15 @@ Art handClip()
     return hand.lasts(14);
 }
 
+/// The praise after a pair: it springs up, stays a second and fades. The game plays it once, while the belt brings
+/// the next pair.
 Art praiseClip()
 {
     ClipBuilder clip;
     clip.frame(kit::sceneBox()).passThrough();
-    clip.place(kit::wellDone()).height(320).at(0, -40);
-    return clip;
+    Placing& praise = clip.place(kit::wellDone()).height(320).at(0, -40).scaled(0.3).alpha(0);
+    praise.key(8, Ease::BackOut).scaled(1).alpha(1).key(32).key(40, Ease::QuadIn).alpha(0);
+    return clip.lasts(40);
 }
 
 Pack adjectiveSort()
