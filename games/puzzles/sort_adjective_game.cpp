@@ -2,42 +2,46 @@
 
 #include "games/kit/words/parts_of_speech.h"
 #include "games/kit/words/praise.h"
-#include "games/puzzles/contract.h"
 
 namespace zunto {
 namespace {
 
 using namespace puzzles::sorting;
 
-const Location pick = commonSound("Sfx/Sfx pick");
 const Location chime = commonSound("Sfx/SfxWindChime4");
+
+/// The game deals, judges and ends by itself; the engine lays out, clicks, and offers the cards to the boxes.
+const WordCardRules sortRules{.key = key,
+                              .instruction = instruction,
+                              .rightCount = 2,
+                              .fitted = {popup, background},
+                              .fitHeight = 1.01,
+                              .cornerBack = false,
+                              .victory = praise,
+                              .confetti = puzzles::sorting::confetti,
+                              .speaks = false,
+                              .silentMisses = true};
 
 } // namespace
 
-SortAdjectiveGame::SortAdjectiveGame(Stage& stage)
-    : Game(stage, key), round(scope, {.text = [](const Clip& card) { return card.field(word); },
-                                      .pickUp = pick,
-                                      .onPickUp = [this](const Clip& card) { onDown(card); },
-                                      .onRelease = [this](const Clip&) { onUp(); },
-                                      .onRight = [this](const Clip&, const CardTarget& box,
-                                                        const std::string& shown) { rightAns(box.clip, shown); }})
+SortAdjectiveGame::SortAdjectiveGame(Stage& stage) : WordCardGame(stage, sortRules) {}
+
+Clip SortAdjectiveGame::nounBox() const
 {
+    return movie[nounOnFirst ? boxes[0] : boxes[1]];
 }
 
-void SortAdjectiveGame::start()
+Clip SortAdjectiveGame::adjectiveBox() const
 {
-    music.loop(packSound(puzzles::sorting::music));
-    sounds.play(packSound(instruction)); // Once, as the belt starts.
-    scalingObject();
-    startGame();
+    return movie[nounOnFirst ? boxes[1] : boxes[0]];
 }
 
-void SortAdjectiveGame::scalingObject()
+/// The belt, the monster and the cards at the middle of the screen, and the boxes below it.
+void SortAdjectiveGame::setUp()
 {
     const Clip tapHand = scalingheight(movie[hand], 0.2).show();
     tapHand.setInput(Input::None);
-    fitCentred(movie[popup], 1.01).hide();
-    fitCentred(movie[background], 1.01);
+    movie[popup].hide();
 
     const Point beltAt{0.5 * W, 0.625 * H};
     placing(scalingheight(movie[puzzles::sorting::monster], 0.6), beltAt.x, beltAt.y).gotoAndStop(1);
@@ -159,7 +163,7 @@ void SortAdjectiveGame::tweenTapHand()
                     {.to = {.x = box.x(), .y = box.y() - box.height() / 2}, .onEnd = [this] { getTutorial(); }});
 }
 
-void SortAdjectiveGame::onDown(const Clip& card)
+void SortAdjectiveGame::pickedUp(const Clip& card)
 {
     handPress.cancel();
     handGlide.kill();
@@ -180,20 +184,21 @@ void SortAdjectiveGame::onDown(const Clip& card)
     });
 }
 
-void SortAdjectiveGame::onUp()
+void SortAdjectiveGame::released(const Clip&)
 {
     boxLoop.cancel();
     for (const char* box : boxes)
         movie[box].gotoAndStop(1);
 }
 
-void SortAdjectiveGame::rightAns(const Clip& box, const std::string& shown)
+void SortAdjectiveGame::filled(const Clip&, const CardTarget& target, const std::string& shown)
 {
     showMonster(ideal);
     movie[puzzles::sorting::monster][ideal].gotoAndPlay(1);
     sounds.play(chime);
     sounds.play(packVoice(shown), [this] { onSndComplete(); });
     const Clip burst = movie[stars].raise();
+    const Clip box = target.clip;
     placing(burst, box.x(), box.y() - box.height());
     timelines.playOnce(burst, [this, burst] { placing(burst.stop(), -W, H); });
 }
@@ -203,7 +208,7 @@ void SortAdjectiveGame::onSndComplete()
     if (++counter < 2)
         return;
     counter = 0;
-    const Clip cheer = placing(movie[praise], 0.5 * W, 0.5 * H);
+    const Clip cheer = placing(movie[praise], 0.5 * W, 0.5 * H).show();
     timelines.playOnce(cheer, [this, cheer] { placing(cheer.stop(), -W, -H); });
     sounds.play(drawPraise(praiseVoices12));
     if (act_count > 0) {
@@ -215,7 +220,7 @@ void SortAdjectiveGame::onSndComplete()
 
 void SortAdjectiveGame::close()
 {
-    const Clip shower = placing(movie[puzzles::sorting::confetti], 0.5 * W, 0.5 * H);
+    const Clip shower = placing(movie[puzzles::sorting::confetti], 0.5 * W, 0.5 * H).show();
     for (const char* box : boxes)
         scope.tween(movie[box], 1000ms, {.to = {.y = 2 * H}});
     sounds.play(commonSound("other sounds/BalloonBurst2"));

@@ -29,6 +29,8 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                     .pickUp = rules.clicks ? std::optional{pickUp} : std::nullopt,
                     .raise = rules.raiseParent ? [](const Clip& card) { return card.raise().parent(); }
                                                : std::function<Clip(const Clip&)>{},
+                    .onPickUp = [this](const Clip& card) { pickedUp(card); },
+                    .onRelease = [this](const Clip& card) { released(card); },
                     .onRight =
                         [this](const Clip& card, const CardTarget& target, const std::string& word) {
                             if (this->rules.speaks)
@@ -156,8 +158,8 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
 
 void WordCardGame::missed(const CardTarget* target)
 {
-    if (!target && rules.silentAway)
-        return; // Let go away from every target: it only goes back.
+    if (rules.silentMisses || (!target && rules.silentAway))
+        return; // It only goes back.
     sounds.play(uhOh);
     if (!rules.character.empty())
         reactions.react(at(rules.character), rules.frown);

@@ -50,6 +50,7 @@ struct WordCardRules {
     bool clicks = true; ///< A card that is picked up clicks.
     bool speaks = true; ///< A card that goes onto its target says its word.
     bool silentAway = false; ///< A card let go over no target goes back without a sound or a frown.
+    bool silentMisses = false; ///< Any card that is not taken goes back without a sound or a frown.
     std::string_view character; ///< Empty if there is none. It rests on its first frame.
     Reaction cheer;
     Reaction frown;
@@ -67,6 +68,10 @@ protected:
     virtual void setUp() {}
     /// Deals a round, and lets the cards be taken.
     virtual void startGame();
+    /// A card has been taken up, after its click.
+    virtual void pickedUp(const Clip& card) { (void)card; }
+    /// A card has been let go, wherever it fell, before it is judged.
+    virtual void released(const Clip& card) { (void)card; }
     /// The card has gone onto the target, and the card's word has been said.
     virtual void filled(const Clip& card, const CardTarget& target, const std::string& word);
     /// Every card of the round is in. By default the victory clip plays.
