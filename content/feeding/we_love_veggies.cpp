@@ -74,10 +74,18 @@ std::vector<Point> dotsOn(const Drawing& vegetable)
     return dots;
 }
 
-/// A dot that a small finger finds: it answers within 0.12 H of the screen, a ring of it unseen.
-Drawing reachable(const Drawing& dot)
+constexpr double dotScale = 0.8;
+
+/// A dot that a small finger finds: an unseen ring lets it answer within 0.12 H of the screen, or as far as halfway
+/// to the nearest other dot where that is nearer, so that it takes nothing of a neighbour's reach.
+Drawing reachable(const Drawing& dot, Point at, const std::vector<Point>& dots)
 {
-    return Drawing{}.fill(circle({}, 60), transparent).add(dot);
+    double nearest = board;
+    for (const Point other : dots)
+        if (other != at)
+            nearest = std::min(nearest, distance(at, other));
+    const double reach = std::clamp(nearest / 2 / dotScale, 40.0, 60.0); // The dot's own ring is 40.
+    return Drawing{}.fill(circle({}, reach), transparent).add(dot);
 }
 
 /// The stroke that joins two dots, drawn from the first to the second.
@@ -127,9 +135,9 @@ Art dotPictureOf(const Drawing& vegetable, const std::vector<Point>& dots)
     clip.place(finished, finishedPicture(vegetable)).at(centre).hidden().stopped();
     ClipBuilder layer;
     for (int k = 1; k <= dotsPerPicture; ++k)
-        layer.place(contract::numbered(dot, k), reachable(numberedDot(k)))
+        layer.place(contract::numbered(dot, k), reachable(numberedDot(k), dots[std::size_t(k - 1)], dots))
             .at(dots[std::size_t(k - 1)] + centre)
-            .scaled(0.8);
+            .scaled(dotScale);
     clip.place(feeding::veggies::dots, layer);
     return clip;
 }
