@@ -225,26 +225,82 @@ Art homePanel()
     return panel;
 }
 
-// The three layers of the sea bed. Each piece is `layerWidth` wide, and joins the next one seamlessly.
+// The three layers of the sea bed. Each piece is `layerWidth` wide, and joins the next one seamlessly: its ground is
+// a wave whose period is a piece, and what stands on it keeps inside the piece, so that nothing is cut at its sides.
+
+/// The drawing moved sideways as little as keeps it within a piece.
+Drawing insidePiece(const Drawing& drawing)
+{
+    const Rect box = drawing.bounds();
+    return drawing.moved(std::max(0.0, 1 - box.x) + std::min(0.0, layerWidth - 1 - box.right()), 0);
+}
+
+/// The ground of a piece: what lies below a wave, from one side of the piece to the other.
+std::vector<Point> groundBelow(double (*wave)(double x), double bottom, double step)
+{
+    std::vector<Point> ground{{0, bottom}};
+    for (double x = 0; x <= layerWidth; x += step)
+        ground.push_back({x, wave(x)});
+    ground.push_back({layerWidth, bottom});
+    return ground;
+}
+
+constexpr double turns = 2 * std::numbers::pi / layerWidth; ///< Of a wave whose period is a piece.
+
+double hillTop(double x)
+{
+    return 470 - 30 * std::sin(x * turns * 2) - 14 * std::cos(x * turns * 6);
+}
+
+double sandTop(double x)
+{
+    return 552 - 10 * std::sin(x * turns * 3);
+}
+
+/// The water at a depth: it darkens from 0.45 of its depth down.
+Colour waterAt(double y)
+{
+    return mix(midWater, deep, (y / height - 0.45) / 0.55);
+}
+
+/// Three parts of the far colour to one of the water behind, mixed here so that the hills are opaque: the screen then
+/// lays them on as they are instead of blending them with the water on every frame.
+Colour hillsAt(double y)
+{
+    return mix(waterAt(y), Colour::rgb(0x3E9CCB), 0.75);
+}
+
+/// The sand from the top of its highest wave, at `highest`, down.
+Colour sandAt(double y, double highest)
+{
+    return mix(lighter(sandy, 0.2), darker(sandy, 0.08), (y - highest) / (height - highest));
+}
+
+double highestOf(const std::vector<Point>& ground)
+{
+    return std::ranges::min(ground, {}, &Point::y).y;
+}
+
+/// The depth below which a layer whose top is the wave is whole.
+double wholeBelow(double (*wave)(double x))
+{
+    double lowest = 0;
+    for (double x = 0; x <= layerWidth; ++x)
+        lowest = std::max(lowest, wave(x));
+    return std::ceil(lowest);
+}
 
 /// Far off, slowest: dim kelp and hills.
 Drawing weedPiece(int k)
 {
     Drawing piece;
     const Colour far = Colour::rgb(0x3E9CCB);
-    std::vector<Point> hills{{0, sandBelow}};
-    for (int x = 0; x <= layerWidth; x += 32)
-        hills.push_back(
-            {double(x), 470 - 30 * std::sin(x * 2 * std::numbers::pi / layerWidth * 2) - 14 * std::cos(x * 0.05)});
-    hills.push_back({layerWidth, sandBelow});
-    // Three parts of the far colour to one of the water behind, mixed here so that the hills are opaque: the screen
-    // then lays them on as they are instead of blending them with the water on every frame.
-    const double top = std::ranges::min(hills, {}, &Point::y).y;
-    const auto through = [&](double y) { return mix(mix(midWater, deep, (y / height - 0.45) / 0.55), far, 0.75); };
-    piece.fill(polygon(hills), linear(through(top), through(sandBelow)));
+    const std::vector<Point> hills = groundBelow(hillTop, sandBelow, 32);
+    piece.fill(polygon(hills), linear(hillsAt(highestOf(hills)), hillsAt(sandBelow)));
     for (int i = 0; i < 6; ++i) {
         const double x = 50 + i * 124 + (k * 37 + i * 19) % 40;
-        piece.add(kit::seaweed(far).tinted(darker(far, 0.12)).scaled(1.2 + 0.3 * ((i + k) % 3)).moved(x, 500));
+        piece.add(
+            insidePiece(kit::seaweed(far).tinted(darker(far, 0.12)).scaled(1.2 + 0.3 * ((i + k) % 3)).moved(x, 500)));
     }
     return piece;
 }
@@ -253,11 +309,8 @@ Drawing weedPiece(int k)
 Drawing floorPiece(int k)
 {
     Drawing piece;
-    std::vector<Point> top{{0, height}};
-    for (int x = 0; x <= layerWidth; x += 24)
-        top.push_back({double(x), 552 - 10 * std::sin(x * 2 * std::numbers::pi / layerWidth * 3)});
-    top.push_back({layerWidth, height});
-    piece.fill(polygon(top), linear(lighter(sandy, 0.2), darker(sandy, 0.08)));
+    const std::vector<Point> top = groundBelow(sandTop, height, 24);
+    piece.fill(polygon(top), linear(sandAt(highestOf(top), highestOf(top)), sandAt(height, highestOf(top))));
     for (int i = 0; i < 9; ++i) {
         const double x = 40 + i * 84 + (k * 29 + i * 13) % 30;
         const double y = 585 + (i * 23 + k * 11) % 40;
@@ -274,10 +327,10 @@ Drawing stonePiece(int k)
 {
     Drawing piece;
     const std::array<Colour, 3> corals{pink, lighter(purple, 0.2), lighter(orange, 0.15)};
-    piece.add(kit::rock(Colour::rgb(0x9AA0D8)).scaled(1.8).moved(120 + 40 * k, height + 6));
-    piece.add(kit::coral(corals[std::size_t(k)]).moved(300 + 20 * k, height + 4));
-    piece.add(kit::seaweed(Colour::rgb(0x4CCB9A)).scaled(0.9).moved(460, height + 6));
-    piece.add(kit::rock(Colour::rgb(0xB3A9DC)).scaled(1.2).moved(640 - 30 * k, height + 8));
+    piece.add(insidePiece(kit::rock(Colour::rgb(0x9AA0D8)).scaled(1.8).moved(120 + 40 * k, height + 6)));
+    piece.add(insidePiece(kit::coral(corals[std::size_t(k)]).moved(300 + 20 * k, height + 4)));
+    piece.add(insidePiece(kit::seaweed(Colour::rgb(0x4CCB9A)).scaled(0.9).moved(460, height + 6)));
+    piece.add(insidePiece(kit::rock(Colour::rgb(0xB3A9DC)).scaled(1.2).moved(640 - 30 * k, height + 8)));
     return piece;
 }
 
@@ -285,12 +338,19 @@ Art seaBackground()
 {
     ClipBuilder bg;
     Drawing water;
-    // The water goes no deeper than the far hills, which hide all below them; its colours are those of a sea 640
-    // deep, which darkens from 0.45 of its depth down.
-    const Rect all{0, 0, layerWidth * layerPieces, hillsBelow};
-    water.fill(rectangle(all), linear({{0, shallow},
-                                       {float(0.45 * height / hillsBelow), midWater},
-                                       {1, mix(midWater, deep, (hillsBelow / height - 0.45) / 0.55)}}));
+    // The water goes no deeper than the far hills, which hide all below them. Below them lie, still, the colours of
+    // the hills and of the sand, wherever each layer is whole, so that a sliver between two pieces of a layer that the
+    // screen has put to the nearest pixel shows the same colour.
+    const double width = layerWidth * layerPieces;
+    water.fill(rectangle({0, 0, width, hillsBelow}),
+               linear({{0, shallow}, {float(0.45 * height / hillsBelow), midWater}, {1, waterAt(hillsBelow)}}));
+    const double hillsWhole = wholeBelow(hillTop);
+    water.fill(rectangle({0, hillsWhole, width, sandBelow - hillsWhole}),
+               linear(hillsAt(hillsWhole), hillsAt(sandBelow)));
+    const std::vector<Point> sand = groundBelow(sandTop, height, 24);
+    const double sandWhole = wholeBelow(sandTop);
+    water.fill(rectangle({0, sandWhole, width, height - sandWhole}),
+               linear(sandAt(sandWhole, highestOf(sand)), sandAt(height, highestOf(sand))));
     for (int i = 0; i < 9; ++i) {
         const double x = 60 + i * 250;
         water.fill(polygon({{x, 0}, {x + 70, 0}, {x + 260, 520}, {x + 100, 520}}),
