@@ -59,6 +59,31 @@ TEST(CollectTheJelly, TheDinosaursTakeTurnsEachWithItsLaughAndTapsWaitUntilTheOn
     }
 }
 
+/// Once the dinosaur is up, the jelly goes into its mouth in a second, keeping its size, and only there shrinks
+/// away, in a fifth of one.
+TEST(CollectTheJelly, TheJellyGoesIntoTheMouthAndOnlyThereShrinksAway)
+{
+    Visit visit{"collectTheJelly_1"};
+    Child& child = visit.child;
+    const Clip jelly = visit["mainMovieClip/jelly2"];
+    const Clip dino = visit["mainMovieClip/dino1"];
+    const double size = jelly.scaleX();
+    const double from = jelly.position().y;
+    child.tap(jelly);
+    ASSERT_TRUE(child.waitUntil([&] { return dino.frame() >= feeding::jelly::risen; }));
+    const double mouth = dino.position().y;
+    child.wait(500ms);
+    EXPECT_DOUBLE_EQ(jelly.scaleX(), size) << "on its way";
+    EXPECT_GT(std::abs(jelly.position().y - from), 1);
+    EXPECT_GT(std::abs(jelly.position().y - mouth), 1);
+    child.wait(600ms);
+    EXPECT_NEAR(jelly.position().y, mouth, 0.5);
+    EXPECT_LT(jelly.scaleX(), size);
+    EXPECT_TRUE(jelly.visible()) << "still shrinking";
+    child.wait(200ms);
+    EXPECT_FALSE(jelly.visible());
+}
+
 TEST(CollectTheJelly, TheConfettiComesOnlyOnceTheLastDinosaurHasSunk)
 {
     Visit visit{"collectTheJelly_1"};
