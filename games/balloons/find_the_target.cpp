@@ -74,6 +74,17 @@ FindTheTarget::FindTheTarget(Stage& stage, HuntRules huntRules)
     hunt.onAllFound = [this] { celebrate(); };
 }
 
+void FindTheTarget::start()
+{
+    if (!open())
+        return;
+    if (rules.backInCorner)
+        cornerBackButton();
+    setUp();
+    if (const Clip shown = confetti ? confetti : movie.find(balloons::confetti))
+        ending.hide(shown);
+}
+
 bool FindTheTarget::open()
 {
     const bool zed = rules.zed && content.number() == ContentKey::zed;
@@ -123,7 +134,11 @@ void FindTheTarget::listen(std::size_t k)
     case Gesture::Tap: scope.onTap(piece, answered); break;
     case Gesture::Press: scope.onPress(piece, answered); break;
     case Gesture::Drag:
-        dragging.offer(piece, {.onPickUp = [this](const Clip& held) { pickedUp(held); },
+        dragging.offer(piece, {.onPickUp =
+                                   [this](const Clip& held) {
+                                       hint.dismiss();
+                                       pickedUp(held);
+                                   },
                                .judge =
                                    [this, k](const Clip& held) {
                                        if (!held.overlaps(goal))
@@ -146,6 +161,7 @@ bool FindTheTarget::answer(std::size_t k, Point at)
     const Clip piece = pieces[k];
     if (hunt.over() || !answering)
         return false;
+    hint.dismiss();
     if (!hunt.isRight(carries[k])) {
         if (rules.miss)
             missed = sounds.play(commonSound(rules.miss));
@@ -181,6 +197,21 @@ void FindTheTarget::playShared(const Clip& clip, Action done, Action after)
             after();
         std::exchange(sharedDone, {})();
     });
+}
+
+void FindTheTarget::burstAt(Point at, Action done)
+{
+    const Clip burst = movie[rules.burst].moveTo(movie.fromRoot(at)).raise();
+    playShared(burst, std::move(done), [burst] { burst.gotoAndStop(1).hide(); });
+}
+
+void FindTheTarget::pop(const Clip& piece, Action done)
+{
+    piece.hide();
+    if (rules.burst)
+        burstAt(piece.toRoot(), std::move(done));
+    else
+        done();
 }
 
 void FindTheTarget::riseFromBelow(std::span<const Clip> rising, Duration length, Action then)

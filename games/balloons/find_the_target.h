@@ -3,6 +3,7 @@
 #include "games/kit/content_key.h"
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
+#include "games/kit/hint.h"
 #include "runtime/base/random.h"
 
 #include <functional>
@@ -82,6 +83,10 @@ struct HuntRules {
     WordList praise = {}; ///< One is drawn when all are found; none for no praise.
     Confetti confetti;
     ScreenForm form = ScreenForm::FullScreen;
+    bool backInCorner = false; ///< The host's back button stands in the top left corner.
+    /// A clip of the movie's root that plays where each piece pops and then hides (`burstAt`); none for a game whose
+    /// pops are its own.
+    const char* burst = nullptr;
 };
 
 /// A game in which the child finds every piece that carries the target, which the content number picks. Each right
@@ -91,9 +96,11 @@ class FindTheTarget : public Game {
 protected:
     FindTheTarget(Stage& stage, HuntRules rules);
 
-    /// Reads the target, and starts the music and the ask. Tests false, and starts nothing, for a number that picks
-    /// none of the game's targets.
-    bool open();
+    /// Reads the target and starts the music and the ask, puts the back button where the rules have it, lets the game
+    /// set itself up, and puts the confetti out of sight. Nothing starts for a number that picks none of the targets.
+    void start() final;
+    /// Lays the game out, and offers the pieces or starts what offers them.
+    virtual void setUp() = 0;
     /// From now on the pieces answer the child; each carries its target, counted from 0, or else the game's own.
     /// Pieces that are dragged answer where they are let go over the goal. So many finds end the round, or else as
     /// the rules have it.
@@ -105,13 +112,16 @@ protected:
     /// Plays a clip that every pop shares, such as one burst that goes to each piece, and then `after` and `done`. A
     /// pop that starts it again puts an end to the earlier one.
     void playShared(const Clip& clip, Action done, Action after);
+    /// Plays the rules' burst at that point of the root, shared as `playShared`; hidden and rewound when it is over.
+    void burstAt(Point at, Action done);
     /// Brings each piece up from under the screen to where it stands now, and then runs `then`.
     void riseFromBelow(std::span<const Clip> rising, Duration length, Action then);
     Location letterVoice() const;
     std::string letterText(int shown) const;
 
-    /// A right find: its pop plays, and `done` runs when it is over.
-    virtual void pop(const Clip& piece, Action done) = 0;
+    /// A right find: its pop plays, and `done` runs when it is over. By default the piece goes, and the rules' burst
+    /// plays where it was.
+    virtual void pop(const Clip& piece, Action done);
     /// A wrong one, at that point of the display root.
     virtual void miss(const Clip& /*piece*/, Point /*at*/) {}
     /// A piece that is dragged has been picked up.
@@ -121,6 +131,7 @@ protected:
     const HuntRules rules;
     int target = 0; ///< From 0.
     Clip confetti; ///< Where the game puts it; otherwise the movie's own.
+    Hint hint{scope}; ///< Whatever the game shows through it goes at the child's first answer.
     std::vector<Clip> pieces;
     std::vector<int> carries; ///< The target of each piece.
     TargetHunt hunt;
@@ -128,6 +139,7 @@ protected:
     bool answering = true; ///< Otherwise the pieces let the child's answers pass unheard.
 
 private:
+    bool open();
     bool answer(std::size_t piece, Point at);
 
     Clip goal;

@@ -40,15 +40,13 @@ FishBubbles::FishBubbles(Stage& stage)
 {
 }
 
-void FishBubbles::start()
+void FishBubbles::setUp()
 {
-    if (!open())
-        return;
     movie.gotoAndStop(1);
     mainAct = fitCentred(movie[parts::scene], 1.01);
     for (const Clip& group : mainAct.childrenContaining(parts::group))
         group.hide();
-    ending.hide(confetti = mainAct[balloons::confetti]);
+    confetti = mainAct[balloons::confetti];
     mainAct[parts::cover].hide();
     fish = mainAct[parts::fish].gotoAndStop(parts::intro);
     timelines.playOnce(fish[parts::intro], [this] { deal(); });

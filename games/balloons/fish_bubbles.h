@@ -12,7 +12,7 @@ public:
     explicit FishBubbles(Stage& stage);
 
 private:
-    void start() override;
+    void setUp() override;
     void deal();
     void pop(const Clip& bubble, Action done) override;
     void miss(const Clip& bubble, Point at) override;

@@ -17,19 +17,18 @@ FunWithShapeBalloons::FunWithShapeBalloons(Stage& stage)
                             .gesture = Gesture::Drag,
                             .find = "Sfx/SfxWindChime4",
                             .spoken = false,
-                            .miss = "xtra/Wrong3"})
+                            .miss = "xtra/Wrong3",
+                            .burst = parts::sparkle})
 {
 }
 
-void FunWithShapeBalloons::start()
+void FunWithShapeBalloons::setUp()
 {
-    if (!open())
-        return;
     const int shape = content.number();
     praise = commonVoice(random.pick(yoWords));
     placing(scalingheight(movie[parts::sky], 1.0), W / 2, H / 2);
     basket = placing(scalingheight(movie[parts::basket], 0.5).gotoAndStop(1), W / 2, 0.775 * H);
-    placing(scalingheight(movie[balloons::confetti], 1.01), W / 2, H / 2).gotoAndStop(1).hide();
+    placing(scalingheight(movie[balloons::confetti], 1.01), W / 2, H / 2);
     placing(scalingheight(buttons().back(), 0.12).show(), 0.01 * W, 0.01 * H);
     scalingheight(movie[parts::hand], 0.1).raise();
     const Clip clouds = placing(scalingheight(movie[parts::clouds], 0.7).raise(), W / 2, H / 2).show().gotoAndStop(2);
@@ -49,8 +48,8 @@ void FunWithShapeBalloons::start()
         placing(Ballonarr[k], x, (top ? 0.25 : 0.5) * H);
     }
     random.ShuffleArray(Ballonarr);
-    movie[parts::hand].show();
-    handDrag();
+    // The hand glides from the first balloon to the basket, and again, until the first balloon is picked up.
+    hint.glide(movie[parts::hand], Ballonarr.front().position(), basket.position(), 2s);
     timelines.playOnce(clouds[parts::opening], [this] {
         instruction = sounds.play(packSound(parts::instruction));
         movie[parts::clouds].hide();
@@ -61,18 +60,8 @@ void FunWithShapeBalloons::start()
     });
 }
 
-/// The hand glides from the first balloon to the basket, and again, until the first press.
-void FunWithShapeBalloons::handDrag()
-{
-    const Clip hand = movie[parts::hand].moveTo(Ballonarr.front().position());
-    scope.tween(hand, 2s, {.to = {.position = basket.position()}, .onEnd = [this] { handDrag(); }});
-}
-
 void FunWithShapeBalloons::pickedUp(const Clip& balloon)
 {
-    const Clip hand = movie[parts::hand];
-    scope.killTweens(hand);
-    hand.hide().setX(hand.width() + W);
     sounds.play(commonSound("Sfx/Sfx pick"));
     instruction.stop();
     missed.stop();
@@ -94,8 +83,7 @@ void FunWithShapeBalloons::pop(const Clip& balloon, Action done)
     for (const Clip& inside : basket.childrenContaining(parts::inBasket))
         inside.gotoAndStop(content.number());
     balloon.hide();
-    const Clip stars = movie[parts::sparkle].moveTo(basket.position());
-    playShared(stars, std::move(done), [this, stars] { stars.gotoAndStop(1).setX(2 * W); });
+    burstAt(basket.toRoot(), std::move(done));
 }
 
 /// The full basket shines its badge and flies off; the confetti plays its own timeline, and the game ends at its

@@ -11,8 +11,7 @@ public:
     explicit FunWithShapeBalloons(Stage& stage);
 
 private:
-    void start() override;
-    void handDrag();
+    void setUp() override;
     void pickedUp(const Clip& balloon) override;
     void pop(const Clip& balloon, Action done) override;
     void miss(const Clip& balloon, Point at) override;

@@ -47,11 +47,10 @@ PopAndRunAnimals::PopAndRunAnimals(Stage& stage)
 {
 }
 
-void PopAndRunAnimals::start()
+void PopAndRunAnimals::setUp()
 {
     pauseWhileAway([this] { sending.cancel(); },
                    [this] { sending = scope.every(sendEvery, [this] { sendSomeone(); }); });
-    open();
     placing(scalingheight(movie[balloons::background], 1.01), 0, 0);
     placing(scalingheight(movie[parts::front], 1.01), 0, 2 * H / 3).hide();
 

@@ -12,7 +12,7 @@ public:
     explicit PopAndRunAnimals(Stage& stage);
 
 private:
-    void start() override;
+    void setUp() override;
     void sendSomeone();
     void movement();
     void pop(const Clip& animal, Action done) override;

@@ -24,19 +24,17 @@ PopBalloonsRevealLetter::PopBalloonsRevealLetter(Stage& stage)
                             .ask = parts::instruction,
                             .find = "other sounds/BalloonBurst2",
                             .praise = praiseVoices12,
-                            .confetti = {.confetti = {.raised = true}}})
+                            .confetti = {.confetti = {.raised = true}},
+                            .backInCorner = true})
 {
 }
 
-void PopBalloonsRevealLetter::start()
+void PopBalloonsRevealLetter::setUp()
 {
-    if (!open())
-        return;
-    cornerBackButton();
     bg = fitCentred(movie[balloons::background], 1.01);
     const Clip arrow = bg[parts::arrow].hide().setInput(Input::None).raise();
     bg[parts::monster].gotoAndStop(1).hide()[parts::victory].gotoAndStop(1);
-    ending.hide(confetti = bg[balloons::confetti]);
+    confetti = bg[balloons::confetti];
     bg[parts::gameover].hide();
     for (int k = 1; k <= parts::balloons; ++k)
         bg[contract::numbered(parts::balloon, k)].moveTo(outOfSight);
@@ -62,13 +60,11 @@ void PopBalloonsRevealLetter::start()
     }
     riseFromBelow(row, 1s, {});
     offer(row, {});
-    hint = scope.after(1000ms, [arrow] { arrow.show(); });
+    hint.after(1000ms, [this, arrow] { hint.pointAt(arrow, arrow.position()); });
 }
 
 void PopBalloonsRevealLetter::pop(const Clip& balloon, Action done)
 {
-    hint.cancel();
-    bg[parts::arrow].hide();
     const Clip burst = burstOf(balloon);
     burst[parts::letters].gotoAndStop(content.number());
     burst.setScale(1.5).gotoAndPlay(1);

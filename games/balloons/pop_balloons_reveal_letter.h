@@ -11,12 +11,11 @@ public:
     explicit PopBalloonsRevealLetter(Stage& stage);
 
 private:
-    void start() override;
+    void setUp() override;
     void pop(const Clip& balloon, Action done) override;
     void celebrate() override;
 
     Clip bg;
-    Subscription hint;
 };
 
 } // namespace zunto

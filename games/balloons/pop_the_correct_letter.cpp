@@ -41,19 +41,17 @@ PopTheCorrectLetter::PopTheCorrectLetter(Stage& stage)
                             .find = "other sounds/BalloonBurst2",
                             .praise = praiseVoices5,
                             .confetti = {.ground = ending::Dimmed{{.sized = true, .raised = true}},
-                                         .confetti = {.sized = true, .raised = true}}})
+                                         .confetti = {.sized = true, .raised = true}},
+                            .backInCorner = true,
+                            .burst = parts::burst})
 {
 }
 
-void PopTheCorrectLetter::start()
+void PopTheCorrectLetter::setUp()
 {
-    if (!open())
-        return;
     movie.gotoAndStop(parts::playFrame);
-    cornerBackButton();
     // The back sound is cut at once by the tear-down that follows; the handler goes with the scope.
     scope.onTap(buttons().back(), [this] { sounds.play(commonSound("Sfx/Sfx pick")); });
-    ending.hide(movie[balloons::confetti]);
     fitCentred(movie[balloons::background], 1.01);
     placing(scalingheight(movie[parts::banner], 0.12), W / 2, 0.1 * H);
     placing(scalingheight(movie[parts::burst].gotoAndStop(1), 0.1), W / 2, H / 2).hide();
@@ -89,13 +87,6 @@ void PopTheCorrectLetter::deal()
             balloon[parts::sway].gotoAndPlay(1);
         offer(row, dealt);
     });
-}
-
-void PopTheCorrectLetter::pop(const Clip& balloon, Action done)
-{
-    balloon.hide();
-    const Clip burst = movie[parts::burst].moveTo(balloon.position()).raise();
-    playShared(burst, std::move(done), [burst] { burst.gotoAndStop(1).hide(); });
 }
 
 void PopTheCorrectLetter::miss(const Clip& balloon, Point at)

@@ -11,9 +11,8 @@ public:
     explicit PopTheCorrectLetter(Stage& stage);
 
 private:
-    void start() override;
+    void setUp() override;
     void deal();
-    void pop(const Clip& balloon, Action done) override;
     void miss(const Clip& balloon, Point at) override;
 };
 

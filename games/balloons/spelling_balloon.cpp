@@ -35,7 +35,12 @@ std::string upper(char letter)
 } // namespace
 
 spellingballoon::spellingballoon(Stage& stage)
-    : FindTheTarget(stage, {.pack = parts::pack, .music = parts::music, .targets = 0, .spoken = false, .miss = nullptr})
+    : FindTheTarget(stage, {.pack = parts::pack,
+                            .music = parts::music,
+                            .targets = 0,
+                            .spoken = false,
+                            .miss = nullptr,
+                            .backInCorner = true})
 {
 }
 
@@ -49,10 +54,8 @@ Clip spellingballoon::skinOf(const Clip& balloon) const
     return balloon[parts::holder][parts::skin];
 }
 
-void spellingballoon::start()
+void spellingballoon::setUp()
 {
-    open();
-    cornerBackButton();
     // Three-letter words for the first level, four-letter words for any other number.
     const bool short3 = content.number() == 1;
     const std::vector<std::string_view> drawn =

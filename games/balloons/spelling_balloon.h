@@ -11,7 +11,7 @@ public:
     explicit spellingballoon(Stage& stage);
 
 private:
-    void start() override;
+    void setUp() override;
     void setGame();
     void nextWord();
     void gotoReady();
