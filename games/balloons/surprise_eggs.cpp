@@ -1,7 +1,6 @@
 #include "games/balloons/surprise_eggs.h"
 
 #include "games/balloons/contract.h"
-#include "games/balloons/find_the_target.h"
 #include "games/kit/words/letters.h"
 
 #include <algorithm>
@@ -23,52 +22,45 @@ Clip revealOf(const Clip& egg)
     return innerOf(egg)[parts::letter][parts::reveal];
 }
 
+HuntRules eggRules(Surprise surprise)
+{
+    const bool letter = surprise == Surprise::Letter;
+    return {.pack = letter ? parts::letters::key : parts::animals::key,
+            .music = letter ? parts::letters::music : parts::animals::music,
+            .ask = parts::instruction,
+            .targets = letter ? alphabetLetters.size() : parts::animals::animals.size(),
+            .find = "other sounds/Crack1",
+            .spoken = false,
+            .miss = nullptr,
+            .confetti = {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
+                         .confetti = {.sized = true, .raised = true}},
+            .backInCorner = !letter};
+}
+
 } // namespace
 
 SurpriseEggs::SurpriseEggs(Stage& stage, Surprise surprise)
-    : Game(stage, surprise == Surprise::Letter ? parts::letters::key : parts::animals::key), surprise(surprise)
+    : FindTheTarget(stage, eggRules(surprise)), surprise(surprise)
 {
 }
 
-void SurpriseEggs::start()
+void SurpriseEggs::setUp()
 {
-    if (surprise == Surprise::Letter) {
-        if (!content.within(alphabetLetters.size()))
-            return;
-        letterNo = content.number();
-    } else {
-        if (content.number() < 1 || content.number() > movie.frameCount())
-            return;
-        cornerBackButton();
-    }
-    sounds.play(packSound(parts::instruction));
-    if (surprise == Surprise::Animal) {
+    if (surprise == Surprise::Animal)
         movie.gotoAndStop(content.number());
-        AnimalSndName = std::string{movie.label()};
-    }
-    music.loop(packSound(surprise == Surprise::Letter ? parts::letters::music : parts::animals::music));
-    callSetGame();
-}
-
-void SurpriseEggs::callSetGame()
-{
     field = fitCentred(movie[parts::field], 1.01);
-    field[parts::arrow].setInput(Input::None).show();
-    if (surprise == Surprise::Letter) {
-        const Clip character = field[parts::letters::character].hide().gotoAndStop(parts::letters::idle);
-        character[parts::letters::idle].play();
-    }
-    for (const Clip& egg : field.childrenContaining(parts::egg)) {
+    const Clip arrow = field[parts::arrow].setInput(Input::None);
+    hint.pointAt(arrow, arrow.position());
+    // The letters' character is never seen.
+    if (const Clip character = field.find(parts::letters::character))
+        character.hide();
+    std::vector<Clip> eggs = field.childrenContaining(parts::egg);
+    for (const Clip& egg : eggs)
         egg.gotoAndStop(1);
-        eggarr.push_back(egg);
-        scope.onTap(egg, [this, egg] { clickegg(egg); });
-    }
-    if (surprise == Surprise::Animal) {
-        sounds.play(commonSound("other sounds/Egg Shake"));
-        scope.after(shakeEvery, [this] { shakeSoundLoop(); });
-    }
-    ending.hide(movie[balloons::confetti]);
-    watch = scope.eachFrame([this] { finalGame(); });
+    offer(std::move(eggs), {});
+    opening.resize(pieces.size());
+    if (surprise == Surprise::Animal)
+        shakeSoundLoop();
 }
 
 void SurpriseEggs::shakeSoundLoop()
@@ -80,72 +72,44 @@ void SurpriseEggs::shakeSoundLoop()
     scope.after(shakeEvery, [this] { shakeSoundLoop(); });
 }
 
-void SurpriseEggs::clickegg(const Clip& egg)
+void SurpriseEggs::pop(const Clip& egg, Action done)
 {
-    Check = true;
-    field[parts::arrow].hide();
     egg.gotoAndStop(parts::egg);
-    if (surprise == Surprise::Letter)
-        innerOf(egg).play();
-    else
-        innerOf(egg).gotoAndPlay(1);
-    sounds.play(commonSound("other sounds/Crack1"));
+    innerOf(egg).gotoAndPlay(1);
     if (surprise == Surprise::Animal)
-        revealOf(egg).gotoAndPlay(letterNo);
-    scope.offTap(egg);
-}
-
-void SurpriseEggs::finalGame()
-{
-    const Clip character = surprise == Surprise::Letter ? field[parts::letters::character] : Clip{};
-    if (character && character.label() == parts::letters::idle && character[parts::letters::idle].atLastFrame()) {
-        character.gotoAndStop(parts::letters::idleStop)[parts::letters::idleStop].play();
-        dino = true;
-    }
-    if (!Check)
-        return;
-
-    if (surprise == Surprise::Animal) {
-        for (int k = 1; k <= parts::animals::eggs; ++k) {
-            const Clip egg = field[parts::eggOf(k)];
-            if (egg.label() == parts::egg && innerOf(egg).label() == parts::animals::comesOut) {
-                sounds.play(commonSound("Sfx/SfxWindChime4"));
-                revealOf(egg).gotoAndPlay(1);
-                if (!AnimalSndName.empty())
-                    sounds.play(packSound(AnimalSndName));
-            }
+        revealOf(egg).gotoAndPlay(1);
+    const std::size_t k = std::size_t(std::ranges::find(pieces, egg) - pieces.begin());
+    opening.at(k) = scope.eachFrame([this, egg, k, done = std::move(done)] {
+        if (openUp(egg)) {
+            opening.at(k).cancel();
+            done();
         }
-    }
-    for (const Clip& egg : field.childrenContaining(parts::egg)) {
-        if (egg.label() == parts::egg)
-            openUp(egg);
-    }
-    if (character)
-        lookAfterCharacter(character);
-
-    if (std::ranges::all_of(eggarr, isOpen)) {
-        watch.cancel();
-        ending.confetitycode(movie[balloons::confetti],
-                             {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
-                              .confetti = {.sized = true, .raised = true}});
-    }
+    });
 }
 
-/// The rules of an egg that is opening, on each frame.
-void SurpriseEggs::openUp(const Clip& egg)
+/// The rules of an egg that is opening, on each frame. Tests whether it is open.
+bool SurpriseEggs::openUp(const Clip& egg)
 {
     const Clip inner = innerOf(egg);
+    const Clip reveal = revealOf(egg);
     if (surprise == Surprise::Letter) {
-        inner[parts::letter].gotoAndStop(letterNo);
-        const Clip reveal = revealOf(egg);
+        inner[parts::letter].gotoAndStop(content.number());
+        // There the egg holds until a tap, if one comes, cracks it on.
         if (reveal.label() == parts::letters::halt) {
             inner.stop();
-            scope.onTap(egg, [this, egg] { clickegg(egg); });
+            scope.onTap(egg, [this, egg, inner] {
+                scope.offTap(egg);
+                sounds.play(commonSound("other sounds/Crack1"));
+                inner.play();
+            });
         }
         if (reveal.frame() == parts::letters::voiceFrame)
-            sounds.play(packSound(letterVoiceOf(content).value_or("")));
+            sounds.play(letterVoice());
+    } else if (inner.label() == parts::animals::comesOut) {
+        sounds.play(commonSound("Sfx/SfxWindChime4"));
+        reveal.gotoAndPlay(1);
+        sounds.play(packSound(movie.label()));
     }
-    const Clip reveal = revealOf(egg);
     if (reveal.frame() == reveal.frameCount() - 1) {
         reveal.gotoAndStop(reveal.frameCount());
         inner.gotoAndStop(inner.frameCount());
@@ -153,23 +117,8 @@ void SurpriseEggs::openUp(const Clip& egg)
     if (inner.atLastFrame()) {
         inner.stop();
         scope.offTap(egg);
-        if (surprise == Surprise::Letter && dino) {
-            const Clip character = field[parts::letters::character];
-            character.gotoAndStop(parts::letters::finale)[parts::letters::finale].play();
-        }
     }
-}
-
-/// The character, who stays unseen, goes back to rest after its finale.
-void SurpriseEggs::lookAfterCharacter(const Clip& character)
-{
-    if (character.label() == parts::letters::finale && character[parts::letters::finale].atLastFrame())
-        character.gotoAndStop(parts::letters::idleStop)[parts::letters::idleStop].play();
-}
-
-bool SurpriseEggs::isOpen(const Clip& egg)
-{
-    return egg.frame() == 2 && revealOf(egg).atLastFrame();
+    return egg.frame() == 2 && reveal.atLastFrame();
 }
 
 } // namespace zunto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/balloons/find_the_target.h"
 
 namespace zunto {
 
@@ -10,29 +10,21 @@ enum class Surprise {
     Animal, ///< The animal of the root's frame, out of two rattling eggs, with a chime and its own sound.
 };
 
-/// The child taps eggs until every one is open; then the confetti.
-class SurpriseEggs : public Game {
+/// The child taps eggs until every one is open; then the confetti. Each egg is a piece of the finder that carries
+/// the target: its tap cracks it, and it counts as found once what came out of it has played.
+class SurpriseEggs : public FindTheTarget {
 public:
     SurpriseEggs(Stage& stage, Surprise surprise);
 
 private:
-    void start() override;
-    void callSetGame();
+    void setUp() override;
     void shakeSoundLoop();
-    void clickegg(const Clip& egg);
-    void finalGame();
-    void openUp(const Clip& egg);
-    void lookAfterCharacter(const Clip& character);
-    static bool isOpen(const Clip& egg);
+    void pop(const Clip& egg, Action done) override;
+    bool openUp(const Clip& egg);
 
     Surprise surprise;
     Clip field;
-    std::vector<Clip> eggarr;
-    int letterNo = 1;
-    std::string AnimalSndName;
-    bool Check = false;
-    bool dino = false;
-    Subscription watch;
+    std::vector<Subscription> opening; ///< The watch on each egg while it opens.
 };
 
 } // namespace zunto

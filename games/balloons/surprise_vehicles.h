@@ -1,21 +1,21 @@
 #pragma once
 
-#include "games/kit/game.h"
+#include "games/balloons/find_the_target.h"
 
 namespace zunto {
 
 /// One surprise egg drops in and rattles. Three taps crack it twice and burst it, and the vehicle that the content
-/// number names comes out, says its name and makes its noise; then the confetti.
-class SurpriseVehicles : public Game {
+/// number names comes out, says its name and makes its noise; then the confetti. The egg is the finder's one piece,
+/// found three times.
+class SurpriseVehicles : public FindTheTarget {
 public:
     explicit SurpriseVehicles(Stage& stage);
 
 private:
-    void start() override;
-    void tillVibration();
+    void setUp() override;
     void waitForTap(int stage);
-    void magic();
-    void last(const Clip& vehicle);
+    void pop(const Clip& egg, Action done) override;
+    void comeOut(const Action& done);
 
     Clip egg;
     Subscription rattle; ///< Of the stage that waits.
