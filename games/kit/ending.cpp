@@ -4,6 +4,8 @@
 #include "games/kit/contract.h"
 #include "games/kit/game.h"
 
+#include <utility>
+
 namespace zunto {
 namespace {
 
@@ -39,7 +41,7 @@ void Ending::confetitycode(const Clip& confity, Confetti how)
     else if (const auto* asItIs = std::get_if<ending::DimmerAsItIs>(&how.ground))
         stage(confity.parent()[contract::dimmer], asItIs->dimmer);
 
-    if (how.randomLayout)
+    if (how.randomLayout && confity != std::exchange(readied, {}))
         confity.gotoAndStop(game.random.randomRange(1, confettiLayouts));
     const Clip victory = confity["victory"];
     if (how.fromStart)
@@ -60,6 +62,15 @@ void Ending::confetitycode(const Clip& confity, Confetti how)
         watching = game.scope.atFrame(victory, victory.frameCount(), std::move(atLast));
     else
         watching = game.timelines.atEnd(victory, std::move(atLast));
+}
+
+void Ending::ready(const Clip& confity, const Confetti& how)
+{
+    if (how.randomLayout)
+        confity.gotoAndStop(game.random.randomRange(1, confettiLayouts));
+    confity["victory"].gotoAndStop(1);
+    stage(confity, how.confetti).show();
+    readied = confity;
 }
 
 void Ending::confetEnter(Clip confity, Confetti how)

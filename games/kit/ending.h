@@ -87,6 +87,11 @@ public:
     void hide(const Clip& confity) const;
     /// The celebration that ends most games. Started again before it is over, only the later one counts.
     void confetitycode(const Clip& confity, Confetti how = {});
+    /// For confetti whose `victory` shows nothing on its first frame, as a hero's finale does: draws its layout now,
+    /// stages it as `how` will and shows it there, so that what comes into sight first, such as the rays behind the
+    /// hero, is painted while the game plays a finale of its own, and not all in the frame in which the celebration
+    /// begins. The celebration that follows on this clip keeps that layout.
+    void ready(const Clip& confity, const Confetti& how);
     /// The burst and the cheer that go with confetti, for a game that has a finale of its own.
     void cheer();
     /// The end screen of the activities: the movie's `cover` fills the screen, and its `bgameover` plays once in the
@@ -101,6 +106,7 @@ private:
     GameDriver& game;
     Subscription watching; ///< Of the burst that runs; a burst started again replaces it.
     Subscription cueing;
+    Clip readied; ///< Shown ahead on its first frame, in the layout that its celebration is to keep.
 };
 
 } // namespace zunto

@@ -36,7 +36,10 @@ Movie finaleMovie()
 /// Celebrates as soon as it starts, as it is told to.
 class Finale : public Game {
 public:
-    Finale(Stage& stage, Confetti how) : Game(stage, "Finale"), how(std::move(how)) {}
+    Finale(Stage& stage, Confetti how, bool readiesFirst = false)
+        : Game(stage, "Finale"), how(std::move(how)), readiesFirst(readiesFirst)
+    {
+    }
 
     void celebrateAgain() { ending.confetitycode(movie["confity"], how); }
     void praiseToTheEnd() { sounds.play(commonVoice("Bravo!_Voxa")).playOut(); }
@@ -46,12 +49,15 @@ private:
     {
         music.loop(packSound("tune"));
         ending.hide(movie["confity"]);
+        if (readiesFirst)
+            return ending.ready(movie["confity"], how);
         if (!how.fromStart)
             movie["confity"]["victory"].gotoAndStop(burstFrames / 2);
         ending.confetitycode(movie["confity"], how);
     }
 
     Confetti how;
+    bool readiesFirst;
 };
 
 class Endings : public testing::Test {
@@ -145,6 +151,30 @@ TEST_F(Endings, ABurstStartedAgainEndsOnceAtTheLaterEnd)
     EXPECT_EQ(then, 0);
     device.run(2s);
     EXPECT_EQ(then, 1);
+}
+
+/// Confetti readied ahead waits in sight on the first frame of its burst, and bursts in the layout that it shows then,
+/// with nothing drawn again.
+TEST_F(Endings, ConfettiReadiedAheadWaitsOnItsFirstFrameAndBurstsInItsLayout)
+{
+    for (int layout = 1; layout <= 6; ++layout) {
+        game = std::make_unique<Finale>(device.stage, Confetti{}, true);
+        game->setHome(host.addToRoot(device.stage.instantiate(movie)), 0);
+        device.run(500ms);
+        EXPECT_TRUE(confetti().visible());
+        EXPECT_EQ(confetti()["victory"].frame(), 1);
+        EXPECT_EQ(ends, 0);
+        confetti().gotoAndStop(layout);
+        game->celebrateAgain();
+        device.runFrames(2);
+        EXPECT_EQ(confetti().frame(), layout);
+        EXPECT_GT(confetti()["victory"].frame(), 1);
+        device.run(2s);
+        EXPECT_EQ(ends, 1);
+        ends = 0;
+        game->removeAllStuff();
+        device.stage.root().childAt(0).remove();
+    }
 }
 
 TEST_F(Endings, TheTearDownSilencesAllButWhatIsLetOutToPlayOn)
