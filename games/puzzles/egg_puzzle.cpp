@@ -71,7 +71,8 @@ void EggPuzzle::startGame()
     board[picture][border].show();
     for (int n = 1; n <= count; ++n)
         slot(n).setTint({Colour{0, 0, 0}, 0.7}).gotoAndStop(pictureNumber);
-    board[successes].hide().gotoAndStop(pictureNumber);
+    // The finished picture waits on the board unseen, so that it is painted by the time it shows.
+    board[successes].gotoAndStop(pictureNumber).setAlpha(0).show();
 
     std::array<int, count> places{};
     std::iota(places.begin(), places.end(), 1);
@@ -237,7 +238,7 @@ void EggPuzzle::complete()
 {
     const Clip board = movie[puzzles::eggs::board];
     board[picture][border].hide();
-    board[successes].show();
+    board[successes].setAlpha(1);
     board[successes][success].gotoAndPlay(1);
     successCheck = scope.eachFrame([this] { success_Anim_Loop(); });
     sounds.play(commonVoice(shown.name));
