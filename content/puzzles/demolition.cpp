@@ -22,7 +22,7 @@ using namespace puzzles;
 using namespace puzzles::demolition;
 using namespace palette;
 
-constexpr Size cardSize{170, 78}; /// At least 0.12 of the screen's height, as a thing to take hold of.
+constexpr Size cardSize{170, 78}; ///< At least 0.12 of the screen's height, as a thing to take hold of.
 constexpr Size signSize{190, 62};
 constexpr Point signPlace{0, -336}; ///< Above the roof, from the building's foot.
 constexpr Point targetPlace{0, -150};

@@ -22,7 +22,7 @@ namespace {
 using namespace puzzles::chests;
 using namespace palette;
 
-constexpr Size cardSize{168, 78}; /// At least 0.12 of the screen's height, as a thing to take hold of.
+constexpr Size cardSize{168, 78}; ///< At least 0.12 of the screen's height, as a thing to take hold of.
 constexpr double chestWidth = 230;
 constexpr Colour gold = Colour::rgb(0xF6C344);
 

@@ -22,7 +22,7 @@ using namespace puzzles::train;
 using namespace palette;
 
 // The train and the row are drawn at the size that the game gives them on a screen 640 high.
-constexpr Size boxSize{118, 66};
+constexpr Size boxSize{118, 78}; ///< At least 0.12 of the screen's height, as a thing to take hold of.
 constexpr double boxStep = 128;
 /// Above the host's skip button, in the bottom right corner.
 constexpr double boxY = -150;
@@ -65,7 +65,7 @@ const TrainLook nounTrain{nounKey,
                           0,
                           4};
 constexpr std::array<double, 3> wagonX{-280, -135, 10};
-constexpr double slotY = -118;
+constexpr double slotY = -124; ///< A box in a slot stands on its wagon.
 /// The rails of the scenery, which the game scales to 1.1 times the screen's height: they lie under the wheels.
 constexpr double railsY = 88;
 
