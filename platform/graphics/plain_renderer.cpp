@@ -95,4 +95,38 @@ void drawTree(Image& target, const Node& node, const Matrix& view)
     drawTree(Surface::of(target), node, view);
 }
 
+void drawInside(const Surface& target, const Node& node, const Matrix& toScreen)
+{
+    drawContent(target, node, toScreen, Pass::Picture);
+}
+
+Rect insideBounds(const Node& node, std::size_t* pieces)
+{
+    Rect box;
+    const auto add = [&](const Rect& more) { box = box.empty() ? more : box.united(more); };
+    if (node.shape) {
+        add(inkBounds(*node.shape));
+        if (pieces)
+            *pieces += node.shape->figures().list().size();
+    }
+    if (node.image) {
+        add(PixelBox{0, 0, node.image->width, node.image->height}.rect());
+        if (pieces)
+            ++*pieces;
+    }
+    for (const NodePtr& child : node.children) {
+        if (!isDrawn(*child, Pass::Picture))
+            continue;
+        std::size_t within = 0;
+        Rect inner = insideBounds(*child, &within);
+        if (child->clip)
+            inner = inner.intersected(child->clip->bounds());
+        if (within > 0 && inner.width > 0 && inner.height > 0)
+            add(child->matrix.map(inner));
+        if (pieces)
+            *pieces += within;
+    }
+    return box;
+}
+
 } // namespace zunto

@@ -41,7 +41,8 @@ public:
         const NodePtr other = random.pick(nodes);
         Pose pose = node->pose;
         const bool undo = random.uniform() < 0.6;
-        switch (random.randomRange(0, 13)) {
+        const int change = random.randomRange(0, 13);
+        switch (change) {
         case 0: pose.x += random.between(-30, 30); break;
         case 1: pose.y += random.between(-2, 2); break;
         case 2: pose.rotation = undo ? 0 : random.between(-180, 180); break;
@@ -57,6 +58,8 @@ public:
         case 12: node->shape = undo ? random.pick(shapes) : picture(90); break;
         default: node->image = undo ? nullptr : std::make_shared<Image>(pictureOf(*shapes[1], 50, 40, colour()));
         }
+        if (change >= 11) // As the runtime does when it gives a node new art.
+            node->touch();
         node->setPose(pose);
     }
 
@@ -253,6 +256,58 @@ TEST_F(Cached, SeesAChangeBeneathTheStillBottomOfWhatItKeeps)
         changes[k]();
         EXPECT_LT(fall(3), 0.002) << "change " << k;
     }
+}
+
+/// What is inside a node that turns as a whole is shown as one picture while nothing in it changes. A change inside
+/// it, a part hidden or given another shape, and a mask elsewhere in the tree that moves, show in the next frame.
+TEST_F(Cached, ShowsWholeWhatTurnsAsOneAndSeesAnyChangeInIt)
+{
+    Node root;
+    addNode(root, block({0, 0, 400, 300}, Colour::rgb(0xE0E8F0)));
+    const NodePtr group = addNode(root);
+    std::vector<NodePtr> parts;
+    for (int i = 0; i < 5; ++i) {
+        const Figure part{.path = oval({}, 110 - 14.0 * i, 70),
+                          .fill = Paint::solid(Colour::rgb(0x3050A0 + 0x201008 * i)),
+                          .stroke = {.paint = Paint::solid({}), .width = 3}};
+        parts.push_back(addNode(*group, shapeOf({part}), {.x = 12.0 * i - 24, .y = 7.0 * i - 14}));
+    }
+    const NodePtr window = addNode(root, block({-30, -30, 60, 60}, {}), {.x = 190, .y = 150});
+    view = {};
+    CachedRenderer renderer;
+    int frame = 0;
+    const auto turn = [&](int frames) {
+        double worst = 0;
+        for (int k = 0; k < frames; ++k, ++frame) {
+            // It rocks and breathes, so that a raster made of it once would do for it again.
+            const double phase = frame % 6;
+            group->setPose(
+                {.x = 200, .y = 150, .scaleX = 1 + 0.03 * phase, .scaleY = 1 + 0.03 * phase, .rotation = 5 * phase});
+            renderer.render(screen, root, view);
+            worst = std::max(worst, strayShare(screen, plain(root), 2, 24));
+        }
+        return worst;
+    };
+    EXPECT_LT(turn(20), 0.002);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a part moved", [&] { parts[1]->setPose({.x = 40, .y = -30}); }},
+        {"a part hidden", [&] { parts[2]->setVisible(false); }},
+        {"a part drawn anew",
+         [&] {
+             parts[3]->shape = block({-20, -20, 40, 40}, Colour::rgb(0xF0A020));
+             parts[3]->touch();
+         }},
+        {"a part masked", [&] { parts[0]->setMask(window); }},
+        {"its mask moved", [&] { window->setPose({.x = 230, .y = 120}); }},
+        {"a part unmasked", [&] { parts[0]->setMask(nullptr); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_LT(turn(1), 0.002) << what << ", at once";
+        EXPECT_LT(turn(20), 0.002) << what << ", later";
+    }
+    settle(renderer, root);
+    EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0) << "not exact at rest";
 }
 
 /// A large picture that waits unseen, as one does before it fades in, is painted ahead a few rows of tiles a frame,

@@ -199,11 +199,13 @@ Art comingAlive(const Page& page, const LineDrawing& picture, const Drawing& wor
         else
             inner.place(contract::numbered(tracing::colouring::region, number), region.area);
     });
-    inner.place(blinkingEyes(standing));
 
     ClipBuilder real;
     real.place(kit::scenery(page.place)).at(middle).alpha(0).key(sceneryShows).key(sceneryIn, Ease::QuadOut).alpha(1);
     animate(real.place(page.form == Magic ? "" : tracing::colouring::aliveInner, inner).at(foot), page.motion);
+    // The eyes move with the picture but beside it, so that nothing in the picture changes when they blink, and it
+    // can be shown whole.
+    animate(real.place(blinkingEyes(standing)).at(foot), page.motion);
     real.place(kit::twinkles(picture.box, 10)).from(2);
     real.place(kit::banner({word.bounds().width + 190, 88}, sky).add(word.scaled(0.85).moved(0, -9))).at(captionCentre);
     return real.stop(aliveFrames);

@@ -70,11 +70,13 @@ Art blankPicture(const LineDrawing& picture, bool flies)
     placeLayers(colorItem, picture, [&](const LineDrawing::Region& region, int number) {
         colorItem.place(contract::numbered(tracing::firstWords::region, number), region.area);
     });
-    colorItem.place(blinkingEyes(picture)).passThrough();
 
     ClipBuilder clip;
     clip.frame(picture.box).passThrough();
     driveRound(clip.place(tracing::firstWords::regions, colorItem), flies);
+    // The eyes go round with the picture but beside it, so that nothing in the picture changes when they blink, and
+    // it can be shown whole.
+    driveRound(clip.place(blinkingEyes(picture)).passThrough(), flies);
     return clip.stop();
 }
 

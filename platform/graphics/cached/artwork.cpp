@@ -1,7 +1,9 @@
 #include "platform/graphics/cached/artwork.h"
 
 #include "platform/graphics/layer_painter.h"
+#include "platform/graphics/plain_renderer.h"
 #include "platform/graphics/vector_painter.h"
+#include "runtime/display/node.h"
 
 namespace zunto {
 namespace {
@@ -18,12 +20,24 @@ Artwork::Artwork(Kind kind, const std::shared_ptr<const void>& subject) : kind(k
 {
     if (kind == Kind::Outline) {
         box = as<Path>(subject).bounds();
+    } else if (kind == Kind::Inside) {
+        figures = 0;
+        box = insideBounds(as<Node>(subject), &figures);
+        revision = as<Node>(subject).revision;
     } else if (kind == Kind::Image) {
         box = PixelBox{0, 0, as<Image>(subject).width, as<Image>(subject).height}.rect();
     } else {
         box = (kind == Kind::Shape ? inkBounds : silhouetteBounds)(as<Shape>(subject));
         figures = as<Shape>(subject).figures().list().size();
     }
+}
+
+bool Artwork::gone() const
+{
+    if (kind != Kind::Inside)
+        return subject.expired();
+    const auto held = subject.lock();
+    return !held || as<Node>(held).revision != revision;
 }
 
 double Artwork::effort(std::size_t pixels) const
@@ -41,6 +55,7 @@ void Artwork::paint(const Surface& target, const Matrix& matrix) const
     case Kind::Silhouette: return paintSilhouette(target, as<Shape>(held), matrix);
     case Kind::Outline: return paintSilhouette(target, as<Path>(held), matrix);
     case Kind::Image: return paintImage(target, as<Image>(held), matrix);
+    case Kind::Inside: return drawInside(target, as<Node>(held), matrix);
     }
 }
 

@@ -8,12 +8,14 @@ namespace zunto {
 /// Something unchanging of which rasters can be made. It does not keep that thing alive.
 class Artwork {
 public:
-    enum class Kind : std::uint8_t { Shape, Silhouette, Outline, Image };
+    enum class Kind : std::uint8_t { Shape, Silhouette, Outline, Image, Inside };
 
-    /// `subject` is a Shape for the first two kinds, a Path for an outline and an Image for an image.
+    /// `subject` is a Shape for the first two kinds, a Path for an outline, an Image for an image, and a Node for what
+    /// is inside it, as it is now.
     Artwork(Kind kind, const std::shared_ptr<const void>& subject);
 
-    bool gone() const { return subject.expired(); }
+    /// Also once what is inside a node has changed.
+    bool gone() const;
     const Rect& bounds() const { return box; }
     /// A rough guess at the microseconds that it takes to paint so many of its pixels.
     double effort(std::size_t pixels) const;
@@ -24,6 +26,7 @@ private:
     std::weak_ptr<const void> subject;
     Rect box;
     std::size_t figures = 1;
+    std::uint64_t revision = 0; ///< Of a node.
 };
 
 } // namespace zunto

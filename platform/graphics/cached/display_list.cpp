@@ -2,13 +2,14 @@
 
 #include "platform/graphics/placing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zunto {
 namespace {
 
 /// The items that one node can give.
-enum class Role : std::uint64_t { Shape, Image, Outline, Clipped, Masked, Finished, Count };
+enum class Role : std::uint64_t { Shape, Image, Outline, Clipped, Masked, Finished, Whole, Count };
 
 std::uint64_t keyOf(const Node& node, Role role)
 {
@@ -31,6 +32,24 @@ std::optional<PixelBox> asScissors(const Path& path, const Matrix& toScreen)
         {corner.x, corner.y, std::rint(box.right()) - corner.x, std::rint(box.bottom()) - corner.y});
 }
 
+/// So many frames in which nothing inside a node has changed before it may be shown whole: a third of a second at the
+/// movies' rate, since each time that it is shown whole anew it is painted anew.
+constexpr int framesStill = 8;
+
+/// Whether all that a node holds may be painted as one picture: it has more than one part, and nothing in it is cut to
+/// a mask, which may stand anywhere else in the tree.
+bool fitsWhole(const Node& node)
+{
+    std::size_t parts = 0;
+    const auto look = [&](const auto& self, const Node& at) -> bool {
+        parts += (at.shape ? 1 : 0) + (at.image ? 1 : 0);
+        return std::ranges::all_of(at.children, [&](const NodePtr& child) {
+            return !isDrawn(*child, Pass::Picture) || (!child->mask && self(self, *child));
+        });
+    };
+    return look(look, node) && parts > 1;
+}
+
 /// Rasters hold their place in whole numbers of pixels, which must not overflow.
 bool isWithinReach(const Rect& box)
 {
@@ -40,8 +59,8 @@ bool isWithinReach(const Rect& box)
 
 class Flattening {
 public:
-    Flattening(std::vector<DisplayItem>& items, RasterCache& cache, const DisplayList& before)
-        : items(items), cache(cache), before(before)
+    Flattening(std::vector<DisplayItem>& items, RasterCache& cache, const DisplayList& before, const PixelBox& screen)
+        : items(items), cache(cache), before(before), screen(screen)
     {
     }
 
@@ -58,7 +77,8 @@ public:
         if (finish.opacity == 0)
             return;
         const std::size_t first = items.size();
-        addClipped(node, place);
+        if (!picture || !addWhole(node, place))
+            addClipped(node, place);
         if (picture && node.mask && items.size() > first) {
             const std::size_t stencil = items.size();
             add(*node.mask, {maskToScreen(node, place.toScreen), boxOf(first, stencil), Pass::Silhouette});
@@ -82,6 +102,47 @@ private:
         const std::size_t stencil = items.size();
         addSprite(keyOf(node, Role::Outline), outline, {place.toScreen, boxOf(first, stencil), place.pass});
         cutToStencil(keyOf(node, Role::Clipped), first, stencil);
+    }
+
+    /// What is inside a node that turns or changes size as a whole, while nothing in it changes, is shown as one
+    /// raster rather than as each of its parts resampled on its own. Tells whether it was.
+    bool addWhole(const Node& node, const Place& place)
+    {
+        if (!node.parent || node.clip || node.mask || node.children.empty())
+            return false;
+        RasterCache::Watch& watch = cache.watch(node.id);
+        const Matrix& m = place.toScreen;
+        const Matrix& was = watch.toScreen;
+        const bool turned = m.a != was.a || m.b != was.b || m.c != was.c || m.d != was.d;
+        watch.toScreen = m;
+        if (watch.revision != node.revision) {
+            watch = {.revision = node.revision, .toScreen = m, .frame = watch.frame};
+            return false;
+        }
+        watch.still = std::min(watch.still + 1, framesStill);
+        // It starts to be shown whole as it turns or grows, and goes on so until it has come to rest.
+        watch.whole = watch.still == framesStill && (turned || watch.whole);
+        if (!watch.whole)
+            return false;
+        if (!watch.fit)
+            watch.fit = fitsWhole(node);
+        if (!*watch.fit)
+            return watch.whole = false;
+        Portfolio& portfolio = cache.portfolioOf(Artwork::Kind::Inside, node.shared_from_this());
+        const Rect bounds = m.map(portfolio.artwork.bounds());
+        const PixelBox seen = PixelBox::around(bounds) & place.window;
+        // One as large as the screen would take a long frame to paint.
+        if (seen.area() > screen.area() / 2 || !isWithinReach(bounds) || !m.inverse())
+            return watch.whole = false;
+        if (seen.empty())
+            return true;
+        const std::uint64_t key = keyOf(node, Role::Whole);
+        const DisplayItem* last = before.find(key);
+        auto showing = cache.showWhole(portfolio, m, seen.area(), last ? &last->showing : nullptr);
+        if (!showing)
+            return watch.whole = false;
+        items.push_back({.key = key, .box = showing->sprite.box() & place.window, .showing = std::move(*showing)});
+        return true;
     }
 
     void addContent(const Node& node, const Place& place)
@@ -170,6 +231,7 @@ private:
     std::vector<DisplayItem>& items;
     RasterCache& cache;
     const DisplayList& before;
+    PixelBox screen;
 };
 
 /// What lies under a cover of the whole screen is given no box, so that it costs neither time nor tiles.
@@ -193,7 +255,7 @@ void DisplayList::build(const Node& root, const Matrix& view, const PixelBox& sc
     places.clear();
     cache.beginFrame();
     if (isDrawn(root, Pass::Picture))
-        Flattening{list, cache, before}.add(root, {view * root.matrix, screen, Pass::Picture});
+        Flattening{list, cache, before, screen}.add(root, {view * root.matrix, screen, Pass::Picture});
     claimWhatShows(list, screen);
     for (const DisplayItem& item : list)
         places.emplace_back(item.key, places.size());

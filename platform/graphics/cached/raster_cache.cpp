@@ -105,6 +105,8 @@ void RasterCache::beginFrame()
     effort = 0;
     movedPixels = std::exchange(movingPixels, 0);
     waiting = false;
+    ++frame;
+    std::erase_if(watches, [&](const auto& entry) { return entry.second.frame + 1 < frame; });
     std::erase_if(portfolios, [](const auto& entry) { return entry.second.artwork.gone(); });
     for (auto& [key, portfolio] : portfolios) {
         std::size_t spare = std::ranges::count(portfolio.rasters, 1, &std::shared_ptr<Raster>::use_count);
@@ -149,6 +151,45 @@ void RasterCache::warm(Portfolio& portfolio, const Matrix& wanted, const PixelBo
             return;
         }
     }
+}
+
+RasterCache::Watch& RasterCache::watch(std::uint64_t node)
+{
+    Watch& found = watches[node];
+    found.frame = frame;
+    return found;
+}
+
+std::optional<Showing> RasterCache::showWhole(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels,
+                                              const Showing* before)
+{
+    if (before && std::ranges::find(portfolio.rasters, before->sprite.raster) == portfolio.rasters.end())
+        before = nullptr;
+    const int framesAtRest = before && before->wanted == wanted ? before->framesAtRest + 1 : 0;
+    // What has come to rest is shown in its parts again, each of which is then made exact in its turn.
+    if (framesAtRest >= framesUntilAtRest)
+        return std::nullopt;
+    // As for a single object, what turns or grows is never snapped.
+    const bool rigid = !before || onlyMoved(before->wanted, wanted);
+    const Rect& bounds = portfolio.artwork.bounds();
+    constexpr double nearestPixel = 0.5 + unnoticeable;
+    std::optional<Sprite> sprite;
+    if (rigid && before)
+        sprite = copied(before->sprite.raster, wanted, bounds, nearestPixel);
+    if (!sprite && rigid)
+        sprite = anyCopied(portfolio, wanted, nearestPixel);
+    if (!sprite && before)
+        if (Sprite same = resampled(before->sprite.raster, wanted); Stretch::of(same.toScreen).within(looksGood))
+            sprite = same;
+    if (!sprite)
+        sprite = anyResampled(portfolio, wanted, looksGood);
+    // Painting it costs about what drawing its parts one by one would have in this frame.
+    if (!sprite)
+        sprite = make(portfolio, rigid ? wanted : withRoomToGrow(wanted, bounds), wanted, pixels);
+    waiting = true;
+    if (framesAtRest == 0)
+        movingPixels += pixels;
+    return Showing{*sprite, wanted, framesAtRest};
 }
 
 Sprite RasterCache::moving(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before)

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/cached/sprite.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace zunto {
@@ -47,6 +48,21 @@ public:
     /// Whether an object of this frame is still waiting for its exact raster.
     bool unsettled() const { return waiting; }
 
+    /// What is known of a node whose insides may be shown as one raster, kept while it is on the screen.
+    struct Watch {
+        std::uint64_t revision = 0;
+        int still = 0; ///< Frames since its insides last changed.
+        Matrix toScreen;
+        bool whole = false; ///< Shown whole since they did.
+        std::optional<bool> fit; ///< Whether its insides can be shown whole at all, once that is asked.
+        std::uint64_t frame = 0;
+    };
+    Watch& watch(std::uint64_t node);
+    /// Shows the insides of a node that moves as one raster; nothing once it has come to rest. `pixels` of it are on
+    /// the screen.
+    std::optional<Showing> showWhole(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels,
+                                     const Showing* before);
+
 private:
     Sprite moving(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
     Sprite settled(Portfolio& portfolio, const Showing& showing, std::size_t pixels);
@@ -55,6 +71,8 @@ private:
 
     TileStore store;
     std::unordered_map<std::uintptr_t, Portfolio> portfolios;
+    std::unordered_map<std::uint64_t, Watch> watches;
+    std::uint64_t frame = 0;
     double effort = 0; ///< Spent in this frame.
     std::size_t movingPixels = 0; ///< On the screen, of what moves in this frame,
     std::size_t movedPixels = 0; ///< and in the last.
