@@ -32,10 +32,8 @@ Artwork::Artwork(Kind kind, const std::shared_ptr<const void>& subject) : kind(k
     }
 }
 
-bool Artwork::gone() const
+bool Artwork::changed() const
 {
-    if (kind != Kind::Inside)
-        return subject.expired();
     const auto held = subject.lock();
     return !held || as<Node>(held).revision != revision;
 }

@@ -15,13 +15,15 @@ public:
     Artwork(Kind kind, const std::shared_ptr<const void>& subject);
 
     /// Also once what is inside a node has changed.
-    bool gone() const;
+    bool gone() const { return kind == Kind::Inside ? changed() : subject.expired(); }
     const Rect& bounds() const { return box; }
     /// A rough guess at the microseconds that it takes to paint so many of its pixels.
     double effort(std::size_t pixels) const;
     void paint(const Surface& target, const Matrix& matrix) const;
 
 private:
+    bool changed() const;
+
     Kind kind;
     std::weak_ptr<const void> subject;
     Rect box;
