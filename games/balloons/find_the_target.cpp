@@ -8,6 +8,12 @@
 #include <numeric>
 
 namespace zunto {
+namespace {
+
+/// Long enough for a picture as large as the screen to be painted ahead, a few rows in each frame.
+constexpr Duration paintedAhead = 1500ms;
+
+} // namespace
 
 std::optional<std::string> letterVoiceOf(ContentKey key)
 {
@@ -83,6 +89,26 @@ void FindTheTarget::start()
     setUp();
     if (const Clip shown = confetti ? confetti : movie.find(balloons::confetti))
         ending.hide(shown);
+    readyDimmer();
+}
+
+/// The dimmer that the celebration shows waits at its size, unseen and untouched, so that it is painted ahead of the
+/// frame in which it comes.
+void FindTheTarget::readyDimmer()
+{
+    const auto* dimmed = std::get_if<ending::Dimmed>(&rules.confetti.ground);
+    const Clip shown = confetti ? confetti : movie.find(balloons::confetti);
+    if (!dimmed || !shown)
+        return;
+    dimmer = shown.parent().find(contract::dimmer);
+    if (!dimmer)
+        return;
+    if (dimmed->dimmer.sized)
+        fitCentred(dimmer, 1.01);
+    const Input input = dimmer.input();
+    dimmer.setAlpha(0).setInput(Input::None).show();
+    putAway = [this, input] { dimmer.hide().setAlpha(1).setInput(input); };
+    paintingAhead = scope.after(paintedAhead, [this] { std::exchange(putAway, {})(); });
 }
 
 bool FindTheTarget::open()
@@ -227,6 +253,10 @@ void FindTheTarget::riseFromBelow(std::span<const Clip> rising, Duration length,
 
 void FindTheTarget::celebrate()
 {
+    if (putAway) { // A round won so soon finds the dimmer still unseen.
+        paintingAhead.cancel();
+        std::exchange(putAway, {})();
+    }
     if (!rules.praise.empty())
         sounds.play(drawPraise(rules.praise));
     ending.confetitycode(confetti ? confetti : movie[balloons::confetti], rules.confetti);

@@ -140,6 +140,7 @@ protected:
 
 private:
     bool open();
+    void readyDimmer();
     bool answer(std::size_t piece, Point at);
 
     Clip goal;
@@ -147,6 +148,9 @@ private:
     Subscription sharedRun;
     Dragging dragging{scope};
     int popping = 0;
+    Clip dimmer;
+    Action putAway; ///< Of the dimmer while it is painted ahead.
+    Subscription paintingAhead;
 };
 
 } // namespace zunto

@@ -55,6 +55,20 @@ TEST(PopBalloonsRevealLetter, AnEarlyTapKeepsTheHintAwayAndABurstBalloonTakesNoM
     EXPECT_EQ(balloons[0].scaleX(), 0) << "it has gone";
 }
 
+TEST(PopBalloonsRevealLetter, TheHintPointsAtTheFirstBalloonAfterASecondAndGoesAtTheFirstTap)
+{
+    Visit visit{"PopBalloonsRevealLetter_3"};
+    const Clip arrow = visit["bg/tapArrow"];
+    visit.device.run(900ms);
+    EXPECT_FALSE(arrow.visible());
+    visit.device.run(300ms);
+    ASSERT_TRUE(arrow.visible());
+    const std::vector<Clip> balloons = roundOf(visit);
+    EXPECT_LT(distance(arrow.position(), balloons[0].position()), balloons[0].width());
+    visit.child.tap(balloons[1]);
+    EXPECT_FALSE(arrow.visible());
+}
+
 TEST(PopBalloonsRevealLetter, TheMonsterComesOnceWhenEveryBurstHasFinished)
 {
     Visit visit{"PopBalloonsRevealLetter_7"};

@@ -37,6 +37,19 @@ TEST(SurpriseEggs, EveryEggShowsAndSpeaksTheLetterOnceAndAnOpeningEggTakesNoTap)
     }
 }
 
+TEST(SurpriseEggs, TheArrowShowsFromTheStartUntilAnyEggIsTapped)
+{
+    for (const char* item : {"tapOnEgg_2", "SurpriseEggAnimals_1"}) {
+        Visit visit{item};
+        const Clip arrow = visit["AllObject/tapArrow"];
+        visit.device.run(1s);
+        EXPECT_TRUE(arrow.visible()) << item;
+        visit.child.tap(visit["AllObject/egg2"]);
+        EXPECT_FALSE(arrow.visible()) << item;
+        EXPECT_EQ(visit.timesHeard("Crack1"), 1) << item;
+    }
+}
+
 TEST(SurpriseEggs, TheEggsShakeUntilBothAreTappedAndEachLetsOutTheAnimalOnce)
 {
     Visit visit{"SurpriseEggAnimals_4"};
