@@ -255,7 +255,9 @@ Art spaceTrophy()
 {
     constexpr int stars = 8;
     ClipBuilder prize;
-    prize.place(glow(260, lighter(purple, 0.5).withAlpha(0.8)));
+    // The glow keeps to the cup: the space scrolls on beneath the celebration, so all of its translucent area is
+    // laid again on every frame, and the rays light the rest.
+    prize.place(glow(150, lighter(purple, 0.5).withAlpha(0.8)));
     for (int i = 0; i < stars; ++i) {
         const Art cheering =
             wobbling(shapeWithFace(Form::Star, bright(i), Mood::Laughing).still().scaled(0.36), 14, 16);
