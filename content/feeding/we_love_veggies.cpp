@@ -220,7 +220,7 @@ Pack weLoveVeggies()
     for (std::size_t n = 0; n < vegetables.size(); ++n) {
         const std::vector<Point> dots = dotsOn(drawings[n]);
         movie.place(contract::numbered(dotPicture, int(n)), dotPictureOf(drawings[n], dots)).hidden();
-        pack.item(int(n), kit::icon(withJoinedDots(drawings[n], dots), bright(int(n))));
+        pack.item(int(n), kit::icon(withJoinedDots(drawings[n], dots), bright(int(n)), kit::IconKind::Dots));
     }
     movie.place(hand, hintHand());
     movie.place(feeding::confetti, kit::confetti()).hidden();

@@ -96,7 +96,7 @@ Pack flashCardPartsOfTheBody()
     const auto onIcon = [](std::size_t part) {
         return std::pair{stillShowing(parts()[part]).scaled(0.45), parts()[part].colour};
     };
-    pack.item(kit::icon(fanOfCards({onIcon(2), onIcon(7), onIcon(3)}), yellow));
+    pack.item(kit::icon(fanOfCards({onIcon(2), onIcon(7), onIcon(3)}), yellow, kit::IconKind::FlashCards));
     return pack;
 }
 

@@ -299,7 +299,7 @@ void placePictureDeck(Pack& pack, const std::vector<FlashCard>& cards, std::span
     std::vector<std::pair<Drawing, Colour>> fan;
     for (const std::string_view word : look.icon)
         fan.emplace_back(picture(word, 124), std::ranges::find(table, word, &PictureCard::word)->colour);
-    pack.item(kit::icon(fanOfCards(fan), look.iconColour));
+    pack.item(kit::icon(fanOfCards(fan), look.iconColour, kit::IconKind::FlashCards));
 }
 
 void placeDeck(Pack& pack, int rootFrame, const std::vector<FlashCard>& cards, Voices voices, double roomBelow)

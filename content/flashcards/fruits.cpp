@@ -81,7 +81,7 @@ Pack flashCardFruits()
     placeDeck(pack, flashcards::decks::fruits.rootFrame, cards);
     pack.item(kit::icon(
         fanOfCards({{picture("grapes", 124), purple}, {picture("banana", 124), orange}, {picture("apple", 124), red}}),
-        lime));
+        lime, kit::IconKind::FlashCards));
     return pack;
 }
 

@@ -119,7 +119,7 @@ Pack flashCardAdjectives()
     pack.item(kit::icon(
         fanOfCards(
             {{picture("mouse", 124), purple}, {picture("snail", 124), green}, {picture("elephant", 124), purple}}),
-        orange));
+        orange, kit::IconKind::FlashCards));
     return pack;
 }
 

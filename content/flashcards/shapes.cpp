@@ -69,7 +69,7 @@ Pack flashCardShapes()
     pack.item(kit::icon(fanOfCards({{kit::shape(Shape::Triangle, green).scaled(0.6), green},
                                     {kit::shape(Shape::Star, yellow).scaled(0.6), orange},
                                     {kit::shape(Shape::Circle, red).scaled(0.6), red}}),
-                        sky));
+                        sky, kit::IconKind::FlashCards));
     return pack;
 }
 

@@ -1,7 +1,7 @@
 #include "content/songs/song_book.h"
 
-#include "content/kit/button.h"
 #include "content/kit/icon_frame.h"
+#include "content/kit/palette.h"
 #include "content/lettering/lettering.h"
 #include "content/movie/content_error.h"
 #include "content/sound/music/arrangement.h"
@@ -157,7 +157,7 @@ Pack SongBook::sections(int letterNumber)
 
 Drawing songIcon(const Drawing& motif, Colour colour)
 {
-    return kit::icon(motif, colour).add(kit::button(kit::Glyph::Music, palette::purple).scaled(0.48).moved(-72, -72));
+    return kit::icon(motif, colour, kit::IconKind::Song);
 }
 
 } // namespace zunto::content

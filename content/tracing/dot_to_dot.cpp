@@ -144,7 +144,7 @@ Art onCall(const Vehicle& engine, Point corner)
 
 Drawing iconOf(const Drawing& picture, const std::vector<Point>& dots)
 {
-    return kit::icon(withJoinedDots(picture, dots), darker(purple, 0.35));
+    return kit::icon(withJoinedDots(picture, dots), darker(purple, 0.35), kit::IconKind::Dots);
 }
 
 void addInstruction(Pack& pack)

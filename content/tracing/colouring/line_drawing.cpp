@@ -136,7 +136,9 @@ Drawing iconOfPage(std::string_view word, const Drawing& tool, Colour background
     const Drawing halfDone = coloured(lineDrawing(word, 138, {0, -5}), [&](const Region& region, int number) {
         return Drawing{region.area}.add(inSuggestedColour(region, number).clipped(leftHalf));
     });
-    return kit::iconFrame(palette::lighter(background, 0.2)).add(halfDone).add(tool.rotated(-50).moved(22, 74));
+    return kit::iconFrame(palette::lighter(background, 0.2), kit::IconKind::Colouring)
+        .add(halfDone)
+        .add(tool.rotated(-50).moved(22, 74));
 }
 
 } // namespace zunto::content

@@ -32,7 +32,7 @@ Drawing tracingIcon(char letter, const Drawing& creature)
     motif.add(written(begun, colour, penWidth));
     motif.add(creature.scaled(1.25).moved(first.points.front()));
     motif.frame(Rect::centred({}, 540, 540)); // So that a small c stays smaller than a capital C.
-    return kit::icon(motif, palette::lighter(colour, 0.35));
+    return kit::icon(motif, palette::lighter(colour, 0.35), kit::IconKind::Tracing);
 }
 
 Pack letterMovie(const tracing::letters::Set& set, const LetterCase& letters)

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace zunto::content::kit {
 namespace {
 
@@ -72,6 +75,8 @@ TEST(Icons, LeaveTheBadgeTheirCornerWhateverTheShapeOfThePicture)
     using Kind = std::pair<Drawing (*)(const Drawing&), Drawing>;
     const Kind kinds[]{
         {[](const Drawing& motif) { return icon(motif, palette::green); }, iconFrame(palette::green)},
+        {[](const Drawing& motif) { return icon(motif, palette::green, IconKind::Song); },
+         iconFrame(palette::green, IconKind::Song)},
         {[](const Drawing& motif) { return icon(motif, Scenery::Meadow); }, iconFrame(Scenery::Meadow)},
         {[](const Drawing& motif) { return bookIcon(motif, palette::blue); }, iconFrame(palette::blue)},
         {[](const Drawing& motif) { return storyIcon(motif, Scenery::Beach); }, iconFrame(Scenery::Beach)},
@@ -92,6 +97,42 @@ TEST(Icons, LeaveTheBadgeTheirCornerWhateverTheShapeOfThePicture)
             const Rect seen = picture.bounds();
             EXPECT_GT(std::max(seen.width, seen.height), 0.6 * iconFace.width); // The picture is not made small.
             EXPECT_EQ(coverage(picture, iconBadge, 1), 0);
+        }
+    }
+}
+
+// A child who cannot read tells a song from a game, or a story from flash cards, by the tile alone, and an icon on a
+// small screen is not much larger than this.
+TEST(Icons, GiveEveryKindARimOfItsOwn)
+{
+    constexpr int side = 48;
+    constexpr int rim = 4; // The outer pixels, which the rim covers at this size.
+    const auto rimOf = [](IconKind kind, Colour colour) {
+        Image image = blankImage(side, side, palette::white);
+        const double scale = side / iconSide;
+        drawShape(image, Shape{iconFrame(colour, kind).figures()},
+                  Matrix::scaling(scale, scale) * Matrix::translation({iconSide / 2, iconSide / 2}));
+        std::vector<Colour> pixels;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (std::min({x, y, side - 1 - x, side - 1 - y}) < rim)
+                    pixels.push_back(colourAt(image, x, y));
+        return pixels;
+    };
+    // The colours of the tiles behind the pictures, which must not hide the kind's rim.
+    for (const Colour colour : {palette::purple, palette::orange, palette::green, palette::sky}) {
+        for (int a = 0; a <= int(IconKind::Last); ++a) {
+            const auto one = rimOf(IconKind(a), colour);
+            for (int b = a + 1; b <= int(IconKind::Last); ++b) {
+                const auto other = rimOf(IconKind(b), colour);
+                double apart = 0;
+                for (std::size_t i = 0; i < one.size(); ++i)
+                    apart += std::abs(one[i].red - other[i].red) + std::abs(one[i].green - other[i].green) +
+                             std::abs(one[i].blue - other[i].blue);
+                apart /= double(one.size());
+                SCOPED_TRACE(testing::Message() << "kinds " << a << " and " << b);
+                EXPECT_GT(apart, 30);
+            }
         }
     }
 }
