@@ -64,6 +64,8 @@ void WordCardGame::start()
     victory.hide();
     if (!rules.character.empty())
         at(rules.character).gotoAndStop(1);
+    if (const Clip finale = roundFinale())
+        finale.hide();
     setUp();
     sounds.play(packSound(rules.instruction));
     music.loop(packSound(cardGames::music));
@@ -154,6 +156,20 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
         if (complete)
             roundComplete();
     }
+}
+
+Clip WordCardGame::roundFinale() const
+{
+    return rules.roundFinale.empty() ? Clip{} : stageClip().find(rules.roundFinale);
+}
+
+void WordCardGame::roundComplete()
+{
+    if (rules.withdrawnWhenComplete)
+        round.withdrawAll();
+    if (const Clip finale = roundFinale())
+        timelines.playAndHide(finale);
+    roundWon();
 }
 
 void WordCardGame::missed(const CardTarget* target)

@@ -55,15 +55,22 @@ struct WordCardRules {
     Reaction cheer;
     Reaction frown;
     bool wonAfterCheer = false; ///< The round is won when the cheer for its last card is over, not at that card.
+    /// Once every card of a round is in, the cards that are left can no longer be taken.
+    bool withdrawnWhenComplete = false;
+    /// A child of the stage, which the movie may leave out, that waits hidden and plays once, then hides, as each
+    /// round is complete.
+    std::string_view roundFinale;
 };
 
 /// Word cards dragged onto targets over three rounds. A right card is spoken and its target shows it, with a cheer
 /// from the character; any other release goes back with an "uh-oh" and a frown. Each round ends with its victory
 /// clip, and the third with confetti.
 class WordCardGame : public Game {
-protected:
+public:
+    /// A game that its rules say in full; the rules must outlive it.
     WordCardGame(Stage& stage, const WordCardRules& rules);
 
+protected:
     /// Lays out what the rules do not, before the music and the first round.
     virtual void setUp() {}
     /// Deals a round, and lets the cards be taken.
@@ -74,8 +81,8 @@ protected:
     virtual void released(const Clip& card) { (void)card; }
     /// The card has gone onto the target, and the card's word has been said.
     virtual void filled(const Clip& card, const CardTarget& target, const std::string& word);
-    /// Every card of the round is in. By default the victory clip plays.
-    virtual void roundComplete() { roundWon(); }
+    /// Every card of the round is in. By default the rules' finale plays, if there is one, and the victory clip.
+    virtual void roundComplete();
     /// After the victory clip of a round but the last.
     virtual void nextRound() { startGame(); }
     /// As the confetti of the last round begins.
@@ -102,6 +109,7 @@ protected:
 
 private:
     void start() override;
+    Clip roundFinale() const;
     void missed(const CardTarget* target);
     void bringCards();
     void takeCardsAway();
