@@ -1,8 +1,12 @@
 #include "games/climbing/clock_climb.h"
 
 #include "games/climbing/contract.h"
+#include "games/kit/draws.h"
 #include "games/kit/names.h"
+#include "games/kit/words/letters.h"
 #include "games/kit/words/parts_of_speech.h"
+
+#include <ranges>
 
 namespace zunto {
 namespace {
@@ -25,9 +29,26 @@ const ClimbRules adjectiveClimb{
     .pack = climbing::clock::adjectives.key,
     .optionsArr = adjectiveWordList,
     .instructions = {climbing::clock::adjectives.instructions.begin(), climbing::clock::adjectives.instructions.end()}};
+/// Neither the first nor the last letter of the alphabet is ever offered as a wrong one.
+const ClimbRules letterClimb{.pack = climbing::letters::key,
+                             .optionsArr = alphabetLetters,
+                             .instructions = {climbing::letters::instruction},
+                             .slidesBackButton = true,
+                             .landingsToWin = 4,
+                             .wrongSound = "y_activities/Wrong",
+                             .scoreSound = "Sfx/SfxComputerError5",
+                             .landingBurst = false,
+                             .oneTapEach = true,
+                             .summit = Summit::Confetti,
+                             .byLetter = LetterTurns{.firstDecoy = 1, .lastDecoy = 24}};
 
 void ClockClimb::start()
 {
+    if (rules.byLetter) {
+        if (!content.within(alphabetLetters.size()))
+            return;
+        letterAt = int(content.index().value_or(0));
+    }
     music.loopOnceLoaded(packSound(climbing::clock::music));
     scope.after(500ms, [this] { playInstr(0); });
     setPosition();
@@ -107,10 +128,36 @@ void ClockClimb::onBirdEnterFrame() const
 
 ClockClimb::Turn ClockClimb::deal()
 {
+    if (rules.byLetter)
+        return dealLetters();
     const std::string_view rightAns = random.pick(rules.optionsArr);
     std::array YoArray{rightAns, random.pick(shortNounWordList), random.pick(shortNounWordList)};
     random.ShuffleArray(YoArray);
     return {YoArray, rightAns};
+}
+
+ClockClimb::Turn ClockClimb::dealLetters()
+{
+    const auto [firstDecoy, lastDecoy] = *rules.byLetter;
+    const int first = drawOtherThan(random, firstDecoy, lastDecoy, letterAt);
+    const auto second = drawWhere(random, std::views::iota(firstDecoy, lastDecoy + 1),
+                                  [&](int at) { return at != first && at != letterAt; });
+    std::array letters{first, second.value_or(first), letterAt};
+    random.ShuffleArray(letters);
+    Turn turn{.rightAns = alphabetLetters[std::size_t(letterAt)]};
+    std::ranges::transform(letters, turn.YoArray.begin(), [](int at) { return alphabetLetters[std::size_t(at)]; });
+    return turn;
+}
+
+void ClockClimb::afterInstruction()
+{
+    if (rules.byLetter)
+        sounds.play(packVoice(alphabetLetters[std::size_t(letterAt)]));
+}
+
+std::string ClockClimb::faceText() const
+{
+    return rules.byLetter ? std::string{alphabetLetters[std::size_t(letterAt)]} : std::string{};
 }
 
 void ClockClimb::startActivity()

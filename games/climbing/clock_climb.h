@@ -6,6 +6,7 @@
 #include "games/kit/words/word_list.h"
 
 #include <array>
+#include <optional>
 
 namespace zunto {
 
@@ -13,6 +14,14 @@ namespace zunto {
 enum class Summit {
     VictoryAnimation, ///< The movie's own finale, with the cheer and the praise together.
     Confetti ///< The praise, then the confetti over the scene, dimmed.
+};
+
+/// A climb by the item's letter, which the clock's badge shows. Each turn shows it beside two other letters, unlike it
+/// and each other, drawn from `firstDecoy` to `lastDecoy` of the alphabet, counting from 0; and the instruction ends on
+/// the letter's voice.
+struct LetterTurns {
+    int firstDecoy = 1;
+    int lastDecoy = 24;
 };
 
 struct ClimbRules {
@@ -26,10 +35,13 @@ struct ClimbRules {
     bool landingBurst = true; ///< The burst that greets the clock on each new platform.
     bool oneTapEach = false; ///< A platform, once tapped, takes the look of a chosen one and no more taps that turn.
     Summit summit = Summit::VictoryAnimation;
+    /// The climb is by the item's letter; a content number that names none starts nothing.
+    std::optional<LetterTurns> byLetter;
 };
 
 extern const ClimbRules verbClimb;
 extern const ClimbRules adjectiveClimb;
+extern const ClimbRules letterClimb;
 
 /// A clock climbs by jumping onto the one platform of three that shows the right kind of word. Two rows of platforms
 /// leapfrog each other while the scene scrolls down, and the last landing wins.
@@ -45,12 +57,14 @@ protected:
     };
 
     void start() override;
-    /// By default a right word and two nouns, any of which may come again.
+    /// By default the item's letter and two others, by `byLetter`; or else a right word and two nouns, any of which
+    /// may come again.
     virtual Turn deal();
-    /// What follows the last sentence of the instruction, if it has not been cut short.
-    virtual void afterInstruction() {}
-    /// What the clock shows on its face; nothing by default.
-    virtual std::string faceText() const { return {}; }
+    /// What follows the last sentence of the instruction, if it has not been cut short: by default the item's
+    /// letter, which a right tap does not cut short, if the climb is by letter.
+    virtual void afterInstruction();
+    /// What the clock shows on its face: by default the item's letter, if the climb is by letter.
+    virtual std::string faceText() const;
 
     const ClimbRules& rules;
     Track instrSndChan{scope};
@@ -81,7 +95,10 @@ private:
     Clip otherRow() const { return movie.child(climbing::clock::row, 2 - _currLevel % 2); }
     bool squarish() const { return W / H <= 1.5; }
 
+    Turn dealLetters();
+
     Clip player;
+    int letterAt = 0; ///< The item's letter, from 0, if the climb is by letter.
     int _currLevel = 0; ///< The landings so far.
     Hint hint{scope};
     Subscription jump;
