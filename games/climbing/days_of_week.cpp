@@ -9,8 +9,6 @@ namespace {
 namespace parts = climbing::weekdays;
 
 enum PlayerFrame { jumping = 3 };
-constexpr int days = 3;
-constexpr int firstDays = 5; ///< Monday to Friday, so that an ordering never runs past Sunday.
 
 const CrossingRules weekdayRules{
     .pack = parts::key,
@@ -20,7 +18,9 @@ const CrossingRules weekdayRules{
     .confetti = parts::confetti,
     .scenery = parts::scenery,
     .celebration = {.ground = ending::Dimmed{{.sized = true}}, .confetti = {.sized = true}}};
+/// Three days in a row, from Monday to Friday, so that an ordering never runs past Sunday.
 const RoundRules orderings{.rounds = 3,
+                           .standing = Standing{.height = 0.35, .at = {0.2, 0.3}},
                            .platforms = Platforms{.platform = parts::platform,
                                                   .tile = parts::tile,
                                                   .box = parts::dayBox,
@@ -28,25 +28,13 @@ const RoundRules orderings{.rounds = 3,
                                                   .height = 0.12,
                                                   .onto = {.time = 2s, .pose = jumping},
                                                   .ride = 2s,
-                                                  .slide = 3s}};
+                                                  .slide = 3s,
+                                                  .words = weekDays,
+                                                  .voices = weekDaysSndArr,
+                                                  .starts = 5}};
 
 } // namespace
 
 DaysOfWeekGame::DaysOfWeekGame(Stage& stage) : HopRounds(stage, weekdayRules, orderings) {}
-
-void DaysOfWeekGame::setUp()
-{
-    home = {0.2 * W, H - 0.3 * scalingheight(character, 0.35).height()};
-    character.moveTo(home);
-    layPlatforms();
-    deal();
-}
-
-void DaysOfWeekGame::deal()
-{
-    const int first = random.randomRange(0, firstDays - 1);
-    offerOrder({weekDays.begin() + first, weekDays.begin() + first + days},
-               {weekDaysSndArr.begin() + first, weekDaysSndArr.begin() + first + days});
-}
 
 } // namespace zunto

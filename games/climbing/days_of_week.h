@@ -10,10 +10,6 @@ namespace zunto {
 class DaysOfWeekGame : public HopRounds {
 public:
     explicit DaysOfWeekGame(Stage& stage);
-
-private:
-    void setUp() override;
-    void deal() override;
 };
 
 } // namespace zunto

@@ -5,9 +5,20 @@
 #include "games/kit/words/letters.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 namespace zunto {
+namespace {
+
+/// As many of the list as there are from `first`, up to `count`.
+std::vector<std::string_view> runOf(std::span<const std::string_view> list, std::size_t first, std::size_t count)
+{
+    const auto from = list.begin() + std::ptrdiff_t(std::min(first, list.size()));
+    return {from, from + std::ptrdiff_t(std::min(count, std::size_t(list.end() - from)))};
+}
+
+} // namespace
 
 void HopRounds::start()
 {
@@ -29,6 +40,77 @@ void HopRounds::start()
             if (roundRules.byLetter)
                 sounds.play(packVoice(letter));
         });
+}
+
+void HopRounds::setUp()
+{
+    if (const auto& stand = roundRules.standing) {
+        const double height = scalingheight(character, stand->height).height();
+        if (stand->bank.empty()) {
+            home = {stand->at.x * W, H - stand->at.y * height};
+        } else {
+            const Clip bank = scene[stand->bank];
+            const Point onBank = bank.position() + Point{stand->at.x * bank.width(), stand->at.y * bank.height()};
+            home = character.parent().fromRoot(scene.toRoot(onBank));
+        }
+        character.moveTo(home);
+    }
+    if (roundRules.platforms)
+        layPlatforms();
+    if (roundRules.letterRows)
+        layLetters();
+    deal();
+}
+
+void HopRounds::deal()
+{
+    if (const auto& row = roundRules.gap) {
+        const int missing = random.randomRange(1, row->stones);
+        std::vector<int> run(std::size_t(row->stones));
+        std::iota(run.begin(), run.end(), random.randomRange(1, row->pictures - row->stones + 1));
+        return dealGap(missing, std::move(run));
+    }
+    if (const auto& rows = roundRules.platforms) {
+        const auto first = std::size_t(random.randomRange(0, rows->starts - 1));
+        return offerOrder(runOf(rows->words, first, tiles().size()), runOf(rows->voices, first, tiles().size()));
+    }
+    if (const auto& rows = roundRules.letterRows) {
+        if (round >= rows->rows)
+            return;
+        std::vector<Clip> stones;
+        for (int column = 1; column <= rows->columns; ++column)
+            stones.push_back(scene[rows->stone(column, round + 1)]);
+        const Clip right = stones.at(std::size_t(rightColumns.at(std::size_t(round)) - 1));
+        offerHops(std::move(stones), [right](const Clip& stone) { return stone == right; });
+    }
+}
+
+void HopRounds::layLetters()
+{
+    const LetterRows& rows = *roundRules.letterRows;
+    std::vector<int> others;
+    std::ranges::copy_if(std::views::iota(rows.firstDecoy, rows.lastDecoy + 1), std::back_inserter(others),
+                         [this](int at) { return at != letterAt; });
+    std::vector<std::vector<int>> pools;
+    for (int row = 0; row < rows.rows; ++row)
+        pools.push_back(shuffled(random, others));
+    rightColumns.resize(std::size_t(rows.columns));
+    std::iota(rightColumns.begin(), rightColumns.end(), 1);
+    random.ShuffleArray(rightColumns);
+    for (std::size_t row = 0; row < pools.size(); ++row) {
+        std::vector<int> columns{rightColumns.at(row)};
+        std::ranges::copy_if(rightColumns, std::back_inserter(columns), [&](int at) { return at != columns[0]; });
+        std::vector<int> letters{letterAt};
+        for (const int at : row < rows.decoysAt.size() ? rows.decoysAt[row] : std::vector<int>{})
+            if (at >= 1 && std::size_t(at) <= pools[row].size())
+                letters.push_back(pools[row][std::size_t(at - 1)]);
+        for (std::size_t k = 0; k < columns.size() && k < letters.size(); ++k)
+            scene[rows.stone(columns[k], int(row) + 1)]
+                .field(rows.field)
+                .setText(std::string{alphabetLetters[std::size_t(letters[k])]});
+    }
+    if (!rows.line.empty())
+        scene.field(rows.line).setText(std::string{rows.lineText} + letter);
 }
 
 void HopRounds::summit()

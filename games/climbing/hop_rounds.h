@@ -4,6 +4,7 @@
 #include "games/kit/dragging.h"
 
 #include <array>
+#include <span>
 
 namespace zunto {
 
@@ -37,6 +38,37 @@ struct Platforms {
     Hop onto; ///< From the ground to the first tile, and back down to his home after the last ordering.
     Duration ride; ///< Off to the left.
     Duration slide; ///< Of the next platform, in to 0.6 of the screen's width.
+    /// What each ordering deals by default: a run of as many words as a platform has tiles, from one of the first
+    /// `starts` of the list, with their voices of the pack, which are in the same order.
+    std::span<const std::string_view> words;
+    std::span<const std::string_view> voices;
+    int starts = 1;
+};
+
+/// Rows of stones across the water, one a round from the near side, each stone with a letter in its field: one of
+/// each row shows the item's letter, and he holds on it; the others show decoys, on which he falls in. The right
+/// stones of the rows stand in different columns, each row's decoys in the columns left.
+struct LetterRows {
+    std::string (*stone)(int column, int row); ///< The name of a stone of the scene, counting both from 1.
+    int columns;
+    int rows; ///< No more than the columns.
+    std::string_view field;
+    /// Where each row's decoys stand in a shuffled pool of the letters from `firstDecoy` to `lastDecoy` of the
+    /// alphabet other than the item's, counting the letters from 0 and the places from 1; a pool for each row.
+    std::vector<std::vector<int>> decoysAt;
+    int firstDecoy = 1;
+    int lastDecoy = 24;
+    std::string_view line; ///< A field of the scene that shows `lineText` and the letter, if any.
+    std::string_view lineText;
+};
+
+/// Where the character stands at the start, which is his home.
+struct Standing {
+    double height; ///< His, of the screen's.
+    /// A child of the scene: `at` is then a share of its width and height from its origin. Without one, `at` is a
+    /// share of the screen's width from the left edge and of his own height above the bottom.
+    std::string_view bank;
+    Point at;
 };
 
 /// How the scene moves on between two rounds: it slides off to the left with a stretch of scenery, a movie child that
@@ -60,25 +92,33 @@ struct RoundRules {
     /// After the last round he hops on to the goal, a child of the scene, and its picture of this name goes.
     std::string_view goal;
     std::string_view goalTaken;
+    std::optional<Standing> standing; ///< Where the movie has him, if not given.
     std::optional<Pan> pan;
     std::optional<GapRow> gap; ///< The rounds are crossings of a row of stones with a gap; see `dealGap`.
     std::optional<Platforms> platforms; ///< The rounds are orderings on platforms; see `offerOrder`.
+    std::optional<LetterRows> letterRows; ///< The rounds are hops onto the item's letter, a row a round.
 };
 
 /// Rounds of a crossing: the game deals a round, the child chooses by a tap, on which the character hops onto the
 /// choice, by dragging a stone into a gap, or by putting words in order, and each round won leads on to the next or,
-/// after the last, to the summit.
+/// after the last, to the summit. A game whose rounds are all in its rules is a row of them; one that deals its own
+/// overrides `deal`, and `setUp` for a scene of its own.
 class HopRounds : public Crossing {
-protected:
+public:
     HopRounds(Stage& stage, const CrossingRules& crossing, const RoundRules& rules)
         : Crossing(stage, crossing), roundRules(rules)
     {
     }
 
+protected:
     /// The item's letter, if the crossing is by letter; the crossing with the game's own set-up; the instruction.
     void start() override;
-    /// Deals round `round`.
-    virtual void deal() = 0;
+    /// By default he takes his stand, the platforms are laid, the letters put on the stones, and the first round is
+    /// dealt.
+    void setUp() override;
+    /// Deals round `round`. By default a gap in a run of pictures, with the missing one drawn; an ordering of a run
+    /// of words; or the row of letter stones in front of him.
+    virtual void deal();
     /// The round has been won: on to the next round, or to the summit after the last.
     void won();
     /// Between two rounds; by default the pan, if there is one, after which the gap is offered; or else the next
@@ -122,6 +162,9 @@ protected:
     /// as the platform has slid in, and rides it off; that wins the round.
     void offerOrder(std::vector<std::string_view> words, std::vector<std::string_view> voices);
 
+    /// The item's letter on one stone of each row, and decoys on the others; and the line that names it.
+    void layLetters();
+
     /// Where the clips stand, from left to right, raising the character above them.
     std::vector<Point> leftToRight(const std::vector<Clip>& clips);
 
@@ -163,6 +206,9 @@ private:
     const RoundRules& roundRules;
     std::vector<Clip> choicesOffered;
     std::vector<std::pair<Clip, Point>> gapPieces; ///< With their homes.
+    /// The columns of the right stones of the rows, then of the rest: each row's decoys take the other columns in
+    /// this order.
+    std::vector<int> rightColumns;
     Clip missingStone;
     int missingPicture = 0;
     int missingAt = 1;

@@ -2,8 +2,6 @@
 
 #include "games/climbing/hop_rounds.h"
 
-#include <array>
-
 namespace zunto {
 
 /// A monkey crosses a river by two rows of three stones, each of which shows a letter. He holds on the stone of the
@@ -11,12 +9,6 @@ namespace zunto {
 class MonkeyJump : public HopRounds {
 public:
     explicit MonkeyJump(Stage& stage);
-
-private:
-    void setUp() override;
-    void deal() override;
-
-    std::array<int, 3> optionArr{1, 2, 3}; ///< The columns of the right stones of rows 1 and 2, then the other.
 };
 
 } // namespace zunto

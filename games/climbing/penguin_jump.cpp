@@ -21,12 +21,13 @@ const CrossingRules penguinRules{
     .finale = {.frame = final},
     .confetti = parts::confetti,
     .celebration = {.confetti = {.sized = true, .raised = true}}};
-/// Four drops into a gap, right or wrong, and the next arrival ends the game.
+/// Four drops into a gap, right or wrong, and the next arrival ends the game; each gap is in three months in a row.
 /// Only once the scene has come to rest after a pan can a stone be taken: a crossing in mid-pan would hop to where
 /// the stones no longer are.
 const RoundRules penguinRounds{.rounds = 4,
                                .triesCount = true,
                                .missSound = "Sfx/SfxComputerError3",
+                               .standing = Standing{.height = 0.4, .bank = parts::nearBank, .at = {0.7, 0.5}},
                                .pan = Pan{.stretch = parts::between, .speed = 0.02, .follow = 0.5, .pose = across},
                                .gap = GapRow{.stone = parts::stone,
                                              .stones = parts::stones,
@@ -43,21 +44,5 @@ const RoundRules penguinRounds{.rounds = 4,
 } // namespace
 
 penguineJump::penguineJump(Stage& stage) : HopRounds(stage, penguinRules, penguinRounds) {}
-
-void penguineJump::setUp()
-{
-    deal();
-    const Clip rest1 = scene[parts::nearBank];
-    home = scene.toRoot(rest1.position() + Point{0.7 * rest1.width(), 0.5 * rest1.height()});
-    scalingheight(character, 0.4).moveTo(home);
-}
-
-/// Three months in a row on the stones, one of them missing.
-void penguineJump::deal()
-{
-    const int missing = random.randomRange(1, parts::stones);
-    const int first = random.randomRange(1, parts::pictures - 2);
-    dealGap(missing, {first, first + 1, first + 2});
-}
 
 } // namespace zunto

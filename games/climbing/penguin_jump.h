@@ -10,10 +10,6 @@ namespace zunto {
 class penguineJump : public HopRounds {
 public:
     explicit penguineJump(Stage& stage);
-
-private:
-    void setUp() override;
-    void deal() override;
 };
 
 } // namespace zunto
