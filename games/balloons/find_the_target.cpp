@@ -4,6 +4,8 @@
 #include "games/kit/draws.h"
 #include "games/kit/words/letters.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -22,6 +24,17 @@ std::optional<std::string> letterVoiceOf(ContentKey key)
     if (const auto letter = key.row(alphabetLetters))
         return std::string{*letter} + "_Voxa";
     return std::nullopt;
+}
+
+std::vector<int> letterPool(int first, int last, bool halfEnds)
+{
+    std::vector<int> letters;
+    for (int letter = first; letter <= last; ++letter) {
+        letters.push_back(letter);
+        if (halfEnds && letter != first && letter != last)
+            letters.push_back(letter);
+    }
+    return letters;
 }
 
 std::vector<int> dealWithFreeDecoys(Random& random, int slots, int target, int rights, std::span<const int> decoys)
@@ -84,8 +97,26 @@ void FindTheTarget::start()
 {
     if (!open())
         return;
+    if (rules.frame > 0)
+        movie.gotoAndStop(rules.frame);
+    if (rules.backdrop)
+        scene = fitCentred(movie[rules.backdrop], 1.01);
+    const Clip holder = scene ? scene : movie;
+    if (rules.confettiInScene)
+        confetti = holder[balloons::confetti];
+    if (rules.watcher.name)
+        character = holder[rules.watcher.name];
+    if (rules.cover)
+        cover = holder[rules.cover].hide();
+    if (rules.wrongMark)
+        movie[rules.wrongMark].hide();
+    if (rules.burst && rules.burstHeight)
+        placing(scalingheight(movie[rules.burst].gotoAndStop(1), *rules.burstHeight), W / 2, H / 2).hide();
     if (rules.backInCorner)
         cornerBackButton();
+    // The sound is cut at once by the tear-down that follows; the handler goes with the scope.
+    if (rules.backSound)
+        scope.onTap(buttons().back(), [this, sound = commonSound(rules.backSound)] { sounds.play(sound); });
     setUp();
     if (const Clip shown = confetti ? confetti : movie.find(balloons::confetti))
         ending.hide(shown);
@@ -140,6 +171,45 @@ std::string FindTheTarget::letterText(int shown) const
     return std::string{alphabetLetters.at(std::size_t(shown))};
 }
 
+std::vector<int> FindTheTarget::dealLetters(int slots)
+{
+    const LetterDeal& deal = rules.deal;
+    const std::vector<int> pool = letterPool(deal.first, deal.last, deal.halfEnds);
+    if (!deal.distinct)
+        return dealWithFreeDecoys(random, slots, target, deal.rights, pool);
+    const int decoys = random.randomRange(deal.distinct->first, deal.distinct->second);
+    return dealWithDistinctDecoys(random, target, slots - decoys, decoys, pool);
+}
+
+void FindTheTarget::ask(const Clip& holder) const
+{
+    holder.field(rules.questionField).setText(fmt::format(fmt::runtime(rules.question), letterText(target)));
+}
+
+void FindTheTarget::enter(Action then)
+{
+    character.gotoAndStop(rules.watcher.intro);
+    timelines.playOnce(character[rules.watcher.intro], [this, then = std::move(then)] {
+        character.gotoAndStop(1);
+        then();
+    });
+}
+
+void FindTheTarget::standInRow(std::span<const Clip> row, std::span<const int> heights,
+                               const std::function<Clip(const Clip&)>& area, const Clip& clear)
+{
+    const int n = int(row.size());
+    for (int i = 0; i < n; ++i) {
+        const Clip& piece = row[std::size_t(i)];
+        piece.setX(W - W * (i + 1) / (n + 1));
+        const auto clears = [&](int tenths) {
+            piece.setY(H * tenths / 10);
+            return i == 0 || (!area(piece).overlaps(area(row[std::size_t(i - 1)])) && !area(piece).overlaps(clear));
+        };
+        piece.setY(H * drawWhere(random, heights, clears).value_or(random.pick(heights)) / 10);
+    }
+}
+
 void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, Clip onto, std::optional<int> finds)
 {
     pieces = std::move(offered);
@@ -191,6 +261,11 @@ bool FindTheTarget::answer(std::size_t k, Point at)
     if (!hunt.isRight(carries[k])) {
         if (rules.miss)
             missed = sounds.play(commonSound(rules.miss));
+        if (rules.wrongMark)
+            timelines.burst(scalingheight(movie[rules.wrongMark], rules.wrongMarkHeight).raise(), movie.fromRoot(at));
+        react(rules.watcher.sulking);
+        if (rules.flash)
+            flashWrong(piece);
         miss(piece, at);
         return false;
     }
@@ -201,6 +276,7 @@ bool FindTheTarget::answer(std::size_t k, Point at)
     if (rules.spoken)
         sounds.play(letterVoice());
     hunt.found();
+    react(rules.watcher.pleased);
     if (rules.gesture == Gesture::Drag && hunt.left() == 0) {
         for (const Clip& each : pieces)
             dragging.withdraw(each);
@@ -211,6 +287,45 @@ bool FindTheTarget::answer(std::size_t k, Point at)
             hunt.settled();
     });
     return true;
+}
+
+void FindTheTarget::react(const Mood& mood)
+{
+    if (!character || !mood.label || (!mood.again && character.label() == mood.label))
+        return;
+    character.gotoAndStop(mood.label);
+    if (mood.sound)
+        sounds.play(commonSound(mood.sound));
+    std::vector<Cue> cues;
+    if (mood.cue)
+        cues.push_back({mood.cue, commonSound(mood.cueSound)});
+    if (mood.covers)
+        cover.show();
+    timelines.playOnce(character[mood.label], std::move(cues), [this, covers = mood.covers] {
+        character.gotoAndStop(1);
+        if (covers && !hunt.over())
+            cover.hide();
+    });
+}
+
+/// Red, clear, red again and clear: each flash runs to its end, whatever answers come in between, and a clear clears
+/// every piece answered wrongly so far.
+void FindTheTarget::flashWrong(const Clip& piece)
+{
+    if (std::ranges::find(flashed, piece) == flashed.end())
+        flashed.push_back(piece);
+    const auto clear = [this] {
+        for (const Clip& wrong : flashed)
+            tinted(wrong).setTint({});
+    };
+    tinted(piece).setTint(*rules.flash);
+    scope.after(100ms, [this, clear] {
+        clear();
+        scope.after(200ms, [this, clear] {
+            tinted(flashed.back()).setTint(*rules.flash);
+            scope.after(200ms, clear);
+        });
+    });
 }
 
 void FindTheTarget::playShared(const Clip& clip, Action done, Action after)
@@ -257,6 +372,8 @@ void FindTheTarget::celebrate()
         paintingAhead.cancel();
         std::exchange(putAway, {})();
     }
+    if (cover)
+        cover.show();
     if (!rules.praise.empty())
         sounds.play(drawPraise(rules.praise));
     ending.confetitycode(confetti ? confetti : movie[balloons::confetti], rules.confetti);

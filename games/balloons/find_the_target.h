@@ -61,6 +61,40 @@ enum class Gesture {
     Drag, ///< Onto the goal; let go elsewhere it goes back, and counts for nothing.
 };
 
+/// A mood of the game's character: the frame of that label, and the clip of the same name on it, which plays once.
+struct Mood {
+    const char* label = nullptr; ///< None for a character that does not show this mood.
+    const char* sound = nullptr; ///< A common sound as it begins.
+    /// A common sound at a label of the mood's clip.
+    const char* cue = nullptr;
+    const char* cueSound = nullptr;
+    bool again = true; ///< Whether it starts over when it comes while it shows; otherwise it plays out.
+    bool covers = false; ///< Whether the game's cover lies over the pieces while it plays.
+};
+
+/// The character that watches the child, such as a fish.
+struct Watcher {
+    const char* name = nullptr; ///< In the scene, or else the root; none for no character.
+    const char* intro = nullptr; ///< Its mood of coming in, which plays before the pieces are offered (`enter`).
+    Mood pleased; ///< At each right find.
+    Mood sulking; ///< At each wrong one.
+};
+
+/// The letters, counted from 0, that a deal draws its decoys from: those from `first` to `last`, each as often as
+/// another, or with the two ends half as often, as when a draw between them is rounded.
+std::vector<int> letterPool(int first, int last, bool halfEnds = false);
+
+/// How the letters are dealt to the pieces (`dealLetters`).
+struct LetterDeal {
+    int rights = 0; ///< So many pieces, at places drawn among all, carry the target, and each other a free decoy.
+    /// Otherwise the decoys are so many, drawn between these two, and the rights the rest; the decoys then differ from
+    /// each other and from the target.
+    std::optional<std::pair<int, int>> distinct = {};
+    int first = 0; ///< The decoys' pool, as `letterPool` has it.
+    int last = 25;
+    bool halfEnds = false;
+};
+
 /// The rules of one game of finding the target among decoys.
 struct HuntRules {
     std::string_view pack;
@@ -87,15 +121,40 @@ struct HuntRules {
     /// A clip of the movie's root that plays where each piece pops and then hides (`burstAt`); none for a game whose
     /// pops are its own.
     const char* burst = nullptr;
+    std::optional<double> burstHeight = {}; ///< The burst's height, a part of the screen's; with none, as it is.
+
+    /// The root's frame for play; 0 leaves it where it is.
+    int frame = 0;
+    /// A child of the root that is fitted to cover the screen at the start, and becomes the game's `scene`.
+    const char* backdrop = nullptr;
+    bool confettiInScene = false; ///< The confetti is the scene's, and not the root's.
+    const char* backSound = nullptr; ///< A common sound that the host's back button makes.
+    /// The text of the question, with "{}" for the target's letter, and the name of its field in the clip that the
+    /// game gives `ask`.
+    const char* question = nullptr;
+    const char* questionField = nullptr;
+    /// A clip of the root, hidden at the start, a mark so high a part of the screen, that bursts where a wrong answer
+    /// falls.
+    const char* wrongMark = nullptr;
+    double wrongMarkHeight = 0.15;
+    /// A wrong piece flashes in this tint, clears, flashes again and clears (`tinted` says which part of it).
+    std::optional<Tint> flash = {};
+    Watcher watcher = {};
+    /// A child of the scene, or else the root, that lies over the pieces while a mood that covers them plays, and
+    /// from the ending on; hidden at the start.
+    const char* cover = nullptr;
+    LetterDeal deal = {};
 };
 
 /// A game in which the child finds every piece that carries the target, which the content number picks. Each right
 /// find is heard, pops and counts, and a wrong one is refused; the round ends once, after the last pop has played,
 /// with the praise and the confetti.
 class FindTheTarget : public Game {
-protected:
+public:
+    /// A sibling that needs nothing more than its rules inherits this, and is registered with them.
     FindTheTarget(Stage& stage, HuntRules rules);
 
+protected:
     /// Reads the target and starts the music and the ask, puts the back button where the rules have it, lets the game
     /// set itself up, and puts the confetti out of sight. Nothing starts for a number that picks none of the targets.
     void start() final;
@@ -118,6 +177,17 @@ protected:
     void riseFromBelow(std::span<const Clip> rising, Duration length, Action then);
     Location letterVoice() const;
     std::string letterText(int shown) const;
+    /// The letters of the rules' deal, for so many pieces.
+    std::vector<int> dealLetters(int slots);
+    /// Writes the rules' question about the target into its field of `holder`.
+    void ask(const Clip& holder) const;
+    /// Plays the character's coming in, and then `then`.
+    void enter(Action then);
+    /// Stands the pieces from right to left across the screen, at even steps. Each stands at one of `heights`, in
+    /// tenths of the screen, drawn among those at which its `area` clears the one before and `clear`; at any of them
+    /// if none does.
+    void standInRow(std::span<const Clip> row, std::span<const int> heights,
+                    const std::function<Clip(const Clip&)>& area, const Clip& clear);
 
     /// A right find: its pop plays, and `done` runs when it is over. By default the piece goes, and the rules' burst
     /// plays where it was.
@@ -127,10 +197,15 @@ protected:
     /// A piece that is dragged has been picked up.
     virtual void pickedUp(const Clip& /*piece*/) {}
     virtual void celebrate();
+    /// The part of a piece that the rules' flash tints: by default the piece.
+    virtual Clip tinted(const Clip& piece) const { return piece; }
 
     const HuntRules rules;
     int target = 0; ///< From 0.
-    Clip confetti; ///< Where the game puts it; otherwise the movie's own.
+    Clip confetti; ///< Where the game puts it; otherwise the movie's own, or the scene's.
+    Clip scene; ///< The rules' backdrop.
+    Clip character; ///< The watcher of the rules.
+    Clip cover; ///< Of the rules.
     Hint hint{scope}; ///< Whatever the game shows through it goes at the child's first answer.
     std::vector<Clip> pieces;
     std::vector<int> carries; ///< The target of each piece.
@@ -142,8 +217,11 @@ private:
     bool open();
     void readyDimmer();
     bool answer(std::size_t piece, Point at);
+    void react(const Mood& mood);
+    void flashWrong(const Clip& piece);
 
     Clip goal;
+    std::vector<Clip> flashed; ///< The pieces answered wrongly so far.
     Action sharedDone;
     Subscription sharedRun;
     Dragging dragging{scope};

@@ -9,20 +9,13 @@ namespace zunto {
 /// flashes red and the fish sulks.
 class FishBubbles : public FindTheTarget {
 public:
-    explicit FishBubbles(Stage& stage);
+    using FindTheTarget::FindTheTarget;
 
 private:
     void setUp() override;
     void deal();
     void pop(const Clip& bubble, Action done) override;
-    void miss(const Clip& bubble, Point at) override;
-    void celebrate() override;
-    void flash(const Clip& bubble, bool red) const;
-
-    Clip mainAct;
-    Clip fish;
-    std::vector<Clip> groups; ///< Of each bubble.
-    std::vector<Clip> wrnArray; ///< The bubbles tapped wrongly so far.
+    Clip tinted(const Clip& bubble) const override;
 };
 
 } // namespace zunto

@@ -8,11 +8,10 @@ namespace zunto {
 /// presses every balloon that carries it; each bursts and the letter is spoken. Any other balloon earns a mark.
 class PopTheCorrectLetter : public FindTheTarget {
 public:
-    explicit PopTheCorrectLetter(Stage& stage);
+    using FindTheTarget::FindTheTarget;
 
 private:
     void setUp() override;
-    void deal();
     void miss(const Clip& balloon, Point at) override;
 };
 
