@@ -2,13 +2,11 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/parts_of_speech.h"
-#include "games/puzzles/building_demolition.h"
 #include "games/puzzles/column_labeling_adjective_game.h"
 #include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/household_puzzles.h"
 #include "games/puzzles/picture_dictionary.h"
-#include "games/puzzles/pirate_verb_game.h"
 #include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/sort_adjective_game.h"
 #include "games/puzzles/word_card_game.h"
@@ -43,6 +41,70 @@ CardText innerText()
     return [](const Clip& card) { return card[puzzles::nounTargets::inner].field(puzzles::cardGames::text); };
 }
 
+using namespace puzzles;
+
+/// Four verbs and four adjectives a round go into their chests while a pirate cheers or frowns; a card over both
+/// chests goes into the verbs'. The back button keeps the host's place, and the round's victory plays on by itself.
+WordCardRules chestRules()
+{
+    using namespace chests;
+    return {.key = key,
+            .instruction = instruction,
+            .right = verbWordList,
+            .wrong = adjectiveWordList,
+            .distinct = true, // "short" stands twice in the list.
+            .rightCount = perKind,
+            .text = [](const Clip& card) { return card.field(word); },
+            .fitted = {scene, victory},
+            .fitHeight = 1.01,
+            .cornerBack = false,
+            .victory = victory,
+            .victoryRewound = false,
+            .chime = true,
+            .confetti = confetti,
+            .celebration = {.confetti = {.sized = true, .raised = true}},
+            .cards = scene,
+            .named = {{"whole/d1", 1, verbWordList}, {"whole/d2", 2, adjectiveWordList}},
+            .burst = star,
+            .filled = Filled::AsItIs,
+            .perRound = cards,
+            .clicks = false,
+            .silentAway = true,
+            .character = "whole/pirate",
+            .cheer = {.frame = 2, .child = right},
+            .frown = {.frame = 3, .child = wrong},
+            .wonAfterCheer = true};
+}
+
+/// The nouns that stand on the building are never on a card.
+constexpr auto cardNouns = without<demolition::firstOnBuilding, demolition::onBuilding>(nounWordList);
+
+/// The one noun among the palette's cards is dropped on the building, which falls in a cloud of dust with the noun
+/// that was dropped and its own.
+WordCardRules demolitionRules()
+{
+    using namespace demolition;
+    return {.key = key,
+            .instruction = instruction,
+            .right = cardNouns,
+            .wrong = WrongWordsArray,
+            .rightCount = 1,
+            .raiseParent = true,
+            .fitted = {scene},
+            .stage = scene,
+            .victory = victory,
+            .chime = true,
+            .cards = palette,
+            .targets = building,
+            .sign = {.path = "Building/Obj", .words = WordList{nounWordList}.subspan(firstOnBuilding, onBuilding)},
+            .closing = {.holder = building,
+                        .clip = demolished,
+                        .placedWord = dropped,
+                        .signWord = fallen,
+                        .cues = {{blastFrame, blast}}},
+            .withdrawnWhenComplete = true};
+}
+
 } // namespace
 
 void addPuzzleDrivers(DriverRegistry& registry)
@@ -51,9 +113,9 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<FruityPuzzles>(puzzles::eggs::fruity::key);
     registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
     registry.add<puzzlesThingsAroundYou>(puzzles::things::key);
-    registry.add<PirateVerbGame>(puzzles::chests::key);
+    registry.add<WordCardGame>(puzzles::chests::key, chestRules());
     registry.add<ScubaBear>(puzzles::scuba::key);
-    registry.add<BuildingDemolitonGame>(puzzles::demolition::key);
+    registry.add<WordCardGame>(puzzles::demolition::key, demolitionRules());
     registry.add<TrainDragDropVerb>(puzzles::train::verbKey);
     registry.add<trainDragDrop>(puzzles::train::nounKey);
     registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);

@@ -39,6 +39,10 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                         },
                     .onMiss = [this](const Clip&, const CardTarget* target) { missed(target); }})
 {
+    for (const std::string_view word : rules.wrong) {
+        if (!rules.distinct || std::ranges::find(wrongWords, word) == wrongWords.end())
+            wrongWords.push_back(word);
+    }
 }
 
 Clip WordCardGame::at(std::string_view path) const
@@ -80,6 +84,12 @@ void WordCardGame::startGame()
 
 void WordCardGame::dealRound()
 {
+    if (!rules.closing.holder.empty())
+        at(rules.closing.holder).gotoAndStop(1);
+    if (!rules.sign.path.empty() && !rules.sign.words.empty()) {
+        signWord = rules.sign.words[std::size_t(random.randomRange(0, int(rules.sign.words.size()) - 1))];
+        at(rules.sign.path).field(cardGames::text).setText(signWord);
+    }
     cards = at(rules.cards).childrenContaining(cardGames::card);
     for (const Clip& card : cards)
         card.gotoAndStop(rules.randomLooks ? random.randomRange(1, card.frameCount()) : 1).show();
@@ -92,7 +102,7 @@ void WordCardGame::dealRound()
 
 void WordCardGame::deal(const std::vector<Clip>& roundCards)
 {
-    dealCards(random, roundCards, rules.right, rules.rightCount, rules.wrong, rules.text);
+    dealCards(random, roundCards, rules.right, rules.rightCount, wrongWords, rules.text);
 }
 
 void WordCardGame::bringCards()
@@ -125,6 +135,14 @@ void WordCardGame::takeCardsAway()
 std::vector<CardTarget> WordCardGame::targetsOfRound()
 {
     std::vector<CardTarget> targets;
+    for (const NamedTarget& each : rules.named)
+        targets.push_back({at(each.path).gotoAndStop(each.frame), oneOf(each.takes)});
+    for (const CardTarget& each : targets) {
+        if (!rules.burst.empty())
+            each.clip[rules.burst].gotoAndStop(1).hide();
+    }
+    if (!rules.named.empty())
+        return targets;
     for (const Clip& each : at(rules.targets).childrenContaining(cardGames::targetMark)) {
         each.gotoAndStop(1).setVisible(!rules.targetsHidden);
         targets.push_back({each, oneOf(rules.right)});
@@ -135,6 +153,9 @@ std::vector<CardTarget> WordCardGame::targetsOfRound()
 void WordCardGame::filled(const Clip& card, const CardTarget& target, const std::string& word)
 {
     const Clip slot = target.clip;
+    lastWord = word;
+    if (!rules.burst.empty())
+        timelines.playAndHide(slot[rules.burst]);
     if (rules.filled == Filled::Written)
         slot.gotoAndStop(2).field(cardGames::text).setText(word);
     else if (rules.filled == Filled::InTheCardsLook)
@@ -169,7 +190,28 @@ void WordCardGame::roundComplete()
         round.withdrawAll();
     if (const Clip finale = roundFinale())
         timelines.playAndHide(finale);
-    roundWon();
+    if (rules.closing.holder.empty())
+        roundWon();
+    else
+        playClosing();
+}
+
+void WordCardGame::playClosing()
+{
+    const ClosingClip& closing = rules.closing;
+    const Clip holder = at(closing.holder).gotoAndStop(closing.clip);
+    const Clip playing = holder[closing.clip];
+    if (!closing.placedWord.empty())
+        playing[closing.placedWord].field(cardGames::text).setText(lastWord);
+    if (!closing.signWord.empty())
+        playing[closing.signWord].field(cardGames::text).setText(signWord);
+    playing.gotoAndPlay(1);
+    for (const auto& [frame, sound] : closing.cues)
+        timelines.atFrame(playing, frame, [this, sound] { sounds.play(packSound(sound)); });
+    timelines.atFrame(playing, playing.frameCount() - 1, [this, playing] {
+        playing.gotoAndStop(playing.frameCount());
+        roundWon();
+    });
 }
 
 void WordCardGame::missed(const CardTarget* target)

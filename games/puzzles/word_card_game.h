@@ -13,6 +13,30 @@ enum class Filled {
     AsItIs, ///< Nothing changes: the game shows the fill.
 };
 
+/// A target that the rules name, in place of the children of `WordCardRules::targets`.
+struct NamedTarget {
+    std::string_view path; ///< From the stage.
+    int frame = 1; ///< The frame that it rests on through the visit.
+    WordList takes;
+};
+
+/// A word drawn afresh each round from a list, and shown beside the cards on the text field "txt" of `path`.
+struct Sign {
+    std::string_view path; ///< From the stage; empty if there is none.
+    WordList words;
+};
+
+/// What the last card of a round sets off before the victory clip. The holder goes to its frame labelled `clip`,
+/// where the child of that name plays from its first frame; as it reaches its next-to-last frame it is held on its
+/// last, and the round is won.
+struct ClosingClip {
+    std::string_view holder; ///< From the stage; empty if there is none. It rests on frame 1 as a round is dealt.
+    std::string_view clip;
+    std::string_view placedWord; ///< Its child whose field "txt" shows the last word placed; empty if none.
+    std::string_view signWord; ///< Its child whose field "txt" shows the sign's word; empty if none.
+    std::vector<std::pair<int, std::string_view>> cues; ///< Sounds of the pack, each at its frame.
+};
+
 /// What makes one of these games differ from another. A place is a path of child names joined by "/", from the
 /// movie root for `fitted` and `stage`, and from the stage for the rest; an empty path is where it starts.
 struct WordCardRules {
@@ -20,6 +44,7 @@ struct WordCardRules {
     std::string_view instruction;
     WordList right; ///< The words that a target takes.
     WordList wrong; ///< The others, dealt to the cards beyond the right ones.
+    bool distinct = false; ///< A word that `wrong` holds more than once is dealt as if it held it once.
     int rightCount;
     bool raiseParent = false; ///< Picking a card up raises what holds it as well as the card among its siblings.
     CardText text = cardText; ///< Where a card shows its word.
@@ -38,6 +63,12 @@ struct WordCardRules {
     bool randomLooks = false; ///< Each round gives each card a frame at random, and otherwise its first.
     std::string_view targets; ///< Its children whose names hold "Target" take the right words, each one card.
     bool targetsHidden = false; ///< Until they are filled.
+    std::vector<NamedTarget> named; ///< When there are any, the targets are these, tried in this order.
+    /// A child of each target that waits hidden on its first frame, and plays once and hides as the target takes a
+    /// card. Empty if there is none.
+    std::string_view burst;
+    Sign sign;
+    ClosingClip closing;
     /// A copy of the cards that brings them in, until its frame `copyArrives`, and after a round takes those that
     /// are left away, each on its frame `copyClosed`. Its children bear the cards' names. Empty if there is none.
     std::string_view copy;
@@ -81,7 +112,8 @@ protected:
     virtual void released(const Clip& card) { (void)card; }
     /// The card has gone onto the target, and the card's word has been said.
     virtual void filled(const Clip& card, const CardTarget& target, const std::string& word);
-    /// Every card of the round is in. By default the rules' finale plays, if there is one, and the victory clip.
+    /// Every card of the round is in. By default the rules' finale plays, if there is one, and the closing clip to
+    /// its end, if there is one; then the victory clip.
     virtual void roundComplete();
     /// After the victory clip of a round but the last.
     virtual void nextRound() { startGame(); }
@@ -114,9 +146,13 @@ private:
     void bringCards();
     void takeCardsAway();
     void EndVictoryAnim();
+    void playClosing();
 
     Reactions reactions{scope};
     int placed = 0;
+    std::vector<std::string_view> wrongWords; ///< The rules' `wrong`, once each if they are `distinct`.
+    std::string lastWord; ///< The last that went onto a target.
+    std::string signWord;
 };
 
 } // namespace zunto
