@@ -1,28 +1,18 @@
 #pragma once
 
 #include "games/shooting/asteroid_shooter.h"
-#include "games/shooting/contract.h"
 
 namespace zunto {
 
-/// Asteroids come in pairs, one with a noun and one with a verb. The child shoots ten verbs.
+/// The first asteroids carry verbs and the others nouns, which come in pairs, a noun and then a verb in the other
+/// lane. A shot noun is marked for a moment and does not count; ten verbs win. The lanes lie below the banner.
 class RocketAstroidVerbGame : public AsteroidShooter {
 public:
-    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, shooting::verbs::key, 10) {}
+    explicit RocketAstroidVerbGame(Stage& stage) : AsteroidShooter(stage, verbAsteroids) {}
 
 private:
-    void start() override;
-    void playGame();
-    void getQuestion();
-    void onStnTimer();
-    void onClick(const Clip& asteroid) override;
-    void verbHit(const Clip& asteroid);
-    void restart();
-
-    int t = 1; ///< The lane of the last launch.
-    int tmp_count = 0; ///< Launches so far.
-    Subscription stn_timer;
-    Subscription secondOfPair;
+    bool setUp() override;
+    std::vector<double> lanes() const override;
 };
 
 } // namespace zunto

@@ -1,24 +1,20 @@
 #pragma once
 
 #include "games/shooting/asteroid_shooter.h"
-#include "games/shooting/contract.h"
 
 namespace zunto {
 
 /// Every asteroid shows the item's colour, which the banner asks for and each hit speaks. Five hits win.
 class ShootTheAsteroidColors : public AsteroidShooter {
 public:
-    explicit ShootTheAsteroidColors(Stage& stage) : AsteroidShooter(stage, shooting::colours::key, 5, 1.1) {}
+    explicit ShootTheAsteroidColors(Stage& stage) : AsteroidShooter(stage, colourAsteroids) {}
 
 private:
-    void start() override;
-    void getQuestion();
-    void getNumber(const Clip& asteroid) const;
-    void onClick(const Clip& asteroid) override;
+    bool setUp() override;
+    void dress(const Clip& asteroid) override;
+    void dressBurst(const Clip& asteroid, const std::string& word) override;
 
-    int frameStop = 0; ///< The colour, which is also the frame of its look.
-    std::string colour;
-    Subscription banner;
+    int colour = 0; ///< The content number, which is also the frame of the colour's look.
 };
 
 } // namespace zunto
