@@ -2,6 +2,7 @@
 
 #include "games/balloons/fish_bubbles.h"
 #include "games/balloons/fun_with_shape_balloons.h"
+#include "games/balloons/hatchery.h"
 #include "games/balloons/pop_and_run_animals.h"
 #include "games/balloons/pop_balloons_reveal_letter.h"
 #include "games/balloons/pop_the_animals.h"
@@ -9,9 +10,9 @@
 #include "games/balloons/pop_the_shapes_balloons.h"
 #include "games/balloons/pop_the_sight_words.h"
 #include "games/balloons/spelling_balloon.h"
-#include "games/balloons/surprise_eggs.h"
 #include "games/balloons/surprise_vehicles.h"
 #include "games/kit/driver_registry.h"
+#include "games/kit/words/letters.h"
 #include "games/kit/words/praise.h"
 
 namespace zunto {
@@ -66,6 +67,65 @@ const HuntRules fishBubbles{
     .deal = {.distinct = std::pair{2, 6}, .first = 1, .last = 23, .halfEnds = true},
 };
 
+/// The letter comes out of every egg, and the animal of the root's frame out of two rattling eggs.
+HuntRules eggHunt(bool letter)
+{
+    namespace eggs = balloons::eggs;
+    return {.pack = letter ? eggs::letters::key : eggs::animals::key,
+            .music = letter ? eggs::letters::music : eggs::animals::music,
+            .ask = eggs::instruction,
+            .targets = letter ? alphabetLetters.size() : eggs::animals::animals.size(),
+            .find = "other sounds/Crack1",
+            .spoken = false,
+            .miss = nullptr,
+            .confetti = {.ground = ending::DimmerAsItIs{{.sized = true, .raised = true}},
+                         .confetti = {.sized = true, .raised = true}},
+            .backInCorner = !letter,
+            .frame = letter ? 0 : frameOfContent,
+            .backdrop = eggs::field};
+}
+
+EggRules eggsOf(bool letter)
+{
+    namespace eggs = balloons::eggs;
+    EggRules rules{
+        .egg = eggs::egg, .arrow = eggs::arrow, .opening = eggs::egg, .holder = eggs::letter, .reveal = eggs::reveal};
+    if (letter) {
+        rules.hidden = eggs::letters::character;
+        rules.letterShown = true;
+        rules.halt = eggs::letters::halt;
+        rules.voiceFrame = eggs::letters::voiceFrame;
+    } else {
+        rules.shake = "other sounds/Egg Shake";
+        rules.shakeEvery = 2000ms;
+        rules.revealPlays = true;
+        rules.comesOut = eggs::animals::comesOut;
+        rules.chime = "Sfx/SfxWindChime4";
+    }
+    return rules;
+}
+
+const HuntRules vehicles{
+    .pack = balloons::vehicles::key,
+    .music = balloons::vehicles::music,
+    .targets = balloons::vehicles::words.size(),
+    .find = "other sounds/Crack1",
+    .spoken = false,
+    .miss = nullptr,
+    .confetti = {.ground = ending::DimmerAsItIs{{.sized = true}}, .confetti = {.sized = true, .raised = true}},
+    .backdrop = balloons::background,
+};
+
+const EggRules vehicleEgg{
+    .cracks = int(balloons::vehicles::rattles.size()),
+    .shake = "other sounds/Egg Shake",
+    .rattles = {balloons::vehicles::rattles.begin(), balloons::vehicles::rattles.end()},
+    .rattleCue = balloons::vehicles::noise,
+    .landsOn = balloons::vehicles::waiting,
+    .knockFrame = balloons::vehicles::knockFrame,
+    .knock = "Sfx/SfxWoodenHit7",
+};
+
 } // namespace
 
 void addBalloonDrivers(DriverRegistry& registry)
@@ -75,9 +135,9 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<PopTheAnimals>(balloons::animals::key);
     registry.add<PopTheCorrectLetter>(balloons::correctLetter::key, correctLetter);
     registry.add<FishBubbles>(balloons::fishBubbles::key, fishBubbles);
-    registry.add<SurpriseEggs>(balloons::eggs::letters::key, Surprise::Letter);
-    registry.add<SurpriseEggs>(balloons::eggs::animals::key, Surprise::Animal);
-    registry.add<SurpriseVehicles>(balloons::vehicles::key);
+    registry.add<Hatchery>(balloons::eggs::letters::key, eggHunt(true), eggsOf(true));
+    registry.add<Hatchery>(balloons::eggs::animals::key, eggHunt(false), eggsOf(false));
+    registry.add<SurpriseVehicles>(balloons::vehicles::key, vehicles, vehicleEgg);
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key);
     registry.add<FunWithShapeBalloons>(balloons::funShapes::key);
     registry.add<PopAndRunAnimals>(balloons::popAndRun::key);

@@ -97,8 +97,8 @@ void FindTheTarget::start()
 {
     if (!open())
         return;
-    if (rules.frame > 0)
-        movie.gotoAndStop(rules.frame);
+    if (rules.frame != 0)
+        movie.gotoAndStop(rules.frame == frameOfContent ? content.number() : rules.frame);
     if (rules.backdrop)
         scene = fitCentred(movie[rules.backdrop], 1.01);
     const Clip holder = scene ? scene : movie;

@@ -95,6 +95,8 @@ struct LetterDeal {
     bool halfEnds = false;
 };
 
+inline constexpr int frameOfContent = -1;
+
 /// The rules of one game of finding the target among decoys.
 struct HuntRules {
     std::string_view pack;
@@ -123,7 +125,7 @@ struct HuntRules {
     const char* burst = nullptr;
     std::optional<double> burstHeight = {}; ///< The burst's height, a part of the screen's; with none, as it is.
 
-    /// The root's frame for play; 0 leaves it where it is.
+    /// The root's frame for play; 0 leaves it where it is, and `frameOfContent` is the content number's.
     int frame = 0;
     /// A child of the root that is fitted to cover the screen at the start, and becomes the game's `scene`.
     const char* backdrop = nullptr;

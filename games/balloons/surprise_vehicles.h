@@ -1,26 +1,20 @@
 #pragma once
 
-#include "games/balloons/find_the_target.h"
+#include "games/balloons/hatchery.h"
 
 namespace zunto {
 
 /// One surprise egg drops in and rattles. Three taps crack it twice and burst it, and the vehicle that the content
-/// number names comes out, says its name and makes its noise; then the confetti. The egg is the finder's one piece,
-/// found three times.
-class SurpriseVehicles : public FindTheTarget {
+/// number names comes out, says its name and makes its noise; then the confetti.
+class SurpriseVehicles : public Hatchery {
 public:
-    explicit SurpriseVehicles(Stage& stage);
+    using Hatchery::Hatchery;
 
 private:
     void setUp() override;
-    void waitForTap(int stage);
-    void pop(const Clip& egg, Action done) override;
-    void comeOut(const Action& done);
+    void hatch(const Clip& egg, Action done) override;
 
-    Clip egg;
-    Subscription rattle; ///< Of the stage that waits.
-    Subscription watch; ///< Of the egg's entrance, and then of its burst.
-    Subscription showing; ///< Of the vehicle.
+    Subscription watch; ///< Of the egg's burst.
 };
 
 } // namespace zunto
