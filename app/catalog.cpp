@@ -49,14 +49,20 @@ std::string Category::setName(std::string_view name) const
     return position ? items[*position].text : "";
 }
 
+bool Category::isStory(std::string_view name) const
+{
+    const auto position = findInArray(name);
+    return holdsStories() || (position && items[*position].isStory());
+}
+
 std::string Category::checkSwitch(std::string_view name) const
 {
-    return holdsStories() ? std::string{name} : setName(name);
+    return isStory(name) ? std::string{name} : setName(name);
 }
 
 std::string Category::setDownloadZip(std::string_view name) const
 {
-    if (holdsStories())
+    if (isStory(name))
         return std::string{name};
     constexpr std::string_view folder = "/SWF/";
     const std::string path = setName(name);

@@ -28,6 +28,9 @@ struct CatalogItem {
     bool isHeader() const { return name.contains("logo"); }
     bool isLetterStrip() const { return name.contains("navigate"); }
     bool isPlayable() const { return !isHeader() && !isLetterStrip(); }
+    bool isStory() const { return type == "STORY"; }
+    /// A deck of flash cards, whose arrow to the next card sits where the skip button would.
+    bool isFlashCardDeck() const { return name.substr(0, name.find('_')).contains("FlashCard"); }
 };
 
 struct Category {
@@ -44,7 +47,13 @@ struct Category {
     std::string setDownloadZip(std::string_view name) const;
 
     bool holdsStories() const { return key == "LEARNTOREAD_5"; }
-    bool allowsSkipping() const { return !holdsStories() && key != "FLASHCARDS_4"; }
+    /// Whether the item of that name is found by its story folder, in the stories or in any other category.
+    bool isStory(std::string_view name) const;
+    /// Neither a story nor a deck of flash cards shows the skip button, wherever it is listed.
+    bool allowsSkipping(const CatalogItem& item) const
+    {
+        return !holdsStories() && key != "FLASHCARDS_4" && !item.isStory() && !item.isFlashCardDeck();
+    }
 };
 
 /// The categories of a grade catalog, in the order of the file.

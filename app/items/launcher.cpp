@@ -150,7 +150,7 @@ void Launcher::addBackButton()
 void Launcher::addSkipButton()
 {
     const bool stillRunning = current && current->driver;
-    if (stillRunning && !buttons.skipHidden && host.catalog.selectedCategory().allowsSkipping())
+    if (stillRunning && !buttons.skipHidden && host.catalog.selectedCategory().allowsSkipping(current->item))
         host.furniture.addSkipButton([this] { playNextObject(); });
 }
 

@@ -81,9 +81,10 @@ std::vector<Shelf> shelvesOf(const Curriculum::Category& category, std::size_t g
                 if (!listed.insert(&offer).second)
                     throw ContentError{"{}: the item \"{}\" is twice in the category {} (curriculum, line {})",
                                        offer.recipe, offer.item->name, category.key, row.line};
-                if ((offer.item->type == "STORY") != (category.key == "LEARNTOREAD_5"))
-                    throw ContentError{"{}: the item \"{}\" is in {}, but stories and nothing else go in LEARNTOREAD_5",
-                                       offer.recipe, offer.item->name, category.key};
+                // The stories category finds every item by its folder; elsewhere a story is found by its type.
+                if (offer.item->type != "STORY" && category.key == "LEARNTOREAD_5")
+                    throw ContentError{"{}: the item \"{}\" is in LEARNTOREAD_5, which holds nothing but stories",
+                                       offer.recipe, offer.item->name};
                 shelves[section.byLetter() ? letterIndex(offer) : 0].offers.push_back(&offer);
             }
         }

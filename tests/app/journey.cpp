@@ -46,7 +46,7 @@ std::string catalog()
         {"FLASHCARDS_4", game("Toy_1", "a")},
         {"LEARNTOREAD_5", header(1) + item("Tale", "STORY", "TaleSWF.movie")},
         {"SIGHTWORDS_6", ""},
-        {"SPELLING_7", ""},
+        {"SPELLING_7", header(1) + item("Tale", "STORY", "TaleSWF.movie") + game("ToyFlashCard_1", "a")},
         {"NOUNS_8", many},
     };
     std::string xml;
@@ -72,7 +72,7 @@ void writeApplication(const std::string& folder)
     writeFile(folder + "/kinderGarten_Data.xml", "<LOADSWF/>");
 
     std::vector<NamedIcon> icons;
-    for (const char* name : {"Toy", "ToyLettersABC_1", "ant_1", "Nobody", "Tale"})
+    for (const char* name : {"Toy", "ToyLettersABC_1", "ant_1", "Nobody", "Tale", "ToyFlashCard_1"})
         icons.push_back({name, square()});
     for (int number = 1; number <= 24; ++number)
         icons.push_back({fmt::format("Toy_{}", number), square()});
@@ -162,6 +162,7 @@ void Journey::restart(Size size, std::string deviceLanguage)
     const auto makeHost = [this](Stage& stage, Settings settings) {
         DriverRegistry drivers;
         drivers.add<ToyGame>("Toy", &starts);
+        drivers.add<ToyGame>("ToyFlashCard", &starts);
         drivers.add<ToyActivity>("Toy", &starts);
         drivers.add<ToyLetters>("ToyLetters");
         return std::make_unique<stories_MainDoc>(stage, std::move(settings), std::move(drivers),

@@ -47,6 +47,28 @@ TEST_F(Items, SkipAppearsAfterASecondExceptAmongTheFlashCards)
     EXPECT_THAT(starts, ElementsAre(_, _, "game 1 actHome", "game 1 actHome"));
 }
 
+// A story and a deck may be listed in any category, as among the first to try: the story is still found by its
+// folder, and the deck's arrow to the next card is still not covered by the skip button.
+TEST_F(Items, AStoryOrADeckOutsideItsOwnCategoryIsFoundAndShowsNoSkip)
+{
+    goToCategory("SPELLING_7");
+    EXPECT_THAT(marked(), ElementsAre("Tale", "ToyFlashCard_1"));
+    downloadAll();
+    EXPECT_THAT(fetched(), ElementsAre("Tale.zip", EndsWith("a.zip")));
+    EXPECT_THAT(marked(), IsEmpty());
+
+    tap("ToyFlashCard_1");
+    device().run(2s);
+    EXPECT_EQ(playing(), "ToyFlashCard_1");
+    EXPECT_FALSE(onScreen("actSkip"));
+    tap("actHome");
+
+    // This story has no movie, so the reader gives up on it and its folder goes, to be fetched again.
+    tap("Tale");
+    EXPECT_FALSE(std::filesystem::exists(inPacks("Tale")));
+    EXPECT_THAT(marked(), ElementsAre("Tale"));
+}
+
 TEST_F(Items, AGameCanHideTheHostsButtonsForItselfAloneAndHaveABackOfItsOwn)
 {
     stroll->goToCatalog("preK");
