@@ -206,8 +206,15 @@ Pack balloonsGame(int pads, int each, bool copies)
     pack.music("vehiclePuzzlesBG", "parade");
     pack.voice("hot air balloon_Voxa", "hot air balloon");
 
-    Drawing motif = balloon(1, 180).moved(-50, -20);
-    motif.add(balloon(copies ? 3 : 2, 150).moved(60, 10));
+    // The icon shows the game's fields, each with its balloon coming down onto it, so that the game of two fields and
+    // the game of three tell themselves apart by what a child counts on them.
+    Drawing motif;
+    const double width = 300.0 / pads;
+    for (int number = 1; number <= pads; ++number) {
+        const double x = (number - (pads + 1) / 2.0) * width;
+        motif.add(kit::glossy(ellipse({x, 130}, width * 0.47, 24), colours[number - 1]));
+        motif.add(balloon(number, width * 0.95).moved(x, number % 2 == 0 ? -26.0 : 8.0));
+    }
     pack.item(fmt::format("{}_{}", twin::balloons, pads),
               kit::icon(motif, palette::lighter(copies ? palette::yellow : palette::sky, 0.4)));
     return pack;

@@ -126,7 +126,10 @@ Pack otterFeeding()
     pack.promise(contract::Promises{activities::collect_twin::content, contract::confetti}.add(
         contract::below(activities::collect_twin::content, feed::animal)));
     pack.sound("Feeding_Time", Sound::instruction("Feeding time! The otter is hungry."));
-    pack.item(fmt::format("{}_3", feed::otter), animalIcon("otter", palette::sky));
+    // On the beach, where it is given a fish: what the child does in this game.
+    Drawing motif = picture("otter", 200);
+    motif.add(picture("fish", 90).moved(-95, -40)).add(picture("shrimp", 70).moved(-100, 55));
+    pack.item(fmt::format("{}_3", feed::otter), kit::icon(motif, Beach));
     return pack;
 }
 
@@ -155,7 +158,12 @@ Pack otterMeals()
     pack.promise(contract::Promises{activities::collect_twin::content, contract::confetti}.add(
         contract::below(activities::collect_twin::content, feed::animal)));
     pack.sound("Feeding_Time", Sound::instruction("Feeding time! The otter is hungry."));
-    pack.item(fmt::format("{}_4", feed::otter), animalIcon("otter", palette::teal));
+    // Under the sea, fed and loving it, with the oyster that this game adds to its meals.
+    Drawing motif = picture("otter", 200);
+    for (int k = 0; k < 3; ++k)
+        motif.add(picture("heart", 44).moved(-60 + k * 60.0, -120 - (k % 2) * 18));
+    motif.add(picture("oyster", 80).moved(-100, 60));
+    pack.item(fmt::format("{}_4", feed::otter), kit::icon(motif, SeaBed));
     return pack;
 }
 

@@ -1,5 +1,6 @@
 #include "content/kit/celebration.h"
 #include "content/kit/egg.h"
+#include "content/kit/icon_frame.h"
 #include "content/kit/palette.h"
 #include "content/kit/plants.h"
 #include "content/kit/scenery.h"
@@ -258,6 +259,23 @@ Art woodboard(const std::vector<Drawing>& cards, const std::vector<std::vector<P
     return board;
 }
 
+/// What the game asks of a child: three pieces of the picture lie in their places, and the last one rises out of a
+/// cracked egg beside the board, towards the gap that it leaves. So the puzzle of a bird does not look like the other
+/// games that show that bird.
+Drawing puzzleIcon(const Drawing& card, const std::vector<Piece>& cut, Colour backdrop, int number)
+{
+    const Rect whole = card.bounds();
+    Drawing motif;
+    motif.fill(rectangle(whole, 18), white.withAlpha(0.6)); // The board, which shows through the gap.
+    for (std::size_t k = 0; k + 1 < cut.size(); ++k)
+        motif.add(bordered(cut[k].art, 3).moved(cut[k].place));
+    const Point egg = Point{whole.right(), whole.bottom()} + Point{12, 8};
+    const EggDesign& design = eggDesigns[std::size_t(number) % eggDesigns.size()];
+    motif.add(bordered(cut.back().art, 3).centred().scaled(0.62).rotated(-10).moved(egg + Point{14, -86}));
+    motif.add(shellPart(design, false).scaled(1.3).moved(egg));
+    return kit::icon(motif, lighter(backdrop, 0.5));
+}
+
 Pack eggPuzzle(const eggs::Rules& rules, std::vector<std::string> drawings, std::string_view tune)
 {
     Pack pack{std::string{rules.pack}, std::string{rules.key}};
@@ -271,9 +289,8 @@ Pack eggPuzzle(const eggs::Rules& rules, std::vector<std::string> drawings, std:
         std::vector<Drawing>& own = pieces.emplace_back();
         for (const Piece& piece : cut)
             own.push_back(bordered(piece.art, 3));
-        pack.item(
-            number++,
-            Drawing{}.fill(rectangle(Rect::centred({}, 320, 320), 40), lighter(backdrop, 0.5)).add(card.scaled(0.95)));
+        pack.item(number, puzzleIcon(card, cut, backdrop, number));
+        ++number;
     }
     const Art set = pieceSet(pieces);
 

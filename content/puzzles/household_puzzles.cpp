@@ -169,7 +169,14 @@ Pack householdPuzzles()
     pack.promise(promises());
 
     pack.music(music, "carousel");
-    Drawing motif = card("teddy bear", 5).scaled(0.42);
+    // The board with three pieces of the teddy bear in their places and the fourth waiting beside it, so that the
+    // puzzles are told from the feeding game that shows the same bear.
+    const Drawing teddy = card("teddy bear", 5);
+    const std::vector<Piece> teddyCut = zunto::content::cut(teddy, teddy.bounds(), 2, 2);
+    Drawing motif = frameBehind().add(emptyPlaces(teddyCut));
+    for (std::size_t k = 0; k + 1 < teddyCut.size(); ++k)
+        motif.add(teddyCut[k].art, Matrix::translation(teddyCut[k].place));
+    motif.add(bordered(teddyCut.back().art, 3).centred().rotated(-10).moved(Point{side * 0.62, side * 0.5}));
     pack.item(kit::icon(motif, kit::Scenery::Playroom));
     return pack;
 }
