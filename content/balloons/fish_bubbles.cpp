@@ -187,8 +187,12 @@ Pack fishBubbles()
     pack.sound(parts::instructionEnd, Sound::instruction("on them!"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {
         pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter[0]));
-        Drawing motif = kit::bubble(sky).scaled(0.8);
-        motif.add(lettering(letter, 74, ink).moved(0, 4));
+        // The fish before its bubbles, the letter's and another's, so that the game is told from the archery that
+        // also shows a letter in a bubble.
+        const std::string_view other = alphabetLetters[std::size_t(number) % alphabetLetters.size()];
+        Drawing motif = fishWith(kit::Mood::Happy).still().scaled(0.5).moved(-100, 50);
+        motif.add(kit::bubble(sky).add(lettering(letter, 92, ink).moved(0, 4)).scaled(0.85).moved(55, -50));
+        motif.add(kit::bubble(sky).add(lettering(other, 92, ink).moved(0, 4)).scaled(0.55).moved(110, 80));
         pack.item(number++, kit::icon(motif, kit::Scenery::SeaBed));
     }
     return pack;

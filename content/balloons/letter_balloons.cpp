@@ -88,8 +88,16 @@ Pack popTheCorrectLetter()
     pack.sound(parts::instructionEnd, Sound::instruction("on them!"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {
         pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter[0]));
-        Drawing motif = letterBalloon(palette::bright(number)).scaled(0.8).moved(0, -10);
-        motif.add(lettering(letter, 64, palette::ink).moved(kit::balloonFace.centre() * 0.8 + Point{0, -10}));
+        // A row of balloons, two with the letter and one with another, as the child finds them: so the game is told
+        // from the one that pops a single balloon of the letter.
+        const std::string_view other = alphabetLetters[std::size_t(number) % alphabetLetters.size()];
+        Drawing motif;
+        for (int k = 0; const std::string_view shown : {letter, other, letter}) {
+            const Point at{(k - 1) * 105.0, k == 1 ? -30.0 : 10.0};
+            motif.add(letterBalloon(palette::bright(number + k)).scaled(0.55).moved(at));
+            motif.add(lettering(shown, 46, palette::ink).moved(kit::balloonFace.centre() * 0.55 + at));
+            ++k;
+        }
         pack.item(number++, kit::icon(motif, Scenery::Sky));
     }
     pack.sound("ZED_voxa", Sound::word("zed"));

@@ -29,12 +29,18 @@ Art labelledConfetti()
     return confetti;
 }
 
-Drawing letterIcon(std::string_view letter)
+/// The archer aiming at the letter's bubble, with another letter's below it, so that the game is told from the fish's
+/// bubbles of the same letter.
+Drawing letterIcon(std::string_view letter, std::string_view other)
 {
-    Drawing tile = iconFrame(Scenery::Forest);
-    Drawing face = Drawing{}.fill(circle({}, 62), radial(white.withAlpha(0.2), sky.withAlpha(0.5)));
-    face.stroke(circle({}, 62), white, 5).add(letteringIn(Rect::centred({}, 90, 80), letter, 70, ink));
-    return tile.add(face.moved(34, -20));
+    const auto bubble = [](std::string_view shown, double radius) {
+        Drawing face = Drawing{}.fill(circle({}, radius), radial(white.withAlpha(0.2), sky.withAlpha(0.5)));
+        return face.stroke(circle({}, radius), white, 5)
+            .add(letteringIn(Rect::centred({}, radius * 1.45, radius * 1.3), shown, radius * 1.1, ink));
+    };
+    Drawing motif = archer({.bowFrames = 1, .drawnByHand = false}).still().fitted({-160, -70, 150, 190});
+    motif.add(bubble(letter, 70).moved(75, -45)).add(bubble(other, 50).moved(112, 95));
+    return kit::icon(motif, Scenery::Forest);
 }
 
 } // namespace
@@ -54,7 +60,8 @@ Pack shootTheLetters()
     pack.sound(instruction, Sound::instruction("Shoot the letter!"));
     for (int number = 1; const std::string_view letter : alphabetLetters) {
         pack.sound(fmt::format("{}_Voxa", letter), Sound::letterName(letter.front()));
-        pack.item(number++, letterIcon(letter));
+        pack.item(number, letterIcon(letter, alphabetLetters[std::size_t(number) % alphabetLetters.size()]));
+        ++number;
     }
     return pack;
 }
