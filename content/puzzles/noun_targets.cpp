@@ -173,8 +173,21 @@ Pack nounTargets(const Look& look)
     pack.sound(look.instruction, Sound::instruction(look.spoken));
     for (const std::string_view noun : nounWordList)
         pack.voice(std::string{noun} + "_Voxa", noun);
-    Drawing icon = snow ? snowball(40).moved(0, 30).add(snowball(30).moved(0, -20)) : planet(50, purple);
-    icon.add(kit::card({96, 38}, green).moved(0, snow ? 30 : 0));
+    // The targets as the game sets them out, two with their nouns on them and the last still empty: what the child
+    // does, rather than a plate with nothing on it.
+    Drawing icon = snow ? snowmanArms() : Drawing{};
+    for (int k = 0; const std::string_view noun : {"kite", "moon", ""}) {
+        const Drawing body =
+            snow ? snowball(radii[std::size_t(k)]) : planet(radii[std::size_t(k)], colours[std::size_t(k)]);
+        const Rect plate = Rect::centred({}, cardSize.width, cardSize.height);
+        Drawing target = noun.empty() ? Drawing{body}
+                                            .fill(rectangle(plate, 14), white.withAlpha(0.6))
+                                            .stroke(rectangle(plate, 14), lighter(sky, 0.1), 3)
+                                      : Drawing{body}.add(kit::card(cardSize, green)).add(lettering(noun, 34, ink));
+        icon.add(target.moved(places[std::size_t(k++)]));
+    }
+    if (snow)
+        icon.add(snowmanScarf());
     pack.item(kit::icon(icon.fitted(130), look.place));
     return pack;
 }
