@@ -1,6 +1,10 @@
 #include "games/shooting/archery.h"
 
 #include "games/kit/names.h"
+#include "games/kit/words/praise.h"
+#include "games/kit/words/sight_words.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <numbers>
@@ -41,6 +45,93 @@ double tableAngle(std::string_view name, double aspect)
 }
 
 } // namespace
+
+void Archery::start()
+{
+    if (!setUp())
+        return;
+    layOut();
+    if (rules.confetti)
+        fitCentred(movie[shooting::confetti], 1.01).gotoAndStop(1).hide();
+    music.loop(packSound(rules.music));
+    nextTurn();
+    if (!rules.askEachTurn)
+        askAloud();
+}
+
+void Archery::nextTurn()
+{
+    std::vector<std::string> texts = deal();
+    if (texts.empty())
+        listen();
+    else
+        ask(std::move(texts));
+    movie[question].field(questionText).setText(fmt::format(fmt::runtime(rules.banner), wanted));
+    if (rules.askEachTurn)
+        askAloud();
+}
+
+/// The instruction, and then what is asked for.
+void Archery::askAloud()
+{
+    voice = sounds.play(packSound(rules.instruction), [this] { voice = sounds.play(recording(wanted)); });
+}
+
+Location Archery::recording(std::string_view text) const
+{
+    return packSound(fmt::format(fmt::runtime(rules.recording), text));
+}
+
+void Archery::play(const std::vector<ArcherySound>& played, std::string_view touchedText)
+{
+    for (const ArcherySound& each : played) {
+        switch (each.kind) {
+        case ArcherySound::Kind::Common: sounds.play(commonSound(each.name)); break;
+        case ArcherySound::Kind::Pack: sounds.play(packSound(each.name)); break;
+        case ArcherySound::Kind::Wanted: sounds.play(recording(wanted)); break;
+        case ArcherySound::Kind::Touched: voice = sounds.play(recording(touchedText)); break;
+        case ArcherySound::Kind::Praise: sounds.play(drawPraise(rules.praise)); break;
+        }
+    }
+}
+
+void Archery::onTouch(std::string_view text, bool wasRight)
+{
+    if (rules.touchCutsAsk)
+        voice.stop();
+    play(rules.touched, text);
+    if (wasRight)
+        play(rules.touchedRight, text);
+}
+
+void Archery::onLanding(bool wasRight)
+{
+    play(wasRight ? rules.landedRight : rules.landedWrong);
+    if (rules.pointsForAHit > 0)
+        movie[score].field(scoreText).setText("Score : " + std::to_string(rules.pointsForAHit * hits));
+}
+
+/// With the confetti, a new turn still lies under it.
+void Archery::afterRight()
+{
+    const bool won = hits >= rules.hitsToWin;
+    if (!won || rules.confetti)
+        nextTurn();
+    if (won)
+        finale();
+}
+
+void Archery::finale()
+{
+    play(rules.won);
+    if (rules.confetti)
+        return ending.confetitycode(movie[shooting::confetti], *rules.confetti);
+    const Clip shown = player.gotoAndStop(success)[success];
+    timelines.playOnce(shown, [this, shown] {
+        shown.gotoAndStop(1);
+        finish();
+    });
+}
 
 void Archery::layOut()
 {
@@ -272,5 +363,46 @@ void Archery::afterAnimation(const char* label, const char* animation, bool wasR
         then();
     });
 }
+
+namespace {
+
+using Kind = ArcherySound::Kind;
+
+} // namespace
+
+const ArcheryRules wordArchery{
+    .pack = words::pack,
+    .questionHeight = 0.1,
+    .aim = Aim::Drag,
+    .music = words::music,
+    .instruction = words::instruction,
+    .banner = "Shoot The Word : {}",
+    .recording = "{}",
+    .askEachTurn = true,
+    .touchCutsAsk = true,
+    .touched = {{Kind::Touched}, {Kind::Pack, words::pop}},
+    .landedRight = {{Kind::Pack, words::rightSound}},
+    .landedWrong = {{Kind::Pack, words::wrongSound}},
+    .pointsForAHit = 5,
+    .won = {{Kind::Pack, words::successSound}, {Kind::Pack, words::win}},
+};
+
+const ArcheryRules letterArchery{
+    .pack = letters::key,
+    .questionHeight = 0.12,
+    .aim = Aim::Tap,
+    .music = letters::music,
+    .instruction = letters::instruction,
+    .banner = "Shoot the letter {}",
+    .touched = {{Kind::Common, "other sounds/BubblePop1"}},
+    .touchedRight = {{Kind::Common, "Sfx/SfxWindChime1"}, {Kind::Wanted}, {Kind::Praise}},
+    .landedWrong = {{Kind::Common, "emotions/UhohLady1"}},
+    .praise = praiseVoices5,
+    .confetti = Confetti{.ground = ending::Dimmed{.dimmer = {.sized = true, .raised = true}},
+                         .confetti = {.sized = true, .raised = true},
+                         .noise = ending::Cues{{{"stop1", commonSound("other sounds/BalloonBurst2")},
+                                                {"stop2", commonSound("emotions/Cheerkids1")}}}},
+    .won = {{Kind::Common, "emotions/Cheerkids1"}},
+};
 
 } // namespace zunto

@@ -237,6 +237,11 @@ inline constexpr const char* bubbleText = "txt";
 /// The banner of the question, with its field.
 inline constexpr const char* question = "disp";
 inline constexpr const char* questionText = "txt";
+/// The score, where a game keeps one.
+inline constexpr const char* score = "scoretxt";
+inline constexpr const char* scoreText = "txt";
+/// The end, where a game has confetti.
+inline constexpr const char* confetti = contract::confetti;
 
 inline contract::Promises promises()
 {
@@ -263,8 +268,8 @@ inline constexpr const char* rightSound = "Right";
 inline constexpr const char* wrongSound = "UhohLady1";
 inline constexpr const char* successSound = "BalloonBurst2";
 inline constexpr const char* win = "Cheerkids1";
-inline constexpr const char* score = "scoretxt";
-inline constexpr const char* scoreText = "txt";
+using archery::score;
+using archery::scoreText;
 
 inline contract::Promises promises()
 {
@@ -283,7 +288,7 @@ inline constexpr const char* music = "Bg20";
 inline constexpr const char* instruction = "Shoot the letter ____Voxa";
 /// The bow shows the release from this frame to its last.
 inline constexpr int release = 96;
-inline constexpr const char* confetti = contract::confetti;
+using archery::confetti;
 inline constexpr const char* dimmer = contract::dimmer;
 
 inline contract::Promises promises()

@@ -8,17 +8,12 @@ namespace zunto {
 /// the bow by dragging back from the archer, and three right shots win.
 class ShootTheWords : public Archery {
 public:
-    explicit ShootTheWords(Stage& stage);
+    explicit ShootTheWords(Stage& stage) : Archery(stage, wordArchery) {}
 
 private:
-    void start() override;
-    void displayName();
-    void onTouch(std::string_view text, bool right) override;
-    void onLanding(bool right) override;
-    void afterRight() override;
+    std::vector<std::string> deal() override;
 
-    std::vector<std::string_view> _word_arr;
-    Channel voice;
+    std::vector<std::string_view> order;
 };
 
 } // namespace zunto
