@@ -23,6 +23,8 @@ using namespace palette;
 constexpr double side = 300; ///< Of a whole picture.
 /// Where each piece waits beside the picture, crosswise from its place so that none waits by its own.
 constexpr std::array<Point, pieces> waiting{{{290, 110}, {-290, 110}, {290, -110}, {-290, -110}}};
+/// Where the visit's first four pictures come back at the end, beside the frame that takes the fifth.
+constexpr std::array<Point, perVisit - 1> shownAgain{{{-290, -110}, {290, -110}, {-290, 110}, {290, 110}}};
 
 Drawing card(std::string_view word, int number)
 {
@@ -140,13 +142,28 @@ Drawing frameBehind()
     return board;
 }
 
+/// The pictures of the visit again, small around the frame and the last one in it, each a frame for each picture.
+Art galleryArt(const std::vector<Art>& wholes)
+{
+    const ClipBuilder each = oneToAFrame(wholes);
+    ClipBuilder shown;
+    for (int k = 1; k <= perVisit; ++k) {
+        Placing& thing = shown.place(contract::numbered(galleryThing, k), each);
+        if (k < perVisit)
+            thing.at(shownAgain[std::size_t(k - 1)]).scaled(0.58);
+    }
+    return shown;
+}
+
 Pack householdPuzzles()
 {
     Pack pack{key};
     std::vector<std::vector<Piece>> cuts;
+    std::vector<Art> wholes;
     ClipBuilder total;
     for (int number = 1; const Thing& thing : objects) {
         const Drawing whole = card(thing.word, number);
+        wholes.emplace_back(Drawing{whole}.stroke(rectangle(Rect::centred({}, side, side), 22), white, 6));
         const std::vector<Piece>& cut = cuts.emplace_back(zunto::content::cut(whole, whole.bounds(), 2, 2));
         total.state("", pictureArt(whole, cut), pictureOf(number++));
     }
@@ -161,6 +178,7 @@ Pack householdPuzzles()
         overView.place(contract::numbered(piece, n), each).at(at);
         overView.place(std::string{copy} + contract::numbered(piece, n), each).at(at).hidden();
     }
+    overView.place(puzzles::things::gallery, galleryArt(wholes)).hidden();
 
     MovieBuilder& movie = pack.movie();
     movie.place(overview, overView);

@@ -1,5 +1,6 @@
 #include "games/kit/names.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zunto {
@@ -24,6 +25,16 @@ std::vector<Clip> numberedChildren(const Clip& parent, std::string_view prefix)
     while (const Clip next = parent.find(prefix, static_cast<int>(children.size()) + 1))
         children.push_back(next);
     return children;
+}
+
+Clip below(Clip from, std::string_view path)
+{
+    while (!path.empty()) {
+        const std::size_t cut = std::min(path.find('/'), path.size());
+        from = from[path.substr(0, cut)];
+        path.remove_prefix(std::min(cut + 1, path.size()));
+    }
+    return from;
 }
 
 } // namespace zunto

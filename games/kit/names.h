@@ -11,5 +11,7 @@ std::string wordOf(const Clip& clip);
 int numberOf(const Clip& clip);
 /// The children `prefix`1, `prefix`2 and so on, as far as they go.
 std::vector<Clip> numberedChildren(const Clip& parent, std::string_view prefix);
+/// The clip that a path of child names joined by "/" leads to from `from`; `from` itself for an empty path.
+Clip below(Clip from, std::string_view path);
 
 } // namespace zunto

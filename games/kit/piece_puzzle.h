@@ -70,6 +70,8 @@ public:
     void putBack() const;
 
     std::size_t placed() const { return correctDragDrop; }
+    /// The pictures of the visit so far, in the order in which they came.
+    const std::vector<int>& shownPictures() const { return shown; }
 
 private:
     Clip outlineOf(const Clip& piece) const { return rules.outline ? rules.outline(piece) : targetOf(piece); }

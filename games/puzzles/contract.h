@@ -202,6 +202,9 @@ inline constexpr const char* art = "f";
 inline constexpr const char* loadingScreen = "loadingScreen";
 inline constexpr const char* confetti = contract::confetti;
 inline constexpr int perVisit = 5;
+/// Hidden until the end: its "thing1" to "thing5", a frame for each picture, show the pictures of the visit again.
+inline constexpr const char* gallery = "gallery";
+inline constexpr const char* galleryThing = "thing";
 
 /// A picture: what it shows, the common voice that names it, and the common sound that it makes as it leaves.
 struct Thing {
@@ -239,6 +242,7 @@ inline contract::Promises promises()
     contract::Promises promised{overview, loadingScreen, confetti};
     promised.add(contract::below(overview, total));
     promised.addRun(piece, 1, pieces, overview).addRun(std::string{copy} + piece, 1, pieces, overview);
+    promised.addRun(galleryThing, 1, perVisit, contract::below(overview, gallery));
     return promised.add(contract::below(contract::below(overview, total), pictureOf(1)));
 }
 

@@ -5,8 +5,8 @@
 #include "games/puzzles/column_labeling_adjective_game.h"
 #include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
-#include "games/puzzles/household_puzzles.h"
 #include "games/puzzles/picture_dictionary.h"
+#include "games/puzzles/picture_visit.h"
 #include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/sort_adjective_game.h"
 #include "games/puzzles/word_card_game.h"
@@ -105,6 +105,40 @@ WordCardRules demolitionRules()
             .withdrawnWhenComplete = true};
 }
 
+/// Five of the pictures of things at home, each in four pieces whose places show them once they are in. A whole
+/// picture is named, and the thing goes off with its own sound and a whoosh.
+PictureVisitRules householdRules()
+{
+    using namespace things;
+    return {.key = key,
+            .music = music,
+            .fitted = {overview},
+            .rested = {loadingScreen},
+            .pieces = {.rightDrop = commonSound("Sfx/SfxComputerError14"),
+                       .wrongDrop = commonSound("Sfx/SfxComputerError28"),
+                       .pickUp = commonSound("Sfx/Sfx pick"),
+                       .hideWhenSolved = false,
+                       .fillsOutline = true},
+            .pictures = int(objects.size()),
+            .rounds = perVisit,
+            .board = overview,
+            .area = total,
+            .picture = picture,
+            .piece = piece,
+            .copyMark = copy,
+            .shine = effect,
+            .name = [](int shown) { return commonVoice(objects[std::size_t(shown - 1)].name); },
+            .leaving = goingOut,
+            .offAt = outOfScreen,
+            .cues = [](int shown) -> std::vector<Cue> {
+                return {{soundsItself, commonSound(objects[std::size_t(shown - 1)].sound)},
+                        {whooshes, commonSound("Sfx/Sfx4")}};
+            },
+            .gallery = gallery,
+            .confetti = confetti,
+            .celebration = {.confetti = {.sized = true, .raised = true}}};
+}
+
 } // namespace
 
 void addPuzzleDrivers(DriverRegistry& registry)
@@ -112,7 +146,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<pictureDictionary>(puzzles::dictionary::key);
     registry.add<FruityPuzzles>(puzzles::eggs::fruity::key);
     registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
-    registry.add<puzzlesThingsAroundYou>(puzzles::things::key);
+    registry.add<PictureVisit>(puzzles::things::key, householdRules());
     registry.add<WordCardGame>(puzzles::chests::key, chestRules());
     registry.add<ScubaBear>(puzzles::scuba::key);
     registry.add<WordCardGame>(puzzles::demolition::key, demolitionRules());

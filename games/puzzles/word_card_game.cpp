@@ -1,5 +1,7 @@
 #include "games/puzzles/word_card_game.h"
 
+#include "games/kit/names.h"
+
 #include <algorithm>
 
 namespace zunto {
@@ -10,16 +12,6 @@ using namespace puzzles;
 const Location pickUp = commonSound("Sfx/Sfx pick");
 const Location uhOh = commonSound("emotions/UhohLady1");
 const Location chime = commonSound("Sfx/SfxWindChime4");
-
-Clip below(Clip clip, std::string_view path)
-{
-    while (!path.empty()) {
-        const std::size_t cut = std::min(path.find('/'), path.size());
-        clip = clip[path.substr(0, cut)];
-        path.remove_prefix(std::min(cut + 1, path.size()));
-    }
-    return clip;
-}
 
 } // namespace
 

@@ -73,7 +73,7 @@ TEST(HouseholdPuzzles, AFinishedPictureShinesIsNamedAndLeavesWithItsOwnSound)
     EXPECT_TRUE(waitingPiece(visit, 3).visible()) << "the next picture's pieces wait beside it";
 }
 
-TEST(HouseholdPuzzles, AVisitIsFiveDifferentPicturesAndEndsOnce)
+TEST(HouseholdPuzzles, AVisitIsFiveDifferentPicturesAndEndsOnceWithThemAllBack)
 {
     std::vector<std::vector<int>> visits;
     for (const std::uint64_t seed : {3, 4}) {
@@ -87,6 +87,10 @@ TEST(HouseholdPuzzles, AVisitIsFiveDifferentPicturesAndEndsOnce)
         ASSERT_TRUE(visit.playUntil([&] { return visit.finished(); }));
         EXPECT_THAT(visit.problems(), IsEmpty());
         EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
+        const Clip shownAgain = visit.movie()[overview][gallery];
+        EXPECT_TRUE(shownAgain.visible()) << "the confetti does not fall on an empty board";
+        for (int k = 1; k <= perVisit && std::cmp_less_equal(k, shown.size()); ++k)
+            EXPECT_EQ(shownAgain.child(galleryThing, k).frame(), shown[std::size_t(k - 1)]) << k;
     }
     for (const std::vector<int>& shown : visits) {
         EXPECT_EQ(shown.size(), std::size_t(perVisit));
