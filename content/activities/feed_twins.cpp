@@ -67,11 +67,6 @@ Art mealsOf(const Drawing& animal, const std::vector<std::string>& foods)
     return clip;
 }
 
-Drawing animalIcon(std::string_view word, Colour colour)
-{
-    return kit::icon(picture(word, 250), palette::lighter(colour, 0.4));
-}
-
 struct Animal {
     std::string_view word;
     kit::Scenery place;
@@ -86,6 +81,14 @@ const Animal animals[] = {
     {"monkey", Jungle, {"banana", "mango", "coconut", "peach", "grapes", "nut"}, palette::orange},
     {"rabbit", Meadow, {"carrot", "lettuce", "cabbage", "radish", "apple", "clover"}, palette::pink},
 };
+
+/// The animal with two of its foods coming to it: a meal, and not the puzzle that shows the same animal.
+Drawing animalIcon(const Animal& animal)
+{
+    Drawing motif = picture(animal.word, 230).moved(50, 10);
+    motif.add(picture(animal.foods[0], 96).moved(-120, -60)).add(picture(animal.foods[1], 84).moved(-105, 75));
+    return kit::icon(motif, palette::lighter(animal.colour, 0.4));
+}
 
 /// The scene of one animal: a feeding bowl in front of it takes the foods.
 Art animalScene(const Animal& animal)
@@ -178,7 +181,7 @@ Pack feedingAnimals()
     pack.sound("feeding time_Voxa", Sound::instruction("Feeding time!"));
     for (int number = 1; const Animal& animal : animals) {
         pack.voice(fmt::format("{}_Voxa", animal.word), animal.word);
-        pack.item(number++, animalIcon(animal.word, animal.colour));
+        pack.item(number++, animalIcon(animal));
     }
     return pack;
 }

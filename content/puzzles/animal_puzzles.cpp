@@ -122,6 +122,19 @@ Art animalClip(int number)
     return puzzle;
 }
 
+/// The board with the animal in all its pieces but the last, which waits beside it: a puzzle, and not the feeding game
+/// that shows the same animal.
+Drawing puzzleIcon(int number)
+{
+    const std::vector<Cutting> cuttings = cutUp(card(number), cardSide, piecesOf(number), ink.withAlpha(0.18));
+    Drawing motif = board().add(card(number).tinted(white, 0.75).faded(0.45));
+    for (std::size_t k = 0; k + 1 < cuttings.size(); ++k)
+        motif.add(Drawing{cuttings[k].bare}.moved(cuttings[k].place));
+    const Cutting& last = cuttings.back();
+    motif.add(Drawing{last.piece}.moved(last.place + Point{cardSide * 0.55, cardSide * 0.4}));
+    return kit::icon(motif, skies[std::size_t(number - 1)]);
+}
+
 Pack animalPuzzles()
 {
     Pack pack{key};
@@ -134,8 +147,7 @@ Pack animalPuzzles()
         movie.label(number, std::string{names[std::size_t(number - 1)]});
         movie.stop(number);
         pack.sound(names[std::size_t(number - 1)], Sound::word(wordOf(names[std::size_t(number - 1)])));
-        pack.item(number,
-                  kit::icon(picture(wordOf(names[std::size_t(number - 1)]), 120), skies[std::size_t(number - 1)]));
+        pack.item(number, puzzleIcon(number));
     }
     movie.place(dimmer, kit::dimmer()).hidden().passThrough();
     movie.place(confetti, kit::confetti()).hidden();
