@@ -126,6 +126,45 @@ const EggRules vehicleEgg{
     .knock = "Sfx/SfxWoodenHit7",
 };
 
+/// Three lanes, the thirds of the screen, each animal whole within its own; the first is never the left one.
+LaneRules thirds(Size screen)
+{
+    const double third = screen.width / 3;
+    const Band lane{.before = 1.0 / 6, .after = 1.0 / 6, .ofScreen = true, .inset = 0.5};
+    return {.heading = Heading::Up,
+            .centres = {third / 2, 1.5 * third, 2.5 * third},
+            .bands = {lane, lane, lane},
+            .entry = {.screens = 1, .flyers = 1},
+            .lastBefore = 0};
+}
+
+const HuntRules popAndRun{
+    .pack = balloons::popAndRun::key,
+    .music = balloons::popAndRun::music,
+    .targets = 0,
+    .gesture = Gesture::Press,
+    .findsDrawn = {"other sounds/BalloonBurst4", "other sounds/BalloonBurst5", "other sounds/BalloonBurst6",
+                   "other sounds/BalloonBurst7", "other sounds/BalloonBurst8"},
+    .words = balloons::popAndRun::animals,
+    .spoken = false,
+    .finds = balloons::popAndRun::toEnd,
+    .confetti = {.ground = ending::Dimmed{{.sized = true, .raised = true}},
+                 .confetti = {.sized = true, .raised = true}},
+    .form = ScreenForm::Plain,
+    .stream = Stream{.every = 1000ms,
+                     .lanes = thirds,
+                     .flips = true,
+                     .front = balloons::popAndRun::front,
+                     .carrying = Carrying{.rising = balloons::popAndRun::rising,
+                                          .falling = balloons::popAndRun::falling,
+                                          .running = balloons::popAndRun::running,
+                                          .up = 0.0144,
+                                          .down = 0.0199,
+                                          .ground = 0.97,
+                                          .runner = balloons::popAndRun::runner,
+                                          .burst = balloons::popAndRun::burst}},
+};
+
 } // namespace
 
 void addBalloonDrivers(DriverRegistry& registry)
@@ -140,7 +179,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<SurpriseVehicles>(balloons::vehicles::key, vehicles, vehicleEgg);
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key);
     registry.add<FunWithShapeBalloons>(balloons::funShapes::key);
-    registry.add<PopAndRunAnimals>(balloons::popAndRun::key);
+    registry.add<PopAndRunAnimals>(balloons::popAndRun::key, popAndRun);
     registry.add<spellingballoon>(balloons::spellingBalloon::key);
 }
 

@@ -273,8 +273,14 @@ bool FindTheTarget::answer(std::size_t k, Point at)
         scope.off(piece, rules.gesture == Gesture::Press ? Pointer::Press : Pointer::Tap);
     if (rules.find)
         sounds.play(commonSound(rules.find));
+    if (!rules.findsDrawn.empty()) {
+        lastFind = drawOtherThan(random, 0, int(rules.findsDrawn.size()) - 1, lastFind);
+        sounds.play(commonSound(rules.findsDrawn.at(std::size_t(lastFind))));
+    }
     if (rules.spoken)
         sounds.play(letterVoice());
+    if (const auto word = content.row(rules.words))
+        sounds.play(packVoice(*word));
     hunt.found();
     react(rules.watcher.pleased);
     if (rules.gesture == Gesture::Drag && hunt.left() == 0) {
@@ -355,6 +361,67 @@ void FindTheTarget::pop(const Clip& piece, Action done)
         done();
 }
 
+void FindTheTarget::stream(std::vector<Clip> flyers)
+{
+    lanes.emplace(scope, random, Size{W, H}, rules.stream->lanes(Size{W, H}));
+    for (const Clip& flyer : flyers)
+        lanes->add(flyer);
+    offer(std::move(flyers), {});
+    const Duration every = rules.stream->every;
+    pauseWhileAway([this] { sending.cancel(); },
+                   [this, every] { sending = scope.every(every, [this] { sendNext(); }); });
+    sending = scope.every(every, [this] { sendNext(); });
+    if (const auto& carrying = rules.stream->carrying)
+        carried = scope.eachFrame([this, carrying = *carrying] { carry(carrying); });
+}
+
+/// The next piece in turn, whatever it was doing, starts again from the bottom.
+void FindTheTarget::sendNext()
+{
+    if (pieces.empty())
+        return;
+    sent = (sent + 1) % pieces.size();
+    const Clip flyer = pieces[sent];
+    lanes->recall(flyer);
+    lanes->sendInTurn(flyer, [this](const Clip& each) {
+        if (rules.stream->flips && random.randomRange(0, 1) == 0)
+            each.setScale(-each.scaleX(), each.scaleY());
+        each.raise();
+        if (rules.stream->front)
+            movie[rules.stream->front].raise();
+        each.show();
+        if (rules.stream->carrying)
+            each.gotoAndStop(rules.stream->carrying->rising);
+        listen(sent);
+    });
+}
+
+void FindTheTarget::carry(const Carrying& carrying)
+{
+    for (const Clip& piece : pieces) {
+        if (piece.frame() != carrying.rising) {
+            if (const Clip burst = piece[carrying.burst]; burst.atLastFrame())
+                burst.gotoAndStop(1);
+        }
+        if (piece.frame() == carrying.rising) {
+            if (piece.y() > -piece.height())
+                piece.setY(piece.y() - carrying.up * H);
+            else
+                piece.hide();
+        } else if (piece.frame() == carrying.falling) {
+            if (piece.y() > carrying.ground * H) {
+                piece.setY(carrying.ground * H);
+                piece.gotoAndStop(carrying.running);
+            }
+            piece.setY(piece.y() + carrying.down * H);
+        } else if (piece.frame() == carrying.running && piece[carrying.runner].atLastFrame()) {
+            piece.hide().setX(-W);
+            piece.gotoAndStop(carrying.rising);
+            ranOff(piece);
+        }
+    }
+}
+
 void FindTheTarget::riseFromBelow(std::span<const Clip> rising, Duration length, Action then)
 {
     for (const Clip& piece : rising) {
@@ -368,6 +435,8 @@ void FindTheTarget::riseFromBelow(std::span<const Clip> rising, Duration length,
 
 void FindTheTarget::celebrate()
 {
+    sending.cancel();
+    carried.cancel();
     if (putAway) { // A round won so soon finds the dimmer still unseen.
         paintingAhead.cancel();
         std::exchange(putAway, {})();

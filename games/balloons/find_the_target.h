@@ -4,6 +4,7 @@
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 #include "games/kit/hint.h"
+#include "games/kit/lanes.h"
 #include "runtime/base/random.h"
 
 #include <functional>
@@ -97,6 +98,29 @@ struct LetterDeal {
 
 inline constexpr int frameOfContent = -1;
 
+/// Pieces that hang from balloons, on the frame of each state: they rise at `up` of the screen's height on each
+/// frame and hide above it; popped, they fall at `down` to the `ground`, and there run off until their `runner`
+/// has played, to hang again (`ranOff`). Their `burst` rewinds once it has played.
+struct Carrying {
+    int rising = 1;
+    int falling = 2;
+    int running = 3;
+    double up = 0;
+    double down = 0;
+    double ground = 1;
+    const char* runner = nullptr;
+    const char* burst = nullptr;
+};
+
+/// Pieces that are sent up lanes in turn, one every so often, and not while the child is away (`stream`).
+struct Stream {
+    Duration every = 1000ms;
+    LaneRules (*lanes)(Size screen) = nullptr;
+    bool flips = false; ///< Each is sent facing either way, as drawn.
+    const char* front = nullptr; ///< A child of the root that stays in front of them.
+    std::optional<Carrying> carrying = {};
+};
+
 /// The rules of one game of finding the target among decoys.
 struct HuntRules {
     std::string_view pack;
@@ -111,6 +135,10 @@ struct HuntRules {
     bool zed = false; ///< Whether zed plays too, as "Z".
     Gesture gesture = Gesture::Tap;
     const char* find = nullptr; ///< The common sound of a right find.
+    /// Or one of these, drawn other than the one before; the first draw is never the first of them.
+    std::vector<const char*> findsDrawn = {};
+    /// Each right find speaks the content number's word of these, in the pack.
+    std::span<const std::string_view> words = {};
     bool spoken = true; ///< Each right find speaks the letter.
     const char* miss = "emotions/UhohLady1"; ///< None for a game that has its own.
     /// So many finds end the round, the same piece perhaps more than once; with none, every piece that carries the
@@ -146,6 +174,7 @@ struct HuntRules {
     /// from the ending on; hidden at the start.
     const char* cover = nullptr;
     LetterDeal deal = {};
+    std::optional<Stream> stream = {};
 };
 
 /// A game in which the child finds every piece that carries the target, which the content number picks. Each right
@@ -175,6 +204,8 @@ protected:
     void playShared(const Clip& clip, Action done, Action after);
     /// Plays the rules' burst at that point of the root, shared as `playShared`; hidden and rewound when it is over.
     void burstAt(Point at, Action done);
+    /// Offers these pieces, and sends them up the rules' lanes in turn until the ending.
+    void stream(std::vector<Clip> flyers);
     /// Brings each piece up from under the screen to where it stands now, and then runs `then`.
     void riseFromBelow(std::span<const Clip> rising, Duration length, Action then);
     Location letterVoice() const;
@@ -199,6 +230,8 @@ protected:
     /// A piece that is dragged has been picked up.
     virtual void pickedUp(const Clip& /*piece*/) {}
     virtual void celebrate();
+    /// A carried piece has run off, and hangs again.
+    virtual void ranOff(const Clip& /*piece*/) {}
     /// The part of a piece that the rules' flash tints: by default the piece.
     virtual Clip tinted(const Clip& piece) const { return piece; }
 
@@ -220,10 +253,17 @@ private:
     void readyDimmer();
     bool answer(std::size_t piece, Point at);
     void react(const Mood& mood);
+    void sendNext();
+    void carry(const Carrying& carrying);
     void flashWrong(const Clip& piece);
 
     Clip goal;
     std::vector<Clip> flashed; ///< The pieces answered wrongly so far.
+    std::optional<Lanes> lanes;
+    std::size_t sent = 0; ///< The piece sent last.
+    int lastFind = 0; ///< Of the finds drawn.
+    Subscription sending;
+    Subscription carried;
     Action sharedDone;
     Subscription sharedRun;
     Dragging dragging{scope};
