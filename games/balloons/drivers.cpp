@@ -165,6 +165,35 @@ const HuntRules popAndRun{
                                           .burst = balloons::popAndRun::burst}},
 };
 
+const HuntRules revealLetter{
+    .pack = balloons::revealLetter::key,
+    .music = balloons::revealLetter::music,
+    .musicOnLoad = true,
+    .ask = balloons::revealLetter::instruction,
+    .find = "other sounds/BalloonBurst2",
+    .praise = praiseVoices12,
+    .confetti = {.confetti = {.raised = true}},
+    .backInCorner = true,
+    .backdrop = balloons::background,
+    .confettiInScene = true,
+    .hidden = {balloons::revealLetter::gameover},
+    .cheerer = Cheerer{.name = balloons::revealLetter::monster, .cheer = balloons::revealLetter::victory},
+};
+
+const HuntRules funShapes{
+    .pack = balloons::funShapes::key,
+    .music = balloons::funShapes::music,
+    .targets = balloons::funShapes::shapes.size(),
+    .gesture = Gesture::Drag,
+    .find = "Sfx/SfxWindChime4",
+    .spoken = false,
+    .miss = "xtra/Wrong3",
+    .burst = balloons::funShapes::sparkle,
+    .pickUp = "Sfx/Sfx pick",
+    .pieceWords = balloons::funShapes::shapes,
+    .cutsTalk = true,
+};
+
 } // namespace
 
 void addBalloonDrivers(DriverRegistry& registry)
@@ -177,8 +206,8 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<Hatchery>(balloons::eggs::letters::key, eggHunt(true), eggsOf(true));
     registry.add<Hatchery>(balloons::eggs::animals::key, eggHunt(false), eggsOf(false));
     registry.add<SurpriseVehicles>(balloons::vehicles::key, vehicles, vehicleEgg);
-    registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key);
-    registry.add<FunWithShapeBalloons>(balloons::funShapes::key);
+    registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key, revealLetter);
+    registry.add<FunWithShapeBalloons>(balloons::funShapes::key, funShapes);
     registry.add<PopAndRunAnimals>(balloons::popAndRun::key, popAndRun);
     registry.add<spellingballoon>(balloons::spellingBalloon::key);
 }

@@ -37,6 +37,11 @@ std::vector<int> letterPool(int first, int last, bool halfEnds)
     return letters;
 }
 
+double sizeFor(int n, int usual, double grow, double shrink)
+{
+    return n <= usual ? 1 + grow * (usual - n) : 1 - shrink * (n - usual);
+}
+
 std::vector<int> dealWithFreeDecoys(Random& random, int slots, int target, int rights, std::span<const int> decoys)
 {
     std::vector<int> places(std::size_t(std::max(slots, 0)));
@@ -110,6 +115,10 @@ void FindTheTarget::start()
         cover = holder[rules.cover].hide();
     if (rules.wrongMark)
         movie[rules.wrongMark].hide();
+    for (const char* name : rules.hidden)
+        holder[name].hide();
+    if (rules.cheerer)
+        holder[rules.cheerer->name].gotoAndStop(1).hide()[rules.cheerer->cheer].gotoAndStop(1);
     if (rules.burst && rules.burstHeight)
         placing(scalingheight(movie[rules.burst].gotoAndStop(1), *rules.burstHeight), W / 2, H / 2).hide();
     if (rules.backInCorner)
@@ -195,6 +204,18 @@ void FindTheTarget::enter(Action then)
     });
 }
 
+void FindTheTarget::standInTwoRows(std::span<const Clip> row, const Clip& within, double upper, double lower) const
+{
+    const int n = int(row.size());
+    const int k = (n + 1) / 2;
+    const double spacing = (n % 2 == 0 ? 0.75 : 0.8) * W / k;
+    for (int i = 0; i < n; ++i) {
+        const bool top = i < k;
+        row[std::size_t(i)].moveTo(
+            within.fromRoot({0.1 * W + (top ? i + 0.5 : i - k + 1) * spacing, (top ? upper : lower) * H}));
+    }
+}
+
 void FindTheTarget::standInRow(std::span<const Clip> row, std::span<const int> heights,
                                const std::function<Clip(const Clip&)>& area, const Clip& clear)
 {
@@ -231,8 +252,9 @@ void FindTheTarget::listen(std::size_t k)
     case Gesture::Press: scope.onPress(piece, answered); break;
     case Gesture::Drag:
         dragging.offer(piece, {.onPickUp =
-                                   [this](const Clip& held) {
+                                   [this, k](const Clip& held) {
                                        hint.dismiss();
+                                       heldUp(k);
                                        pickedUp(held);
                                    },
                                .judge =
@@ -243,6 +265,19 @@ void FindTheTarget::listen(std::size_t k)
                                    }});
         break;
     }
+}
+
+void FindTheTarget::heldUp(std::size_t k)
+{
+    if (rules.pickUp)
+        sounds.play(commonSound(rules.pickUp));
+    if (rules.cutsTalk) {
+        instruction.stop();
+        missed.stop();
+        pieceWord.stop();
+    }
+    if (rules.pieceWords.size() > std::size_t(carries.at(k)))
+        pieceWord = sounds.play(packVoice(rules.pieceWords[std::size_t(carries[k])]));
 }
 
 void FindTheTarget::aim(int next)
@@ -258,6 +293,10 @@ bool FindTheTarget::answer(std::size_t k, Point at)
     if (hunt.over() || !answering)
         return false;
     hint.dismiss();
+    if (rules.cutsTalk) { // A right answer lets the word of its piece play out.
+        instruction.stop();
+        (hunt.isRight(carries[k]) ? missed : pieceWord).stop();
+    }
     if (!hunt.isRight(carries[k])) {
         if (rules.miss)
             missed = sounds.play(commonSound(rules.miss));
@@ -433,10 +472,36 @@ void FindTheTarget::riseFromBelow(std::span<const Clip> rising, Duration length,
         scope.after(length, std::move(then));
 }
 
+/// The cheer starts as the character sets off, and it sinks from where it is once the cheer is over.
+void FindTheTarget::cheer()
+{
+    const Clip who = (scene ? scene : movie)[rules.cheerer->name];
+    const Clip cheering = who[rules.cheerer->cheer];
+    const Point risen = who.fromRoot({W / 2, H - cheering.height() / 6});
+    cheering.moveTo({risen.x, who.fromRoot({0, H}).y + who.height()});
+    who.show();
+    cheering.gotoAndPlay(1);
+    scope.tween(cheering, rules.cheerer->rise, {.to = {.y = risen.y}, .onEnd = [this] { showConfetti(); }});
+    scope.when([cheering] { return cheering.atLastFrame(); },
+               [this, who, cheering] {
+                   cheering.gotoAndStop(1);
+                   scope.tween(cheering, rules.cheerer->sink,
+                               {.to = {.position = who.fromRoot({W / 2, 1.5 * H + who.height()})}});
+                   scope.after(rules.cheerer->sink, [who] { who.hide(); });
+               });
+}
+
 void FindTheTarget::celebrate()
 {
     sending.cancel();
     carried.cancel();
+    if (rules.cheerer)
+        return cheer();
+    showConfetti();
+}
+
+void FindTheTarget::showConfetti()
+{
     if (putAway) { // A round won so soon finds the dimmer still unseen.
         paintingAhead.cancel();
         std::exchange(putAway, {})();

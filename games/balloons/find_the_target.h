@@ -112,6 +112,15 @@ struct Carrying {
     const char* burst = nullptr;
 };
 
+/// A character of the scene that rises from under the screen to cheer when all are found, on its clip `cheer`: the
+/// confetti follows once it has risen, and it sinks away when its cheer is over.
+struct Cheerer {
+    const char* name = nullptr;
+    const char* cheer = nullptr;
+    Duration rise = 500ms;
+    Duration sink = 1s;
+};
+
 /// Pieces that are sent up lanes in turn, one every so often, and not while the child is away (`stream`).
 struct Stream {
     Duration every = 1000ms;
@@ -120,6 +129,10 @@ struct Stream {
     const char* front = nullptr; ///< A child of the root that stays in front of them.
     std::optional<Carrying> carrying = {};
 };
+
+/// How much larger `n` pieces are made than `usual` of them: by `grow` for each one fewer, and smaller by `shrink` for
+/// each one more.
+double sizeFor(int n, int usual, double grow, double shrink);
 
 /// The rules of one game of finding the target among decoys.
 struct HuntRules {
@@ -175,6 +188,13 @@ struct HuntRules {
     const char* cover = nullptr;
     LetterDeal deal = {};
     std::optional<Stream> stream = {};
+    std::vector<const char*> hidden = {}; ///< Children of the scene, or else the root, hidden at the start.
+    const char* pickUp = nullptr; ///< The common sound of a piece that is picked up.
+    /// A piece picked up speaks its word of these, in the pack, by what it carries.
+    std::span<const std::string_view> pieceWords = {};
+    /// Each answer cuts what was being said before it: the game's `instruction`, the last miss and the last word.
+    bool cutsTalk = false;
+    std::optional<Cheerer> cheerer = {};
 };
 
 /// A game in which the child finds every piece that carries the target, which the content number picks. Each right
@@ -219,6 +239,9 @@ protected:
     /// Stands the pieces from right to left across the screen, at even steps. Each stands at one of `heights`, in
     /// tenths of the screen, drawn among those at which its `area` clears the one before and `clear`; at any of them
     /// if none does.
+    /// Stands the pieces in two rows, the upper one the longer where they are odd, from a tenth of the screen's width
+    /// on, at `upper` and `lower` of its height; `within` is their parent.
+    void standInTwoRows(std::span<const Clip> row, const Clip& within, double upper, double lower) const;
     void standInRow(std::span<const Clip> row, std::span<const int> heights,
                     const std::function<Clip(const Clip&)>& area, const Clip& clear);
 
@@ -229,7 +252,9 @@ protected:
     virtual void miss(const Clip& /*piece*/, Point /*at*/) {}
     /// A piece that is dragged has been picked up.
     virtual void pickedUp(const Clip& /*piece*/) {}
+    /// By default the rules' cheer, and then the praise and the confetti (`showConfetti`).
     virtual void celebrate();
+    void showConfetti();
     /// A carried piece has run off, and hangs again.
     virtual void ranOff(const Clip& /*piece*/) {}
     /// The part of a piece that the rules' flash tints: by default the piece.
@@ -246,6 +271,7 @@ protected:
     std::vector<int> carries; ///< The target of each piece.
     TargetHunt hunt;
     Channel missed; ///< The sound of the last wrong answer.
+    Channel instruction; ///< What the game says, where it says it later than the rules' ask.
     bool answering = true; ///< Otherwise the pieces let the child's answers pass unheard.
 
 private:
@@ -254,6 +280,8 @@ private:
     bool answer(std::size_t piece, Point at);
     void react(const Mood& mood);
     void sendNext();
+    void heldUp(std::size_t piece);
+    void cheer();
     void carry(const Carrying& carrying);
     void flashWrong(const Clip& piece);
 
@@ -262,6 +290,7 @@ private:
     std::optional<Lanes> lanes;
     std::size_t sent = 0; ///< The piece sent last.
     int lastFind = 0; ///< Of the finds drawn.
+    Channel pieceWord;
     Subscription sending;
     Subscription carried;
     Action sharedDone;

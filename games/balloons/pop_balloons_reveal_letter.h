@@ -8,14 +8,11 @@ namespace zunto {
 /// all have burst, a monster rises to cheer, and the confetti follows.
 class PopBalloonsRevealLetter : public FindTheTarget {
 public:
-    explicit PopBalloonsRevealLetter(Stage& stage);
+    using FindTheTarget::FindTheTarget;
 
 private:
     void setUp() override;
     void pop(const Clip& balloon, Action done) override;
-    void celebrate() override;
-
-    Clip bg;
 };
 
 } // namespace zunto
