@@ -194,6 +194,17 @@ const HuntRules funShapes{
     .cutsTalk = true,
 };
 
+const HuntRules spellingBalloon{
+    .pack = balloons::spellingBalloon::pack,
+    .music = balloons::spellingBalloon::music,
+    .targets = 0,
+    .spoken = false,
+    .miss = nullptr,
+    .backInCorner = true,
+    .decoysFlyOff = true,
+    .wrongShakes = true,
+};
+
 } // namespace
 
 void addBalloonDrivers(DriverRegistry& registry)
@@ -209,7 +220,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key, revealLetter);
     registry.add<FunWithShapeBalloons>(balloons::funShapes::key, funShapes);
     registry.add<PopAndRunAnimals>(balloons::popAndRun::key, popAndRun);
-    registry.add<spellingballoon>(balloons::spellingBalloon::key);
+    registry.add<spellingballoon>(balloons::spellingBalloon::key, spellingBalloon);
 }
 
 } // namespace zunto

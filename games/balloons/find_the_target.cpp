@@ -243,6 +243,14 @@ void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, C
         listen(k);
 }
 
+void FindTheTarget::offerInOrder(std::vector<Clip> offered, std::vector<int> carried, std::vector<int> inOrder)
+{
+    order = std::move(inOrder);
+    due = 0;
+    aim(order.front());
+    offer(std::move(offered), std::move(carried), {}, int(order.size()));
+}
+
 void FindTheTarget::listen(std::size_t k)
 {
     const Clip& piece = pieces.at(k);
@@ -265,6 +273,24 @@ void FindTheTarget::listen(std::size_t k)
                                    }});
         break;
     }
+}
+
+void FindTheTarget::refuse(const Clip& piece, int carried)
+{
+    if (rules.decoysFlyOff && std::ranges::find(order, carried) == order.end()) {
+        scope.offTap(piece);
+        scope.tween(piece.raise(), 2s, {.to = {.y = -W}, .ease = Ease::Linear});
+        return;
+    }
+    if (!rules.wrongShakes)
+        return;
+    answering = false;
+    const double x = piece.x();
+    scope.tween(piece, 100ms, {.to = {.x = x + piece.width() / 4}, .ease = Ease::Linear, .onEnd = [this, piece, x] {
+                                   scope.tween(piece, 100ms, {.to = {.x = x}, .ease = Ease::Linear, .onEnd = [this] {
+                                                                  answering = true;
+                                                              }});
+                               }});
 }
 
 void FindTheTarget::heldUp(std::size_t k)
@@ -305,6 +331,7 @@ bool FindTheTarget::answer(std::size_t k, Point at)
         react(rules.watcher.sulking);
         if (rules.flash)
             flashWrong(piece);
+        refuse(piece, carries[k]);
         miss(piece, at);
         return false;
     }
@@ -328,6 +355,10 @@ bool FindTheTarget::answer(std::size_t k, Point at)
     }
     ++popping;
     pop(piece, [this] {
+        if (!order.empty() && due + 1 < order.size()) {
+            aim(order.at(++due));
+            nowDue(due);
+        }
         if (--popping == 0)
             hunt.settled();
     });
@@ -511,6 +542,17 @@ void FindTheTarget::showConfetti()
     if (!rules.praise.empty())
         sounds.play(drawPraise(rules.praise));
     ending.confetitycode(confetti ? confetti : movie[balloons::confetti], rules.confetti);
+}
+
+void FindTheTarget::confettiOfItsOwn(const Clip& confity, bool silence)
+{
+    confity.show().gotoAndPlay(1);
+    timelines.atEnd(confity, [this, confity, silence] {
+        if (silence)
+            sounds.stopAll();
+        confity.hide().gotoAndStop(1);
+        finish();
+    });
 }
 
 } // namespace zunto

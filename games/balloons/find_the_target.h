@@ -192,6 +192,10 @@ struct HuntRules {
     const char* pickUp = nullptr; ///< The common sound of a piece that is picked up.
     /// A piece picked up speaks its word of these, in the pack, by what it carries.
     std::span<const std::string_view> pieceWords = {};
+    /// A wrong piece whose letter is not in the order of the targets flies off upwards, and takes no more answers.
+    bool decoysFlyOff = false;
+    /// Any other wrong piece shakes to one side and back, and no piece answers meanwhile.
+    bool wrongShakes = false;
     /// Each answer cuts what was being said before it: the game's `instruction`, the last miss and the last word.
     bool cutsTalk = false;
     std::optional<Cheerer> cheerer = {};
@@ -215,6 +219,11 @@ protected:
     /// Pieces that are dragged answer where they are let go over the goal. So many finds end the round, or else as
     /// the rules have it.
     void offer(std::vector<Clip> offered, std::vector<int> carried, Clip goal = {}, std::optional<int> finds = {});
+    /// As `offer`, with targets that are due one after another in this order: each right find makes the next due
+    /// once its pop is over (`nowDue`), and the last ends the round.
+    void offerInOrder(std::vector<Clip> offered, std::vector<int> carried, std::vector<int> order);
+    /// The place in the order of the target that is due.
+    std::size_t placeDue() const { return due; }
     /// A piece that has been found answers again.
     void listen(std::size_t piece);
     /// The next target, where they come in an order.
@@ -255,6 +264,11 @@ protected:
     /// By default the rules' cheer, and then the praise and the confetti (`showConfetti`).
     virtual void celebrate();
     void showConfetti();
+    /// The confetti plays its own timeline, with every sound stopped at its end if `silence`, and hidden then; the game
+    /// ends.
+    void confettiOfItsOwn(const Clip& confity, bool silence);
+    /// The target at that place of the order has become due, after the first.
+    virtual void nowDue(std::size_t /*place*/) {}
     /// A carried piece has run off, and hangs again.
     virtual void ranOff(const Clip& /*piece*/) {}
     /// The part of a piece that the rules' flash tints: by default the piece.
@@ -281,12 +295,15 @@ private:
     void react(const Mood& mood);
     void sendNext();
     void heldUp(std::size_t piece);
+    void refuse(const Clip& piece, int carried);
     void cheer();
     void carry(const Carrying& carrying);
     void flashWrong(const Clip& piece);
 
     Clip goal;
     std::vector<Clip> flashed; ///< The pieces answered wrongly so far.
+    std::vector<int> order; ///< Of the targets, where they come in one.
+    std::size_t due = 0; ///< The place in it of the target that is due.
     std::optional<Lanes> lanes;
     std::size_t sent = 0; ///< The piece sent last.
     int lastFind = 0; ///< Of the finds drawn.

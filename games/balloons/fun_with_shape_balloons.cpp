@@ -64,12 +64,7 @@ void FunWithShapeBalloons::celebrate()
                                              balloon.hide();
                                          sounds.play(commonSound("other sounds/BalloonBurst2"));
                                          sounds.play(commonSound("emotions/Cheerkids1"));
-                                         const Clip confity = movie[balloons::confetti].show().gotoAndPlay(1);
-                                         timelines.atEnd(confity, [this, confity] {
-                                             sounds.stopAll();
-                                             confity.hide().gotoAndStop(1);
-                                             finish();
-                                         });
+                                         confettiOfItsOwn(movie[balloons::confetti], true);
                                      }});
 }
 

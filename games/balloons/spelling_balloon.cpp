@@ -34,16 +34,6 @@ std::string upper(char letter)
 
 } // namespace
 
-spellingballoon::spellingballoon(Stage& stage)
-    : FindTheTarget(stage, {.pack = parts::pack,
-                            .music = parts::music,
-                            .targets = 0,
-                            .spoken = false,
-                            .miss = nullptr,
-                            .backInCorner = true})
-{
-}
-
 Clip spellingballoon::letterField(const Clip& balloon) const
 {
     return balloon[parts::holder];
@@ -103,7 +93,6 @@ void spellingballoon::nextWord()
     const std::size_t n = word.size();
     const std::size_t L = n - 2;
     mainWord = word.substr(0, L);
-    wrongWord = word.substr(L);
 
     const Clip cloud = scalingheight(movie[parts::cloud].gotoAndStop(mainWord), 0.22);
     placing(cloud, W + cloud.width(), 0.19 * H);
@@ -146,10 +135,11 @@ void spellingballoon::nextWord()
     }
     scope.tween(cloud, 2500ms, {.to = {.x = W / 2}, .ease = Ease::BounceOut, .onEnd = [this] { gotoReady(); }});
     movie[parts::burst].hide();
-    j = 0;
     answering = false;
-    target = mainWord.front() - 'a';
-    offer({balloonAry.begin(), balloonAry.begin() + std::ptrdiff_t(n)}, carried, {}, int(L));
+    std::vector<int> order;
+    for (const char letter : mainWord)
+        order.push_back(letter - 'a');
+    offerInOrder({balloonAry.begin(), balloonAry.begin() + std::ptrdiff_t(n)}, carried, order);
 }
 
 /// Later words are announced once the balloons have come up.
@@ -165,19 +155,21 @@ void spellingballoon::announce()
     firstWord = false;
     sounds.play(packSound(mainWord), [this] {
         answering = true;
-        readyGame();
+        nowDue(0);
     });
 }
 
-void spellingballoon::readyGame()
+void spellingballoon::nowDue(std::size_t place)
 {
-    const Clip box = tempBoxAry.at(j).gotoAndStop(2);
+    const Clip box = tempBoxAry.at(place).gotoAndStop(2);
     box[parts::border].setAlpha(1);
 }
 
+/// The letter is spoken, and its balloon flies into its box.
 void spellingballoon::pop(const Clip& balloon, Action done)
 {
-    const char letter = mainWord.at(j);
+    const std::size_t place = placeDue();
+    const char letter = mainWord.at(place);
     letterVoice = sounds.play(packSound(upper(letter)));
     sounds.play(packSound(parts::pop));
     movie[parts::hand].gotoAndStop(1).hide().moveTo({2 * W, H / 2});
@@ -186,41 +178,21 @@ void spellingballoon::pop(const Clip& balloon, Action done)
         blast.gotoAndPlay(1);
     timelines.atEnd(blast, [blast] { blast.hide().gotoAndStop(1); });
     answering = false;
-    balloon.raise();
-    skinOf(balloon).hide();
+    skinOf(balloon.raise()).hide();
     scope.tween(balloon, 300ms,
-                {.to = {.position = tempBoxAry.at(j).position()},
+                {.to = {.position = tempBoxAry.at(place).position()},
                  .ease = Ease::Linear,
-                 .onEnd = [this, balloon, letter, done = std::move(done)] {
+                 .onEnd = [this, balloon, letter, place, done = std::move(done)] {
                      balloon.hide();
-                     tempBoxAry.at(j).gotoAndStop(1).field(parts::boxText).setText(std::string(1, letter));
+                     tempBoxAry.at(place).gotoAndStop(1).field(parts::boxText).setText(std::string(1, letter));
                      answering = true;
-                     if (j + 1 < mainWord.size()) {
-                         aim(mainWord.at(++j) - 'a');
-                         readyGame();
-                     }
                      done();
                  }});
 }
 
-void spellingballoon::miss(const Clip& balloon, Point /*at*/)
+void spellingballoon::miss(const Clip& /*balloon*/, Point /*at*/)
 {
     sounds.play(packSound(parts::wrong));
-    const char letter = letterField(balloon).field(parts::letter).text().front();
-    if (wrongWord.find(letter) != std::string::npos) {
-        // A decoy flies off, and the others stay to be tapped.
-        scope.offTap(balloon);
-        balloon.raise();
-        scope.tween(balloon, 2s, {.to = {.y = -W}, .ease = Ease::Linear});
-        return;
-    }
-    answering = false;
-    const double x = balloon.x();
-    scope.tween(balloon, 100ms,
-                {.to = {.x = x + balloon.width() / 4}, .ease = Ease::Linear, .onEnd = [this, balloon, x] {
-                     scope.tween(balloon, 100ms,
-                                 {.to = {.x = x}, .ease = Ease::Linear, .onEnd = [this] { answering = true; }});
-                 }});
 }
 
 /// The word is spelled: the balloons fly off, and the boxes read it out.
@@ -294,12 +266,8 @@ void spellingballoon::onSoundComplete()
     sounds.play(packSound(praise));
     sounds.play(packSound(parts::cheer));
     const Clip level = movie[parts::levelComplete].show().gotoAndStop(random.randomRange(1, 2));
-    const Clip confity = level[balloons::confetti].gotoAndPlay(1);
-    timelines.atEnd(confity, [this, level, confity] {
-        level.hide();
-        confity.gotoAndStop(1);
-        finish();
-    });
+    timelines.atEnd(level[balloons::confetti], [level] { level.hide(); });
+    confettiOfItsOwn(level[balloons::confetti], false);
 }
 
 } // namespace zunto

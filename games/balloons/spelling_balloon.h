@@ -8,7 +8,7 @@ namespace zunto {
 /// the order of the spelling, each letter flying into its box; the boxes then spell the word out. Three words.
 class spellingballoon : public FindTheTarget {
 public:
-    explicit spellingballoon(Stage& stage);
+    using FindTheTarget::FindTheTarget;
 
 private:
     void setUp() override;
@@ -16,7 +16,7 @@ private:
     void nextWord();
     void gotoReady();
     void announce();
-    void readyGame();
+    void nowDue(std::size_t place) override;
     void pop(const Clip& balloon, Action done) override;
     void miss(const Clip& balloon, Point at) override;
     void celebrate() override;
@@ -30,11 +30,9 @@ private:
     std::vector<std::string> allWords; ///< Each with its two decoys; the one in play is first.
     std::string word;
     std::string mainWord;
-    std::string wrongWord;
     std::vector<Clip> balloonAry;
     std::vector<Clip> boxAry;
     std::vector<Clip> tempBoxAry;
-    std::size_t j = 0;
     std::size_t k = 0;
     int playCount = 0;
     bool firstWord = true;
