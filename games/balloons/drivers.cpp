@@ -39,6 +39,7 @@ const HuntRules correctLetter{
     .questionField = balloons::correctLetter::question,
     .wrongMark = balloons::correctLetter::wrongMark,
     .deal = {.rights = 4},
+    .layout = {{.name = balloons::correctLetter::banner, .height = 0.12, .y = 0.1}},
 };
 
 const HuntRules fishBubbles{
@@ -163,6 +164,8 @@ const HuntRules popAndRun{
                                           .ground = 0.97,
                                           .runner = balloons::popAndRun::runner,
                                           .burst = balloons::popAndRun::burst}},
+    .layout = {{.name = balloons::background, .height = 1.01, .x = 0, .y = 0},
+               {.name = balloons::popAndRun::front, .height = 1.01, .x = 0, .y = 2.0 / 3}},
 };
 
 const HuntRules revealLetter{
@@ -189,6 +192,10 @@ const HuntRules funShapes{
     .spoken = false,
     .miss = "xtra/Wrong3",
     .burst = balloons::funShapes::sparkle,
+    .layout = {{.name = balloons::funShapes::sky, .height = 1.0},
+               {.name = balloons::funShapes::basket, .height = 0.5, .y = 0.775},
+               {.name = balloons::confetti, .height = 1.01},
+               {.name = balloons::funShapes::clouds, .height = 0.7}},
     .pickUp = "Sfx/Sfx pick",
     .pieceWords = balloons::funShapes::shapes,
     .cutsTalk = true,

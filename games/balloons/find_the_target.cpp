@@ -106,6 +106,8 @@ void FindTheTarget::start()
         movie.gotoAndStop(rules.frame == frameOfContent ? content.number() : rules.frame);
     if (rules.backdrop)
         scene = fitCentred(movie[rules.backdrop], 1.01);
+    for (const Placed& placed : rules.layout)
+        placing(scalingheight(movie[placed.name], placed.height), placed.x * W, placed.y * H);
     const Clip holder = scene ? scene : movie;
     if (rules.confettiInScene)
         confetti = holder[balloons::confetti];

@@ -112,6 +112,15 @@ struct Carrying {
     const char* burst = nullptr;
 };
 
+/// A child of the root that the start makes so high a part of the screen's height, and places with its origin at
+/// so much of the screen's width and height.
+struct Placed {
+    const char* name = nullptr;
+    double height = 1;
+    double x = 0.5;
+    double y = 0.5;
+};
+
 /// A character of the scene that rises from under the screen to cheer when all are found, on its clip `cheer`: the
 /// confetti follows once it has risen, and it sinks away when its cheer is over.
 struct Cheerer {
@@ -189,6 +198,7 @@ struct HuntRules {
     LetterDeal deal = {};
     std::optional<Stream> stream = {};
     std::vector<const char*> hidden = {}; ///< Children of the scene, or else the root, hidden at the start.
+    std::vector<Placed> layout = {};
     const char* pickUp = nullptr; ///< The common sound of a piece that is picked up.
     /// A piece picked up speaks its word of these, in the pack, by what it carries.
     std::span<const std::string_view> pieceWords = {};

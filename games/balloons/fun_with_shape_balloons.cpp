@@ -15,12 +15,10 @@ namespace parts = balloons::funShapes;
 void FunWithShapeBalloons::setUp()
 {
     praise = commonVoice(random.pick(yoWords));
-    placing(scalingheight(movie[parts::sky], 1.0), W / 2, H / 2);
-    basket = placing(scalingheight(movie[parts::basket], 0.5).gotoAndStop(1), W / 2, 0.775 * H);
-    placing(scalingheight(movie[balloons::confetti], 1.01), W / 2, H / 2);
+    basket = movie[parts::basket].gotoAndStop(1);
     placing(scalingheight(buttons().back(), 0.12).show(), 0.01 * W, 0.01 * H);
     scalingheight(movie[parts::hand], 0.1).raise();
-    const Clip clouds = placing(scalingheight(movie[parts::clouds], 0.7).raise(), W / 2, H / 2).show().gotoAndStop(2);
+    const Clip clouds = movie[parts::clouds].raise().show().gotoAndStop(2);
     sounds.play(commonSound("whistle/Whistle17"));
     std::vector<Clip> balloons = movie.childrenContaining(parts::balloon);
     for (std::size_t k = 0; k < balloons.size(); ++k) {

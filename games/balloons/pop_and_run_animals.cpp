@@ -11,8 +11,7 @@ namespace parts = balloons::popAndRun;
 
 void PopAndRunAnimals::setUp()
 {
-    placing(scalingheight(movie[balloons::background], 1.01), 0, 0);
-    const Clip front = placing(scalingheight(movie[parts::front], 1.01), 0, 2 * H / 3).hide();
+    const Clip front = movie[parts::front].hide();
     std::vector<Clip> animals;
     for (int k = 0; k <= movie.childCount(); ++k) {
         if (const Clip animal = movie.find(parts::animalOf(content.number(), k)))

@@ -17,7 +17,7 @@ Clip holderOf(const Clip& balloon)
 
 void PopTheCorrectLetter::setUp()
 {
-    const Clip banner = placing(scalingheight(movie[parts::banner], 0.12), W / 2, 0.1 * H);
+    const Clip banner = movie[parts::banner];
     ask(banner);
     std::vector<Clip> row = numberedChildren(movie, parts::balloon);
     const std::vector<int> dealt = dealLetters(int(row.size()));
