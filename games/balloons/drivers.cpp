@@ -208,6 +208,11 @@ const HuntRules spellingBalloon{
     .spoken = false,
     .miss = nullptr,
     .backInCorner = true,
+    .frame = balloons::spellingBalloon::playFrame,
+    .backdrop = balloons::background,
+    .boxes = Boxes{.name = balloons::spellingBalloon::box,
+                   .text = balloons::spellingBalloon::boxText,
+                   .border = balloons::spellingBalloon::border},
     .decoysFlyOff = true,
     .wrongShakes = true,
 };

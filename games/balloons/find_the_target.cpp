@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 namespace zunto {
@@ -119,6 +120,13 @@ void FindTheTarget::start()
         movie[rules.wrongMark].hide();
     for (const char* name : rules.hidden)
         holder[name].hide();
+    if (const auto& boxes = rules.boxes) {
+        for (const Clip& box : movie.childrenContaining(boxes->name)) {
+            box.field(boxes->text).setText("");
+            box[boxes->text].setAlpha(1);
+            allBoxes.push_back(box.show());
+        }
+    }
     if (rules.cheerer)
         holder[rules.cheerer->name].gotoAndStop(1).hide()[rules.cheerer->cheer].gotoAndStop(1);
     if (rules.burst && rules.burstHeight)
@@ -544,6 +552,94 @@ void FindTheTarget::showConfetti()
     if (!rules.praise.empty())
         sounds.play(drawPraise(rules.praise));
     ending.confetitycode(confetti ? confetti : movie[balloons::confetti], rules.confetti);
+}
+
+void FindTheTarget::nowDue(std::size_t place)
+{
+    if (rules.boxes)
+        wordBoxes.at(place).gotoAndStop(2)[rules.boxes->border].setAlpha(1);
+}
+
+void FindTheTarget::layBoxes(std::size_t letters)
+{
+    const Boxes& boxes = *rules.boxes;
+    wordBoxes.clear();
+    for (const Clip& box : allBoxes) {
+        scope.killTweens(box);
+        scalingheight(box.gotoAndStop(2), boxes.height).field(boxes.text).setText("");
+        box[boxes.text].setAlpha(1);
+    }
+    const double wide = allBoxes.front().width();
+    const double L = double(letters);
+    for (std::size_t i = 0; i < allBoxes.size(); ++i) {
+        const Clip& box = allBoxes[i];
+        if (i >= letters) {
+            box.hide();
+            continue;
+        }
+        wordBoxes.push_back(box.gotoAndStop(1).show());
+        placing(box, (W - (1.2 * L - 0.2) * wide) / 2 + wide / 2 + 1.2 * double(i) * wide, boxes.at * H);
+    }
+}
+
+void FindTheTarget::flyIntoBox(const Clip& piece, char letter, Action done)
+{
+    const Clip box = wordBoxes.at(due);
+    scope.tween(piece, rules.boxes->flight,
+                {.to = {.position = box.position()},
+                 .ease = Ease::Linear,
+                 .onEnd = [this, piece, box, letter, done = std::move(done)] {
+                     piece.hide();
+                     box.gotoAndStop(1).field(rules.boxes->text).setText(std::string(1, letter));
+                     done();
+                 }});
+}
+
+void FindTheTarget::readOut(std::string word, Action spoken)
+{
+    reading = 0;
+    readingOut = scope.every(rules.boxes->readEvery,
+                             [this, word = std::move(word), spoken = std::move(spoken)] { readNext(word, spoken); });
+}
+
+void FindTheTarget::readNext(const std::string& word, const Action& spoken)
+{
+    const auto upper = [](char letter) {
+        return std::string(1, char(std::toupper(static_cast<unsigned char>(letter))));
+    };
+    if (reading < wordBoxes.size()) {
+        const Clip box = wordBoxes.at(reading).gotoAndStop(2);
+        box.field(rules.boxes->text).setText(std::string(1, word.at(reading)));
+        spokenLetter = sounds.play(packSound(upper(word.at(reading))));
+        scope.tween(box, 500ms, {.to = {.y = rules.boxes->dropTo * H}, .ease = Ease::BounceOut});
+        ++reading;
+        return;
+    }
+    // The watch that holds them ends here.
+    const Action then = spoken;
+    const std::string whole = word;
+    readingOut.cancel();
+    for (const Clip& box : wordBoxes)
+        zoom(box, 1.2, [this, box] { zoom(box, 0.83); });
+    spokenLetter.stop();
+    sounds.play(packSound(whole), then);
+}
+
+void FindTheTarget::zoom(const Clip& clip, double by, Action then)
+{
+    scope.tween(clip, 500ms,
+                {.to = {.scaleX = clip.scaleX() * by, .scaleY = clip.scaleY() * by},
+                 .ease = Ease::Linear,
+                 .onEnd = std::move(then)});
+}
+
+void FindTheTarget::clearBoxes()
+{
+    for (const Clip& box : wordBoxes) {
+        scope.tween(box[rules.boxes->text], 500ms, {.to = {.alpha = 0}, .ease = Ease::Linear});
+        scope.tween(box[rules.boxes->border], 500ms, {.to = {.alpha = 0}, .ease = Ease::Linear});
+        scope.tween(box, 500ms, {.to = {.y = rules.boxes->at * H}, .ease = Ease::Linear});
+    }
 }
 
 void FindTheTarget::confettiOfItsOwn(const Clip& confity, bool silence)

@@ -121,6 +121,20 @@ struct Placed {
     double y = 0.5;
 };
 
+/// Boxes in a row in which a word is spelled: the children of the root whose names hold `name`, each plain on its
+/// frame 1 and lit on its frame 2, with the text field `text` and the `border` that shows while its letter is due.
+struct Boxes {
+    const char* name = nullptr;
+    const char* text = nullptr;
+    const char* border = nullptr;
+    double height = 0.2; ///< Of the screen.
+    double at = 0.4; ///< The row's height on the screen.
+    Duration flight = 300ms; ///< Of a found piece into its box.
+    /// The read-out: a box drops to `dropTo` of the screen so often, and its letter is spoken in the pack.
+    Duration readEvery = 1200ms;
+    double dropTo = 0.6;
+};
+
 /// A character of the scene that rises from under the screen to cheer when all are found, on its clip `cheer`: the
 /// confetti follows once it has risen, and it sinks away when its cheer is over.
 struct Cheerer {
@@ -199,6 +213,7 @@ struct HuntRules {
     std::optional<Stream> stream = {};
     std::vector<const char*> hidden = {}; ///< Children of the scene, or else the root, hidden at the start.
     std::vector<Placed> layout = {};
+    std::optional<Boxes> boxes = {};
     const char* pickUp = nullptr; ///< The common sound of a piece that is picked up.
     /// A piece picked up speaks its word of these, in the pack, by what it carries.
     std::span<const std::string_view> pieceWords = {};
@@ -232,6 +247,17 @@ protected:
     /// As `offer`, with targets that are due one after another in this order: each right find makes the next due
     /// once its pop is over (`nowDue`), and the last ends the round.
     void offerInOrder(std::vector<Clip> offered, std::vector<int> carried, std::vector<int> order);
+    /// Shows a box, centred in a row, for each of so many letters, plain and empty, and hides the rest.
+    void layBoxes(std::size_t letters);
+    /// The found piece flies into the box of the place that is due, and hides there; the box shows its letter.
+    void flyIntoBox(const Clip& piece, char letter, Action done);
+    /// The boxes of the word drop one by one, lit, each with its letter spoken; then they swell and shrink back as
+    /// the word is spoken whole, and `spoken` runs when it has been.
+    void readOut(std::string word, Action spoken);
+    /// The boxes' letters and borders fade, and they go back up to their row.
+    void clearBoxes();
+    /// Swells or shrinks the clip by so much in half a second, and then runs `then`.
+    void zoom(const Clip& clip, double by, Action then = {});
     /// The place in the order of the target that is due.
     std::size_t placeDue() const { return due; }
     /// A piece that has been found answers again.
@@ -277,8 +303,9 @@ protected:
     /// The confetti plays its own timeline, with every sound stopped at its end if `silence`, and hidden then; the game
     /// ends.
     void confettiOfItsOwn(const Clip& confity, bool silence);
-    /// The target at that place of the order has become due, after the first.
-    virtual void nowDue(std::size_t /*place*/) {}
+    /// The target at that place of the order has become due: by itself after the first, and by the game for the
+    /// first. By default its box, if the rules have boxes, is lit with its border.
+    virtual void nowDue(std::size_t place);
     /// A carried piece has run off, and hangs again.
     virtual void ranOff(const Clip& /*piece*/) {}
     /// The part of a piece that the rules' flash tints: by default the piece.
@@ -306,6 +333,7 @@ private:
     void sendNext();
     void heldUp(std::size_t piece);
     void refuse(const Clip& piece, int carried);
+    void readNext(const std::string& word, const Action& spoken);
     void cheer();
     void carry(const Carrying& carrying);
     void flashWrong(const Clip& piece);
@@ -314,6 +342,11 @@ private:
     std::vector<Clip> flashed; ///< The pieces answered wrongly so far.
     std::vector<int> order; ///< Of the targets, where they come in one.
     std::size_t due = 0; ///< The place in it of the target that is due.
+    std::vector<Clip> allBoxes;
+    std::vector<Clip> wordBoxes; ///< Of the word in play.
+    std::size_t reading = 0; ///< The box that the read-out drops next.
+    Subscription readingOut;
+    Channel spokenLetter;
     std::optional<Lanes> lanes;
     std::size_t sent = 0; ///< The piece sent last.
     int lastFind = 0; ///< Of the finds drawn.

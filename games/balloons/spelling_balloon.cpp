@@ -32,17 +32,17 @@ std::string upper(char letter)
     return std::string(1, char(std::toupper(static_cast<unsigned char>(letter))));
 }
 
-} // namespace
-
-Clip spellingballoon::letterField(const Clip& balloon) const
+Clip letterField(const Clip& balloon)
 {
     return balloon[parts::holder];
 }
 
-Clip spellingballoon::skinOf(const Clip& balloon) const
+Clip skinOf(const Clip& balloon)
 {
     return balloon[parts::holder][parts::skin];
 }
+
+} // namespace
 
 void spellingballoon::setUp()
 {
@@ -53,28 +53,14 @@ void spellingballoon::setUp()
                : randomSubsetOfArray(random, spellingWordList4, 0, 23, parts::words);
     for (const std::string_view plain : drawn)
         allWords.push_back(withDecoys(random, plain));
-    movie.gotoAndStop(parts::playFrame);
-    setGame();
-}
-
-void spellingballoon::setGame()
-{
-    fitCentred(movie[balloons::background], 1.01);
     for (const char* cover : {parts::endScreen, parts::levelComplete, parts::wordComplete})
         fitCentred(movie[cover], 1.01).hide();
     movie[parts::levelComplete].gotoAndStop(1);
     movie[parts::wordComplete].gotoAndStop(1);
     movie[parts::hand].gotoAndStop(1).setInput(Input::None);
-    for (const Clip& child : movie.children()) {
-        if (child.name().contains(parts::box)) {
-            child.field(parts::boxText).setText("");
-            child[parts::boxText].setAlpha(1);
-            boxAry.push_back(child.show());
-        } else if (child.name().contains(parts::balloon)) {
-            child.hide().gotoAndStop(1);
-            skinOf(child).show();
-            balloonAry.push_back(scalingheight(child, 0.3));
-        }
+    for (const Clip& balloon : movie.childrenContaining(parts::balloon)) {
+        skinOf(balloon.hide().gotoAndStop(1)).show();
+        balloonAry.push_back(scalingheight(balloon, 0.3));
     }
     sounds.play(packSound(parts::instruction), [this] { announce(); });
     nextWord();
@@ -98,22 +84,7 @@ void spellingballoon::nextWord()
     placing(cloud, W + cloud.width(), 0.19 * H);
     movie[parts::burst].gotoAndStop(1);
 
-    tempBoxAry.clear();
-    for (const Clip& box : boxAry) {
-        scalingheight(box.gotoAndStop(2), 0.2).field(parts::boxText).setText("");
-        box[parts::boxText].setAlpha(1);
-    }
-    const double wx = boxAry.front().width();
-    for (std::size_t i = 0; i < boxAry.size(); ++i) {
-        const Clip& box = boxAry[i];
-        if (i >= L) {
-            box.hide();
-            continue;
-        }
-        box.gotoAndStop(1).show();
-        tempBoxAry.push_back(box);
-        placing(box, (W - (1.2 * double(L) - 0.2) * wx) / 2 + wx / 2 + 1.2 * double(i) * wx, 0.4 * H);
-    }
+    layBoxes(mainWord.size());
 
     std::string letters = word;
     random.ShuffleArray(letters);
@@ -159,18 +130,11 @@ void spellingballoon::announce()
     });
 }
 
-void spellingballoon::nowDue(std::size_t place)
-{
-    const Clip box = tempBoxAry.at(place).gotoAndStop(2);
-    box[parts::border].setAlpha(1);
-}
-
 /// The letter is spoken, and its balloon flies into its box.
 void spellingballoon::pop(const Clip& balloon, Action done)
 {
-    const std::size_t place = placeDue();
-    const char letter = mainWord.at(place);
-    letterVoice = sounds.play(packSound(upper(letter)));
+    const char letter = mainWord.at(placeDue());
+    sounds.play(packSound(upper(letter)));
     sounds.play(packSound(parts::pop));
     movie[parts::hand].gotoAndStop(1).hide().moveTo({2 * W, H / 2});
     const Clip blast = movie[parts::burst].moveTo(balloon.position()).show();
@@ -179,15 +143,10 @@ void spellingballoon::pop(const Clip& balloon, Action done)
     timelines.atEnd(blast, [blast] { blast.hide().gotoAndStop(1); });
     answering = false;
     skinOf(balloon.raise()).hide();
-    scope.tween(balloon, 300ms,
-                {.to = {.position = tempBoxAry.at(place).position()},
-                 .ease = Ease::Linear,
-                 .onEnd = [this, balloon, letter, place, done = std::move(done)] {
-                     balloon.hide();
-                     tempBoxAry.at(place).gotoAndStop(1).field(parts::boxText).setText(std::string(1, letter));
-                     answering = true;
-                     done();
-                 }});
+    flyIntoBox(balloon, letter, [this, done = std::move(done)] {
+        answering = true;
+        done();
+    });
 }
 
 void spellingballoon::miss(const Clip& /*balloon*/, Point /*at*/)
@@ -195,43 +154,20 @@ void spellingballoon::miss(const Clip& /*balloon*/, Point /*at*/)
     sounds.play(packSound(parts::wrong));
 }
 
-/// The word is spelled: the balloons fly off, and the boxes read it out.
+/// The word is spelled: the balloons fly off, and the boxes read it out; the cloud comes down as the last drops,
+/// and swells with them.
 void spellingballoon::celebrate()
 {
     answering = false;
     for (const Clip& each : balloonAry)
         scope.tween(each, 1s, {.to = {.y = -2 * H}, .ease = Ease::Linear});
-    k = 0;
-    myTimer = scope.every(1200ms, [this] { gameOverAnim(); });
-}
-
-/// The boxes drop one by one, each letter spoken; then the word zooms and is spoken whole.
-void spellingballoon::gameOverAnim()
-{
-    const std::size_t L = mainWord.size();
     const Clip cloud = movie[parts::cloud];
-    if (k < L) {
-        const Clip box = tempBoxAry.at(k).gotoAndStop(2);
-        box.field(parts::boxText).setText(std::string(1, mainWord.at(k)));
-        letterVoice = sounds.play(packSound(upper(mainWord.at(k))));
-        scope.tween(box, 500ms, {.to = {.y = 0.6 * H}, .ease = Ease::BounceOut});
-        if (k == L - 1)
-            scope.tween(cloud, 1s, {.to = {.y = 0.3 * H}, .ease = Ease::Linear});
-        ++k;
-        return;
-    }
-    myTimer.cancel();
-    const auto zoom = [this](const Clip& clip, double by, Action then = {}) {
-        scope.tween(clip, 500ms,
-                    {.to = {.scaleX = clip.scaleX() * by, .scaleY = clip.scaleY() * by},
-                     .ease = Ease::Linear,
-                     .onEnd = std::move(then)});
-    };
-    for (const Clip& box : tempBoxAry)
-        zoom(box, 1.2, [zoom, box] { zoom(box, 0.83); });
-    zoom(cloud, 1.3, [zoom, cloud] { zoom(cloud, 0.7); });
-    letterVoice.stop();
-    sounds.play(packSound(mainWord), [this] { victoryAnim(); });
+    const auto every = rules.boxes->readEvery;
+    scope.after(every * int(mainWord.size()),
+                [this, cloud] { scope.tween(cloud, 1s, {.to = {.y = 0.3 * H}, .ease = Ease::Linear}); });
+    scope.after(every * int(mainWord.size() + 1),
+                [this, cloud] { zoom(cloud, 1.3, [this, cloud] { zoom(cloud, 0.7); }); });
+    readOut(mainWord, [this] { victoryAnim(); });
 }
 
 void spellingballoon::victoryAnim()
@@ -243,18 +179,12 @@ void spellingballoon::victoryAnim()
         movie[parts::wordComplete].gotoAndStop(1).hide();
         scope.tween(movie[parts::cloud], 1s,
                     {.to = {.x = -W / 2}, .ease = Ease::Linear, .onEnd = [this] { onSoundComplete(); }});
-        for (const Clip& box : tempBoxAry) {
-            scope.tween(box[parts::boxText], 500ms, {.to = {.alpha = 0}, .ease = Ease::Linear});
-            scope.tween(box[parts::border], 500ms, {.to = {.alpha = 0}, .ease = Ease::Linear});
-            scope.tween(box, 500ms, {.to = {.y = 0.4 * H}, .ease = Ease::Linear});
-        }
+        clearBoxes();
     });
 }
 
 void spellingballoon::onSoundComplete()
 {
-    for (const Clip& box : boxAry)
-        scope.killTweens(box);
     scope.killTweens(movie[parts::cloud]);
     allWords.erase(allWords.begin());
     playCount = 0;
