@@ -617,7 +617,7 @@ void FindTheTarget::readNext(const std::string& word, const Action& spoken)
     }
     // The watch that holds them ends here.
     const Action then = spoken;
-    const std::string whole = word;
+    const std::string whole = word; // NOLINT(performance-unnecessary-copy-initialization): it outlives the watch.
     readingOut.cancel();
     for (const Clip& box : wordBoxes)
         zoom(box, 1.2, [this, box] { zoom(box, 0.83); });
