@@ -235,10 +235,14 @@ Drawing insidePiece(const Drawing& drawing)
     return drawing.moved(std::max(0.0, 1 - box.x) + std::min(0.0, layerWidth - 1 - box.right()), 0);
 }
 
-/// The ground of a piece: what lies below a wave, from one side of the piece to the other.
+/// How far the ground of a piece reaches to the left, under the piece before it: two pieces that the screen puts
+/// side by side at fractions of a pixel then leave no sliver between them through which what lies behind shows.
+constexpr double overlap = 2;
+
+/// The ground of a piece: what lies below a wave, from a little before the piece's left side to its right side.
 std::vector<Point> groundBelow(double (*wave)(double x), double bottom, double step)
 {
-    std::vector<Point> ground{{0, bottom}};
+    std::vector<Point> ground{{-overlap, bottom}, {-overlap, wave(-overlap)}};
     for (double x = 0; x <= layerWidth; x += step)
         ground.push_back({x, wave(x)});
     ground.push_back({layerWidth, bottom});
@@ -357,11 +361,13 @@ Art seaBackground()
                    linear(white.withAlpha(0.22), white.withAlpha(0)));
     }
     bg.place(water);
-    // Each piece is exactly its box, so that the next one joins it where its box ends.
+    // Each piece is its box and the ground's overlap to the left of it; the next one stands where its box ends.
     const Rect box{0, 0, layerWidth, height};
+    const Rect window{-overlap, 0, layerWidth + overlap, height};
     const auto layer = [&](std::string_view name, Drawing (*draw)(int)) {
         for (int k = 0; k < layerPieces; ++k)
-            bg.place(contract::numbered(name, k + 1), draw(k).clipped(rectangle(box)).frame(box)).at(k * layerWidth, 0);
+            bg.place(contract::numbered(name, k + 1), draw(k).clipped(rectangle(window)).frame(box))
+                .at(k * layerWidth, 0);
     };
     layer("weed", weedPiece);
     layer("floor", floorPiece);

@@ -51,8 +51,12 @@ void PiecePuzzle::dragAndDrop(std::vector<Clip> puzzlePieces, Clip incompletePic
             outline.gotoAndStop(2);
         if (rules.popIn)
             piece.setScale(0);
+        if (rules.glowsWhenHeld)
+            piece.gotoAndStop(1);
         dragging.offer(piece, {.onPickUp =
                                    [this](const Clip& held) {
+                                       if (rules.glowsWhenHeld)
+                                           held.gotoAndStop(2);
                                        if (rules.pickUp)
                                            scope.play(*rules.pickUp);
                                        if (rules.onPickUp)
@@ -124,6 +128,8 @@ Drop PiecePuzzle::onUpDragDrop(const Clip& piece)
     const Clip target = outlineOf(piece);
     if (!piece.overlaps(target)) {
         scope.play(rules.wrongDrop);
+        if (rules.glowsWhenHeld)
+            piece.gotoAndStop(1);
         if (rules.onMissed)
             rules.onMissed(piece);
         return Drop::Returned;

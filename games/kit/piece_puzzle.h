@@ -21,6 +21,9 @@ struct PieceRules {
     bool fillsOutline = false;
     /// The outline hides as its piece lands on it.
     bool outlineGoes = false;
+    /// A piece shows its second frame while it is held and once it has landed, and its first otherwise (a piece of
+    /// one frame stays as it is).
+    bool glowsWhenHeld = false;
     /// Where a piece goes, when that is not the sibling that `targetOf` names.
     std::function<Clip(const Clip& piece)> outline;
     /// A burst for each piece that lands: raised above its siblings, moved from where the piece stands by half the

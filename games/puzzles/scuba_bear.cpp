@@ -13,138 +13,111 @@ namespace {
 
 using namespace puzzles::scuba;
 
-const Location tune = commonSound("instruments/Banjo1");
-const Location cheer = commonSound("emotions/Cheerkids1");
-
-Location completionOf(int panel)
-{
-    const auto found = std::ranges::find(voices, panel, &puzzles::scuba::Ending::panel);
-    return found == voices.end() ? cheer : commonVoice(std::string{found->voice} + "_Voxa");
-}
+const PicturePuzzleRules scubaRules{
+    .pack = pack,
+    .music = commonSound("instruments/Banjo1"),
+    .instruction = instruction,
+    .pictures = panels,
+    .piecesOf = piecesOf,
+    .pieces = {.rightDrop = commonSound("xtra/Ding2"),
+               .wrongDrop = commonSound("xtra/Wrong3"),
+               .sparkle = [](const Clip& piece) { return piece.parent()[stars]; }},
+    .placed = {{.name = background, .height = 1.0},
+               {.name = character, .height = 0.6, .screen = {0, 0.5}, .own = {1.0 / 3, 0}},
+               {.name = moveButton, .height = 0.12, .screen = {1, 1}, .own = {-0.5, -0.5}, .points = {-10, -10}}},
+    .confetti = confetti,
+    .celebration = {.confetti = {.sized = true, .raised = true}, .after = ending::SilenceAndEnd{}}};
 
 } // namespace
 
-ScubaBear::ScubaBear(Stage& stage)
-    : Game(stage, pack, ScreenForm::Plain), puzzle(scope, {.rightDrop = commonSound("xtra/Ding2"),
-                                                           .wrongDrop = commonSound("xtra/Wrong3"),
-                                                           .sparkle = [this](const Clip&) { return current()[stars]; }})
+ScubaBear::ScubaBear(Stage& stage) : PicturePuzzle(stage, scubaRules)
 {
     // On the devices that keep running in the background, the ride leaves the whole application with the child.
     if (stage.info().armProcessor)
         scope.on(events::deactivate, [this] { this->stage.device().system.quit(); });
 }
 
-void ScubaBear::start()
+void ScubaBear::setUp()
 {
-    if (!content.row(titles))
-        return;
-    number = content.number();
-    music.loop(tune);
-
-    const Clip bg = scalingheight(movie[background], 1.0);
-    placing(bg, 0, 0);
-    for (std::size_t l = 0; l < layers.size(); ++l)
-        layers[l] = numberedChildren(bg, puzzles::scuba::layers[l]);
-    const Clip diver = scalingheight(movie[character], 0.6);
-    placing(diver, diver.width() / 3, H / 2).gotoAndStop(1);
+    movie[character].gotoAndStop(1);
     movie[homeScreen].hide();
-    const Clip button = scalingheight(movie[moveButton], 0.12).hide();
-    placing(button, W - 10 - button.width() / 2, H - 10 - button.height() / 2);
-
-    layOutPanels();
-    rideOn = true;
-    riding = scope.eachFrame([this] { ride(); });
-}
-
-void ScubaBear::layOutPanels()
-{
-    ring = {movie[home], movie.child(panel, number)};
-    std::vector<Clip> others;
-    for (int n = 1; n <= panels; ++n) {
-        if (n != number)
-            others.push_back(movie.child(panel, n));
-    }
-    for (const Clip& other : shuffled(random, others))
-        ring.push_back(other);
-
+    movie[moveButton].hide();
+    for (std::size_t l = 0; l < layers.size(); ++l)
+        ride.addRow(numberedChildren(movie[background], layers[l]), layerSteps[l]);
     // The home panel and the puzzle fill every screen until the ride stops, so the rest never come into sight, and
     // are not drawn.
     double x = 0;
-    for (std::size_t k = 0; const Clip& each : ring) {
+    for (std::size_t k = 0; const Clip& each : panelsInTurn()) {
         placing(scalingheight(each, 1.0), x, 0).setVisible(k++ < 2);
         x += each.width();
         each[border].hide();
         for (const Clip& outline : each.childrenContaining(outlineMark))
             outline.setAlpha(0.6);
-        if (each == ring.front())
-            continue;
-        each[finale].gotoAndStop(1).hide();
-        each[stars].gotoAndStop(1);
+        ride.carry(each, 0.03 * H);
+        if (each != movie[home])
+            each[finale].gotoAndStop(1).hide();
     }
 }
 
-void ScubaBear::ride()
+/// The home panel, the puzzle's, and the others in a shuffled order.
+std::vector<Clip> ScubaBear::panelsInTurn()
 {
-    if (!rideOn)
+    std::vector<Clip> others;
+    for (int n = 1; n <= panels; ++n) {
+        if (n != number)
+            others.push_back(movie.child(panel, n));
+    }
+    std::vector<Clip> ring{movie[home], picture()};
+    std::ranges::copy(shuffled(random, others), std::back_inserter(ring));
+    return ring;
+}
+
+Clip ScubaBear::picture() const
+{
+    return movie.child(panel, number);
+}
+
+void ScubaBear::begin()
+{
+    ride.start([this] { arrive(); });
+}
+
+/// The ride stops once the home panel has gone past a mark that depends on the screen's shape.
+void ScubaBear::arrive()
+{
+    const Clip leading = movie[home];
+    if (leading.x() + leading.width() >= 0.1 * leading.height() * (4.5 * W / H - 6))
         return;
-    for (std::size_t l = 0; l < layers.size(); ++l) {
-        std::vector<Clip>& pieces = layers[l];
-        for (const Clip& each : pieces)
-            each.setX(each.x() - layerSteps[l]);
-        if (pieces.front().x() + pieces.front().width() < 0) {
-            const Clip& last = pieces.back();
-            pieces.front().setX(last.x() + last.width());
-            std::ranges::rotate(pieces, pieces.begin() + 1);
-        }
-    }
-    for (const Clip& each : ring)
-        each.setX(each.x() - 0.03 * H);
-    const Clip leading = ring[currentPanel];
-    if (currentPanel == 0 && leading.x() + leading.width() < 0.1 * leading.height() * (4.5 * W / H - 6)) {
-        currentPanel = 1;
-        rideOn = false;
-        riding.cancel();
-        movie[moveButton].hide();
-        movie[character].gotoAndStop(2);
-        setupActivity();
-    }
+    ride.stop();
+    movie[character].gotoAndStop(2);
+    offerPieces();
 }
 
-void ScubaBear::setupActivity()
+Location ScubaBear::completion() const
 {
-    const Clip at = current();
-    at[finale].gotoAndStop(1).hide();
-    at[stars].gotoAndStop(1);
-    puzzle.dragAndDrop(PiecePuzzle::piecesOf(at, piece, piecesOf(number)), at[incomplete], [this] { complete(); });
-    sounds.play(packSound(instruction));
-}
-
-void ScubaBear::complete()
-{
-    sounds.play(completionOf(number));
-    levelText = "Zivaz Edur-" + std::string{titles[std::size_t(number - 1)]};
-    stage.raise("Game Level Complete");
-    current()[finale].show().gotoAndPlay(1);
-    movie[character].gotoAndPlay(cheerFrom);
-    watching = scope.eachFrame([this] { afterCompletion(); });
+    const auto found = std::ranges::find(voices, number, &puzzles::scuba::Ending::panel);
+    return found == voices.end() ? commonSound("emotions/Cheerkids1")
+                                 : commonVoice(std::string{found->voice} + "_Voxa");
 }
 
 /// The cheer is seen to its end as often as it comes round; the end of the finished picture is acted on once.
-void ScubaBear::afterCompletion()
+void ScubaBear::celebrate(Action done)
 {
-    const Clip diver = movie[character];
-    if (diver.atLastFrame())
+    levelText = "Zivaz Edur-" + std::string{titles[std::size_t(number - 1)]};
+    stage.raise("Game Level Complete");
+    const Clip finished = picture()[finale].show().gotoAndPlay(1);
+    const Clip diver = movie[character].gotoAndPlay(cheerFrom);
+    watching = scope.eachFrame([this, finished, diver, done = std::move(done)] {
+        if (diver.atLastFrame())
+            diver.gotoAndStop(1);
+        if (!finished.atLastFrame())
+            return;
+        watching.cancel();
         diver.gotoAndStop(1);
-    const Clip picture = current()[finale];
-    if (!picture.atLastFrame())
-        return;
-    watching.cancel();
-    diver.gotoAndStop(1);
-    if (std::ranges::find(heldAtTheEnd, number) != heldAtTheEnd.end())
-        picture.stop();
-    puzzle.withdraw();
-    ending.confetitycode(movie[confetti],
-                         {.confetti = {.sized = true, .raised = true}, .after = ending::SilenceAndEnd{}});
+        if (std::ranges::find(heldAtTheEnd, number) != heldAtTheEnd.end())
+            finished.stop();
+        done();
+    });
 }
 
 } // namespace zunto

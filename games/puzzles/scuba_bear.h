@@ -1,13 +1,13 @@
 #pragma once
 
-#include "games/kit/game.h"
-#include "games/kit/piece_puzzle.h"
+#include "games/kit/conveyor.h"
+#include "games/puzzles/picture_puzzle.h"
 
 namespace zunto {
 
 /// A diver rides through the sea past a strip of picture panels, and stops at the one that the content number names.
 /// The child drags its pieces onto their outlines; the picture comes alive, the diver cheers, and confetti ends it.
-class ScubaBear : public Game {
+class ScubaBear : public PicturePuzzle {
 public:
     explicit ScubaBear(Stage& stage);
 
@@ -15,23 +15,17 @@ public:
     std::string levelText;
 
 private:
-    void start() override;
-    void layOutPanels();
-    void ride();
-    void setupActivity();
-    void complete();
-    void afterCompletion();
+    void setUp() override;
+    void begin() override;
+    Clip picture() const override;
+    Location completion() const override;
+    void celebrate(Action done) override;
 
-    Clip current() const { return ring[currentPanel]; }
+    std::vector<Clip> panelsInTurn();
+    void arrive();
 
-    int number = 0;
-    std::vector<Clip> ring; ///< The panels in the order in which they ride past.
-    std::size_t currentPanel = 0;
-    std::array<std::vector<Clip>, 3> layers;
-    bool rideOn = false;
-    Subscription riding;
+    Conveyor ride{scope};
     Subscription watching;
-    PiecePuzzle puzzle;
 };
 
 } // namespace zunto

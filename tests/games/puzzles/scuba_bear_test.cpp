@@ -107,6 +107,30 @@ TEST(ScubaBear, TheRideStopsOnceTheHomePanelHasPassedTheMarkOfTheScreensShape)
     }
 }
 
+TEST(ScubaBear, ThePiecesOfEachLayerStayJoinedAsTheyComeRoundAndTheirGroundOverlaps)
+{
+    Visit visit{"ScubaBear_40"};
+    const Clip bed = visit[background];
+    const auto spacingOf = [&](const char* layer) {
+        std::vector<double> xs;
+        for (int k = 1; k <= layerPieces; ++k)
+            xs.push_back(bed.child(layer, k).x());
+        std::ranges::sort(xs);
+        return std::pair{xs[1] - xs[0], xs[2] - xs[1]};
+    };
+    const auto start = spacingOf("floor");
+    waitForTheStop(visit);
+    EXPECT_GT(bed.child("floor", 1).x(), bed.child("floor", 3).x()) << "the first piece has come round";
+    for (const char* layer : layers) {
+        SCOPED_TRACE(layer);
+        const auto [first, second] = spacingOf(layer);
+        EXPECT_NEAR(first, start.first, 1e-6);
+        EXPECT_NEAR(second, start.first, 1e-6);
+    }
+    const Clip piece = bed.child("floor", 2);
+    EXPECT_LT(piece.bounds().x, piece.x()) << "its ground reaches under the piece before it";
+}
+
 TEST(ScubaBear, APictureThatIsHeldOnItsLastFrameStartsTheConfettiOnce)
 {
     Visit visit{"ScubaBear_6"};
