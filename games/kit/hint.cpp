@@ -27,6 +27,24 @@ void Hint::glideOnce(const Spot& from, const Spot& to, Duration length, Ease eas
     motion = scope.tween(shown.moveTo(from()), length, {.to = {.position = to()}, .ease = ease, .onEnd = again});
 }
 
+void Hint::pressAndGlide(const Clip& hand, Spot from, Spot to, Duration length, Ease ease)
+{
+    pointAt(hand, from());
+    pressOnce(from, to, length, ease);
+}
+
+void Hint::pressOnce(const Spot& from, const Spot& to, Duration length, Ease ease)
+{
+    shown.moveTo(from()).gotoAndPlay(1);
+    pressing = scope.eachFrame([=, this] {
+        if (!shown.atLastFrame())
+            return;
+        pressing.cancel();
+        const auto again = [=, this] { pressOnce(from, to, length, ease); };
+        motion = scope.tween(shown.stop(), length, {.to = {.position = to()}, .ease = ease, .onEnd = again});
+    });
+}
+
 void Hint::after(Duration delay, Action show)
 {
     dismiss();
@@ -36,6 +54,7 @@ void Hint::after(Duration delay, Action show)
 void Hint::dismiss()
 {
     waiting.cancel();
+    pressing.cancel();
     motion.kill();
     if (const Clip hand = std::exchange(shown, {}))
         hand.gotoAndStop(1).hide();

@@ -18,6 +18,9 @@ public:
     void glide(const Clip& hand, Point from, Point to, Duration length, Ease ease = Ease::QuadOut);
     /// The same between things that move: both points are asked for anew before each glide.
     void glide(const Clip& hand, Spot from, Spot to, Duration length, Ease ease = Ease::QuadOut);
+    /// The same, but before each glide the hand plays its frames through where it starts, as a press, and then
+    /// glides on its last frame.
+    void pressAndGlide(const Clip& hand, Spot from, Spot to, Duration length, Ease ease = Ease::QuadOut);
     /// Runs the action, which shows the hint, after a while, unless the hint is dismissed first.
     void after(Duration delay, Action show);
     /// Hides and rewinds the hand, and forgets one that was still to come.
@@ -28,11 +31,13 @@ public:
 
 private:
     void glideOnce(const Spot& from, const Spot& to, Duration length, Ease ease);
+    void pressOnce(const Spot& from, const Spot& to, Duration length, Ease ease);
 
     Scope& scope;
     Clip shown;
     Tween motion;
     Subscription waiting;
+    Subscription pressing;
 };
 
 } // namespace zunto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/kit/conveyor.h"
+#include "games/kit/hint.h"
 #include "games/puzzles/word_card_game.h"
 
 namespace zunto {
@@ -15,31 +17,23 @@ private:
     void setUp() override;
     void startGame() override;
     void pickedUp(const Clip& card) override;
-    void released(const Clip& card) override;
     void filled(const Clip& card, const CardTarget& box, const std::string& shown) override;
 
-    void getText();
-    void getObject();
-    void onEnterFrame();
-    void startDragging();
-    void getTutorial();
-    void tweenTapHand();
-    void onSndComplete();
+    void bringPair();
+    void offerPair();
+    void pairSaid();
     void close();
     void showMonster(const char* label);
 
-    Clip nounBox() const;
-    Clip adjectiveBox() const;
+    Clip box(bool ofNouns) const;
 
     bool nounOnFirst = true;
     bool adjectiveOpen = false; ///< In the first pair, the adjective card answers only once a card has been grabbed.
-    int act_count = 0;
-    int counter = 0;
-    Subscription belt;
+    int left = 0; ///< Pairs still to come.
+    int said = 0; ///< Words of this pair that have been said.
+    Conveyor belt{scope};
+    Hint hint{scope};
     Subscription idle;
-    Subscription handPress;
-    Tween handGlide;
-    Subscription boxLoop;
 };
 
 } // namespace zunto

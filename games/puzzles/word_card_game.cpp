@@ -21,8 +21,18 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                     .pickUp = rules.clicks ? std::optional{pickUp} : std::nullopt,
                     .raise = rules.raiseParent ? [](const Clip& card) { return card.raise().parent(); }
                                                : std::function<Clip(const Clip&)>{},
-                    .onPickUp = [this](const Clip& card) { pickedUp(card); },
-                    .onRelease = [this](const Clip& card) { released(card); },
+                    .onPickUp =
+                        [this](const Clip& card) {
+                            for (const std::string_view each : this->rules.onTop)
+                                at(each).raise();
+                            beckon(card);
+                            pickedUp(card);
+                        },
+                    .onRelease =
+                        [this](const Clip& card) {
+                            stopBeckoning();
+                            released(card);
+                        },
                     .onRight =
                         [this](const Clip& card, const CardTarget& target, const std::string& word) {
                             if (this->rules.speaks)
@@ -53,6 +63,7 @@ void WordCardGame::start()
         cornerBackButton();
     for (const std::string_view each : rules.fitted)
         fitCentred(below(movie, each), rules.fitHeight);
+    lay(movie, rules.placed, {W, H});
     ending.hide(at(rules.confetti));
     const Clip victory = at(rules.victory);
     if (rules.victoryRewound)
@@ -169,6 +180,31 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
         if (complete)
             roundComplete();
     }
+}
+
+/// The target that would take the card plays until the card is let go.
+void WordCardGame::beckon(const Clip& card)
+{
+    if (!rules.beckons)
+        return;
+    const std::string word = rules.text(card).text();
+    const auto target = std::ranges::find_if(round.targets, [&](const CardTarget& each) { return each.takes(word); });
+    if (target == round.targets.end())
+        return;
+    const Clip box = target->clip.gotoAndPlay(2);
+    beckoning = scope.eachFrame([box] {
+        if (box.atLastFrame())
+            box.gotoAndPlay(2);
+    });
+}
+
+void WordCardGame::stopBeckoning()
+{
+    if (!rules.beckons)
+        return;
+    beckoning.cancel();
+    for (const CardTarget& each : round.targets)
+        each.clip.gotoAndStop(1);
 }
 
 Clip WordCardGame::roundFinale() const

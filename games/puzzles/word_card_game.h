@@ -2,6 +2,7 @@
 
 #include "games/kit/card_rounds.h"
 #include "games/kit/game.h"
+#include "games/kit/layout.h"
 #include "games/puzzles/contract.h"
 
 namespace zunto {
@@ -91,6 +92,14 @@ struct WordCardRules {
     /// A child of the stage, which the movie may leave out, that waits hidden and plays once, then hides, as each
     /// round is complete.
     std::string_view roundFinale;
+
+    /// Laid out after `fitted`, from the movie root.
+    std::vector<Placed> placed;
+    /// Children of the stage that stay above a card that is taken up, such as a praise that may still be playing.
+    std::vector<std::string_view> onTop;
+    /// While a card is held, the target that takes its word plays from its second frame over and over; every target
+    /// is back on its first frame once the card is let go.
+    bool beckons = false;
 };
 
 /// Word cards dragged onto targets over three rounds. A right card is spoken and its target shows it, with a cheer
@@ -148,7 +157,11 @@ private:
     void EndVictoryAnim();
     void playClosing();
 
+    void beckon(const Clip& card);
+    void stopBeckoning();
+
     Reactions reactions{scope};
+    Subscription beckoning;
     int placed = 0;
     std::vector<std::string_view> wrongWords; ///< The rules' `wrong`, once each if they are `distinct`.
     std::string lastWord; ///< The last that went onto a target.

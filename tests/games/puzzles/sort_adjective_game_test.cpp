@@ -109,6 +109,34 @@ TEST(SortAdjectiveGame, EachPairIsPraisedOnceAndThreePairsEndTheGameOnce)
     EXPECT_EQ(visit.timesHeard("BalloonBurst2"), 1);
 }
 
+TEST(SortAdjectiveGame, TheNextPairRidesInUnderThePraiseAndABoxBeckonsOnlyWhileItsCardIsHeld)
+{
+    Visit visit{"SortAdjectiveGame"};
+    const Belt belt{visit};
+    belt.waitForThePair();
+    const Clip noun = belt.card(nounCard);
+    const Clip adjective = belt.card(adjectiveCard);
+    visit.child.dragOnto(noun, belt.nounBox());
+    visit.child.dragOnto(adjective, belt.adjectiveBox());
+    const Clip cheer = visit[praise];
+    ASSERT_TRUE(visit.child.waitUntil([&] { return noun.visible() && noun.x() < visit.child.screen().width; }));
+    ASSERT_GT(cheer.x(), 0) << "the praise is still on the screen";
+    EXPECT_GT(cheer.index(), noun.index());
+    EXPECT_GT(cheer.index(), adjective.index());
+
+    belt.waitForThePair();
+    const Clip box = belt.nounBox();
+    ASSERT_TRUE(visit.child.press(noun));
+    visit.child.moveTo({visit.child.screen().width / 2, visit.child.screen().height * 0.15});
+    visit.child.wait(100ms);
+    EXPECT_TRUE(box.playing());
+    EXPECT_GE(box.frame(), 2);
+    EXPECT_EQ(belt.adjectiveBox().frame(), 1);
+    visit.child.release();
+    EXPECT_EQ(box.frame(), 1);
+    EXPECT_FALSE(box.playing());
+}
+
 TEST(SortAdjectiveGame, NoColourIsDealtAsANoun)
 {
     EXPECT_THAT(dealtNouns, Not(Contains("white")));
