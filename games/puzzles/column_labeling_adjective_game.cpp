@@ -25,7 +25,10 @@ const WordCardRules columnRules{.key = key,
                                 .celebration = {.ground = ending::Dimmed{}},
                                 .cards = tray,
                                 .filled = Filled::AsItIs,
-                                .speaks = false};
+                                .speaks = false,
+                                .scenery = scene,
+                                .scenes = scenes,
+                                .trayHeight = 0.22};
 
 } // namespace
 
@@ -36,25 +39,15 @@ Clip ColumnLabelingAdjectiveGame::animal(std::size_t k) const
     return movie[scene][animals[k]];
 }
 
-/// A scene at random, and the tray, below the screen, slides up with its cards.
-void ColumnLabelingAdjectiveGame::startGame()
-{
-    const int shown = random.randomRange(1, scenes);
-    movie[scene].gotoAndStop(shown);
-    const Clip pallete = placing(scalingheight(at(tray), 0.22), W / 2, 1.5 * H);
-    for (std::size_t k = 0; k < 2; ++k) {
-        const auto& row = adjectives[std::size_t(shown - 1)][k];
-        words[k] = shuffled(random, std::vector<std::string_view>(row.begin(), row.end()));
-    }
-    for (const Clip& picture : pallete.childrenContaining(shownMark))
-        picture.show();
-    WordCardGame::startGame();
-    traySlide = scope.tween(pallete, 1000ms, {.to = {.y = H - 0.01 * pallete.height()}});
-}
-
-/// Each animal takes its own three words, on labels that wait hidden.
+/// Each animal of the round's scene takes its own three words, on labels that wait hidden; the tray shows its
+/// pictures again.
 std::vector<CardTarget> ColumnLabelingAdjectiveGame::targetsOfRound()
 {
+    const auto& scenery = adjectives[std::size_t(movie[scene].frame() - 1)];
+    for (std::size_t k = 0; k < 2; ++k)
+        words[k] = shuffled(random, std::vector<std::string_view>(scenery[k].begin(), scenery[k].end()));
+    for (const Clip& picture : at(tray).childrenContaining(shownMark))
+        picture.show();
     std::vector<CardTarget> targets;
     for (std::size_t k = 0; k < 2; ++k) {
         for (const Clip& slot : animal(k).childrenContaining(slotMark))
@@ -80,11 +73,6 @@ void ColumnLabelingAdjectiveGame::filled(const Clip& card, const CardTarget& tar
     const Clip slot = target.clip.childrenContaining(slotMark)[place];
     slot.show().gotoAndStop(2).field(puzzles::columns::word).setText(word);
     WordCardGame::filled(card, target, word);
-}
-
-void ColumnLabelingAdjectiveGame::lastRound()
-{
-    traySlide = scope.tween(at(tray), 1000ms, {.to = {.y = 1.5 * H}});
 }
 
 } // namespace zunto

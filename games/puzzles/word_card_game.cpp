@@ -93,7 +93,12 @@ void WordCardGame::dealRound()
         signWord = rules.sign.words[std::size_t(random.randomRange(0, int(rules.sign.words.size()) - 1))];
         at(rules.sign.path).field(cardGames::text).setText(signWord);
     }
-    cards = at(rules.cards).childrenContaining(cardGames::card);
+    if (!rules.scenery.empty())
+        at(rules.scenery).gotoAndStop(random.randomRange(1, rules.scenes));
+    const Clip tray = at(rules.cards);
+    if (rules.trayHeight > 0)
+        placing(scalingheight(tray, rules.trayHeight), W / 2, 1.5 * H);
+    cards = tray.childrenContaining(cardGames::card);
     for (const Clip& card : cards)
         card.gotoAndStop(rules.randomLooks ? random.randomRange(1, card.frameCount()) : 1).show();
     round.targets = targetsOfRound();
@@ -101,6 +106,8 @@ void WordCardGame::dealRound()
     deal(cards);
     if (!rules.copy.empty())
         bringCards();
+    if (rules.trayHeight > 0)
+        traySlide = scope.tween(tray, 1000ms, {.to = {.y = H - 0.01 * tray.height()}});
 }
 
 void WordCardGame::deal(const std::vector<Clip>& roundCards)
@@ -276,6 +283,8 @@ void WordCardGame::EndVictoryAnim()
         return;
     }
     round.withdrawAll();
+    if (rules.trayHeight > 0)
+        traySlide = scope.tween(at(rules.cards), 1000ms, {.to = {.y = 1.5 * H}});
     lastRound();
     ending.confetitycode(at(rules.confetti), rules.celebration);
 }

@@ -100,6 +100,13 @@ struct WordCardRules {
     /// While a card is held, the target that takes its word plays from its second frame over and over; every target
     /// is back on its first frame once the card is let go.
     bool beckons = false;
+    /// A child of the stage that shows, at each round, one of its first `scenes` frames drawn at random; empty if
+    /// there is none.
+    std::string_view scenery;
+    int scenes = 1;
+    /// When more than 0, the holder of the cards is a tray that many of the screen's height high, which waits
+    /// below the screen, rises to rest on its bottom as each round is dealt, and goes down after the last round.
+    double trayHeight = 0;
 };
 
 /// Word cards dragged onto targets over three rounds. A right card is spoken and its target shows it, with a cheer
@@ -162,6 +169,7 @@ private:
 
     Reactions reactions{scope};
     Subscription beckoning;
+    Tween traySlide;
     int placed = 0;
     std::vector<std::string_view> wrongWords; ///< The rules' `wrong`, once each if they are `distinct`.
     std::string lastWord; ///< The last that went onto a target.
