@@ -3,9 +3,9 @@
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/parts_of_speech.h"
 #include "games/puzzles/column_labeling_adjective_game.h"
-#include "games/puzzles/drag_drop_animal_puzzle.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/picture_dictionary.h"
+#include "games/puzzles/picture_puzzle.h"
 #include "games/puzzles/picture_visit.h"
 #include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/sort_adjective_game.h"
@@ -139,6 +139,36 @@ PictureVisitRules householdRules()
             .celebration = {.confetti = {.sized = true, .raised = true}}};
 }
 
+/// An animal in pieces, on the movie's frame of its number: each piece goes onto its outline, the animal's name is
+/// spoken, and the whole animal shows under confetti. The pieces of one animal glow while they are held, and those of
+/// the two-piece animal give way to its parts.
+PicturePuzzleRules animalRules()
+{
+    using namespace puzzles::animals;
+    static const std::string picture = contract::below(background, animal);
+    return {.pack = key,
+            .music = soundOfPack(key, music),
+            .instruction = instruction,
+            .pictures = count,
+            .piecesOf = piecesOf,
+            .pieces = {.rightDrop = commonSound("Sfx/SfxWindChime4"),
+                       .wrongDrop = commonSound("emotions/UhohLady1"),
+                       .pickUp = commonSound("Sfx/Sfx pick"),
+                       .hideWhenSolved = false,
+                       .outlineGoes = true,
+                       .glowsWhenHeld = true},
+            .fitted = {background, confetti, dimmer},
+            .confetti = confetti,
+            .celebration = {.ground = ending::Dimmed{}},
+            .picture = picture,
+            .onFrames = true,
+            .finished = whole,
+            .finishAfter = 800ms,
+            .piecesGo = true,
+            .goneWhenWhole = {other},
+            .parts = whole};
+}
+
 } // namespace
 
 void addPuzzleDrivers(DriverRegistry& registry)
@@ -152,7 +182,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<WordCardGame>(puzzles::demolition::key, demolitionRules());
     registry.add<TrainDragDropVerb>(puzzles::train::verbKey);
     registry.add<trainDragDrop>(puzzles::train::nounKey);
-    registry.add<DragDropAnimalPuzzle>(puzzles::animals::key);
+    registry.add<PicturePuzzle>(puzzles::animals::key, animalRules());
     registry.add<SortAdjectiveGame>(puzzles::sorting::key);
     registry.add<ColumnLabelingAdjectiveGame>(puzzles::columns::key);
     registry.add<WordCardGame>(

@@ -20,29 +20,52 @@ struct PicturePuzzleRules {
     std::vector<Placed> placed; ///< Laid out after those.
     std::string_view confetti;
     Confetti celebration;
+
+    /// Where the pieces are, from the movie root: with `numbered`, the child of this name and the picture's number.
+    std::string_view picture;
+    bool numbered = false;
+    /// The movie shows the picture on the frame of its number, whose label names the pack's sound once it is whole;
+    /// otherwise the game says what it plays (`completion`).
+    bool onFrames = false;
+    /// A child of the picture that waits hidden on its first frame and plays once the picture is whole,
+    /// `finishAfter` later; empty if there is none.
+    std::string_view finished;
+    Duration finishAfter{};
+    /// The confetti waits for the finished picture's last frame; the pictures that this lists are held there.
+    bool finishSeen = false;
+    std::vector<int> heldAtTheEnd;
+    /// As the finished picture shows, the pieces, their outlines and the picture that lacked them go, and so do
+    /// these children of the picture.
+    bool piecesGo = false;
+    std::vector<std::string_view> goneWhenWhole;
+    /// A piece of a picture that has a part named this and the piece's number gives way to that part as it lands
+    /// (the part waits hidden); empty if there are none.
+    std::string_view parts;
 };
 
 /// A picture that the content number chooses, whose pieces the child drags onto their outlines (the kit's pieces on
 /// outlines, with the pieces `o1`, `o2`... of the picture). Once it is whole its sound plays, the game shows the
 /// finished picture, and confetti ends the game.
 class PicturePuzzle : public Game {
-protected:
-    /// The rules must outlive the game.
+public:
+    /// A game that its rules say in full; the rules must outlive it.
     PicturePuzzle(Stage& stage, const PicturePuzzleRules& rules);
 
+protected:
     /// Readies the movie for the number, before the rules lay it out and the music starts.
     virtual void setUp() {}
     /// What leads up to the puzzle; by default the pieces are offered at once.
     virtual void begin() { offerPieces(); }
-    /// What holds the pieces, their outlines and the picture that lacks them, if the movie has that.
-    virtual Clip picture() const = 0;
     virtual void pickedUp(const Clip& piece) { (void)piece; }
-    /// A piece has landed, before the picture is found whole.
-    virtual void placed(const Clip& piece) { (void)piece; }
-    /// Played as the picture is whole.
-    virtual Location completion() const = 0;
-    /// Shows the finished picture, and calls `done` once it has been seen; the confetti follows.
-    virtual void celebrate(Action done) { done(); }
+    /// A piece has landed, before the picture is found whole. By default it gives way to its part, if it has one.
+    virtual void placed(const Clip& piece);
+    /// Played as the picture is whole: by default the sound that the frame's label names.
+    virtual Location completion() const { return packSound(movie.label()); }
+    /// Shows the finished picture as the rules say, and calls `done` once it has been seen; the confetti follows.
+    virtual void celebrate(Action done);
+
+    /// What holds the pieces, their outlines and the picture that lacks them, if the movie has that.
+    Clip picture() const;
 
     /// Shows the puzzle, says the instruction and lets the pieces be taken.
     void offerPieces();
@@ -54,8 +77,11 @@ private:
     void start() override;
     PieceRules withHooks(PieceRules pieceRules);
 
+    Clip part(const Clip& piece) const;
+
     const PicturePuzzleRules& rules;
     PiecePuzzle puzzle;
+    Subscription finishing;
 };
 
 } // namespace zunto

@@ -26,7 +26,12 @@ const PicturePuzzleRules scubaRules{
                {.name = character, .height = 0.6, .screen = {0, 0.5}, .own = {1.0 / 3, 0}},
                {.name = moveButton, .height = 0.12, .screen = {1, 1}, .own = {-0.5, -0.5}, .points = {-10, -10}}},
     .confetti = confetti,
-    .celebration = {.confetti = {.sized = true, .raised = true}, .after = ending::SilenceAndEnd{}}};
+    .celebration = {.confetti = {.sized = true, .raised = true}, .after = ending::SilenceAndEnd{}},
+    .picture = panel,
+    .numbered = true,
+    .finished = finale,
+    .finishSeen = true,
+    .heldAtTheEnd = {heldAtTheEnd.begin(), heldAtTheEnd.end()}};
 
 } // namespace
 
@@ -72,11 +77,6 @@ std::vector<Clip> ScubaBear::panelsInTurn()
     return ring;
 }
 
-Clip ScubaBear::picture() const
-{
-    return movie.child(panel, number);
-}
-
 void ScubaBear::begin()
 {
     ride.start([this] { arrive(); });
@@ -100,22 +100,19 @@ Location ScubaBear::completion() const
                                  : commonVoice(std::string{found->voice} + "_Voxa");
 }
 
-/// The cheer is seen to its end as often as it comes round; the end of the finished picture is acted on once.
+/// The diver cheers, and rests once its cheer is over or the finished picture has been seen.
 void ScubaBear::celebrate(Action done)
 {
     levelText = "Zivaz Edur-" + std::string{titles[std::size_t(number - 1)]};
     stage.raise("Game Level Complete");
-    const Clip finished = picture()[finale].show().gotoAndPlay(1);
     const Clip diver = movie[character].gotoAndPlay(cheerFrom);
-    watching = scope.eachFrame([this, finished, diver, done = std::move(done)] {
+    cheering = scope.eachFrame([diver] {
         if (diver.atLastFrame())
             diver.gotoAndStop(1);
-        if (!finished.atLastFrame())
-            return;
-        watching.cancel();
+    });
+    PicturePuzzle::celebrate([this, diver, done = std::move(done)] {
+        cheering.cancel();
         diver.gotoAndStop(1);
-        if (std::ranges::find(heldAtTheEnd, number) != heldAtTheEnd.end())
-            finished.stop();
         done();
     });
 }

@@ -17,7 +17,6 @@ public:
 private:
     void setUp() override;
     void begin() override;
-    Clip picture() const override;
     Location completion() const override;
     void celebrate(Action done) override;
 
@@ -25,7 +24,7 @@ private:
     void arrive();
 
     Conveyor ride{scope};
-    Subscription watching;
+    Subscription cheering;
 };
 
 } // namespace zunto
