@@ -12,7 +12,6 @@ PicturePuzzle::PicturePuzzle(Stage& stage, const PicturePuzzleRules& rules)
 
 PieceRules PicturePuzzle::withHooks(PieceRules pieceRules)
 {
-    pieceRules.onPickUp = [this](const Clip& piece) { pickedUp(piece); };
     pieceRules.onPlaced = [this](const Clip& piece) { placed(piece); };
     return pieceRules;
 }

@@ -13,7 +13,7 @@ struct PicturePuzzleRules {
     std::string_view instruction; ///< Of the pack, said as the pieces are offered.
     int pictures = 1; ///< The content numbers 1 to this each give a picture; any other starts nothing.
     int (*piecesOf)(int picture) = nullptr;
-    /// The sounds and the looks of the pieces. Its actions are left empty: the game's hooks take their place.
+    /// The sounds and the looks of the pieces. Its `onPlaced` is left empty: the game's hook takes its place.
     PieceRules pieces;
     std::vector<std::string_view> fitted; ///< Children of the movie made `fitHeight` high, and centred.
     double fitHeight = 1.01;
@@ -56,7 +56,6 @@ protected:
     virtual void setUp() {}
     /// What leads up to the puzzle; by default the pieces are offered at once.
     virtual void begin() { offerPieces(); }
-    virtual void pickedUp(const Clip& piece) { (void)piece; }
     /// A piece has landed, before the picture is found whole. By default it gives way to its part, if it has one.
     virtual void placed(const Clip& piece);
     /// Played as the picture is whole: by default the sound that the frame's label names.
