@@ -1,3 +1,5 @@
+#include "games/drivers.h"
+#include "games/kit/driver_registry.h"
 #include "games/puzzles/contract.h"
 #include "tests/playtest/kit/visit.h"
 
@@ -86,6 +88,22 @@ TEST(DragDropAnimalPuzzle, LeavingBeforeTheFinishEndsNothing)
     visit.device.run(2s);
     EXPECT_FALSE(visit.finished());
     EXPECT_THAT(visit.problems(), IsEmpty());
+}
+
+TEST(DragDropAnimalPuzzle, ANumberWithoutAnAnimalStartsNothing)
+{
+    DriverRegistry registry;
+    addPuzzleDrivers(registry);
+    for (const int number : {0, count + 1}) {
+        SCOPED_TRACE(number);
+        Visit visit{"DragDropAnimalPuzzle_2"};
+        visit.leave();
+        const std::unique_ptr<Game> game = registry.makeGame("AnimalsGamesASFiles.DragDropAnimalPuzzle", visit.stage());
+        ASSERT_TRUE(game);
+        game->setHome(visit.movie(), number);
+        visit.child.wait(1s);
+        EXPECT_EQ(visit.movie().frame(), 2) << "no animal's frame is shown";
+    }
 }
 
 } // namespace
