@@ -11,13 +11,7 @@ public:
     explicit ColumnLabelingAdjectiveGame(Stage& stage);
 
 private:
-    std::vector<CardTarget> targetsOfRound() override;
-    void deal(const std::vector<Clip>& roundCards) override;
-    void filled(const Clip& card, const CardTarget& target, const std::string& word) override;
-
-    Clip animal(std::size_t k) const;
-
-    std::array<std::vector<std::string_view>, 2> words; ///< Each animal's, in the order of its labels.
+    std::vector<std::vector<std::string_view>> labelledWords() override;
 };
 
 } // namespace zunto

@@ -1,5 +1,6 @@
 #include "games/puzzles/word_card_game.h"
 
+#include "games/kit/draws.h"
 #include "games/kit/names.h"
 
 #include <algorithm>
@@ -112,6 +113,14 @@ void WordCardGame::dealRound()
 
 void WordCardGame::deal(const std::vector<Clip>& roundCards)
 {
+    if (!labelWords.empty() && !rules.labelled.paths.empty()) {
+        // Card k of a shuffle shows word k / n of target k % n, so that the targets' words take turns.
+        const std::vector<Clip> dealt = shuffled(random, roundCards);
+        const std::size_t n = labelWords.size();
+        for (std::size_t k = 0; k < dealt.size() && k / n < labelWords[k % n].size(); ++k)
+            rules.text(dealt[k]).setText(std::string{labelWords[k % n][k / n]});
+        return;
+    }
     dealCards(random, roundCards, rules.right, rules.rightCount, wrongWords, rules.text);
 }
 
@@ -145,6 +154,16 @@ void WordCardGame::takeCardsAway()
 std::vector<CardTarget> WordCardGame::targetsOfRound()
 {
     std::vector<CardTarget> targets;
+    if (!rules.labelled.paths.empty()) {
+        labelWords = labelledWords();
+        for (std::size_t k = 0; k < rules.labelled.paths.size() && k < labelWords.size(); ++k) {
+            const Clip target = at(rules.labelled.paths[k]);
+            for (const Clip& label : target.childrenContaining(rules.labelled.labelMark))
+                label.gotoAndStop(1).hide();
+            targets.push_back({target, oneOf(labelWords[k])});
+        }
+        return targets;
+    }
     for (const NamedTarget& each : rules.named)
         targets.push_back({at(each.path).gotoAndStop(each.frame), oneOf(each.takes)});
     for (const CardTarget& each : targets) {
@@ -170,7 +189,9 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
         slot.gotoAndStop(2).field(cardGames::text).setText(word);
     else if (rules.filled == Filled::InTheCardsLook)
         slot.gotoAndStop(card.frame()).show().field(cardGames::text).setText(word);
-    if (rules.filled != Filled::AsItIs)
+    else if (rules.filled == Filled::OnItsLabel)
+        labelOf(slot, word).show().gotoAndStop(2).field(cardGames::text).setText(word);
+    if (rules.filled == Filled::Written || rules.filled == Filled::InTheCardsLook)
         std::erase_if(round.targets, [&](const CardTarget& each) { return each.clip == slot; });
 
     const bool complete = ++placed == (rules.perRound > 0 ? rules.perRound : rules.rightCount);
@@ -187,6 +208,17 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
         if (complete)
             roundComplete();
     }
+}
+
+/// The label of the word's place among the words of a labelled target.
+Clip WordCardGame::labelOf(const Clip& target, std::string_view word) const
+{
+    const auto k = std::size_t(
+        std::ranges::find(rules.labelled.paths, target, [this](std::string_view path) { return at(path); }) -
+        rules.labelled.paths.begin());
+    const auto& words = labelWords.at(k);
+    const auto place = std::size_t(std::ranges::find(words, word) - words.begin());
+    return target.childrenContaining(rules.labelled.labelMark).at(place);
 }
 
 /// The target that would take the card plays until the card is let go.

@@ -12,6 +12,17 @@ enum class Filled {
     Written, ///< Its second frame, with the word.
     InTheCardsLook, ///< Shown, at the card's frame, with the word.
     AsItIs, ///< Nothing changes: the game shows the fill.
+    /// The word is written on the label of its place among the words that the target takes (`LabelledTargets`).
+    OnItsLabel,
+};
+
+/// Targets that each take words of their own for the round (`WordCardGame::labelledWords`), one card each, and show
+/// each word on a label of their own. The cards deal all those words, at random.
+struct LabelledTargets {
+    std::vector<std::string_view> paths; ///< From the stage, in the order in which they judge a card.
+    /// A target's children whose names hold this are its labels, in the order of its words: frame 1 empty, which
+    /// waits hidden, and frame 2 written, in "txt".
+    std::string_view labelMark;
 };
 
 /// A target that the rules name, in place of the children of `WordCardRules::targets`.
@@ -107,6 +118,7 @@ struct WordCardRules {
     /// When more than 0, the holder of the cards is a tray that many of the screen's height high, which waits
     /// below the screen, rises to rest on its bottom as each round is dealt, and goes down after the last round.
     double trayHeight = 0;
+    LabelledTargets labelled; ///< When it has paths, the targets are these.
 };
 
 /// Word cards dragged onto targets over three rounds. A right card is spoken and its target shows it, with a cheer
@@ -139,6 +151,8 @@ protected:
     virtual std::vector<CardTarget> targetsOfRound();
     /// Gives the round's cards their words; by default the rules' right words and the wrong ones beyond them.
     virtual void deal(const std::vector<Clip>& roundCards);
+    /// The words that each of the rules' labelled targets takes this round, in the order of its labels.
+    virtual std::vector<std::vector<std::string_view>> labelledWords() { return {}; }
 
     /// A place of the movie, as the rules name it.
     Clip at(std::string_view path) const;
@@ -164,12 +178,14 @@ private:
     void EndVictoryAnim();
     void playClosing();
 
+    Clip labelOf(const Clip& target, std::string_view word) const;
     void beckon(const Clip& card);
     void stopBeckoning();
 
     Reactions reactions{scope};
     Subscription beckoning;
     Tween traySlide;
+    std::vector<std::vector<std::string_view>> labelWords; ///< This round's, for the labelled targets.
     int placed = 0;
     std::vector<std::string_view> wrongWords; ///< The rules' `wrong`, once each if they are `distinct`.
     std::string lastWord; ///< The last that went onto a target.
