@@ -3,15 +3,111 @@
 #include "games/feeding/chomp_games.h"
 #include "games/feeding/collect_the_jelly.h"
 #include "games/feeding/contract.h"
-#include "games/feeding/feed_by_color.h"
 #include "games/feeding/feed_fruits_nouns.h"
 #include "games/feeding/feed_the_monster.h"
 #include "games/feeding/feed_the_verb_game.h"
+#include "games/feeding/monster_meal.h"
 #include "games/feeding/snake_adjective_game.h"
 #include "games/feeding/we_love_veggies.h"
 #include "games/kit/driver_registry.h"
 
 namespace zunto {
+
+namespace {
+
+namespace colour = feeding::byColour;
+
+/// A monster of the content number's colour pops up beside six foods: three of its colour, which it eats, and three
+/// of others, which it refuses. Each food names its colour when it is picked up. After the third the monster cheers
+/// and goes, and the confetti ends the game.
+constexpr std::array<Mood, 6> colourMoods{{{colour::PoppingUp, "up", 0, colour::Waiting},
+                                           {colour::Waiting},
+                                           {colour::Eating, "eating", 1, colour::Waiting},
+                                           {colour::Refusing, "noAni", 0, colour::Waiting},
+                                           {colour::Cheering, "victory", 1, colour::Leaving},
+                                           {colour::Leaving, "down", 1, 0, true}}};
+constexpr std::array<MealCue, 2> colourCues{
+    {{colour::burpCue, "eating/Burp1"}, {colour::swallowCue, "eating/EatingSwallowing1"}}};
+constexpr std::array<Seat, 1> colourSeat{
+    {{.monster = colour::monster, .moods = colour::states, .wants = colour::rightFoods}}};
+const FeastRules colourFeast{.pack = colour::pack,
+                             .scene = colour::scene,
+                             .measuredOn = 1,
+                             .music = colour::music,
+                             .instruction = colour::instruction};
+constexpr MealRules colourMeal{.moods = colourMoods,
+                               .seats = colourSeat,
+                               .decoys = colour::foods - colour::rightFoods,
+                               .firstDecoyLook = colour::firstDecoyColour,
+                               .lastDecoyLook = int(colour::colours.size()),
+                               .contentLooks = int(colour::colours.size()),
+                               .entering = colour::PoppingUp,
+                               .waiting = colour::Waiting,
+                               .eating = colour::Eating,
+                               .refusing = colour::Refusing,
+                               .full = colour::Cheering,
+                               .mouth = colour::mouthArea,
+                               .cues = colourCues,
+                               .refusesOnlyWaiting = false,
+                               .confetti = colour::confetti,
+                               .confettiMeasuredOn = 15,
+                               .cheerFrame = colour::cheerFrame,
+                               .endsFromLast = 1,
+                               .cover = colour::cover,
+                               .holder = colour::monsters,
+                               .food = colour::food,
+                               .foodScale = 0.7,
+                               .perLook = colour::perColour,
+                               .namesFood = true};
+
+namespace nv = feeding::nounsAndVerbs;
+
+/// The noun and the verb monster, each with a look of its five and two foods that bear words of its class.
+constexpr std::array<Mood, 6> verbMoods{{{nv::Waiting, "frm1"},
+                                         {nv::Eating, "frm2", 1, nv::Waiting},
+                                         {nv::Refusing, "frm3", 1, nv::Waiting},
+                                         {nv::Full, "frm4", 1, nv::Leaving},
+                                         {nv::Leaving, "down", 1, 0, true},
+                                         {nv::PoppingUp, "up", 1, nv::Waiting}}};
+constexpr std::array<MealCue, 1> verbCues{{{nv::swallowCue, "eating/EatingSwallowing1"}}};
+constexpr std::array<const char*, 2> verbPicture{nv::holder, nv::picture};
+constexpr std::array<Seat, 2> verbSeats{{{.monster = nv::nounMonster,
+                                          .wants = nv::perMonster,
+                                          .firstLook = 1,
+                                          .lastLook = nv::looksEach,
+                                          .words = nv::NounWordsArray},
+                                         {.monster = nv::verbMonster,
+                                          .wants = nv::perMonster,
+                                          .firstLook = nv::looksEach + 1,
+                                          .lastLook = nv::looks,
+                                          .words = nv::VerbWordArr}}};
+const FeastRules verbFeast{.pack = nv::pack,
+                           .scene = nv::scene,
+                           .measuredOn = 1,
+                           .cornerBack = false,
+                           .music = nv::music,
+                           .instruction = nv::instruction,
+                           .rounds = nv::rounds};
+constexpr MealRules verbMeal{.moods = verbMoods,
+                             .seats = verbSeats,
+                             .entering = nv::PoppingUp,
+                             .waiting = nv::Waiting,
+                             .eating = nv::Eating,
+                             .refusing = nv::Refusing,
+                             .full = nv::Full,
+                             .mouth = nv::mouthArea,
+                             .cues = verbCues,
+                             .refusesOnlyWaiting = true,
+                             .confetti = nv::confetti,
+                             .cover = nv::cover,
+                             .holder = nv::monsters,
+                             .food = nv::food,
+                             .foodScale = 1.5,
+                             .picture = verbPicture,
+                             .perLook = nv::picturesPerLook,
+                             .word = nv::word};
+
+} // namespace
 
 void addFeedingDrivers(DriverRegistry& registry)
 {
@@ -22,8 +118,8 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<ChewTheObjects>(feeding::objects::key);
     registry.add<ChompingMonsters>(feeding::fruits::key);
     registry.add<CollectTheJelly>(feeding::jelly::key);
-    registry.add<FeedByColor>(feeding::byColour::key);
-    registry.add<FeedTheVerbGame>(feeding::nounsAndVerbs::key);
+    registry.add<MonsterMeal>(colour::key, colourFeast, colourMeal);
+    registry.add<FeedTheVerbGame>(nv::key, verbFeast, verbMeal);
     registry.add<FeedFruitsNouns>(feeding::nounCards::key);
     registry.add<FeedTheMonster>(feeding::sightWords::key);
     registry.add<SnakeAdjectiveGame>(feeding::snake::key);

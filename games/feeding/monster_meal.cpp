@@ -55,6 +55,51 @@ void MonsterMeal::serve(std::vector<Eater> seated, const std::vector<Share>& sha
         driving = scope.eachFrame([this] { drive(); });
 }
 
+bool MonsterMeal::setUp()
+{
+    if (meal.contentLooks == 0 || content.within(std::size_t(meal.contentLooks)))
+        return true;
+    const Clip holder = scene[meal.holder];
+    for (const Clip& food : holder.childrenContaining(meal.food))
+        food.hide();
+    for (const Seat& seat : meal.seats)
+        holder[seat.monster].hide();
+    scene[meal.cover].hide();
+    scene[meal.confetti].hide();
+    return false;
+}
+
+/// Each monster takes its look, and as many foods of that look as it wants; the decoys take the looks left.
+void MonsterMeal::deal()
+{
+    std::vector<Eater> seated;
+    std::vector<Share> shares;
+    std::vector<std::vector<std::string_view>> words;
+    for (const Seat& seat : meal.seats)
+        words.push_back(shuffled(random, seat.words));
+    for (std::size_t s = 0; s < meal.seats.size(); ++s) {
+        const Seat& seat = meal.seats[s];
+        const int look = seat.firstLook == 0 ? content.number() : random.randomRange(seat.firstLook, seat.lastLook);
+        Clip monster = scene[meal.holder][seat.monster];
+        if (seat.moods)
+            monster = monster.gotoAndStop(look)[seat.moods];
+        seated.push_back({.moods = monster, .wants = seat.wants, .look = look});
+        shares.push_back({int(s), {look}, seat.wants, words[s]});
+    }
+    std::vector<int> decoys;
+    for (int look = meal.firstDecoyLook; look <= meal.lastDecoyLook && meal.decoys > 0; ++look) {
+        if (std::ranges::find(seated, look, &Eater::look) == seated.end())
+            decoys.push_back(look);
+    }
+    if (meal.decoys > 0)
+        shares.push_back({-1, decoys, meal.decoys});
+    serve(std::move(seated), shares);
+    for (Eater& eater : eaters) {
+        setMood(eater, meal.entering);
+        moodClip(eater, meal.entering).gotoAndPlay(1);
+    }
+}
+
 const Mood& MonsterMeal::row(int mood) const
 {
     return *std::ranges::find(meal.moods, mood, &Mood::frame);
@@ -92,6 +137,11 @@ void MonsterMeal::pickedUp(const Clip& food)
 {
     if (Eater* owner = ownerOf(food))
         setMood(*owner, meal.waiting);
+    const std::string name{pictureOf(food).label()};
+    if (!meal.namesFood || name.empty() || std::ranges::find(speaking, name) != speaking.end())
+        return;
+    speaking.push_back(name);
+    sounds.play(packVoice(name), [this, name] { std::erase(speaking, name); });
 }
 
 Drop MonsterMeal::dropped(const Clip& food)

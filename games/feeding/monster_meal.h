@@ -23,8 +23,30 @@ struct MealCue {
     const char* sound;
 };
 
+/// A monster of the meal, and the foods that are its own.
+struct Seat {
+    const char* monster; ///< Among the foods.
+    /// The clip of its moods, below the monster, whose frames then show its looks; none: the monster is the clip of
+    /// its moods, and shows its look by `inMood`.
+    const char* moods = nullptr;
+    int wants; ///< Its foods of a round.
+    /// Its look, drawn anew each round from this range; zero: the content number's.
+    int firstLook = 0;
+    int lastLook = 0;
+    WordList words{}; ///< Its foods bear words of these, drawn without a repeat.
+};
+
 struct MealRules {
     std::span<const Mood> moods;
+    /// The monsters, and the foods that belong to none: as many as `decoys`, of the looks from `firstDecoyLook` to
+    /// `lastDecoyLook` but the monsters' own.
+    std::span<const Seat> seats;
+    int decoys = 0;
+    int firstDecoyLook = 0;
+    int lastDecoyLook = 0;
+    /// With a look of the content number, the numbers that have one run from 1 to this; another deals nothing.
+    int contentLooks = 0;
+    int entering; ///< The mood of each monster at a round's start, whose clip plays from its first frame.
     int waiting;
     int eating; ///< Followed by `full` after the last food that the monster wants, by `waiting` before.
     int refusing;
@@ -52,15 +74,21 @@ struct MealRules {
     std::span<const char* const> picture;
     int perLook;
     const char* word = nullptr;
+    /// A food that is picked up says the label of its picture's frame, unless that voice is being heard.
+    bool namesFood = false;
 };
 
 /// Monsters that wait with their mouths open, each for the foods that are its own: it eats those, and refuses the
 /// others; when every monster has eaten its fill and gone, the confetti plays.
 class MonsterMeal : public Feast {
+public:
+    MonsterMeal(Stage& stage, const FeastRules& rules, const MealRules& meal) : Feast(stage, rules), meal(meal) {}
+
 protected:
     struct Eater {
         Clip moods; ///< Its frames are the monster's moods.
         int wants = 0;
+        int look = 0;
         int eaten = 0;
         bool gone = false;
     };
@@ -73,8 +101,6 @@ protected:
         WordList words{};
     };
 
-    MonsterMeal(Stage& stage, const FeastRules& rules, const MealRules& meal) : Feast(stage, rules), meal(meal) {}
-
     /// Calls. A round: the cover and the confetti put away; the eaters seated; and the shares dealt to the foods in
     /// places drawn anew. Foods beyond the shares get none. Every food can then be picked up.
     void serve(std::vector<Eater> seated, const std::vector<Share>& shares);
@@ -86,6 +112,10 @@ protected:
 
     /// Hooks. On every frame while the eater is in the mood, and as it enters it.
     virtual void inMood(const Eater& /*eater*/, int /*mood*/) {}
+    /// By default a number without a look deals nothing, and the foods and monsters are put out of sight.
+    bool setUp() override;
+    /// By default the rules' seats and decoys are served, and each monster enters.
+    void deal() override;
     void pickedUp(const Clip& food) override;
     Drop dropped(const Clip& food) override;
     void interlude(Action next) override { confettiThen(std::move(next)); }
@@ -105,6 +135,7 @@ private:
     void confettiThen(Action then);
 
     const MealRules& meal;
+    std::vector<std::string> speaking; ///< The foods' names being heard.
     Clip foodsHolder;
     std::vector<Point> homes; ///< Where the foods stood at the first round.
     std::vector<std::pair<Clip, int>> owners; ///< Each food dealt this round, with its eater.
