@@ -429,6 +429,7 @@ inline constexpr int nounsARound = 2;
 inline constexpr int exampleFrame = 3;
 /// The drop zones "target1" and "target2" of the eaters "Target1" and "Target2".
 inline constexpr const char* zone = "target";
+inline constexpr const char* mouth = "target1"; ///< The first eater's zone, the only one that takes fruits.
 inline constexpr const char* eater = "Target";
 inline constexpr int eaters = 2;
 enum EaterFrame { Waiting = 1, Fed, Eating };

@@ -1,7 +1,6 @@
 #include "games/drivers.h"
 
 #include "games/feeding/chomp_games.h"
-#include "games/feeding/collect_the_jelly.h"
 #include "games/feeding/contract.h"
 #include "games/feeding/feed_fruits_nouns.h"
 #include "games/feeding/feed_the_monster.h"
@@ -10,6 +9,10 @@
 #include "games/feeding/snake_adjective_game.h"
 #include "games/feeding/we_love_veggies.h"
 #include "games/kit/driver_registry.h"
+#include "games/kit/words/parts_of_speech.h"
+#include "games/kit/words/sight_words.h"
+
+#include <limits>
 
 namespace zunto {
 
@@ -107,6 +110,96 @@ constexpr MealRules verbMeal{.moods = verbMoods,
                              .perLook = nv::picturesPerLook,
                              .word = nv::word};
 
+namespace nc = feeding::nounCards;
+
+/// Two noun cards among four go to the two eaters, and then a fruit into the first one's mouth.
+constexpr FeastCards nounCards{.card = nc::card,
+                               .count = nc::cards,
+                               .right = nc::nounsARound,
+                               .rightWords = nounWordList,
+                               .wrongWords = WrongWordsArray,
+                               .text = nc::idleText,
+                               .target = nc::zone,
+                               .targets = nc::eaters,
+                               .pickUp = "Sfx/Sfx pick",
+                               .miss = "xtra/Wrong3",
+                               .speaks = true};
+constexpr FeastFoods nounFruits{.food = nc::fruit,
+                                .count = nc::fruits,
+                                .mouth = nc::mouth,
+                                .gulp = {.glide = std::chrono::milliseconds{500}},
+                                .pickUp = "Sfx/Sfx pick",
+                                .miss = "xtra/Wrong3"};
+const FeastRules nounFeast{
+    .pack = nc::pack,
+    .scene = nc::scene,
+    .music = nc::music,
+    .instruction = nc::instruction,
+    .rounds = nc::rounds,
+    .interlude = nc::victory,
+    .confetti = contract::confetti,
+    .celebration = {.confetti = {.raised = true}, .randomLayout = false, .watch = ending::Watch::FrameScript},
+    .hand = nc::hand,
+    .cards = &nounCards,
+    .foods = &nounFruits};
+
+namespace jelly = feeding::jelly;
+
+/// The dinosaurs take turns to come up under the tapped jelly, which goes up into the mouth in a second and down
+/// its throat in a fifth.
+constexpr FeastRisers dinosaurs{
+    .food = jelly::jellyMark,
+    .eater = jelly::dinosaur,
+    .laughs = jelly::laughs,
+    .risen = jelly::risen,
+    .swallowed = jelly::swallowed,
+    .below = 1.65,
+    .up = 0.85,
+    .rise = std::chrono::milliseconds{500},
+    .sink = std::chrono::seconds{1},
+    .gulp = {.glide = std::chrono::seconds{1}, .shrink = std::chrono::milliseconds{200}, .shrinksThere = true},
+    .tap = "other sounds/tonugueclickup",
+    .gone = "Sfx/SfxWindChime4"};
+const FeastRules jellyFeast{
+    .pack = jelly::pack,
+    .scene = jelly::scene,
+    .music = jelly::music,
+    .instruction = jelly::instruction,
+    .confetti = jelly::confetti,
+    .celebration = {.fromStart = false, .leaves = ending::Leaves::AsItStands, .watch = ending::Watch::FrameScript},
+    .hand = jelly::tapHand,
+    .handBlink = std::chrono::seconds{1},
+    .risers = &dinosaurs,
+    .names = jelly::colours,
+    .fitsConfetti = true};
+
+namespace sight = feeding::sightWords;
+
+/// The catapult with sight words: three cards a question, three words eaten win.
+const CatapultRules sightCatapult{.screen = 1,
+                                  .cardHeight = 0.16,
+                                  .winningScore = 10 * sight::words,
+                                  .losingTrial = std::numeric_limits<int>::max(),
+                                  .placesBackButton = false,
+                                  .showsDimmer = false,
+                                  .firstFruit = 0,
+                                  .lastFruit = sight::lastFruit,
+                                  .monsterY = 0.6,
+                                  .slingY = 0.55,
+                                  .questionHeight = 0.1,
+                                  .questionY = {},
+                                  .flyingHeight = 0.1,
+                                  .hintEndX = 0.25,
+                                  .confettiScene = false,
+                                  .effectsFromPack = true,
+                                  .cardsZoomIn = false,
+                                  .missedCardReturns = false,
+                                  .hintAfterLanding = true,
+                                  .words = sightWordList1,
+                                  .ask = "Feed the word : ",
+                                  .instruction = sight::instruction,
+                                  .saysCards = true};
+
 } // namespace
 
 void addFeedingDrivers(DriverRegistry& registry)
@@ -117,11 +210,11 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<VehiclesPuzzles>(feeding::vehicles::key);
     registry.add<ChewTheObjects>(feeding::objects::key);
     registry.add<ChompingMonsters>(feeding::fruits::key);
-    registry.add<CollectTheJelly>(feeding::jelly::key);
+    registry.add<Feast>(jelly::key, jellyFeast);
     registry.add<MonsterMeal>(colour::key, colourFeast, colourMeal);
     registry.add<FeedTheVerbGame>(nv::key, verbFeast, verbMeal);
-    registry.add<FeedFruitsNouns>(feeding::nounCards::key);
-    registry.add<FeedTheMonster>(feeding::sightWords::key);
+    registry.add<FeedFruitsNouns>(nc::key, nounFeast);
+    registry.add<FeedTheMonster>(sight::key, sightCatapult);
     registry.add<SnakeAdjectiveGame>(feeding::snake::key);
     registry.add<WeLoveVeggies>(feeding::veggies::key);
 }
