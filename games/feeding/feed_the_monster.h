@@ -9,19 +9,15 @@ namespace zunto {
 /// ends the game.
 class FeedTheMonster : public CatapultGame {
 public:
-    explicit FeedTheMonster(Stage& stage);
+    FeedTheMonster(Stage& stage, const CatapultRules& rules);
 
 private:
     void start() override;
-    void drawQuestion() override;
-    Location rightVoice() const override;
-    void pickedUp(const Clip& card) override;
+    /// The voices are named after the words exactly as the list spells them.
+    Location voiceOf(std::string_view word) const override { return packSound(word); }
     void rightDropped() override {}
     void eaten() override;
     bool hints() const override { return scorept == 0; }
-    void levelClear();
-
-    std::vector<Channel> talking; ///< The instruction, the asked word and the word picked up last.
 };
 
 } // namespace zunto

@@ -38,6 +38,28 @@ CatapultGame::CatapultGame(Stage& stage, std::string_view pack, CatapultRules ru
 {
 }
 
+/// Three different words, one of them asked for, and the instruction followed by that word.
+void CatapultGame::drawQuestion()
+{
+    opt_random.clear();
+    const int count = int(rules.words.size());
+    const int shown = shooting::catapult::cards;
+    for (const std::string_view word : shuffled(random, randomSubsetOfArray(random, rules.words, 0, count - 1, shown)))
+        opt_random.emplace_back(word);
+    target = opt_random[std::size_t(random.randomRange(0, shown - 1))];
+    movie[question].field(questionText).setText(rules.ask + target);
+    talking = {sounds.play(packSound(rules.instruction), [this] { talking.push_back(sounds.play(rightVoice())); })};
+}
+
+void CatapultGame::pickedUp(const Clip& card)
+{
+    if (!rules.saysCards)
+        return;
+    for (const Channel& it : talking)
+        it.stop();
+    talking = {sounds.play(voiceOf(card.field(cardText).text()))};
+}
+
 void CatapultGame::begin()
 {
     if (rules.placesBackButton)

@@ -3,6 +3,7 @@
 #include "games/kit/dragging.h"
 #include "games/kit/game.h"
 #include "games/kit/hint.h"
+#include "games/kit/words/word_list.h"
 #include "games/shooting/contract.h"
 
 namespace zunto {
@@ -31,6 +32,13 @@ struct CatapultRules {
     bool cardsZoomIn = true; ///< With a whistle, at each question; otherwise they are simply there.
     bool missedCardReturns = true; ///< Otherwise it is gone until the next question.
     bool hintAfterLanding = false; ///< A miss brings the hand back as it lands, not once the monster has recovered.
+    /// Each question draws the cards' words from these, without a repeat, and asks for one: the banner says `ask`
+    /// and the word, and the pack's `instruction` is followed by the word's voice. None: the game draws its own.
+    WordList words{};
+    const char* ask = "";
+    const char* instruction = "";
+    /// A card that is picked up says its word, cutting short whatever was being said.
+    bool saysCards = false;
 };
 
 /// Three cards lie at the bottom; the child drags one onto the catapult, which flings its fruit at the monster. The
@@ -41,11 +49,13 @@ protected:
 
     /// Lays the screen out and asks the first question.
     void begin();
-    /// The three texts of the cards, the right one among them, and the banner's.
-    virtual void drawQuestion() = 0;
-    virtual Location rightVoice() const = 0;
-    /// A card has been picked up.
-    virtual void pickedUp(const Clip& card) { (void)card; }
+    /// The three texts of the cards, the right one among them, and the banner's: by default of the rules' words.
+    virtual void drawQuestion();
+    virtual Location rightVoice() const { return voiceOf(target); }
+    /// The voice of a word of the rules'.
+    virtual Location voiceOf(std::string_view word) const { return packVoice(word); }
+    /// A card has been picked up: by default it says its word, if the rules say so.
+    virtual void pickedUp(const Clip& card);
     /// The right card is on the catapult.
     virtual void rightDropped() { sounds.play(rightVoice()); }
     /// The monster has eaten the right fruit: by default the game is won, or the next question follows.
@@ -90,6 +100,7 @@ private:
     Subscription releaseCheck;
     Subscription uhOh;
     Subscription winCues;
+    std::vector<Channel> talking; ///< The instruction, the asked word and the word picked up last.
 };
 
 } // namespace zunto
