@@ -12,7 +12,8 @@ namespace veggie = feeding::veggies;
 
 namespace {
 
-constexpr DotChainRules line{.colour = Colour::rgb(0x000000), .width = 5, .joinedStayPressable = true};
+constexpr DotChainRules line{
+    .colour = Colour::rgb(0x000000), .width = 5, .joinedStayPressable = true, .holdsLastBand = true};
 
 } // namespace
 

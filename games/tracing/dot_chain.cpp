@@ -28,6 +28,8 @@ Clip DotChain::dot(int number) const
 
 void DotChain::press()
 {
+    if (rules.holdsLastBand && complete())
+        return;
     if (hooks.pressed)
         hooks.pressed();
     scope.onMove(movie, [this](const PointerEvent& event) { move(event); });
@@ -49,6 +51,12 @@ void DotChain::move(const PointerEvent& event)
 void DotChain::join()
 {
     band.clearDrawing();
+    if (rules.holdsLastBand && reached + 1 == dots) {
+        band.drawLine(band.fromRoot(dot(reached).toRoot()), band.fromRoot(dot(dots).toRoot()), rules.width,
+                      rules.colour);
+        scope.off(movie, Pointer::Move);
+        scope.off(movie, Pointer::Release);
+    }
     if (!rules.joinedStayPressable)
         scope.offPress(dot(reached));
     const Clip next = dot(++reached);

@@ -13,6 +13,9 @@ struct DotChainRules {
     /// A press on a dot joined already takes the line up again at the last one reached. Otherwise only the last one
     /// reached can be pressed.
     bool joinedStayPressable = false;
+    /// The join of the last dot leaves the band on it, from the dot before, until `lift`; the finger is no longer
+    /// followed.
+    bool holdsLastBand = false;
 };
 
 /// Dots "btn1" onwards on a layer, joined in order by a line that the finger drags from the last one reached: while

@@ -53,6 +53,31 @@ TEST(WeLoveVeggies, OnlyTheNextDotJoinsAndAPressOnAJoinedDotDrawsFromTheCurrentO
     EXPECT_THAT(visit.takeHeard(), ElementsAre("4_Voxa"));
 }
 
+/// The last stroke stays on the page, whatever the finger does, until the whole vegetable takes the outline's place.
+TEST(WeLoveVeggies, TheLastJoinLeavesItsLineUntilTheWholeVegetableShows)
+{
+    Visit visit{"WeLoveVeggies_1"};
+    Child& child = visit.child;
+    const Clip band = visit["mc_1"].childAt(0);
+    const Clip whole = visit["mc_1/done"];
+    int last = 1;
+    while (visit["mc_1/og"].find("btn", last + 1))
+        ++last;
+    child.press(dot(visit, 1, 1));
+    for (int k = 2; k <= last; ++k)
+        jumpTo(visit, dot(visit, 1, k));
+    ASSERT_FALSE(whole.visible());
+    EXPECT_GT(band.bounds().width + band.bounds().height, 10) << "the last line shows";
+    child.release();
+    child.press(dot(visit, 1, 2));
+    jumpTo(visit, dot(visit, 1, 1));
+    child.release();
+    ASSERT_FALSE(whole.visible());
+    EXPECT_GT(band.bounds().width + band.bounds().height, 10) << "a release or a press takes nothing away";
+    ASSERT_TRUE(child.waitUntil([&] { return whole.visible(); }));
+    EXPECT_EQ(band.bounds().width + band.bounds().height, 0) << "gone with the outline";
+}
+
 TEST(WeLoveVeggies, AMissedDropSendsTheVegetableBackUntilItIsFed)
 {
     Visit visit{"WeLoveVeggies_16"};
