@@ -43,6 +43,9 @@ Drawing drawingOf(std::size_t number)
     return drawn.fitted(vegetableSide);
 }
 
+/// No two dots stand nearer than this, wherever the outline lets them: more than a dot's width.
+constexpr double minimumGap = 90;
+
 /// Points on the outline, evenly along it, clockwise from the top; the last stops short of the first.
 std::vector<Point> dotsOn(const Drawing& vegetable)
 {
@@ -62,14 +65,37 @@ std::vector<Point> dotsOn(const Drawing& vegetable)
     std::vector<double> along{0};
     for (std::size_t k = 1; k < outline.size(); ++k)
         along.push_back(along.back() + distance(outline[k - 1], outline[k]));
-    std::vector<Point> dots;
-    const double step = along.back() / (dotsPerPicture + 0.4);
-    for (int k = 0; k < dotsPerPicture; ++k) {
-        const double at = k * step;
+    const auto pointAt = [&](double at) {
+        at = std::fmod(at + along.back(), along.back());
         const auto next = std::ranges::upper_bound(along, at) - along.begin();
-        const auto i = std::size_t(std::max<std::ptrdiff_t>(next, 1));
+        const auto i = std::size_t(std::clamp<std::ptrdiff_t>(next, 1, std::ssize(along) - 1));
         const double share = (at - along[i - 1]) / std::max(along[i] - along[i - 1], 1e-9);
-        dots.push_back(mix(outline[i - 1], outline[i], share));
+        return mix(outline[i - 1], outline[i], share);
+    };
+    const double step = along.back() / (dotsPerPicture + 0.4);
+    std::vector<Point> dots;
+    for (int k = 0; k < dotsPerPicture; ++k)
+        dots.push_back(pointAt(k * step));
+    // Where the outline doubles back, as between two spears, a dot can fall on another one across the gap: it moves
+    // along the outline, by less than half a step, to where it stands clearest of the others.
+    const auto clearance = [&](Point at, std::size_t self) {
+        double nearest = board;
+        for (std::size_t j = 0; j < dots.size(); ++j) {
+            if (j != self)
+                nearest = std::min(nearest, distance(at, dots[j]));
+        }
+        return nearest;
+    };
+    for (std::size_t k = 1; k < dots.size(); ++k) {
+        if (clearance(dots[k], k) >= minimumGap)
+            continue;
+        double best = double(k) * step;
+        for (int tried = -8; tried <= 8; ++tried) {
+            const double at = double(k) * step + tried * step / 20;
+            if (clearance(pointAt(at), k) > clearance(pointAt(best), k))
+                best = at;
+        }
+        dots[k] = pointAt(best);
     }
     return dots;
 }

@@ -78,6 +78,22 @@ TEST(WeLoveVeggies, TheLastJoinLeavesItsLineUntilTheWholeVegetableShows)
     EXPECT_EQ(band.bounds().width + band.bounds().height, 0) << "gone with the outline";
 }
 
+/// Even where the outline doubles back, as between two spears of asparagus, the dots stand apart: each is 40 units
+/// across its ring, shown at 0.8.
+TEST(WeLoveVeggies, NoTwoDotsOfAPictureOverlap)
+{
+    for (int number = 0; number < 20; ++number) {
+        Visit visit{fmt::format("WeLoveVeggies_{}", number)};
+        std::vector<Point> dots;
+        for (int k = 1; visit[fmt::format("mc_{}/og", number)].find("btn", k); ++k)
+            dots.push_back(dot(visit, number, k).position());
+        for (std::size_t a = 0; a < dots.size(); ++a) {
+            for (std::size_t b = a + 1; b < dots.size(); ++b)
+                EXPECT_GT(distance(dots[a], dots[b]), 2 * 40 * 0.8) << number << ": " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
 TEST(WeLoveVeggies, AMissedDropSendsTheVegetableBackUntilItIsFed)
 {
     Visit visit{"WeLoveVeggies_16"};
