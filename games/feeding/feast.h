@@ -111,8 +111,9 @@ protected:
     /// A round starts, after the rules' cards are dealt: by default the hand shows on the first of the rules'
     /// risers' foods, which can be tapped.
     virtual void deal();
-    /// A right card has filled the target numbered so, and with the last of the round the cards are done: by default
-    /// the hand shows and the rules' foods are offered.
+    /// A right card has filled the target numbered so (its word has been heard, if the rules say so); and once the
+    /// round's right cards are all on targets, the cards are done with: by default the hand shows and the rules'
+    /// foods are offered.
     virtual void cardTaken(int /*target*/, const std::string& /*word*/) {}
     virtual void cardsTaken();
     /// One of the rules' foods has gone into the mouth and is swallowed: by default the round is won.
@@ -141,8 +142,6 @@ protected:
     /// The round is won: the interlude and the next round, or after the last the celebration.
     void roundWon();
     int roundsWon() const { return won; }
-    /// The name that the content number picks of the rules' names.
-    std::string_view named() const { return name; }
     Clip confetti() const;
 
     const FeastRules& rules;
@@ -166,7 +165,7 @@ private:
     std::string cardWord;
     int heldAt = 0; ///< The held food's place among the scene's children before it rose.
     Subscription blinking;
-    std::string_view name;
+    std::string_view name; ///< Of the rules' names, the content number's.
     std::vector<Clip> tapFoods; ///< The risers' foods,
     int taps = 0; ///< and how many have been taken.
     Clip riser; ///< Empty while no riser is out.
