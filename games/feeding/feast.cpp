@@ -79,9 +79,8 @@ bool Feast::setUp()
 {
     if (rules.fitsConfetti)
         fitCentred(confetti(), 1.01);
-    if (rules.risers)
-        tapFoods = scene.childrenContaining(rules.risers->food);
     if (rules.risers) {
+        tapFoods = scene.childrenContaining(rules.risers->food);
         for (int k = 1; k <= int(rules.risers->laughs.size()); ++k)
             scene.child(rules.risers->eater, k).gotoAndStop(1).hide();
     }
@@ -96,7 +95,7 @@ bool Feast::setUp()
 
 void Feast::deal()
 {
-    if (!rules.risers)
+    if (!rules.risers || tapFoods.empty())
         return;
     if (rules.hand)
         showHand(tapFoods.front().position());

@@ -57,6 +57,8 @@ void MonsterMeal::serve(std::vector<Eater> seated, const std::vector<Share>& sha
 
 bool MonsterMeal::setUp()
 {
+    if (!Feast::setUp())
+        return false;
     if (meal.contentLooks == 0 || content.within(std::size_t(meal.contentLooks)))
         return true;
     const Clip holder = scene[meal.holder];
