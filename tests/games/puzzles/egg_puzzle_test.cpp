@@ -128,6 +128,45 @@ TEST(EggPuzzle, TheBirdsConfettiWaitsForTheSuccessAndAloneEndsTheGame)
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
 
+TEST(EggPuzzle, APieceLetGoOutsideTheWindowGoesHomeAndCanBeTakenAgain)
+{
+    Visit visit{"FruityPuzzles_5"};
+    crackAll(visit);
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie()[board].atLastFrame(); }));
+    const Clip piece = eggOf(visit, 1);
+    const Point home = piece.position();
+    const Point grip = piece.rootBounds().centre();
+    visit.device.press(grip);
+    visit.device.move({grip.x, grip.y + 100});
+    visit.device.release({grip.x, visit.stage().size().height + 300});
+    visit.device.move({grip.x + 300, grip.y});
+    visit.child.wait(1s);
+    EXPECT_EQ(piece.position(), home) << "it no longer follows the finger";
+    visit.takeHeard();
+    visit.child.dragOnto(piece, visit.movie()[board][picture].child(slot, 1));
+    EXPECT_THAT(visit.takeHeard(), ElementsAre("SfxBeep4", "SfxBeep1"));
+}
+
+/// As the eggs fall, as the board comes, and with a piece in hand.
+TEST(EggPuzzle, LeavingAtAnyMomentLeavesNothingBehind)
+{
+    for (const int moment : {0, 1, 2}) {
+        Visit visit{"FruityPuzzles_2"};
+        if (moment > 0)
+            crackAll(visit);
+        if (moment == 2) {
+            ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie()[board].atLastFrame(); }));
+            const Point grip = eggOf(visit, 3).rootBounds().centre();
+            visit.device.press(grip);
+            visit.device.move({grip.x + 40, grip.y - 60});
+        }
+        visit.leave();
+        visit.device.run(3s);
+        EXPECT_THAT(visit.problems(), IsEmpty()) << moment;
+        EXPECT_FALSE(visit.wentOn()) << moment;
+    }
+}
+
 /// No fruit is named and no egg comes, so only the host's buttons lead out.
 TEST(EggPuzzle, ANumberWithoutAFruitStartsNothing)
 {
