@@ -4,28 +4,18 @@
 
 namespace zunto {
 
-/// The item's letter, among two others from "B" to "Z". Two right throws win.
+/// The item's letter, among two others from "B" to "Z". Two right throws win. The 27th item asks for "Z", spoken
+/// "zed".
 class Catapult : public CatapultGame {
 public:
-    explicit Catapult(Stage& stage);
+    explicit Catapult(Stage& stage) : CatapultGame(stage, letterCatapult) {}
 
 private:
-    void start() override;
-    void drawQuestion() override;
+    bool setUp() override;
+    std::vector<std::string> deal() override;
     Location rightVoice() const override;
 
     int passLetter = 0;
-};
-
-/// One adjective among two nouns, each question another. Three right throws win.
-class CatapultAdjectiveGame : public CatapultGame {
-public:
-    explicit CatapultAdjectiveGame(Stage& stage);
-
-private:
-    void start() override;
-    void drawQuestion() override;
-    Location rightVoice() const override;
 };
 
 } // namespace zunto

@@ -4,6 +4,8 @@
 #include "games/kit/names.h"
 #include "games/kit/words/praise.h"
 
+#include <fmt/format.h>
+
 namespace zunto {
 namespace {
 
@@ -38,9 +40,25 @@ CatapultGame::CatapultGame(Stage& stage, std::string_view pack, CatapultRules ru
 {
 }
 
-/// Three different words, one of them asked for, and the instruction followed by that word.
+void CatapultGame::start()
+{
+    if (!setUp())
+        return;
+    if (rules.asksAloud)
+        sounds.play(packSound(rules.instruction), [this] { sounds.play(rightVoice()); });
+    else
+        sounds.play(packSound(rules.instruction));
+    begin();
+}
+
+/// Three different words, one of them asked for, and the instruction followed by that word; or what the game deals.
 void CatapultGame::drawQuestion()
 {
+    if (rules.words.empty()) {
+        opt_random = deal();
+        movie[question].field(questionText).setText(fmt::format(fmt::runtime(rules.banner), target));
+        return;
+    }
     opt_random.clear();
     const int count = int(rules.words.size());
     const int shown = shooting::catapult::cards;
@@ -295,5 +313,26 @@ void CatapultGame::fn_wining()
         ending.confetitycode(movie[confetti], {.ground = under, .confetti = staged});
     });
 }
+
+const CatapultRules letterCatapult{.pack = letters::key,
+                                   .screen = letters::screen,
+                                   .cardHeight = 0.14,
+                                   .winningScore = 20,
+                                   .losingTrial = 4,
+                                   .placesBackButton = true,
+                                   .showsDimmer = false,
+                                   .instruction = letters::instruction,
+                                   .asksAloud = true,
+                                   .banner = "Feed The Letter {}"};
+
+const CatapultRules adjectiveCatapult{.pack = adjectives::key,
+                                      .screen = adjectives::screen,
+                                      .cardHeight = 0.16,
+                                      .winningScore = 30,
+                                      .losingTrial = 30,
+                                      .placesBackButton = false,
+                                      .showsDimmer = true,
+                                      .instruction = adjectives::instruction,
+                                      .banner = "Feed the Adjectives"};
 
 } // namespace zunto

@@ -10,6 +10,7 @@ namespace zunto {
 
 /// What the catapult games differ by.
 struct CatapultRules {
+    const char* pack = nullptr; ///< For a game that is a row of these rules.
     int screen; ///< The movie's frame.
     double cardHeight; ///< Of H.
     int winningScore; ///< Ten for each right throw.
@@ -33,24 +34,40 @@ struct CatapultRules {
     bool missedCardReturns = true; ///< Otherwise it is gone until the next question.
     bool hintAfterLanding = false; ///< A miss brings the hand back as it lands, not once the monster has recovered.
     /// Each question draws the cards' words from these, without a repeat, and asks for one: the banner says `ask`
-    /// and the word, and the pack's `instruction` is followed by the word's voice. None: the game draws its own.
+    /// and the word, and the pack's `instruction` is followed by the word's voice. None: the game deals its own
+    /// (`deal`), the banner says `banner` ("{}" standing for the right card's text), and a game that starts as the
+    /// engine does hears the `instruction` once, followed by the right card's voice where `asksAloud`.
     WordList words{};
     const char* ask = "";
     const char* instruction = "";
     /// A card that is picked up says its word, cutting short whatever was being said.
     bool saysCards = false;
+    bool asksAloud = false;
+    const char* banner = "";
 };
 
 /// Three cards lie at the bottom; the child drags one onto the catapult, which flings its fruit at the monster. The
 /// right card's fruit lands in its mouth and a new question follows; a wrong one misses, and the question stays.
+/// After the score that the rules ask for the monster wins, and the confetti ends the game; after the misses that
+/// they allow the counts start again.
 class CatapultGame : public Game {
+public:
+    CatapultGame(Stage& stage, const CatapultRules& rules) : CatapultGame(stage, rules.pack, rules) {}
+
 protected:
     CatapultGame(Stage& stage, std::string_view pack, CatapultRules rules);
 
+    /// By default: `setUp`, the instruction, and `begin`.
+    void start() override;
+    /// Reads the content number, before anything is laid out. Without a thing to ask for, nothing starts.
+    virtual bool setUp() { return true; }
     /// Lays the screen out and asks the first question.
     void begin();
-    /// The three texts of the cards, the right one among them, and the banner's: by default of the rules' words.
+    /// The three texts of the cards, the right one among them, and the banner's: by default of the rules' words, or
+    /// of `deal`.
     virtual void drawQuestion();
+    /// Sets `target`, and gives the three texts of the cards in their order, the right one among them.
+    virtual std::vector<std::string> deal() { return {}; }
     virtual Location rightVoice() const { return voiceOf(target); }
     /// The voice of a word of the rules'.
     virtual Location voiceOf(std::string_view word) const { return packVoice(word); }
@@ -102,5 +119,10 @@ private:
     Subscription winCues;
     std::vector<Channel> talking; ///< The instruction, the asked word and the word picked up last.
 };
+
+/// The item's letter among two others, two right throws; the letter's voice follows the instruction.
+extern const CatapultRules letterCatapult;
+/// An adjective among two nouns, three right throws.
+extern const CatapultRules adjectiveCatapult;
 
 } // namespace zunto

@@ -3,6 +3,7 @@
 #include "games/kit/driver_registry.h"
 #include "games/shooting/ball_throw.h"
 #include "games/shooting/catapult.h"
+#include "games/shooting/catapult_adjective_game.h"
 #include "games/shooting/rocket_astroid_verb_game.h"
 #include "games/shooting/shoot_the_asteroid.h"
 #include "games/shooting/shoot_the_asteroid_colors.h"
