@@ -196,6 +196,7 @@ const HuntRules funShapes{
                {.name = balloons::funShapes::basket, .height = 0.5, .y = 0.775},
                {.name = balloons::confetti, .height = 1.01},
                {.name = balloons::funShapes::clouds, .height = 0.7}},
+    .fills = balloons::funShapes::inBasket,
     .pickUp = "Sfx/Sfx pick",
     .pieceWords = balloons::funShapes::shapes,
     .cutsTalk = true,

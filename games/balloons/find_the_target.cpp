@@ -435,8 +435,13 @@ void FindTheTarget::burstAt(Point at, Action done)
 void FindTheTarget::pop(const Clip& piece, Action done)
 {
     piece.hide();
+    if (rules.fills) {
+        goal.gotoAndStop(goal.frame() + 1);
+        for (const Clip& inside : goal.childrenContaining(rules.fills))
+            inside.gotoAndStop(content.number());
+    }
     if (rules.burst)
-        burstAt(piece.toRoot(), std::move(done));
+        burstAt((rules.fills ? goal : piece).toRoot(), std::move(done));
     else
         done();
 }

@@ -214,6 +214,9 @@ struct HuntRules {
     std::vector<const char*> hidden = {}; ///< Children of the scene, or else the root, hidden at the start.
     std::vector<Placed> layout = {};
     std::optional<Boxes> boxes = {};
+    /// The goal of a drag fills at each find: it steps to its next frame, on which its children whose names hold this
+    /// show the content number's frame, and the burst plays there rather than where the piece was.
+    const char* fills = nullptr;
     const char* pickUp = nullptr; ///< The common sound of a piece that is picked up.
     /// A piece picked up speaks its word of these, in the pack, by what it carries.
     std::span<const std::string_view> pieceWords = {};

@@ -41,15 +41,6 @@ void FunWithShapeBalloons::setUp()
     });
 }
 
-void FunWithShapeBalloons::pop(const Clip& balloon, Action done)
-{
-    basket.gotoAndStop(basket.frame() + 1);
-    for (const Clip& inside : basket.childrenContaining(parts::inBasket))
-        inside.gotoAndStop(content.number());
-    balloon.hide();
-    burstAt(basket.toRoot(), std::move(done));
-}
-
 /// The full basket shines its badge and flies off; the confetti plays its own timeline, and the game ends at its
 /// last frame.
 void FunWithShapeBalloons::celebrate()
