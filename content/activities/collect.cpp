@@ -171,12 +171,19 @@ void placeThrowing(ClipBuilder& content, const Lesson& lesson, char letter)
     content.place(activities::collect::hint, hint.stop(29)).passThrough();
 }
 
+/// The empty basket below the word's picture, which floats in its bubble as the game brings it: so this game is told
+/// from the one that gathers all of a letter's words in a full basket.
 Drawing collectIcon(const Lesson& lesson, char letter)
 {
-    Drawing motif = kit::basketBack().add(picture(lesson.word, 170).moved(lesson.second.empty() ? 0 : -50, -85));
-    if (!lesson.second.empty())
-        motif.add(picture(lesson.second, 150).moved(60, -70));
-    return kit::icon(motif.add(kit::basketFront()), palette::lighter(palette::bright(letter + 3), 0.3));
+    const auto floating = [](std::string_view word, double side) {
+        return kit::bubble().scaled(side / 157).add(picture(word, side * 0.66));
+    };
+    Drawing motif = kit::basketBack().add(kit::basketFront());
+    if (lesson.second.empty())
+        motif.add(floating(lesson.word, 170).moved(0, -200));
+    else
+        motif.add(floating(lesson.word, 140).moved(-80, -190)).add(floating(lesson.second, 140).moved(80, -190));
+    return kit::icon(motif, palette::lighter(palette::bright(letter + 3), 0.3));
 }
 
 } // namespace
