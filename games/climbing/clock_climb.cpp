@@ -12,6 +12,8 @@ namespace zunto {
 namespace {
 
 constexpr int chosenFrame = 27;
+const Confetti overDimmer{.ground = ending::Dimmed{{.sized = true, .raised = true}},
+                          .confetti = {.sized = true, .raised = true}};
 
 TextField wordOn(const Clip& platform)
 {
@@ -249,8 +251,10 @@ void ClockClimb::checkTransition()
 {
     for (const Clip& platform : numberedChildren(otherRow(), climbing::clock::platform))
         wordOn(platform).setText("");
-    if (_currLevel == rules.landingsToWin)
+    if (_currLevel == rules.landingsToWin) {
+        readySummit();
         scope.after(1000ms, [this] { onGameOver(); });
+    }
     if (player.y() >= 2 * H / 3)
         return;
 
@@ -264,17 +268,27 @@ void ClockClimb::checkTransition()
            (0.3 * movie.child(climbing::clock::scenery, 1).height() - H) / 10);
 }
 
-void ClockClimb::onGameOver()
+/// What the summit brings, the dimmer and the confetti with its hero or the movie's finale, waits on its first frame
+/// where it is to come, unseen, through the last scroll, so that it is painted before it shows.
+void ClockClimb::readySummit()
 {
     if (rules.summit == Summit::Confetti) {
-        instrSndChan.play(commonVoice("brilliant_Voxa"));
-        return ending.confetitycode(
-            movie[climbing::clock::confetti],
-            {.ground = ending::Dimmed{{.sized = true, .raised = true}}, .confetti = {.sized = true, .raised = true}});
+        ending.readyDimmer(movie[climbing::clock::confetti], overDimmer);
+        return ending.ready(movie[climbing::clock::confetti], overDimmer);
     }
-    ending.cheer();
+    const Clip victory = movie[climbing::clock::victory];
+    victoryLook = {victory.alpha(), victory.input()};
+    victory.moveTo(centre()).gotoAndStop(1).setAlpha(0).setInput(Input::None).raise().show();
+}
+
+void ClockClimb::onGameOver()
+{
     instrSndChan.play(commonVoice("brilliant_Voxa"));
-    timelines.burst(movie[climbing::clock::victory].raise(), centre(), [this] { finish(); });
+    if (rules.summit == Summit::Confetti)
+        return ending.confetitycode(movie[climbing::clock::confetti], overDimmer);
+    ending.cheer();
+    const Clip victory = movie[climbing::clock::victory].setAlpha(victoryLook.first).setInput(victoryLook.second);
+    timelines.burst(victory.raise(), centre(), [this] { finish(); });
 }
 
 Clip ClockClimb::pose(PlayerFrame frame) const

@@ -86,6 +86,7 @@ private:
     void onClockEnter(Point clickPoint, double speedX);
     void nextLevel();
     void checkTransition();
+    void readySummit();
     void onGameOver();
     /// Puts the clock in a pose, with its face written on.
     Clip pose(PlayerFrame frame) const;
@@ -100,6 +101,7 @@ private:
     Clip player;
     int letterAt = 0; ///< The item's letter, from 0, if the climb is by letter.
     int _currLevel = 0; ///< The landings so far.
+    std::pair<double, Input> victoryLook{1, Input{}}; ///< The finale's own opacity and input, while it waits unseen.
     Hint hint{scope};
     Subscription jump;
     Subscription stopWrongClock;

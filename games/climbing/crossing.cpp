@@ -100,8 +100,9 @@ void Crossing::celebrate()
     const Clip finale = take(rules.finale);
     if (rules.finale.timeline.empty())
         return cheer();
-    // The confetti waits unseen through the finale, so that the first frame of the celebration is no heavier than
-    // the others.
+    // The confetti, and the dimmer under it, wait unseen through the finale, so that the first frame of the
+    // celebration is no heavier than the others.
+    ending.readyDimmer(character.parent()[rules.confetti], rules.celebration);
     ending.ready(character.parent()[rules.confetti], rules.celebration);
     timelines.playOnce(finale[rules.finale.timeline], [this] {
         character.gotoAndStop(1);

@@ -36,9 +36,13 @@ Clip Ending::stage(const Clip& clip, Staging staging) const
 
 void Ending::confetitycode(const Clip& confity, Confetti how)
 {
-    if (const auto* dimmed = dimmedIn(how))
-        stage(confity.parent()[contract::dimmer], dimmed->dimmer).show();
-    else if (const auto* asItIs = std::get_if<ending::DimmerAsItIs>(&how.ground))
+    if (const auto* dimmed = dimmedIn(how)) {
+        const Clip dimmer = confity.parent()[contract::dimmer];
+        if (readiedDimmer && readiedDimmer->clip == dimmer)
+            dimmer.setAlpha(readiedDimmer->alpha).setInput(readiedDimmer->input);
+        readiedDimmer.reset();
+        stage(dimmer, dimmed->dimmer).show();
+    } else if (const auto* asItIs = std::get_if<ending::DimmerAsItIs>(&how.ground))
         stage(confity.parent()[contract::dimmer], asItIs->dimmer);
 
     if (how.randomLayout && confity != std::exchange(readied, {}))
@@ -71,6 +75,16 @@ void Ending::ready(const Clip& confity, const Confetti& how)
     confity["victory"].gotoAndStop(1);
     stage(confity, how.confetti).show();
     readied = confity;
+}
+
+void Ending::readyDimmer(const Clip& confity, const Confetti& how)
+{
+    const auto* dimmed = dimmedIn(how);
+    const Clip dimmer = dimmed ? confity.parent().find(contract::dimmer) : Clip{};
+    if (!dimmer || readiedDimmer)
+        return;
+    readiedDimmer = Unseen{dimmer, dimmer.alpha(), dimmer.input()};
+    stage(dimmer, dimmed->dimmer).setAlpha(0).setInput(Input::None).show();
 }
 
 void Ending::confetEnter(Clip confity, Confetti how)

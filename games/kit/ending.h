@@ -2,6 +2,7 @@
 
 #include "games/kit/timelines.h"
 
+#include <optional>
 #include <variant>
 
 namespace zunto {
@@ -92,6 +93,10 @@ public:
     /// hero, is painted while the game plays a finale of its own, and not all in the frame in which the celebration
     /// begins. The celebration that follows on this clip keeps that layout.
     void ready(const Clip& confity, const Confetti& how);
+    /// For a celebration over a dimmed scene: stages the dimmer now as `how` will, and shows it at no opacity and
+    /// untouchable, so that it is painted in the frames before the celebration rather than in the one in which it
+    /// comes over the scene. The celebration on this clip gives it back its opacity and its input.
+    void readyDimmer(const Clip& confity, const Confetti& how);
     /// The burst and the cheer that go with confetti, for a game that has a finale of its own.
     void cheer();
     /// The end screen of the activities: the movie's `cover` fills the screen, and its `bgameover` plays once in the
@@ -107,6 +112,13 @@ private:
     Subscription watching; ///< Of the burst that runs; a burst started again replaces it.
     Subscription cueing;
     Clip readied; ///< Shown ahead on its first frame, in the layout that its celebration is to keep.
+    /// Shown ahead unseen, with what it is to have back.
+    struct Unseen {
+        Clip clip;
+        double alpha = 1;
+        Input input{};
+    };
+    std::optional<Unseen> readiedDimmer;
 };
 
 } // namespace zunto

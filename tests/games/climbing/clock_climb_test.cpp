@@ -78,7 +78,7 @@ TEST(ClockClimb, TheThirdLandingWinsAndShowsNoFourthRow)
     EXPECT_FALSE(visit["level12"].visible());
     EXPECT_GT(visit["bg1"].y(), 768 + 100) << "the scenery sinks as the clock climbs";
     const Duration landed = visit.elapsed();
-    ASSERT_TRUE(visit.child.waitUntil([&] { return visit["victoryAnimation"].visible(); }));
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.child.sees(visit["victoryAnimation"]); }));
     EXPECT_NEAR(toSeconds(visit.elapsed() - landed), 1, 0.1);
 }
 

@@ -105,7 +105,7 @@ TEST(LetterClock, TheFourthLandingEndsInConfettiOverTheDimmedScene)
     ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("Boing1") == 4 && visit["player"].frame() == 1; }));
     EXPECT_TRUE(platformsOf(visit, "T").letters.empty()) << "no fifth turn";
     visit.takeHeard();
-    ASSERT_TRUE(visit.child.waitUntil([&] { return visit["confity"].visible(); }));
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.child.sees(visit["blackScreen"]); }));
     EXPECT_THAT(visit.takeHeard(), ElementsAre("brilliant_Voxa", "BalloonBurst2", "Cheerkids1"));
     const int children = visit.movie().childCount();
     EXPECT_EQ(visit["confity"].index(), children - 1);

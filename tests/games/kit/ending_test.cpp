@@ -49,8 +49,10 @@ private:
     {
         music.loop(packSound("tune"));
         ending.hide(movie["confity"]);
-        if (readiesFirst)
+        if (readiesFirst) {
+            ending.readyDimmer(movie["confity"], how);
             return ending.ready(movie["confity"], how);
+        }
         if (!how.fromStart)
             movie["confity"]["victory"].gotoAndStop(burstFrames / 2);
         ending.confetitycode(movie["confity"], how);
@@ -175,6 +177,27 @@ TEST_F(Endings, ConfettiReadiedAheadWaitsOnItsFirstFrameAndBurstsInItsLayout)
         game->removeAllStuff();
         device.stage.root().childAt(0).remove();
     }
+}
+
+/// A dimmer readied ahead waits at its size but unseen and untouchable, and the celebration shows it as it was.
+TEST_F(Endings, ADimmerReadiedAheadWaitsUnseenAtItsSizeUntilTheCelebration)
+{
+    game = std::make_unique<Finale>(device.stage, Confetti{.ground = ending::Dimmed{{.sized = true}}}, true);
+    const Clip root = host.addToRoot(device.stage.instantiate(movie));
+    root["blackScreen"].setAlpha(0.8).setInput(Input::Whole);
+    game->setHome(root, 0);
+    device.run(500ms);
+    EXPECT_TRUE(dimmer().visible());
+    EXPECT_EQ(dimmer().alpha(), 0);
+    EXPECT_EQ(dimmer().input(), Input::None);
+    EXPECT_GE(dimmer().height(), 768);
+    game->celebrateAgain();
+    device.runFrames(1);
+    EXPECT_TRUE(dimmer().visible());
+    EXPECT_EQ(dimmer().alpha(), 0.8);
+    EXPECT_EQ(dimmer().input(), Input::Whole);
+    device.run(2s);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Endings, TheTearDownSilencesAllButWhatIsLetOutToPlayOn)
