@@ -2,7 +2,6 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/parts_of_speech.h"
-#include "games/puzzles/column_labeling_adjective_game.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/picture_puzzle.h"
@@ -105,6 +104,39 @@ WordCardRules demolitionRules()
             .withdrawnWhenComplete = true};
 }
 
+/// Two animals wait for three labels each, and the child puts the six adjectives of a tray on the animals that they
+/// describe; each word takes the label of its own place. Three rounds, each in a scene drawn anew, and a right word is
+/// not said. The stage is the movie's root, which holds the scenes and the tray.
+WordCardRules columnRules()
+{
+    using namespace columns;
+    static const std::string victoryPath = contract::below(scene, victory);
+    static const std::string confettiPath = contract::below(scene, confetti);
+    static const std::array<std::string, 2> animalPaths{contract::below(scene, columns::animals[0]),
+                                                        contract::below(scene, columns::animals[1])};
+    std::vector<std::vector<WordList>> perScene;
+    for (const auto& pair : adjectives)
+        perScene.push_back({pair[0], pair[1]});
+    return {.key = key,
+            .instruction = instruction,
+            .rightCount = 2 * perAnimal,
+            .fitted = {scene},
+            .fitHeight = 1.01,
+            .cornerBack = false,
+            .victory = victoryPath,
+            .chime = true,
+            .confetti = confettiPath,
+            .celebration = {.ground = ending::Dimmed{}},
+            .cards = tray,
+            .cardsReshown = shownMark,
+            .filled = Filled::OnItsLabel,
+            .speaks = false,
+            .scenery = scene,
+            .scenes = scenes,
+            .trayHeight = 0.22,
+            .labelled = {.paths = {animalPaths[0], animalPaths[1]}, .labelMark = slotMark, .perScene = perScene}};
+}
+
 /// Five of the pictures of things at home, each in four pieces whose places show them once they are in. A whole
 /// picture is named, and the thing goes off with its own sound and a whoosh.
 PictureVisitRules householdRules()
@@ -184,7 +216,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<trainDragDrop>(puzzles::train::nounKey);
     registry.add<PicturePuzzle>(puzzles::animals::key, animalRules());
     registry.add<SortAdjectiveGame>(puzzles::sorting::key);
-    registry.add<ColumnLabelingAdjectiveGame>(puzzles::columns::key);
+    registry.add<WordCardGame>(puzzles::columns::key, columnRules());
     registry.add<WordCardGame>(
         puzzles::nounTargets::snowman,
         nounTargetRules(puzzles::nounTargets::snowman, puzzles::nounTargets::snowmanInstruction));

@@ -102,6 +102,10 @@ void WordCardGame::dealRound()
     cards = tray.childrenContaining(cardGames::card);
     for (const Clip& card : cards)
         card.gotoAndStop(rules.randomLooks ? random.randomRange(1, card.frameCount()) : 1).show();
+    if (!rules.cardsReshown.empty()) {
+        for (const Clip& each : tray.childrenContaining(rules.cardsReshown))
+            each.show();
+    }
     round.targets = targetsOfRound();
     placed = 0;
     deal(cards);
@@ -177,6 +181,18 @@ std::vector<CardTarget> WordCardGame::targetsOfRound()
         targets.push_back({each, oneOf(rules.right)});
     }
     return targets;
+}
+
+std::vector<std::vector<std::string_view>> WordCardGame::labelledWords()
+{
+    const auto& perScene = rules.labelled.perScene;
+    const int frame = rules.scenery.empty() ? 1 : at(rules.scenery).frame();
+    if (frame < 1 || std::size_t(frame) > perScene.size())
+        return {};
+    std::vector<std::vector<std::string_view>> words;
+    for (const WordList each : perScene[std::size_t(frame - 1)])
+        words.push_back(shuffled(random, std::vector<std::string_view>(each.begin(), each.end())));
+    return words;
 }
 
 void WordCardGame::filled(const Clip& card, const CardTarget& target, const std::string& word)

@@ -23,6 +23,9 @@ struct LabelledTargets {
     /// A target's children whose names hold this are its labels, in the order of its words: frame 1 empty, which
     /// waits hidden, and frame 2 written, in "txt".
     std::string_view labelMark;
+    /// For each frame of the scenery, from the first, the words of each target in the order of `paths`. Each round
+    /// a target takes those of the frame that shows, in an order drawn anew.
+    std::vector<std::vector<WordList>> perScene;
 };
 
 /// A target that the rules name, in place of the children of `WordCardRules::targets`.
@@ -72,6 +75,8 @@ struct WordCardRules {
     Confetti celebration{.ground = ending::Dimmed{.dimmer = {.raised = true}}, .confetti = {.raised = true}};
 
     std::string_view cards; ///< Its children whose names hold "o" are the cards.
+    /// Its children whose names hold this are shown again as each round is dealt; empty if there are none.
+    std::string_view cardsReshown;
     bool randomLooks = false; ///< Each round gives each card a frame at random, and otherwise its first.
     std::string_view targets; ///< Its children whose names hold "Target" take the right words, each one card.
     bool targetsHidden = false; ///< Until they are filled.
@@ -151,8 +156,9 @@ protected:
     virtual std::vector<CardTarget> targetsOfRound();
     /// Gives the round's cards their words; by default the rules' right words and the wrong ones beyond them.
     virtual void deal(const std::vector<Clip>& roundCards);
-    /// The words that each of the rules' labelled targets takes this round, in the order of its labels.
-    virtual std::vector<std::vector<std::string_view>> labelledWords() { return {}; }
+    /// The words that each of the rules' labelled targets takes this round, in the order of its labels; by default
+    /// those of the scene that shows, each target's shuffled.
+    virtual std::vector<std::vector<std::string_view>> labelledWords();
 
     /// A place of the movie, as the rules name it.
     Clip at(std::string_view path) const;
