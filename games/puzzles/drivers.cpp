@@ -6,7 +6,6 @@
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/picture_puzzle.h"
 #include "games/puzzles/picture_visit.h"
-#include "games/puzzles/scuba_bear.h"
 #include "games/puzzles/sort_adjective_game.h"
 #include "games/puzzles/word_card_game.h"
 #include "games/puzzles/word_train.h"
@@ -201,6 +200,50 @@ PicturePuzzleRules animalRules()
             .parts = whole};
 }
 
+/// A diver rides through the sea past a strip of picture panels, and stops at the one that the content number names.
+/// The child drags its pieces onto their outlines; the picture comes alive, some panels say what they show, the diver
+/// cheers, and confetti ends it.
+PicturePuzzleRules scubaRules()
+{
+    using namespace puzzles::scuba;
+    return {
+        .pack = pack,
+        .music = commonSound("instruments/Banjo1"),
+        .instruction = instruction,
+        .pictures = panels,
+        .piecesOf = piecesOf,
+        .pieces = {.rightDrop = commonSound("xtra/Ding2"),
+                   .wrongDrop = commonSound("xtra/Wrong3"),
+                   .sparkle = [](const Clip& piece) { return piece.parent()[stars]; }},
+        .placed = {{.name = background, .height = 1.0},
+                   {.name = character, .height = 0.6, .screen = {0, 0.5}, .own = {1.0 / 3, 0}},
+                   {.name = moveButton, .height = 0.12, .screen = {1, 1}, .own = {-0.5, -0.5}, .points = {-10, -10}}},
+        .confetti = confetti,
+        .celebration = {.confetti = {.sized = true, .raised = true}, .after = ending::SilenceAndEnd{}},
+        .picture = panel,
+        .numbered = true,
+        .finished = finale,
+        .finishSeen = true,
+        .heldAtTheEnd = {heldAtTheEnd.begin(), heldAtTheEnd.end()},
+        .ride = {.ground = background,
+                 .rows = {{layers[0], layerSteps[0]}, {layers[1], layerSteps[1]}, {layers[2], layerSteps[2]}},
+                 .first = home,
+                 .border = border,
+                 .outlineAlpha = 0.6,
+                 .markPerAspect = 0.45,
+                 .markBase = -0.6,
+                 .hidden = {homeScreen, moveButton}},
+        .cheer = {.character = character, .waiting = 2, .cheerFrom = cheerFrom},
+        .completion =
+            [](int shown) {
+                const auto found = std::ranges::find(voices, shown, &puzzles::scuba::Ending::panel);
+                return found == voices.end() ? commonSound("emotions/Cheerkids1")
+                                             : commonVoice(std::string{found->voice} + "_Voxa");
+            },
+        .levelText = [](int shown) { return "Zivaz Edur-" + std::string{titles[std::size_t(shown - 1)]}; },
+        .quitsInTheBackground = true};
+}
+
 } // namespace
 
 void addPuzzleDrivers(DriverRegistry& registry)
@@ -210,7 +253,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<PuzzlingBirds>(puzzles::eggs::birds::key);
     registry.add<PictureVisit>(puzzles::things::key, householdRules());
     registry.add<WordCardGame>(puzzles::chests::key, chestRules());
-    registry.add<ScubaBear>(puzzles::scuba::key);
+    registry.add<PicturePuzzle>(puzzles::scuba::key, scubaRules());
     registry.add<WordCardGame>(puzzles::demolition::key, demolitionRules());
     registry.add<TrainDragDropVerb>(puzzles::train::verbKey);
     registry.add<trainDragDrop>(puzzles::train::nounKey);

@@ -1,13 +1,20 @@
 #include "games/puzzles/picture_puzzle.h"
 
+#include "games/kit/draws.h"
 #include "games/kit/names.h"
 #include "games/puzzles/contract.h"
+#include "runtime/ports/device.h"
+#include "runtime/ports/system.h"
+
+#include <algorithm>
 
 namespace zunto {
 
 PicturePuzzle::PicturePuzzle(Stage& stage, const PicturePuzzleRules& rules)
     : Game(stage, rules.pack, ScreenForm::Plain), rules(rules), puzzle(scope, withHooks(rules.pieces))
 {
+    if (rules.quitsInTheBackground && stage.info().armProcessor)
+        scope.on(events::deactivate, [this] { this->stage.device().system.quit(); });
 }
 
 PieceRules PicturePuzzle::withHooks(PieceRules pieceRules)
@@ -33,6 +40,12 @@ void PicturePuzzle::start()
         return;
     if (rules.onFrames)
         movie.gotoAndStop(number);
+    if (!rules.cheer.character.empty())
+        movie[rules.cheer.character].gotoAndStop(1);
+    for (const std::string_view each : rules.ride.hidden)
+        movie[each].hide();
+    if (!rules.ride.ground.empty())
+        layRide();
     setUp();
     if (const Clip shown = rules.finished.empty() ? Clip{} : picture().find(rules.finished))
         shown.gotoAndStop(1).hide();
@@ -46,6 +59,64 @@ void PicturePuzzle::start()
     ending.hide(movie[rules.confetti]);
     music.loop(rules.music);
     begin();
+}
+
+void PicturePuzzle::layRide()
+{
+    const PanelRide& lead = rules.ride;
+    for (const PanelRide::Row& row : lead.rows)
+        ride.addRow(numberedChildren(below(movie, lead.ground), row.name), row.step);
+    // The first panel and the puzzle fill every screen until the ride stops, so the rest never come into sight, and
+    // are not drawn.
+    double x = 0;
+    for (std::size_t k = 0; const Clip& each : panelsInTurn()) {
+        placing(scalingheight(each, 1.0), x, 0).setVisible(k++ < 2);
+        x += each.width();
+        if (!lead.border.empty())
+            each[lead.border].hide();
+        for (const Clip& outline : each.childrenContaining(puzzles::pieces::outlineMark))
+            outline.setAlpha(lead.outlineAlpha);
+        ride.carry(each, lead.step * H);
+        if (each != below(movie, lead.first) && !rules.finished.empty())
+            each[rules.finished].gotoAndStop(1).hide();
+    }
+}
+
+/// The first panel, the puzzle's, and the others in a shuffled order.
+std::vector<Clip> PicturePuzzle::panelsInTurn()
+{
+    std::vector<Clip> others;
+    for (int n = 1; n <= rules.pictures; ++n) {
+        if (n != number)
+            others.push_back(movie.child(rules.picture, n));
+    }
+    std::vector<Clip> ring{below(movie, rules.ride.first), picture()};
+    std::ranges::copy(shuffled(random, others), std::back_inserter(ring));
+    return ring;
+}
+
+void PicturePuzzle::begin()
+{
+    if (rules.ride.ground.empty())
+        offerPieces();
+    else
+        ride.start([this] { arrive(); });
+}
+
+void PicturePuzzle::arrive()
+{
+    const Clip leading = below(movie, rules.ride.first);
+    if (leading.x() + leading.width() >= leading.height() * (rules.ride.markPerAspect * W / H + rules.ride.markBase))
+        return;
+    ride.stop();
+    if (!rules.cheer.character.empty())
+        movie[rules.cheer.character].gotoAndStop(rules.cheer.waiting);
+    offerPieces();
+}
+
+Location PicturePuzzle::completion() const
+{
+    return rules.completion ? rules.completion(number) : packSound(movie.label());
 }
 
 void PicturePuzzle::offerPieces()
@@ -71,6 +142,26 @@ void PicturePuzzle::placed(const Clip& piece)
 }
 
 void PicturePuzzle::celebrate(Action done)
+{
+    if (rules.levelText) {
+        levelText = rules.levelText(number);
+        stage.raise("Game Level Complete");
+    }
+    if (rules.cheer.character.empty())
+        return finish(std::move(done));
+    const Clip character = movie[rules.cheer.character].gotoAndPlay(rules.cheer.cheerFrom);
+    cheering = scope.eachFrame([character] {
+        if (character.atLastFrame())
+            character.gotoAndStop(1);
+    });
+    finish([this, character, done = std::move(done)] {
+        cheering.cancel();
+        character.gotoAndStop(1);
+        done();
+    });
+}
+
+void PicturePuzzle::finish(Action done)
 {
     const auto finish = [this, done = std::move(done)] {
         const Clip holder = picture();

@@ -1,10 +1,41 @@
 #pragma once
 
+#include "games/kit/conveyor.h"
 #include "games/kit/game.h"
 #include "games/kit/layout.h"
 #include "games/kit/piece_puzzle.h"
 
 namespace zunto {
+
+/// Panels that ride past, over ground that comes round, before the puzzle: the first panel, the puzzle's, and the
+/// others in a shuffled order, side by side from the left edge and each the screen's height high. The ride stops once
+/// the first panel's right edge has gone left of a mark that depends on the screen's shape, and the puzzle begins.
+struct PanelRide {
+    struct Row {
+        std::string_view name; ///< Its pieces are the children of the ground named this and 1, 2...
+        double step; ///< How far they move a frame, in the ground's units.
+    };
+    std::string_view ground; ///< From the movie root; empty if there is no ride.
+    std::vector<Row> rows;
+    std::string_view first; ///< The panel that leads, from the movie root. Every panel stands at its top left corner.
+    double step = 0.03; ///< How far the panels move a frame, in the screen's heights.
+    std::string_view border; ///< A child of every panel, hidden through the visit; empty if there is none.
+    double outlineAlpha = 1; ///< Of the outlines of the pieces on every panel.
+    /// The stop mark, in the first panel's heights from the left edge: the screen's width over its height times
+    /// `markPerAspect`, plus `markBase`.
+    double markPerAspect = 0;
+    double markBase = 0;
+    std::vector<std::string_view> hidden; ///< Children of the movie that wait hidden.
+};
+
+/// A character that rests on frame 1, waits on frame `waiting` once the puzzle begins, and cheers from frame
+/// `cheerFrom` to its last as the picture is finished; then it rests again, or as soon as the finished picture has
+/// been seen.
+struct PuzzleCheer {
+    std::string_view character; ///< From the movie root; empty if there is none.
+    int waiting = 2;
+    int cheerFrom = 3;
+};
 
 /// How one picture in pieces differs from another.
 struct PicturePuzzleRules {
@@ -41,6 +72,15 @@ struct PicturePuzzleRules {
     /// A piece of a picture that has a part named this and the piece's number gives way to that part as it lands
     /// (the part waits hidden); empty if there are none.
     std::string_view parts;
+
+    PanelRide ride;
+    PuzzleCheer cheer;
+    /// What plays as the picture is whole, for its number; when it is empty, the sound that the frame's label names.
+    std::function<Location(int picture)> completion;
+    /// When it is set, the picture that is whole raises "Game Level Complete", with this as `levelText`.
+    std::function<std::string(int picture)> levelText;
+    /// On the devices that keep running in the background, leaving the game quits the whole application.
+    bool quitsInTheBackground = false;
 };
 
 /// A picture that the content number chooses, whose pieces the child drags onto their outlines (the kit's pieces on
@@ -54,12 +94,12 @@ public:
 protected:
     /// Readies the movie for the number, before the rules lay it out and the music starts.
     virtual void setUp() {}
-    /// What leads up to the puzzle; by default the pieces are offered at once.
-    virtual void begin() { offerPieces(); }
+    /// What leads up to the puzzle; by default the rules' ride, if there is one, and then the pieces are offered.
+    virtual void begin();
     /// A piece has landed, before the picture is found whole. By default it gives way to its part, if it has one.
     virtual void placed(const Clip& piece);
-    /// Played as the picture is whole: by default the sound that the frame's label names.
-    virtual Location completion() const { return packSound(movie.label()); }
+    /// Played as the picture is whole: by default the rules' `completion`, or the sound that the frame's label names.
+    virtual Location completion() const;
     /// Shows the finished picture as the rules say, and calls `done` once it has been seen; the confetti follows.
     virtual void celebrate(Action done);
 
@@ -72,15 +112,25 @@ protected:
     int number = 0;
     std::vector<Clip> pieces;
 
+public:
+    /// The rules' `levelText` for the picture, once it is whole.
+    std::string levelText;
+
 private:
     void start() override;
     PieceRules withHooks(PieceRules pieceRules);
+    void layRide();
+    std::vector<Clip> panelsInTurn();
+    void arrive();
+    void finish(Action done);
 
     Clip part(const Clip& piece) const;
 
     const PicturePuzzleRules& rules;
     PiecePuzzle puzzle;
+    Conveyor ride{scope};
     Subscription finishing;
+    Subscription cheering;
 };
 
 } // namespace zunto

@@ -1,5 +1,6 @@
+#include "games/drivers.h"
+#include "games/kit/driver_registry.h"
 #include "games/puzzles/contract.h"
-#include "games/puzzles/scuba_bear.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -162,8 +163,10 @@ TEST(ScubaBear, AContentNumberOutOfRangeStartsNoRide)
     Visit visit{"ScubaBear_2"};
     visit.leave();
     const Point start = visit[home].position();
-    ScubaBear game{visit.stage()};
-    game.setHome(visit.movie(), 51);
+    DriverRegistry registry;
+    addPuzzleDrivers(registry);
+    const std::unique_ptr<Game> game = registry.makeGame(qualifiedDriverName(DriverKind::Game, key), visit.stage());
+    game->setHome(visit.movie(), 51);
     visit.child.wait(1s);
     EXPECT_EQ(visit[home].position(), start);
 }
