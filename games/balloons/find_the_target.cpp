@@ -2,6 +2,7 @@
 
 #include "games/balloons/contract.h"
 #include "games/kit/draws.h"
+#include "games/kit/names.h"
 #include "games/kit/words/letters.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <utility>
 
 namespace zunto {
 namespace {
@@ -36,6 +38,14 @@ std::vector<int> letterPool(int first, int last, bool halfEnds)
             letters.push_back(letter);
     }
     return letters;
+}
+
+Clip partOf(const Clip& piece, const PartPath& path)
+{
+    Clip part = piece;
+    for (const char* name : path)
+        part = part[name];
+    return part;
 }
 
 double sizeFor(int n, int usual, double grow, double shrink)
@@ -131,6 +141,8 @@ void FindTheTarget::start()
         holder[rules.cheerer->name].gotoAndStop(1).hide()[rules.cheerer->cheer].gotoAndStop(1);
     if (rules.burst && rules.burstHeight)
         placing(scalingheight(movie[rules.burst].gotoAndStop(1), *rules.burstHeight), W / 2, H / 2).hide();
+    if (rules.question)
+        ask(rules.banner ? movie[rules.banner] : holder);
     if (rules.backInCorner)
         cornerBackButton();
     // The sound is cut at once by the tear-down that follows; the handler goes with the scope.
@@ -203,6 +215,32 @@ std::vector<int> FindTheTarget::dealLetters(int slots)
 void FindTheTarget::ask(const Clip& holder) const
 {
     holder.field(rules.questionField).setText(fmt::format(fmt::runtime(rules.question), letterText(target)));
+}
+
+std::vector<Clip> FindTheTarget::numberedPieces(std::optional<int> count)
+{
+    std::vector<Clip> all = numberedChildren(rules.numbered.inScene ? scene : movie, rules.numbered.name);
+    const std::size_t n = std::min(all.size(), std::size_t(count.value_or(int(all.size()))));
+    for (std::size_t k = n; k < all.size(); ++k)
+        all[k].moveTo({10000, 10000});
+    all.resize(n);
+    for (const Clip& piece : all) {
+        piece.show().gotoAndStop(random.randomRange(1, rules.numbered.colours));
+        if (rules.numbered.height)
+            scalingheight(piece, *rules.numbered.height);
+    }
+    return all;
+}
+
+void FindTheTarget::showLetters(std::span<const Clip> shown, std::span<const int> carried) const
+{
+    for (std::size_t k = 0; k < shown.size() && k < carried.size(); ++k)
+        partOf(shown[k], rules.letterIn).field(rules.letterField).setText(letterText(carried[k]));
+}
+
+Clip FindTheTarget::tinted(const Clip& piece) const
+{
+    return partOf(piece, rules.flashed);
 }
 
 void FindTheTarget::enter(Action then)
@@ -342,6 +380,8 @@ bool FindTheTarget::answer(std::size_t k, Point at)
         if (rules.flash)
             flashWrong(piece);
         refuse(piece, carries[k]);
+        if (rules.wrongGoesWith)
+            goWith(piece, partOf(piece, *rules.wrongGoesWith));
         miss(piece, at);
         return false;
     }
@@ -414,6 +454,15 @@ void FindTheTarget::flashWrong(const Clip& piece)
     });
 }
 
+void FindTheTarget::goWith(const Clip& piece, const Clip& part)
+{
+    if (part.frameCount() >= 2)
+        timelines.atFrame(part, part.frameCount() - 1, [piece, part] {
+            piece.hide();
+            part.gotoAndStop(1);
+        });
+}
+
 void FindTheTarget::playShared(const Clip& clip, Action done, Action after)
 {
     if (sharedDone)
@@ -434,6 +483,10 @@ void FindTheTarget::burstAt(Point at, Action done)
 
 void FindTheTarget::pop(const Clip& piece, Action done)
 {
+    if (rules.stream && rules.stream->carrying)
+        return drop(piece, *rules.stream->carrying, std::move(done));
+    if (rules.popsInHolder)
+        return popInHolder(piece, std::move(done));
     piece.hide();
     if (rules.fills) {
         goal.gotoAndStop(goal.frame() + 1);
@@ -444,6 +497,31 @@ void FindTheTarget::pop(const Clip& piece, Action done)
         burstAt((rules.fills ? goal : piece).toRoot(), std::move(done));
     else
         done();
+}
+
+/// The piece's balloon bursts and it falls. Its pop may wait for a run to end, so that the ending comes only then.
+void FindTheTarget::drop(const Clip& piece, const Carrying& carrying, Action done)
+{
+    piece.gotoAndStop(carrying.falling);
+    if (carrying.fall) {
+        const Clip fall = piece[carrying.fall];
+        fall.gotoAndPlay(std::max(1, fall.frameCount() - 1));
+    }
+    piece[carrying.burst].gotoAndPlay(1);
+    if (carrying.overOnARun)
+        landing.push_back(std::move(done));
+    else
+        done();
+}
+
+/// Shown, the pop stays on its last frame while the holder goes back to its first, hidden.
+void FindTheTarget::popInHolder(const Clip& piece, Action done)
+{
+    const Clip holder = piece.parent().gotoAndStop(rules.popsInHolder);
+    timelines.playOnce(holder[rules.popsInHolder], [holder, done = std::move(done)] {
+        holder.gotoAndStop(1).hide();
+        done();
+    });
 }
 
 void FindTheTarget::stream(std::vector<Clip> flyers)
@@ -503,6 +581,9 @@ void FindTheTarget::carry(const Carrying& carrying)
             piece.hide().setX(-W);
             piece.gotoAndStop(carrying.rising);
             ranOff(piece);
+            if (carrying.overOnARun && hunt.left() == 0)
+                for (const Action& over : std::exchange(landing, {}))
+                    over();
         }
     }
 }

@@ -99,8 +99,8 @@ struct LetterDeal {
 inline constexpr int frameOfContent = -1;
 
 /// Pieces that hang from balloons, on the frame of each state: they rise at `up` of the screen's height on each
-/// frame and hide above it; popped, they fall at `down` to the `ground`, and there run off until their `runner`
-/// has played, to hang again (`ranOff`). Their `burst` rewinds once it has played.
+/// frame and hide above it; popped, their `burst` plays and they fall at `down` to the `ground`, and there run off
+/// until their `runner` has played, to hang again (`ranOff`). Their `burst` rewinds once it has played.
 struct Carrying {
     int rising = 1;
     int falling = 2;
@@ -110,7 +110,15 @@ struct Carrying {
     double ground = 1;
     const char* runner = nullptr;
     const char* burst = nullptr;
+    const char* fall = nullptr; ///< A clip of the piece that plays from its last frame but one as it falls.
+    /// The pops are over only when the last find has been made and a run has ended after it, and otherwise at once.
+    bool overOnARun = false;
 };
+
+/// Where a piece shows what it carries: the clip reached from the piece through these children in turn, none for
+/// the piece itself.
+using PartPath = std::vector<const char*>;
+Clip partOf(const Clip& piece, const PartPath& path);
 
 /// A child of the root that the start makes so high a part of the screen's height, and places with its origin at
 /// so much of the screen's width and height.
@@ -156,6 +164,15 @@ struct Stream {
 /// How much larger `n` pieces are made than `usual` of them: by `grow` for each one fewer, and smaller by `shrink` for
 /// each one more.
 double sizeFor(int n, int usual, double grow, double shrink);
+
+/// The pieces that `numberedPieces` gives: the children of the root, or of the scene, named `name` and numbered from 1,
+/// each on a colour drawn among its first `colours` frames and shown.
+struct Numbered {
+    const char* name = nullptr;
+    bool inScene = false;
+    int colours = 1;
+    std::optional<double> height = {}; ///< Of the screen; with none, as they are.
+};
 
 /// The rules of one game of finding the target among decoys.
 struct HuntRules {
@@ -203,8 +220,22 @@ struct HuntRules {
     /// falls.
     const char* wrongMark = nullptr;
     double wrongMarkHeight = 0.15;
-    /// A wrong piece flashes in this tint, clears, flashes again and clears (`tinted` says which part of it).
+    /// The clip of the root whose field the question goes in, at the start; with none, the scene, or else the root.
+    const char* banner = nullptr;
+    Numbered numbered = {};
+    /// Each piece's letter, written by `showLetters`, is the text field `letterField` of its part `letterIn`.
+    PartPath letterIn = {};
+    const char* letterField = nullptr;
+    /// A wrong piece flashes in this tint, clears, flashes again and clears: the part `flashed` of it, or what
+    /// `tinted` says.
     std::optional<Tint> flash = {};
+    PartPath flashed = {};
+    /// A wrong piece hides, should the movie play this part of it to its last frame but one; the part then goes back
+    /// to its first frame. None for a wrong piece that stays.
+    std::optional<PartPath> wrongGoesWith = {};
+    /// A right find's holder goes to its frame of this label, on which the holder's clip of that name plays once;
+    /// then the holder goes back to its first frame and hides. None for the rules' burst.
+    const char* popsInHolder = nullptr;
     Watcher watcher = {};
     /// A child of the scene, or else the root, that lies over the pieces while a mood that covers them plays, and
     /// from the ending on; hidden at the start.
@@ -282,6 +313,10 @@ protected:
     std::vector<int> dealLetters(int slots);
     /// Writes the rules' question about the target into its field of `holder`.
     void ask(const Clip& holder) const;
+    /// The first `count` of the rules' numbered pieces, or all of them; those after them stand out of sight.
+    std::vector<Clip> numberedPieces(std::optional<int> count = {});
+    /// Writes each piece's letter, of those `carried`, into its field of the rules.
+    void showLetters(std::span<const Clip> shown, std::span<const int> carried) const;
     /// Plays the character's coming in, and then `then`.
     void enter(Action then);
     /// Stands the pieces from right to left across the screen, at even steps. Each stands at one of `heights`, in
@@ -311,8 +346,8 @@ protected:
     virtual void nowDue(std::size_t place);
     /// A carried piece has run off, and hangs again.
     virtual void ranOff(const Clip& /*piece*/) {}
-    /// The part of a piece that the rules' flash tints: by default the piece.
-    virtual Clip tinted(const Clip& piece) const { return piece; }
+    /// The part of a piece that the rules' flash tints: by default the rules' `flashed` part of it.
+    virtual Clip tinted(const Clip& piece) const;
 
     const HuntRules rules;
     int target = 0; ///< From 0.
@@ -339,7 +374,10 @@ private:
     void readNext(const std::string& word, const Action& spoken);
     void cheer();
     void carry(const Carrying& carrying);
+    void drop(const Clip& piece, const Carrying& carrying, Action done);
+    void popInHolder(const Clip& piece, Action done);
     void flashWrong(const Clip& piece);
+    void goWith(const Clip& piece, const Clip& part);
 
     Clip goal;
     std::vector<Clip> flashed; ///< The pieces answered wrongly so far.
@@ -356,6 +394,7 @@ private:
     Channel pieceWord;
     Subscription sending;
     Subscription carried;
+    std::vector<Action> landing; ///< The pops of carried pieces that wait for a run to end.
     Action sharedDone;
     Subscription sharedRun;
     Dragging dragging{scope};

@@ -16,38 +16,20 @@ void FishBubbles::setUp()
     for (const Clip& group : scene.childrenContaining(parts::group))
         group.hide();
     enter([this] { deal(); });
-    ask(scene);
 }
 
-/// Each group holds one bubble.
+/// Each group holds one bubble, which plays from its start.
 void FishBubbles::deal()
 {
-    const std::vector<int> dealt = dealLetters(bubbles);
+    std::vector<int> dealt = dealLetters(bubbles);
     std::vector<Clip> shown;
     for (const Clip& group : scene.childrenContaining(parts::group)) {
-        for (const Clip& bubble : group.gotoAndStop(1).show().childrenContaining(parts::bubbleMark)) {
-            const std::size_t k = shown.size();
-            const int letter = k < dealt.size() ? dealt[k] : target;
-            bubble.gotoAndPlay(1)[parts::face].field(parts::letter).setText(letterText(letter));
-            shown.push_back(bubble);
-        }
+        for (const Clip& bubble : group.gotoAndStop(1).show().childrenContaining(parts::bubbleMark))
+            shown.push_back(bubble.gotoAndPlay(1));
     }
+    dealt.resize(shown.size(), target);
+    showLetters(shown, dealt);
     offer(shown, dealt);
-}
-
-void FishBubbles::pop(const Clip& bubble, Action done)
-{
-    const Clip group = bubble.parent().gotoAndStop(parts::popped);
-    // Shown, the pop stays on its last frame while the group goes back to its bubble, hidden.
-    timelines.playOnce(group[parts::popped], [group, done = std::move(done)] {
-        group.gotoAndStop(1).hide();
-        done();
-    });
-}
-
-Clip FishBubbles::tinted(const Clip& bubble) const
-{
-    return bubble[parts::face][parts::tinted];
 }
 
 } // namespace zunto

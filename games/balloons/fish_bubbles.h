@@ -14,8 +14,6 @@ public:
 private:
     void setUp() override;
     void deal();
-    void pop(const Clip& bubble, Action done) override;
-    Clip tinted(const Clip& bubble) const override;
 };
 
 } // namespace zunto

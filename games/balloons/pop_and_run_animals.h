@@ -12,10 +12,6 @@ public:
 
 private:
     void setUp() override;
-    void pop(const Clip& animal, Action done) override;
-    void ranOff(const Clip& animal) override;
-
-    std::vector<Action> bursts; ///< Of the finds so far, which are over once the sixth is and a run has ended.
 };
 
 } // namespace zunto

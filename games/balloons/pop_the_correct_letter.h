@@ -12,7 +12,6 @@ public:
 
 private:
     void setUp() override;
-    void miss(const Clip& balloon, Point at) override;
 };
 
 } // namespace zunto
