@@ -10,7 +10,6 @@
 #include "games/balloons/pop_the_shapes_balloons.h"
 #include "games/balloons/pop_the_sight_words.h"
 #include "games/balloons/spelling_balloon.h"
-#include "games/balloons/surprise_vehicles.h"
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/letters.h"
 #include "games/kit/words/praise.h"
@@ -118,6 +117,7 @@ EggRules eggsOf(bool letter)
 const HuntRules vehicles{
     .pack = balloons::vehicles::key,
     .music = balloons::vehicles::music,
+    .startSound = "whistle/Whistle5",
     .targets = balloons::vehicles::words.size(),
     .find = "other sounds/Crack1",
     .spoken = false,
@@ -127,6 +127,7 @@ const HuntRules vehicles{
 };
 
 const EggRules vehicleEgg{
+    .egg = balloons::vehicles::egg,
     .cracks = int(balloons::vehicles::rattles.size()),
     .shake = "other sounds/Egg Shake",
     .rattles = {balloons::vehicles::rattles.begin(), balloons::vehicles::rattles.end()},
@@ -134,6 +135,13 @@ const EggRules vehicleEgg{
     .landsOn = balloons::vehicles::waiting,
     .knockFrame = balloons::vehicles::knockFrame,
     .knock = "Sfx/SfxWoodenHit7",
+    .one = Placed{.height = 371.7 / 640, .x = 0.5, .y = 0.6},
+    .burstsOut = BurstOut{.thing = balloons::vehicles::vehicle,
+                          .height = 0.45,
+                          .beforeEnd = balloons::vehicles::comesOutBeforeEnd,
+                          .heard = {{.frame = balloons::vehicles::voiceFrame, .voices = balloons::vehicles::words},
+                                    {.label = balloons::vehicles::chime, .sound = "Sfx/SfxWindChime4"},
+                                    {.label = balloons::vehicles::noise, .sounds = balloons::vehicles::noises}}},
 };
 
 /// Three lanes, the thirds of the screen, each animal whole within its own; the first is never the left one.
@@ -191,6 +199,16 @@ const HuntRules revealLetter{
     .backInCorner = true,
     .backdrop = balloons::background,
     .confettiInScene = true,
+    .numbered = {.name = balloons::revealLetter::balloon,
+                 .inScene = true,
+                 .colours = balloons::revealLetter::colours,
+                 .drawn = std::pair{4, 7},
+                 .usual = 5,
+                 .grow = 0.2,
+                 .shrink = 0.02},
+    .ownBurst = OwnBurst{.shows = balloons::revealLetter::letters,
+                         .scale = 1.5,
+                         .stopsBeforeEnd = balloons::revealLetter::finishedBeforeEnd},
     .hidden = {balloons::revealLetter::gameover},
     .cheerer = Cheerer{.name = balloons::revealLetter::monster, .cheer = balloons::revealLetter::victory},
 };
@@ -241,7 +259,7 @@ void addBalloonDrivers(DriverRegistry& registry)
     registry.add<FishBubbles>(balloons::fishBubbles::key, fishBubbles);
     registry.add<Hatchery>(balloons::eggs::letters::key, eggHunt(true), eggsOf(true));
     registry.add<Hatchery>(balloons::eggs::animals::key, eggHunt(false), eggsOf(false));
-    registry.add<SurpriseVehicles>(balloons::vehicles::key, vehicles, vehicleEgg);
+    registry.add<Hatchery>(balloons::vehicles::key, vehicles, vehicleEgg);
     registry.add<PopBalloonsRevealLetter>(balloons::revealLetter::key, revealLetter);
     registry.add<FunWithShapeBalloons>(balloons::funShapes::key, funShapes);
     registry.add<PopAndRunAnimals>(balloons::popAndRun::key, popAndRun);

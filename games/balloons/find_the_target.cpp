@@ -149,6 +149,8 @@ void FindTheTarget::start()
     if (rules.backSound)
         scope.onTap(buttons().back(), [this, sound = commonSound(rules.backSound)] { sounds.play(sound); });
     setUp();
+    if (rules.startSound)
+        sounds.play(commonSound(rules.startSound));
     if (const Clip shown = confetti ? confetti : movie.find(balloons::confetti))
         ending.hide(shown);
     readyDimmer();
@@ -219,15 +221,20 @@ void FindTheTarget::ask(const Clip& holder) const
 
 std::vector<Clip> FindTheTarget::numberedPieces(std::optional<int> count)
 {
-    std::vector<Clip> all = numberedChildren(rules.numbered.inScene ? scene : movie, rules.numbered.name);
-    const std::size_t n = std::min(all.size(), std::size_t(count.value_or(int(all.size()))));
+    const Numbered& numbered = rules.numbered;
+    std::vector<Clip> all = numberedChildren(numbered.inScene ? scene : movie, numbered.name);
+    if (!count && numbered.drawn)
+        count = random.randomRange(numbered.drawn->first, numbered.drawn->second);
+    const std::size_t n = std::min(all.size(), std::size_t(std::max(count.value_or(int(all.size())), 0)));
     for (std::size_t k = n; k < all.size(); ++k)
         all[k].moveTo({10000, 10000});
     all.resize(n);
+    const double factor = numbered.drawn ? sizeFor(int(n), numbered.usual, numbered.grow, numbered.shrink) : 1;
     for (const Clip& piece : all) {
-        piece.show().gotoAndStop(random.randomRange(1, rules.numbered.colours));
-        if (rules.numbered.height)
-            scalingheight(piece, *rules.numbered.height);
+        piece.show().gotoAndStop(random.randomRange(1, numbered.colours));
+        if (numbered.height)
+            scalingheight(piece, *numbered.height);
+        piece.setScale(piece.scaleX() * factor, piece.scaleY() * factor);
     }
     return all;
 }
@@ -287,8 +294,11 @@ void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, C
     goal = std::move(onto);
     hunt.deal(carries, target, finds ? finds : rules.finds);
     popping = 0;
-    for (std::size_t k = 0; k < pieces.size(); ++k)
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (rules.ownBurst)
+            pieces[k].childAt(0).gotoAndStop(1);
         listen(k);
+    }
 }
 
 void FindTheTarget::offerInOrder(std::vector<Clip> offered, std::vector<int> carried, std::vector<int> inOrder)
@@ -487,6 +497,8 @@ void FindTheTarget::pop(const Clip& piece, Action done)
         return drop(piece, *rules.stream->carrying, std::move(done));
     if (rules.popsInHolder)
         return popInHolder(piece, std::move(done));
+    if (rules.ownBurst)
+        return burstOwn(piece, *rules.ownBurst, std::move(done));
     piece.hide();
     if (rules.fills) {
         goal.gotoAndStop(goal.frame() + 1);
@@ -522,6 +534,19 @@ void FindTheTarget::popInHolder(const Clip& piece, Action done)
         holder.gotoAndStop(1).hide();
         done();
     });
+}
+
+void FindTheTarget::burstOwn(const Clip& piece, const OwnBurst& own, Action done)
+{
+    const Clip burst = piece.childAt(0);
+    burst[own.shows].gotoAndStop(content.number());
+    burst.setScale(own.scale).gotoAndPlay(1);
+    scope.when([burst, own] { return burst.frame() == burst.frameCount() - own.stopsBeforeEnd; },
+               [this, piece, burst, own, done = std::move(done)] {
+                   burst.stop();
+                   scope.tween(piece, own.shrink, {.to = {.scale = 0}});
+                   done();
+               });
 }
 
 void FindTheTarget::stream(std::vector<Clip> flyers)

@@ -172,6 +172,22 @@ struct Numbered {
     bool inScene = false;
     int colours = 1;
     std::optional<double> height = {}; ///< Of the screen; with none, as they are.
+    /// Or so many of them, drawn between these two, each made larger as `sizeFor` has it with these rules (for
+    /// fewer of them than `usual`, by `grow` each; for more, smaller by `shrink` each).
+    std::optional<std::pair<int, int>> drawn = {};
+    int usual = 0;
+    double grow = 0;
+    double shrink = 0;
+};
+
+/// A burst that each piece holds as its first child, stopped at its start until the piece is found: then it plays at
+/// `scale` of its size, with the content number's frame on its part `shows`; so many frames before its end it stops
+/// there, the piece shrinks away in `shrink`, and the pop is over.
+struct OwnBurst {
+    const char* shows = nullptr;
+    double scale = 1;
+    int stopsBeforeEnd = 0;
+    Duration shrink = 200ms;
 };
 
 /// The rules of one game of finding the target among decoys.
@@ -182,6 +198,7 @@ struct HuntRules {
     /// Spoken at the start, with the letter's voice between the two; none for no such words.
     const char* ask = nullptr;
     const char* askEnd = nullptr;
+    const char* startSound = nullptr; ///< A common sound once the game is set up.
     /// The content number picks one of so many targets, counting from 1, and nothing plays for another; with none,
     /// any number plays, for a single target.
     std::size_t targets = 26;
@@ -236,6 +253,7 @@ struct HuntRules {
     /// A right find's holder goes to its frame of this label, on which the holder's clip of that name plays once;
     /// then the holder goes back to its first frame and hides. None for the rules' burst.
     const char* popsInHolder = nullptr;
+    std::optional<OwnBurst> ownBurst = {}; ///< In place of the rules' burst.
     Watcher watcher = {};
     /// A child of the scene, or else the root, that lies over the pieces while a mood that covers them plays, and
     /// from the ending on; hidden at the start.
@@ -313,7 +331,8 @@ protected:
     std::vector<int> dealLetters(int slots);
     /// Writes the rules' question about the target into its field of `holder`.
     void ask(const Clip& holder) const;
-    /// The first `count` of the rules' numbered pieces, or all of them; those after them stand out of sight.
+    /// The first `count` of the rules' numbered pieces, or so many as they draw, or all of them; those after them
+    /// stand out of sight.
     std::vector<Clip> numberedPieces(std::optional<int> count = {});
     /// Writes each piece's letter, of those `carried`, into its field of the rules.
     void showLetters(std::span<const Clip> shown, std::span<const int> carried) const;
@@ -376,6 +395,7 @@ private:
     void carry(const Carrying& carrying);
     void drop(const Clip& piece, const Carrying& carrying, Action done);
     void popInHolder(const Clip& piece, Action done);
+    void burstOwn(const Clip& piece, const OwnBurst& burst, Action done);
     void flashWrong(const Clip& piece);
     void goWith(const Clip& piece, const Clip& part);
 

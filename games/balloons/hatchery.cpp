@@ -1,5 +1,7 @@
 #include "games/balloons/hatchery.h"
 
+#include "games/balloons/contract.h"
+
 #include <algorithm>
 
 namespace zunto {
@@ -11,6 +13,8 @@ Hatchery::Hatchery(Stage& stage, HuntRules rules, EggRules eggRules)
 
 void Hatchery::setUp()
 {
+    if (eggs.one)
+        return layOne(*eggs.one);
     if (eggs.arrow) {
         const Clip arrow = scene[eggs.arrow].setInput(Input::None);
         hint.pointAt(arrow, arrow.position());
@@ -22,6 +26,23 @@ void Hatchery::setUp()
     for (const Clip& egg : laid)
         egg.gotoAndStop(1);
     lay(std::move(laid));
+}
+
+/// The things that come out wait, hidden at their size, and so do the eggs but the one drawn.
+void Hatchery::layOne(const Placed& at)
+{
+    std::vector<Clip> laid;
+    for (const Clip& child : movie.children()) {
+        if (child.name().contains(eggs.egg))
+            laid.push_back(scalingheight(child.gotoAndStop(1), at.height).hide());
+        else if (eggs.burstsOut && child.name().contains(eggs.burstsOut->thing))
+            scalingheight(child.gotoAndStop(1), eggs.burstsOut->height).hide();
+    }
+    if (laid.empty())
+        return;
+    random.ShuffleArray(laid);
+    placing(laid.front(), at.x * W, at.y * H).show();
+    lay({laid.front()});
 }
 
 void Hatchery::lay(std::vector<Clip> laid)
@@ -86,6 +107,8 @@ void Hatchery::pop(const Clip& egg, Action done)
 
 void Hatchery::hatch(const Clip& egg, Action done)
 {
+    if (eggs.burstsOut)
+        return burstOut(std::size_t(std::ranges::find(pieces, egg) - pieces.begin()), *eggs.burstsOut, std::move(done));
     egg.gotoAndStop(eggs.opening);
     egg[eggs.opening].gotoAndPlay(1);
     if (eggs.revealPlays)
@@ -130,6 +153,30 @@ bool Hatchery::opened(const Clip& egg)
         scope.offTap(egg);
     }
     return egg.frame() == 2 && reveal.atLastFrame();
+}
+
+void Hatchery::burstOut(std::size_t k, const BurstOut& out, Action done)
+{
+    const Clip egg = pieces.at(k);
+    std::vector<Moment> moments;
+    const std::size_t row = content.index().value_or(0);
+    for (const Heard& heard : out.heard) {
+        Location sound = heard.sound ? commonSound(heard.sound) : Location{};
+        if (row < heard.voices.size())
+            sound = packVoice(heard.voices[row]);
+        else if (row < heard.sounds.size())
+            sound = commonSound(heard.sounds[row]);
+        moments.push_back({.frame = heard.frame, .label = heard.label, .sound = std::move(sound)});
+    }
+    egg.gotoAndPlay(egg.frame() + 1);
+    watching.at(k) = scope.eachFrame([this, k, egg, out, moments = std::move(moments), done = std::move(done)] {
+        if (egg.frame() == egg.frameCount() - out.beforeEnd)
+            letOut(movie[contract::numbered(out.thing, content.number())].moveTo(egg.position()), moments, done);
+        if (egg.atLastFrame()) {
+            watching.at(k).cancel();
+            egg.hide();
+        }
+    });
 }
 
 void Hatchery::letOut(const Clip& thing, std::vector<Moment> moments, Action done)

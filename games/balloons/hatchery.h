@@ -11,6 +11,27 @@ struct Moment {
     Location sound;
 };
 
+/// A sound at a frame of what comes out of an egg, given by its number or its label: the pack voice of the content
+/// number's row of `voices`, or the common sound of its row of `sounds`, or else the common sound `sound`.
+struct Heard {
+    int frame = 0;
+    const char* label = nullptr;
+    std::span<const std::string_view> voices = {};
+    std::span<const std::string_view> sounds = {};
+    const char* sound = nullptr;
+};
+
+/// What bursts out of an egg at its last crack: the egg plays on from its frame, and so many frames before its end
+/// the root's child `thing`, numbered by the content number, comes out where the egg is and plays once with what is
+/// `heard`; the egg hides at its end. Every child of the root whose name holds `thing` waits hidden, so high a part of
+/// the screen.
+struct BurstOut {
+    const char* thing = nullptr;
+    double height = 1;
+    int beforeEnd = 0;
+    std::vector<Heard> heard = {};
+};
+
 /// The rules of eggs that the child cracks open to let out what they hold.
 struct EggRules {
     const char* egg = nullptr; ///< The eggs are the children of the scene whose names hold this.
@@ -40,6 +61,10 @@ struct EggRules {
     /// At this label of the opening clip the reveal plays with a chime and the pack sound of the root's label.
     const char* comesOut = nullptr;
     const char* chime = nullptr;
+    /// One egg, drawn among the root's children whose names hold `egg`, so high a part of the screen and at that
+    /// place (its `name` unused), in place of every egg of the scene; the others stay hidden.
+    std::optional<Placed> one = {};
+    std::optional<BurstOut> burstsOut = {}; ///< In place of the opening.
 };
 
 /// A game of eggs that crack open to let something out: each egg is a piece of the finder that carries the target,
@@ -49,11 +74,12 @@ public:
     Hatchery(Stage& stage, HuntRules rules, EggRules eggRules);
 
 protected:
-    /// By default the scene's eggs, whole, and the arrow.
+    /// By default the scene's eggs, whole, and the arrow; or the rules' one egg.
     void setUp() override;
     /// From now on the eggs answer the child and shake; with the rules' landing, once each has landed.
     void lay(std::vector<Clip> eggs);
-    /// The last crack: the egg lets its thing out, and `done` runs when that has played.
+    /// The last crack: the egg lets its thing out, and `done` runs when that has played. By default it opens, or it
+    /// bursts as the rules' `burstsOut` has it.
     virtual void hatch(const Clip& egg, Action done);
     /// Plays a clip that came out, with its sounds, and hides it at its end; then `done`.
     void letOut(const Clip& thing, std::vector<Moment> moments, Action done);
@@ -62,6 +88,8 @@ protected:
 
 private:
     void offerEggs(std::vector<Clip> laid);
+    void layOne(const Placed& at);
+    void burstOut(std::size_t egg, const BurstOut& out, Action done);
     void shakeWhileWhole();
     void rattle(std::size_t egg);
     void pop(const Clip& egg, Action done) override;

@@ -12,7 +12,6 @@ public:
 
 private:
     void setUp() override;
-    void pop(const Clip& balloon, Action done) override;
 };
 
 } // namespace zunto
