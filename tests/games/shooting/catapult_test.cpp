@@ -5,6 +5,7 @@
 #include "games/shooting/catapult.h"
 #include "games/shooting/contract.h"
 #include "runtime/movie/movie.h"
+#include "tests/games/shooting/art_over.h"
 #include "tests/games/shooting/starts_only_within.h"
 #include "tests/playtest/kit/visit.h"
 
@@ -176,6 +177,29 @@ TEST(Catapult, TheAdjectivesTakeThreeRightThrowsAmongNounsFromBikeToDime)
     }
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 20s));
     EXPECT_TRUE(visit[dimmer].visible());
+}
+
+/// The hand that shows the way starts on the right card, and a press on it takes the card under it.
+TEST(Catapult, APressOnTheHintHandTakesTheCardUnderIt)
+{
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 40U) << "no question showed the hand";
+        Visit visit{fmt::format("{}_2", letters::key), {.seed = seed}};
+        visit.child.pause = 0ms;
+        awaitCards(visit);
+        const Clip guide = visit[hand];
+        if (!guide.visible())
+            continue;
+        const Clip right = cardWhere(visit, true);
+        std::optional<Point> onBoth;
+        ASSERT_TRUE(visit.child.waitUntil([&] { return (onBoth = onTheArtOfBoth(guide, right)).has_value(); }, 3s));
+        visit.child.pressAt(*onBoth);
+        visit.child.carry(right, visit[sling].rootBounds().centre());
+        visit.child.release();
+        EXPECT_EQ(visit.timesHeard("Sfx pick"), 1);
+        EXPECT_FALSE(right.visible());
+        return;
+    }
 }
 
 TEST(Catapult, ANumberOutsideTheLettersStartsNothing)

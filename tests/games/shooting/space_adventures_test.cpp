@@ -1,5 +1,6 @@
 #include "games/kit/names.h"
 #include "games/shooting/contract.h"
+#include "tests/games/shooting/art_over.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +161,26 @@ TEST(SpaceAdventures, AStarSpeaksItsWordAndAStoneBlindsTheRocketForAWhile)
     next.moveTo(onTheRocket);
     visit.child.wait(50ms);
     EXPECT_THAT(visit.takeHeard(), Contains(chime));
+}
+
+/// The burst of a star and the flash of a stone lie over the sky, and a swipe that begins on them steers all the same.
+TEST(SpaceAdventures, ASwipeOverTheBurstOrTheFlashSteers)
+{
+    Visit visit{key, {.size = screen}};
+    visit.child.pause = 0ms;
+    passTutorial(visit);
+    for (const auto& [kind, cover] : {std::pair{star, shooting::blast}, {stone, shooting::wrong}}) {
+        ontoTheRocket(visit, kind);
+        visit.child.wait(50ms);
+        const Clip over = visit[cover];
+        ASSERT_TRUE(over.visible()) << cover;
+        const std::optional<Point> onArt = onTheArtOfBoth(over, over);
+        ASSERT_TRUE(onArt) << cover;
+        const int lane = laneOf(visit);
+        const double up = lane > 0 ? H / 5 : -H / 5;
+        gesture(visit, *onArt, *onArt - Point{0, up});
+        EXPECT_EQ(laneOf(visit), lane > 0 ? lane - 1 : lane + 1) << cover;
+    }
 }
 
 TEST(SpaceAdventures, TheFifthStarBringsThePraiseAndTheEndComesFiftyFramesLater)

@@ -1,6 +1,7 @@
 #include "games/kit/names.h"
 #include "games/kit/words/parts_of_speech.h"
 #include "games/shooting/contract.h"
+#include "tests/games/shooting/art_over.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +102,35 @@ TEST(FlowerPots, TheThirdRightPotEndsWithConfettiOverTheDimmedGarden)
         visit.child.tapAt(pot.rootBounds().centre());
     visit.child.wait(1s);
     EXPECT_THAT(visit.takeHeard(), AllOf(Not(Contains("Sfx pick")), Not(Contains("SfxWindChime4"))));
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 10s));
+    EXPECT_THAT(visit.problems(), IsEmpty());
+}
+
+/// What lies over the pots does not decide what takes a tap: a tap on the hand reaches the pot under it, and from the
+/// third right pot on no pot takes one, even with nothing over them.
+TEST(FlowerPots, ATapOnTheHandReachesItsPotAndNoneCountsAfterTheThirdRightOne)
+{
+    Visit visit{key};
+    visit.child.pause = 0ms;
+    for (int round = 0; round < 3; ++round) {
+        awaitPots(visit);
+        const Clip right = potWhere(visit, true);
+        const std::optional<Point> onBoth = onTheArtOfBoth(visit[allObjects][hand], right);
+        ASSERT_TRUE(onBoth) << round;
+        visit.child.tapAt(*onBoth);
+        EXPECT_EQ(visit[allObjects][ball].frame(), 2 * numberOf(right)) << round;
+    }
+    visit.takeHeard();
+    for (const int moment : {0, 1, 2}) {
+        if (moment == 1)
+            visit.child.waitUntil([&] { return visit[allObjects][confetti].visible(); });
+        visit[allObjects][cover].hide();
+        visit[allObjects][dimmer].hide();
+        for (const Clip& pot : potsOf(visit))
+            visit.child.tapAt(pot.rootBounds().centre());
+        EXPECT_THAT(visit.takeHeard(), Not(Contains("Sfx pick"))) << moment;
+        visit.child.wait(400ms);
+    }
     ASSERT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 10s));
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
