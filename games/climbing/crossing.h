@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/contract.h"
 #include "games/kit/ending.h"
 #include "games/kit/game.h"
 
@@ -41,7 +42,7 @@ struct CrossingRules {
     bool hopsBack = false;
     Stance finale; ///< Taken at the last arrival. Once its timeline, if it has one, is over, he stands again.
     std::string_view praise; ///< A common voice as the confetti comes, if any.
-    std::string_view confetti; ///< Beside the character.
+    std::string_view confetti = contract::confetti; ///< Beside the character.
     /// Strips of scenery in the movie, named with this, laid side by side to scroll while `travelling`.
     std::string_view scenery;
     Confetti celebration;
@@ -82,7 +83,7 @@ protected:
     /// While the scenery scrolls.
     bool travelling = false;
 
-    const CrossingRules& rules;
+    const CrossingRules rules; ///< A copy, so that the game may outlive the registry that made it.
     Clip scene;
     Clip character;
 

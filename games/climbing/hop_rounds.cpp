@@ -116,10 +116,14 @@ void HopRounds::layLetters()
 void HopRounds::summit()
 {
     // The platform that waited for one more ordering goes, as it would peek in at the edge of a narrow screen, and
-    // he comes down from the corner, where the one that he rode off has left him, to the ground where he began.
+    // he comes down from the corner, where the one that he rode off has left him, to the ground where he began. That
+    // one slides on out of sight meanwhile, rather than linger at the edge over the celebration.
     if (const auto& rows = roundRules.platforms) {
         level().hide();
         travelling = false;
+        const Clip ridden = platforms[std::size_t(1 - round % 2)];
+        const double pastTheEdge = ridden.boundsIn(ridden.parent()).right() + 1;
+        scope.tween(ridden, rows->onto.time, {.to = {.x = ridden.x() - pastTheEdge}});
         return hopTo(home, rows->onto, [this] {
             character.gotoAndStop(1);
             celebrate();

@@ -72,7 +72,8 @@ struct Standing {
 };
 
 /// How the scene moves on between two rounds: it slides off to the left with a stretch of scenery, a movie child that
-/// is fitted to the screen's height, after it, and comes round with the next round.
+/// is fitted to the screen's height, after it, and comes round with the next round. Only once the scene has come to
+/// rest can a loose stone be taken: a crossing in mid-pan would hop to where the stones no longer are.
 struct Pan {
     std::string_view stretch;
     double speed; ///< Of the screen's width, on each frame.
@@ -203,7 +204,7 @@ private:
         return tile[roundRules.platforms->box].field(roundRules.platforms->field);
     }
 
-    const RoundRules& roundRules;
+    const RoundRules roundRules; ///< A copy, as the crossing's.
     std::vector<Clip> choicesOffered;
     std::vector<std::pair<Clip, Point>> gapPieces; ///< With their homes.
     /// The columns of the right stones of the rows, then of the rest: each row's decoys take the other columns in

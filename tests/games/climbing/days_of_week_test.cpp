@@ -79,6 +79,23 @@ TEST(DaysOfWeekGame, AfterTheLastOrderingHeComesDownToWhereHeBegan)
     EXPECT_TRUE(visit["confity"].visible());
 }
 
+/// The platform that he rode off last stops with a tile still at the left edge; it goes on out of sight as he comes
+/// down, so that no empty tile lingers over the celebration, on a squarish screen or a wide one.
+TEST(DaysOfWeekGame, NoPlatformIsLeftInSightOverTheCelebration)
+{
+    for (const Size size : {Size{1024, 768}, Size{1600, 720}}) {
+        Visit visit{"DaysOfWeekGame", {.size = size}};
+        ASSERT_TRUE(visit.playUntil([&] { return visit["confity"].visible(); })) << size.width;
+        visit.device.run(2s);
+        for (const char* level : {"level1", "level2"}) {
+            const Clip platform = visit[level];
+            EXPECT_TRUE(!platform.visible() || platform.rootBounds().right() <= 0 ||
+                        platform.rootBounds().x >= size.width)
+                << level << " at " << size.width;
+        }
+    }
+}
+
 /// Strips that merely touch leave a faint line where they meet, as does an edge that lies within a pixel, and a strip
 /// whose art runs past its edge is laid too far from the next: each is as wide as the others, and laid a little over
 /// and above the one before with its edge on a whole pixel, also once the first has gone round to the end.

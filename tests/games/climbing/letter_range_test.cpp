@@ -1,5 +1,6 @@
-#include "games/climbing/letter_clock.h"
-#include "games/climbing/monkey_jump.h"
+#include "games/climbing/contract.h"
+#include "games/drivers.h"
+#include "games/kit/driver_registry.h"
 #include "platform/headless/headless_device.h"
 #include "runtime/movie_error.h"
 
@@ -10,17 +11,19 @@ namespace {
 
 /// A number that names no letter starts nothing: the game does not even look for its movie's parts, which an empty
 /// movie lacks, and makes no sound.
-template <typename LetterGame>
-void startsOnlyWithALetter()
+void startsOnlyWithALetter(std::string_view key)
 {
+    DriverRegistry registry;
+    addClimbingDrivers(registry);
     for (const auto& [number, starts] : {std::pair{0, false}, {1, true}, {26, true}, {27, false}, {-3, false}}) {
         HeadlessDevice device;
-        LetterGame game{device.stage};
+        const std::unique_ptr<Game> game = registry.makeGame(qualifiedDriverName(DriverKind::Game, key), device.stage);
+        ASSERT_TRUE(game) << key;
         if (starts) {
-            EXPECT_THROW(game.setHome(device.stage.makeClip(), number), MovieError) << number;
+            EXPECT_THROW(game->setHome(device.stage.makeClip(), number), MovieError) << number;
             continue;
         }
-        EXPECT_NO_THROW(game.setHome(device.stage.makeClip(), number)) << number;
+        EXPECT_NO_THROW(game->setHome(device.stage.makeClip(), number)) << number;
         device.run(2s);
         EXPECT_TRUE(device.audio.takeNames().empty()) << number;
     }
@@ -28,8 +31,8 @@ void startsOnlyWithALetter()
 
 TEST(LetterGames, ANumberOutsideTheAlphabetStartsNothing)
 {
-    startsOnlyWithALetter<LetterClock>();
-    startsOnlyWithALetter<MonkeyJump>();
+    startsOnlyWithALetter(climbing::letters::key);
+    startsOnlyWithALetter(climbing::monkey::key);
 }
 
 } // namespace
