@@ -26,19 +26,19 @@ public:
 
 private:
     void start() override;
-    void startGame();
-    void OnClick(const Clip& pot);
-    void BallAnimEnd();
-    void EndFlowerAnim();
-    void EndVictoryAnim();
-    void WrongEndAnim();
+    void nextRound();
+    void tapped(const Clip& pot);
+    void landedInThePot();
+    void flowerGrown();
+    void praised();
+    void bouncedOff();
 
     const BallThrowRules rules;
-    Clip objects; ///< `AllObjects`.
-    std::vector<Clip> mcArray; ///< The round's pots; the first is the right one.
-    Clip CurrentObject;
+    Clip scene; ///< `AllObjects`, which holds all of the game.
+    std::vector<Clip> pots; ///< The round's pots; the first is the right one.
+    Clip aimedAt; ///< The pot tapped last.
     std::string word; ///< Of the tapped pot.
-    int GameOverNum = 0; ///< Rounds won.
+    int roundsWon = 0; ///< Before the round in play.
     bool over = false; ///< From the last right answer on.
 };
 

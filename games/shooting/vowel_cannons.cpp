@@ -32,8 +32,8 @@ void VowelCannons::start()
     const VowelLevel& level = content.number() == 1 ? rules.first : rules.otherwise;
     music.loop(packSound(shooting::vowels::music));
     hintDone = false;
-    aryWord = randomSubsetOfArray(random, level.words, 0, int(level.words.size()) - 1, level.wordsPerGame);
-    playGame();
+    words = randomSubsetOfArray(random, level.words, 0, int(level.words.size()) - 1, level.wordsPerGame);
+    showWord();
     layCannons();
 }
 
@@ -41,32 +41,32 @@ void VowelCannons::layCannons()
 {
     for (const char* name : cannons) {
         const Clip cannon = movie[container][name].gotoAndStop(1).hide();
-        aryVowel.push_back(cannon);
+        cannonClips.push_back(cannon);
         cannonScales.push_back(cannon.scaleX());
-        scope.onTap(cannon, [this, cannon] { onClick(cannon); });
+        scope.onTap(cannon, [this, cannon] { tapped(cannon); });
     }
 }
 
-void VowelCannons::playGame()
+void VowelCannons::showWord()
 {
     movie.gotoAndStop(screen);
     buttons().back().show();
-    str = aryWord[word];
-    Count = 0;
-    placingObjects();
-    placingCloud();
+    spelt = words[wordIndex];
+    filled = 0;
+    raiseBoxes();
+    showPicture();
 }
 
 /// The boxes of the word rise from below the screen into a row, with the vowels blank.
-void VowelCannons::placingObjects()
+void VowelCannons::raiseBoxes()
 {
-    aryBox = movie.childrenContaining(box);
+    boxes = movie.childrenContaining(box);
     const auto rowStart = [this](double width, std::size_t count) {
         return (W - (double(count) * 1.2 * width - 0.2 * width)) / 2;
     };
-    for (std::size_t i = 0; i < aryBox.size(); ++i) {
-        const Clip it = aryBox[i].gotoAndStop(1).show();
-        it.moveTo({rowStart(it.width(), aryBox.size()) + (1.2 * double(i) + 0.5) * it.width(), H + it.height()});
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Clip it = boxes[i].gotoAndStop(1).show();
+        it.moveTo({rowStart(it.width(), boxes.size()) + (1.2 * double(i) + 0.5) * it.width(), H + it.height()});
     }
     placing(fitCentred(movie[background].gotoAndStop(1), 1.01), W / 2, H / 2);
     placing(scalingheight(movie[foreground].gotoAndStop(1), 1.01), W / 2, H / 1.45);
@@ -74,80 +74,80 @@ void VowelCannons::placingObjects()
     const Clip holder = scalingheight(movie[container], 0.15);
     placing(holder, W / 2, H - holder.height());
 
-    const std::size_t len = str.size();
-    tempN = 0;
+    const std::size_t len = spelt.size();
+    risen = 0;
     for (std::size_t i = 0; i < len; ++i) {
-        const Clip it = scalingheight(aryBox[i], rules.boxHeight);
+        const Clip it = scalingheight(boxes[i], rules.boxHeight);
         const double x = rowStart(it.width(), len) + (1.2 * double(i) + 0.5) * it.width();
         it.moveTo({x, it.y()});
         scope.tween(it, 1500ms, {.to = {.y = 0.69 * H}, .ease = Ease::BounceOut, .onEnd = [this, len] {
-                                     if (++tempN == int(len))
-                                         pushVowel();
+                                     if (++risen == int(len))
+                                         readyCannons();
                                  }});
         const TextField letter = it.field(boxText);
-        letter.setText(std::string(1, str[i])).show();
-        if (!isVowel(str[i]))
+        letter.setText(std::string(1, spelt[i])).show();
+        if (!isVowel(spelt[i]))
             continue;
         letter.hide();
-        aryTargetBox.push_back(it);
-        aryTarget.push_back(str[i]);
+        blanks.push_back(it);
+        vowels.push_back(spelt[i]);
     }
-    aryTargetBox.front().gotoAndStop(2);
+    blanks.front().gotoAndStop(2);
 }
 
-void VowelCannons::placingCloud()
+void VowelCannons::showPicture()
 {
     const Clip picture = movie[cloud].gotoAndStop(1);
     const double scale = scalingheight(picture, 0.28).scaleX();
     placing(picture, W / 2, 0.83 * picture.height()).show();
     scope.tween(picture, 300ms, {.from = {.scale = 0}, .to = {.scale = scale}});
-    picture.gotoAndStop(str);
+    picture.gotoAndStop(spelt);
 }
 
 /// On the first word the cannons pop up one after another, from the last, while the instruction plays; they take
 /// taps once it is over. Later they stand ready at once.
-void VowelCannons::pushVowel()
+void VowelCannons::readyCannons()
 {
-    if (beginer) {
-        for (const Clip& cannon : aryVowel)
+    if (popped) {
+        for (const Clip& cannon : cannonClips)
             cannon.show();
         taking = true;
         return;
     }
-    beginer = true;
+    popped = true;
     sounds.play(packSound(instruction), [this] { taking = true; });
-    popUpVowel(int(aryVowel.size()) - 1);
+    popUp(int(cannonClips.size()) - 1);
 }
 
-void VowelCannons::popUpVowel(int index)
+void VowelCannons::popUp(int index)
 {
     if (index < 0) {
         if (!hintDone)
-            hint.after(rules.hint, [this] { timerTutorial(); });
+            hint.after(rules.hint, [this] { showHint(); });
         return;
     }
-    const Clip cannon = aryVowel[std::size_t(index)].show();
+    const Clip cannon = cannonClips[std::size_t(index)].show();
     sounds.play(packSound(pop));
     scope.tween(cannon, 300ms,
                 {.from = {.scale = 0}, .to = {.scale = cannonScales[std::size_t(index)]}, .onEnd = [this, index] {
-                     popUpVowel(index - 1);
+                     popUp(index - 1);
                  }});
 }
 
-void VowelCannons::timerTutorial()
+void VowelCannons::showHint()
 {
-    const Clip cannon = movie[container][std::string(1, aryTarget.front())];
+    const Clip cannon = movie[container][std::string(1, vowels.front())];
     hint.pointAt(scalingheight(movie[hand], 0.1), cannon.toRoot() + Point{0, movie[container].height() / 2.5});
     hintDone = true;
 }
 
-void VowelCannons::onClick(const Clip& cannon)
+void VowelCannons::tapped(const Clip& cannon)
 {
     if (!taking)
         return;
     taking = false;
-    if (cannon.name() == std::string(1, aryTarget[Count])) {
-        shootAt(cannon);
+    if (cannon.name() == std::string(1, vowels[filled])) {
+        fire(cannon);
         return;
     }
     sounds.play(packSound(wrongCannon));
@@ -158,12 +158,12 @@ void VowelCannons::onClick(const Clip& cannon)
 }
 
 /// The cannon turns its mouth to the blank, fires, and the letter flies into it.
-void VowelCannons::shootAt(const Clip& cannon)
+void VowelCannons::fire(const Clip& cannon)
 {
     // A right answer ends the hint, and one that is still to come never shows.
     hint.dismiss();
     hintDone = true;
-    const Clip blank = aryTargetBox[Count];
+    const Clip blank = blanks[filled];
     const Point target = blank.toRoot() - Point{0, 0.31 * blank.height()};
     const Point local = cannon.fromRoot(target);
     cannon.setRotation(normalised(bearing({}, local) + 90));
@@ -172,55 +172,55 @@ void VowelCannons::shootAt(const Clip& cannon)
     const Clip flash = blast[spark].show();
     timelines.playOnce(flash, [flash] { flash.gotoAndStop(1).hide(); });
     timelines.playOnce(blast, [blast] { blast.gotoAndStop(1); });
-    sounds.play(packSound(letterName(aryTarget[Count])));
+    sounds.play(packSound(letterName(vowels[filled])));
     const Clip letter = cannon[vowelText];
     const Point home = letter.position();
     const Point aimed = cannon.fromRoot(target);
-    shotCheck = scope.eachFrame([this, blast, letter, cannon, home, aimed] {
+    firing = scope.eachFrame([this, blast, letter, cannon, home, aimed] {
         if (blast.frame() < blast.frameCount() / 3)
             return;
-        shotCheck.cancel();
+        firing.cancel();
         sounds.play(packSound(shot));
         const Clip front = movie[foreground];
         timelines.playOnce(front, [front] { front.gotoAndStop(1); });
-        const std::size_t blankIndex = Count++;
+        const std::size_t blankIndex = filled++;
         scope.tween(letter, 800ms, {.to = {.position = aimed}, .onEnd = [this, blankIndex, cannon, home] {
-                                        tweenComplete(blankIndex, cannon, home);
+                                        letterLanded(blankIndex, cannon, home);
                                     }});
     });
 }
 
-void VowelCannons::tweenComplete(std::size_t blank, const Clip& cannon, Point home)
+void VowelCannons::letterLanded(std::size_t blank, const Clip& cannon, Point home)
 {
-    aryTargetBox[blank].gotoAndStop(1).field(boxText).show();
+    blanks[blank].gotoAndStop(1).field(boxText).show();
     cannon.gotoAndStop(1).setRotation(0);
     cannon[vowelText].moveTo(home);
-    if (Count < aryTarget.size()) {
-        aryTargetBox[Count].gotoAndStop(2);
+    if (filled < vowels.size()) {
+        blanks[filled].gotoAndStop(2);
         taking = true;
         return;
     }
-    activityClear();
+    spellBack();
 }
 
 /// A beat after the last blank is filled, each letter is spoken in turn as its box lights up, and then the word, as
 /// the boxes and the picture swell.
-void VowelCannons::activityClear()
+void VowelCannons::spellBack()
 {
-    myTimer = scope.after(rules.beforeSpelling, [this] {
+    spellingWait = scope.after(rules.beforeSpelling, [this] {
         spelling.say(
-            str, [this](std::string_view name) { return packSound(name); },
-            [this](std::size_t k) { zoomOut(aryBox[k].gotoAndStop(2), 1.1); },
+            spelt, [this](std::string_view name) { return packSound(name); },
+            [this](std::size_t k) { swell(boxes[k].gotoAndStop(2), 1.1); },
             [this] {
-                for (const Clip& it : aryBox)
-                    zoomOut(it, 1.1);
-                zoomOut(movie[cloud], 1.1);
+                for (const Clip& it : boxes)
+                    swell(it, 1.1);
+                swell(movie[cloud], 1.1);
             },
-            [this] { switchToNextActivity(); });
+            [this] { nextWord(); });
     });
 }
 
-void VowelCannons::zoomOut(const Clip& clip, double factor)
+void VowelCannons::swell(const Clip& clip, double factor)
 {
     const double scale = clip.scaleX();
     scope.tween(clip, 200ms, {.to = {.scale = scale * factor}, .onEnd = [this, clip, scale] {
@@ -228,16 +228,16 @@ void VowelCannons::zoomOut(const Clip& clip, double factor)
                               }});
 }
 
-void VowelCannons::switchToNextActivity()
+void VowelCannons::nextWord()
 {
-    if (word + 1 < aryWord.size()) {
-        ++word;
+    if (wordIndex + 1 < words.size()) {
+        ++wordIndex;
         const Clip effect = fitCentred(movie[stars].gotoAndStop(1), 1.01).show();
         sounds.play(packSound(starEffect));
         timelines.playOnce(effect, [this, effect] {
             effect.gotoAndStop(1).hide();
-            prepareForNext();
-            playGame();
+            clearWord();
+            showWord();
         });
         return;
     }
@@ -252,22 +252,22 @@ void VowelCannons::switchToNextActivity()
     });
 }
 
-void VowelCannons::prepareForNext()
+void VowelCannons::clearWord()
 {
-    for (const Clip& cannon : aryVowel) {
+    for (const Clip& cannon : cannonClips) {
         scope.killTweens(cannon[vowelText]);
         cannon.gotoAndStop(1).show();
     }
-    for (const Clip& it : aryBox)
+    for (const Clip& it : boxes)
         scope.killTweens(it.gotoAndStop(1));
     movie[cloud].gotoAndStop(1);
-    myTimer.cancel();
+    spellingWait.cancel();
     hint.dismiss();
-    Count = 0;
-    tempN = 0;
-    aryBox.clear();
-    aryTarget.clear();
-    aryTargetBox.clear();
+    filled = 0;
+    risen = 0;
+    boxes.clear();
+    vowels.clear();
+    blanks.clear();
 }
 
 const VowelRules shootTheVowels{.pack = pack,

@@ -41,37 +41,37 @@ public:
 private:
     void start() override;
     void layCannons();
-    void playGame();
-    void placingObjects();
-    void placingCloud();
-    void pushVowel();
-    void popUpVowel(int index);
-    void timerTutorial();
-    void onClick(const Clip& cannon);
-    void shootAt(const Clip& cannon);
-    void tweenComplete(std::size_t blank, const Clip& cannon, Point home);
-    void activityClear();
-    void switchToNextActivity();
-    void prepareForNext();
+    void showWord();
+    void raiseBoxes();
+    void showPicture();
+    void readyCannons();
+    void popUp(int index);
+    void showHint();
+    void tapped(const Clip& cannon);
+    void fire(const Clip& cannon);
+    void letterLanded(std::size_t blank, const Clip& cannon, Point home);
+    void spellBack();
+    void nextWord();
+    void clearWord();
     /// There and back, to that many times its scale.
-    void zoomOut(const Clip& clip, double factor);
+    void swell(const Clip& clip, double factor);
 
     const VowelRules rules;
-    std::vector<std::string_view> aryWord;
-    std::size_t word = 0;
-    std::string str;
-    std::vector<Clip> aryBox;
-    std::vector<char> aryTarget;
-    std::vector<Clip> aryTargetBox;
-    std::size_t Count = 0;
-    std::vector<Clip> aryVowel;
+    std::vector<std::string_view> words; ///< This game's, drawn from its level.
+    std::size_t wordIndex = 0;
+    std::string spelt; ///< The word in play.
+    std::vector<Clip> boxes; ///< Every letter box of the movie; the word takes the first ones.
+    std::vector<char> vowels; ///< Of the word, in order, and the boxes that are blank for them.
+    std::vector<Clip> blanks;
+    std::size_t filled = 0; ///< Blanks, from the left.
+    std::vector<Clip> cannonClips;
     std::vector<double> cannonScales;
-    bool beginer = false; ///< The cannons have popped up.
+    bool popped = false; ///< The cannons have popped up.
     bool hintDone = false;
     bool taking = false; ///< The cannons take taps.
-    int tempN = 0;
-    Subscription myTimer;
-    Subscription shotCheck;
+    int risen = 0; ///< Boxes that have come up into the row.
+    Subscription spellingWait;
+    Subscription firing; ///< Until the blast sends the letter.
     Hint hint{scope};
     SpellingBack spelling{scope, sounds, 1000ms};
 };
