@@ -143,6 +143,10 @@ void FindTheTarget::start()
         placing(scalingheight(movie[rules.burst].gotoAndStop(1), *rules.burstHeight), W / 2, H / 2).hide();
     if (rules.question)
         ask(rules.banner ? movie[rules.banner] : holder);
+    for (const PartPath& part : rules.showContent)
+        partOf(movie, part).gotoAndStop(content.number());
+    if (rules.shines)
+        partOf(movie, *rules.shines).gotoAndStop(1);
     if (rules.backInCorner)
         cornerBackButton();
     // The sound is cut at once by the tear-down that follows; the handler goes with the scope.
@@ -231,7 +235,7 @@ std::vector<Clip> FindTheTarget::numberedPieces(std::optional<int> count)
     all.resize(n);
     const double factor = numbered.drawn ? sizeFor(int(n), numbered.usual, numbered.grow, numbered.shrink) : 1;
     for (const Clip& piece : all) {
-        piece.show().gotoAndStop(random.randomRange(1, numbered.colours));
+        piece.show().gotoAndStop(numbered.ofContent ? content.number() : random.randomRange(1, numbered.colours));
         if (numbered.height)
             scalingheight(piece, *numbered.height);
         piece.setScale(piece.scaleX() * factor, piece.scaleY() * factor);
@@ -271,6 +275,30 @@ void FindTheTarget::standInTwoRows(std::span<const Clip> row, const Clip& within
     }
 }
 
+void FindTheTarget::spreadInRows(std::span<const Clip> row, std::span<const int> counts,
+                                 std::span<const double> heights) const
+{
+    std::size_t k = 0;
+    for (std::size_t line = 0; line < counts.size() && line < heights.size(); ++line) {
+        for (int i = 0; i < counts[line] && k < row.size(); ++i, ++k)
+            placing(row[k], W * (2 * i + 1) / (2 * counts[line]), heights[line] * H);
+    }
+    for (; k < row.size(); ++k)
+        row[k].moveTo({10000, 10000});
+}
+
+void FindTheTarget::openCurtain(Action then)
+{
+    const Curtain& curtain = *rules.curtain;
+    const Clip cover = movie[curtain.name].raise().show().gotoAndStop(curtain.frame);
+    timelines.playOnce(cover[curtain.opens], [this, cover, then = std::move(then)] {
+        if (rules.curtain->says)
+            instruction = sounds.play(packSound(rules.curtain->says));
+        cover.hide();
+        then();
+    });
+}
+
 void FindTheTarget::standInRow(std::span<const Clip> row, std::span<const int> heights,
                                const std::function<Clip(const Clip&)>& area, const Clip& clear)
 {
@@ -292,6 +320,9 @@ void FindTheTarget::offer(std::vector<Clip> offered, std::vector<int> carried, C
     carries = std::move(carried);
     carries.resize(pieces.size(), target);
     goal = std::move(onto);
+    if (rules.fills && goal)
+        for (const Clip& inside : goal.childrenContaining(rules.fills))
+            inside.gotoAndStop(content.number());
     hunt.deal(carries, target, finds ? finds : rules.finds);
     popping = 0;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -647,9 +678,27 @@ void FindTheTarget::celebrate()
 {
     sending.cancel();
     carried.cancel();
+    if (rules.shines)
+        partOf(movie, *rules.shines).gotoAndStop(2);
     if (rules.cheerer)
         return cheer();
+    if (rules.goalFliesOff)
+        return flyOff(*rules.goalFliesOff);
     showConfetti();
+}
+
+void FindTheTarget::flyOff(Duration flight)
+{
+    if (!rules.praise.empty())
+        sounds.play(drawPraise(rules.praise));
+    scope.tween(goal.raise(), flight, {.to = {.y = -goal.height() / 2}, .onEnd = [this] {
+                                           scope.killTweens(goal);
+                                           for (const Clip& piece : pieces)
+                                               piece.hide();
+                                           for (const char* sound : rules.flownOff)
+                                               sounds.play(commonSound(sound));
+                                           confettiOfItsOwn(movie[balloons::confetti], true);
+                                       }});
 }
 
 void FindTheTarget::showConfetti()

@@ -175,6 +175,7 @@ struct Numbered {
     /// Or so many of them, drawn between these two, each made larger as `sizeFor` has it with these rules (for
     /// fewer of them than `usual`, by `grow` each; for more, smaller by `shrink` each).
     std::optional<std::pair<int, int>> drawn = {};
+    bool ofContent = false; ///< Each on the content number's frame rather than a colour.
     int usual = 0;
     double grow = 0;
     double shrink = 0;
@@ -188,6 +189,15 @@ struct OwnBurst {
     double scale = 1;
     int stopsBeforeEnd = 0;
     Duration shrink = 200ms;
+};
+
+/// A child of the root that hides the pieces at the start (`openCurtain`): raised and shown on its `frame`, on which
+/// its clip `opens` plays once; then it hides, `says` is spoken in the pack, and the game goes on.
+struct Curtain {
+    const char* name = nullptr;
+    int frame = 1;
+    const char* opens = nullptr;
+    const char* says = nullptr;
 };
 
 /// The rules of one game of finding the target among decoys.
@@ -266,6 +276,16 @@ struct HuntRules {
     /// The goal of a drag fills at each find: it steps to its next frame, on which its children whose names hold this
     /// show the content number's frame, and the burst plays there rather than where the piece was.
     const char* fills = nullptr;
+    /// Parts of the root that show the content number's frame from the start.
+    std::vector<PartPath> showContent = {};
+    /// A part of the root on its frame 1 until all are found, and on its frame 2 from then on.
+    std::optional<PartPath> shines = {};
+    /// Full, the goal rises off the top of the screen in so long, with the praise, rather than the rules' cheer; then
+    /// the pieces hide, the `flownOff` common sounds play, and the confetti plays its own timeline, every sound
+    /// stopped at its end.
+    std::optional<Duration> goalFliesOff = {};
+    std::vector<const char*> flownOff = {};
+    std::optional<Curtain> curtain = {};
     const char* pickUp = nullptr; ///< The common sound of a piece that is picked up.
     /// A piece picked up speaks its word of these, in the pack, by what it carries.
     std::span<const std::string_view> pieceWords = {};
@@ -338,6 +358,11 @@ protected:
     void showLetters(std::span<const Clip> shown, std::span<const int> carried) const;
     /// Plays the character's coming in, and then `then`.
     void enter(Action then);
+    /// Stands the pieces in rows of so many `counts`, each spread evenly across the screen's width at its part of its
+    /// `heights`, and what the counts leave out of sight.
+    void spreadInRows(std::span<const Clip> row, std::span<const int> counts, std::span<const double> heights) const;
+    /// Opens the rules' curtain, and then runs `then`.
+    void openCurtain(Action then);
     /// Stands the pieces from right to left across the screen, at even steps. Each stands at one of `heights`, in
     /// tenths of the screen, drawn among those at which its `area` clears the one before and `clear`; at any of them
     /// if none does.
@@ -392,6 +417,7 @@ private:
     void refuse(const Clip& piece, int carried);
     void readNext(const std::string& word, const Action& spoken);
     void cheer();
+    void flyOff(Duration flight);
     void carry(const Carrying& carrying);
     void drop(const Clip& piece, const Carrying& carrying, Action done);
     void popInHolder(const Clip& piece, Action done);

@@ -12,10 +12,6 @@ public:
 
 private:
     void setUp() override;
-    void celebrate() override;
-
-    Clip basket;
-    Location praise;
 };
 
 } // namespace zunto
