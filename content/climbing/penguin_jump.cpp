@@ -202,7 +202,8 @@ Pack penguineJump()
     movie.place(parts::scene, scene(true));
     movie.place(parts::between, scene(false));
     movie.place(parts::penguin, character()).passThrough();
-    movie.place(parts::confetti, kit::confetti(kit::bouncing(penguin(300), 30))).hidden();
+    // He bounces in the middle of the rays, clear of the top edge on a squarish screen.
+    movie.place(parts::confetti, kit::confetti(kit::bouncing(penguin(280).moved(0, 130), 30))).hidden();
     pack.music(parts::music, "ocean");
     pack.promise(parts::promises());
     Drawing motif = stoneArt(4).scaled(0.8).moved(44, 6).add(penguin(150).moved(-60, 70));
