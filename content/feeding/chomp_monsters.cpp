@@ -107,6 +107,16 @@ Art slurpingMouth(const MonsterManner& manner)
     return labelled(clip, 4, manner.cues.slurp).lasts(56);
 }
 
+/// The eye whites that the pupils turn in; over the still monster where nothing else shows it meanwhile.
+Art staring(const Monster& who, const MonsterManner& manner)
+{
+    ClipBuilder clip;
+    if (manner.staresWhole)
+        clip.place(acting(who, MonsterMood::Hungry).still());
+    clip.place(eyeWhites(who));
+    return clip;
+}
+
 /// With the monster's parts placed about `at`, as a monster's clip or another clip holds them.
 void placeRig(ClipBuilder& clip, const Monster& who, const Art& foods, const std::vector<Colour>& juices,
               const MonsterManner& manner, Point at)
@@ -116,7 +126,7 @@ void placeRig(ClipBuilder& clip, const Monster& who, const Art& foods, const std
     clip.place(feeding::hungry, hungry(who, manner)).at(at).hidden().stopped();
     clip.place(feeding::eating, eating(who, foods, juices, manner)).at(at).hidden().stopped();
     clip.place(feeding::retreat, retreating(who, manner)).at(at).hidden().stopped();
-    clip.place(feeding::staticEyes, eyeWhites(who)).at(at).hidden();
+    clip.place(feeding::staticEyes, staring(who, manner)).at(at).hidden();
     clip.place(feeding::mouth, slurpingMouth(manner)).at(at + who.mouth).hidden().stopped();
     for (int k = 1; const Monster::Eye& eye : who.eyes)
         clip.place(contract::numbered(feeding::eye, k++), pupil(eye)).at(at + eye.centre).hidden();

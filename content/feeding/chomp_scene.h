@@ -36,6 +36,8 @@ struct MonsterManner {
     bool beckons = true; ///< While hungry it shows the way from the plate to the mouth.
     bool brief = false; ///< It retreats soon after it is up; otherwise it outlasts the confetti that goes with it.
     bool splashesItself = false; ///< Its eating plays its own splash, which its game does not start.
+    /// Its game hides the hungry clip while the food is held, so the staring eyes carry the still monster beneath.
+    bool staresWhole = false;
     /// The frame labels at which its clips make their sounds; a clip whose label is empty makes none.
     struct Cues {
         std::string chew = "Sound";

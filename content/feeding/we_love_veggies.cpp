@@ -226,6 +226,7 @@ Pack weLoveVeggies()
         .place(feeding::veggies::monsters,
                chompMonsters(std::vector(feeding::monsterCount, std::vector{Drawing{}}), {green},
                              {.beckons = false,
+                              .staresWhole = true,
                               .cues = {.chew = "PS_eating/Chew1.mp3",
                                        .burp = "PS_actions/Burpnew.mp3",
                                        .farewell = "PS_whistle/WhistleDouble2.mp3",
