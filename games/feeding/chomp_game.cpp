@@ -65,6 +65,8 @@ void ChompGame::start()
         placing(container, W / 2, H - container.height() / 2);
         fitCentred(movie[monsters], 1.0);
     }
+    if (!rules.celebration.empty())
+        placing(scalingheight(movie[rules.celebration], 1.01), W / 2, H / 2).gotoAndStop(1).hide();
     // The dimmer takes the size that the confetti will give it while it is still out of sight, so that it is not
     // painted afresh in the very frame in which it comes over the scene.
     if (const Clip dimmer = movie.find(contract::dimmer))

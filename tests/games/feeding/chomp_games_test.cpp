@@ -82,6 +82,10 @@ TEST(JuicyShapes, ThePraiseAndTheOwnClipComeAfterTheRetreatWithoutTheBackButton)
     EXPECT_FALSE(eater["retreatAnimation"].visible());
     EXPECT_FALSE(visit.finished());
     EXPECT_FALSE(visit.stage().root().find("actHome").visible());
+    const Size screen = visit.stage().size();
+    EXPECT_NEAR(conf.height(), 1.01 * screen.height, 1) << "the clip fills the screen's height";
+    EXPECT_THAT(conf.toRoot(), FieldsAre(DoubleNear(screen.width / 2, 1), DoubleNear(screen.height / 2, 1)))
+        << "and stands in its middle";
     const std::vector<std::string> heard = visit.heard();
     EXPECT_THAT(heard,
                 AllOf(Contains("Whistle2"), Contains("Boing7"), Contains("Cheerkids1"), Not(Contains("Burpnew"))));
