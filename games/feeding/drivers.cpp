@@ -2,7 +2,6 @@
 
 #include "games/feeding/chomp_games.h"
 #include "games/feeding/contract.h"
-#include "games/feeding/feed_fruits_nouns.h"
 #include "games/feeding/feed_the_monster.h"
 #include "games/feeding/feed_the_verb_game.h"
 #include "games/feeding/monster_meal.h"
@@ -124,6 +123,14 @@ constexpr FeastCards nounCards{.card = nc::card,
                                .pickUp = "Sfx/Sfx pick",
                                .miss = "xtra/Wrong3",
                                .speaks = true};
+constexpr FeastEaters nounEaters{.eater = nc::eater,
+                                 .waiting = nc::Waiting,
+                                 .fed = nc::Fed,
+                                 .fedText = nc::fedText,
+                                 .eatingFrame = nc::Eating,
+                                 .eating = nc::eating,
+                                 .eatingText = nc::eatingText,
+                                 .exampleFrame = nc::exampleFrame};
 constexpr FeastFoods nounFruits{.food = nc::fruit,
                                 .count = nc::fruits,
                                 .mouth = nc::mouth,
@@ -141,6 +148,7 @@ const FeastRules nounFeast{
     .celebration = {.confetti = {.raised = true}, .randomLayout = false, .watch = ending::Watch::FrameScript},
     .hand = nc::hand,
     .cards = &nounCards,
+    .eaters = &nounEaters,
     .foods = &nounFruits};
 
 namespace jelly = feeding::jelly;
@@ -213,7 +221,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<Feast>(jelly::key, jellyFeast);
     registry.add<MonsterMeal>(colour::key, colourFeast, colourMeal);
     registry.add<FeedTheVerbGame>(nv::key, verbFeast, verbMeal);
-    registry.add<FeedFruitsNouns>(nc::key, nounFeast);
+    registry.add<Feast>(nc::key, nounFeast);
     registry.add<FeedTheMonster>(sight::key, sightCatapult);
     registry.add<SnakeAdjectiveGame>(feeding::snake::key);
     registry.add<WeLoveVeggies>(feeding::veggies::key);

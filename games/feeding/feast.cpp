@@ -41,8 +41,13 @@ void Feast::cardOn(Clip target, const std::string& word)
     if (deck.speaks)
         sounds.play(packVoice(word));
     for (int k = 1; k <= deck.targets; ++k) {
-        if (scene.child(deck.target, k) == target)
-            cardTaken(k, word);
+        if (scene.child(deck.target, k) != target)
+            continue;
+        if (rules.eaters) {
+            fedWords[std::size_t(k - 1)] = word;
+            showFed(k);
+        }
+        cardTaken(k, word);
     }
     if (int(cardRound->targets.size()) > deck.targets - deck.right)
         return;
@@ -109,7 +114,40 @@ void Feast::nextRound()
         hideHand();
     if (rules.cards)
         dealCards();
+    if (rules.eaters)
+        waitForCards();
     deal();
+}
+
+/// The eaters wait, and the example card shows a word that no card shows yet.
+void Feast::waitForCards()
+{
+    const FeastEaters& eaters = *rules.eaters;
+    fedWords.assign(std::size_t(rules.cards->targets), {});
+    for (int k = 1; k <= rules.cards->targets; ++k)
+        scene.child(eaters.eater, k).gotoAndStop(eaters.waiting);
+    if (eaters.exampleFrame == 0)
+        return;
+    if (const auto spare = spareWord())
+        fieldAt(scene.child(rules.cards->card, rules.cards->count + 1).gotoAndStop(eaters.exampleFrame), eaters.fedText)
+            .setText(std::string{*spare});
+}
+
+void Feast::showFed(int eater) const
+{
+    const FeastEaters& eaters = *rules.eaters;
+    fieldAt(scene.child(eaters.eater, eater).gotoAndStop(eaters.fed), eaters.fedText)
+        .setText(fedWords[std::size_t(eater - 1)]);
+}
+
+/// The eater of the foods says the last card's word as it eats, and shows again the word that it took.
+void Feast::eat(const Clip& food)
+{
+    const FeastEaters& eaters = *rules.eaters;
+    const Clip eating = scene.child(eaters.eater, eaters.eats).gotoAndStop(eaters.eatingFrame)[eaters.eating];
+    fieldAt(eating, eaters.eatingText).setText(cardWord);
+    scope.atFrame(eating, eating.frameCount(), [this, &eaters] { showFed(eaters.eats); });
+    swallowed(food);
 }
 
 /// The first of the shuffled cards show the right words. A word that is dealt is gone for the visit.
@@ -182,6 +220,8 @@ Drop Feast::judgeFood(const Clip& food)
         dragging.withdraw(scene.child(foods.food, k));
     swallowing.gulp(food, mouth.position(), foods.gulp, [this, food, at = heldAt] {
         scene.addAt(food.hide(), at);
+        if (rules.eaters)
+            return eat(food);
         swallowed(food);
     });
     if (rules.cards && rules.cards->speaks)

@@ -33,6 +33,25 @@ struct FeastCards {
     bool speaks = false; ///< A card's word is heard as it fills its target, and again as a food is eaten.
 };
 
+/// Eaters that stand for the cards' targets and show the words that they take: `eater`1 to `eater``targets` of the
+/// scene. Each waits on its frame `waiting` as a round starts, and shows the word of the card that filled its target
+/// on its frame `fed`, in the field down `fedText`. The eater numbered `eats` takes the foods: as one is swallowed it
+/// plays its clip `eating` on its frame `eatingFrame`, saying the last card's word in the field down `eatingText`,
+/// and shows the word that it took again at that clip's end.
+struct FeastEaters {
+    const char* eater;
+    int waiting;
+    int fed;
+    std::span<const char* const> fedText;
+    int eats = 1;
+    int eatingFrame;
+    const char* eating;
+    std::span<const char* const> eatingText;
+    /// A card after the run, `card``count + 1`, that shows on this frame, in the field down `fedText`, an example:
+    /// a right word that no card shows yet (zero: none).
+    int exampleFrame = 0;
+};
+
 /// Foods that are dragged to one mouth: the run `food`1 to `food``count` of the scene. A food held rises above the
 /// others, and goes back among them where it was. Let go on the mouth, it goes in the `gulp` way and no other can
 /// be picked up; anywhere else it goes back with the sound `miss`.
@@ -87,6 +106,7 @@ struct FeastRules {
     const char* hand = nullptr;
     Duration handBlink{};
     const FeastCards* cards = nullptr; ///< None: the rounds deal no cards.
+    const FeastEaters* eaters = nullptr; ///< None: the targets show nothing of what they take.
     const FeastFoods* foods = nullptr; ///< None: the game offers its foods itself.
     const FeastRisers* risers = nullptr; ///< None: no eater rises to a tap.
     /// The content number picks one of these names, which the foods' frame of that number shows; any other number
@@ -153,6 +173,9 @@ private:
     void nextRound();
     void dealCards();
     void cardOn(Clip target, const std::string& word);
+    void waitForCards();
+    void showFed(int eater) const;
+    void eat(const Clip& food);
     void blink();
     void hideHand();
     Drop judgeFood(const Clip& food);
@@ -163,6 +186,7 @@ private:
     std::vector<std::string_view> rightLeft; ///< The words that no card has shown yet.
     std::vector<std::string_view> wrongLeft;
     std::string cardWord;
+    std::vector<std::string> fedWords; ///< The word that each of the rules' eaters took this round.
     int heldAt = 0; ///< The held food's place among the scene's children before it rose.
     Subscription blinking;
     std::string_view name; ///< Of the rules' names, the content number's.
