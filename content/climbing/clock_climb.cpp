@@ -23,9 +23,10 @@ namespace {
 using kit::Scenery;
 
 constexpr double panelWidth = 1280;
-/// The game scrolls the scenery by a share of its height, so it is far taller than the part that is ever seen.
+/// The game scrolls the scenery by a share of its height, so it is far taller than the part that is ever seen. At 4:3,
+/// where it sinks the furthest for its width, the fourth landing brings 2010 units of it into sight.
 constexpr double panelHeight = 12000;
-constexpr double seenHeight = 2000;
+constexpr double seenHeight = 2400;
 
 /// A beanstalk that climbs the left edge of a panel, with a leaf to perch on at each of `perches`.
 Drawing beanstalk(const std::vector<double>& perches)

@@ -1,4 +1,5 @@
 #include "games/kit/words/letters.h"
+#include "tests/playtest/kit/inspection.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@ namespace zunto {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// The platforms of the row that is being played, by what they show.
 struct Platforms {
@@ -112,6 +114,16 @@ TEST(LetterClock, TheFourthLandingEndsInConfettiOverTheDimmedScene)
     EXPECT_EQ(visit["blackScreen"].index(), children - 2);
     EXPECT_TRUE(visit["blackScreen"].visible()) << "the scene is dimmed under the confetti";
     EXPECT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }));
+}
+
+/// The sky reaches above the highest that the scenery sinks to, at the squarest screen, where it sinks the furthest.
+TEST(LetterClock, TheSkyStillCoversTheTopOnceTheLastScrollIsOver)
+{
+    Visit visit{"MrClock_12", {.size = {1024, 768}}};
+    ASSERT_TRUE(visit.playUntil([&] { return visit.timesHeard("Boing1") == 4 && visit["player"].frame() == 1; }));
+    visit.child.wait(950ms);
+    ASSERT_FALSE(visit.child.sees(visit["blackScreen"]));
+    EXPECT_THAT(bareEdges(visit.stage()), IsEmpty());
 }
 
 /// The scroll and the back button's slide-in stop with the game.
