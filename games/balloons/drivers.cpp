@@ -13,6 +13,7 @@
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/letters.h"
 #include "games/kit/words/praise.h"
+#include "games/kit/words/spelling.h"
 
 namespace zunto {
 namespace {
@@ -243,6 +244,7 @@ const HuntRules funShapes{
     .cutsTalk = true,
 };
 
+/// Three words of three letters for content number 1, and of four for any other, each with two decoys.
 const HuntRules spellingBalloon{
     .pack = balloons::spellingBalloon::pack,
     .music = balloons::spellingBalloon::music,
@@ -250,11 +252,28 @@ const HuntRules spellingBalloon{
     .spoken = false,
     .miss = nullptr,
     .backInCorner = true,
+    .burst = balloons::spellingBalloon::burst,
     .frame = balloons::spellingBalloon::playFrame,
-    .backdrop = balloons::background,
+    .letterIn = {balloons::spellingBalloon::holder},
+    .letterField = balloons::spellingBalloon::letter,
+    .hidden = {balloons::spellingBalloon::endScreen, balloons::spellingBalloon::levelComplete,
+               balloons::spellingBalloon::wordComplete, balloons::spellingBalloon::hand},
+    .layout = {{.name = balloons::background, .height = 1.01},
+               {.name = balloons::spellingBalloon::endScreen, .height = 1.01},
+               {.name = balloons::spellingBalloon::levelComplete, .height = 1.01},
+               {.name = balloons::spellingBalloon::wordComplete, .height = 1.01}},
     .boxes = Boxes{.name = balloons::spellingBalloon::box,
                    .text = balloons::spellingBalloon::boxText,
                    .border = balloons::spellingBalloon::border},
+    .spelling = Spelling{.levels = {{spellingWordList3, 24, 46}, {spellingWordList4, 0, 23}},
+                         .words = balloons::spellingBalloon::words,
+                         .instruction = balloons::spellingBalloon::instruction,
+                         .found = balloons::spellingBalloon::pop,
+                         .missed = balloons::spellingBalloon::wrong,
+                         .picture = {.name = balloons::spellingBalloon::cloud},
+                         .skin = {balloons::spellingBalloon::holder, balloons::spellingBalloon::skin},
+                         .between = balloons::spellingBalloon::wordComplete,
+                         .betweenSound = balloons::spellingBalloon::star},
     .decoysFlyOff = true,
     .wrongShakes = true,
 };

@@ -524,6 +524,8 @@ void FindTheTarget::burstAt(Point at, Action done)
 
 void FindTheTarget::pop(const Clip& piece, Action done)
 {
+    if (rules.spelling)
+        return popLetter(piece, std::move(done));
     if (rules.stream && rules.stream->carrying)
         return drop(piece, *rules.stream->carrying, std::move(done));
     if (rules.popsInHolder)
@@ -676,6 +678,8 @@ void FindTheTarget::cheer()
 
 void FindTheTarget::celebrate()
 {
+    if (rules.spelling)
+        return wordSpelled();
     sending.cancel();
     carried.cancel();
     if (rules.shines)

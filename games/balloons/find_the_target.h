@@ -143,6 +143,59 @@ struct Boxes {
     double dropTo = 0.6;
 };
 
+/// The words of one level of a spelling game: those of `list` from its place `first` to `last`.
+struct WordRange {
+    std::span<const std::string_view> list;
+    int first = 0;
+    int last = 0;
+};
+
+/// The picture of the word in play: a clip of the root, on its frame labelled with the word, so high a part of the
+/// screen. It bounces in from beyond the right edge to the middle, at `at` of the screen's height, as the word is
+/// laid; once the word is spelled it comes down to `dropTo` as the last box drops, and swells and shrinks back as the
+/// word is spoken; it leaves to the left before the next word.
+struct WordPicture {
+    const char* name = nullptr;
+    double height = 0.22;
+    double at = 0.19;
+    Duration in = 2500ms;
+    double dropTo = 0.3;
+    Duration drop = 1s;
+    Duration out = 1s;
+};
+
+/// A game of spelling words in the rules' boxes, word after word (`spell`). For each word its letters and a few
+/// decoys are dealt to the pieces, shuffled; the pieces rise from under the screen into a zigzag row, and the word is
+/// spoken; each piece shows its letter in lower case, in the rules' `letterIn`; the child then finds its letters in
+/// their order, each spoken in the pack as its piece flies into its box.
+/// The pieces left fly off, the boxes read the word out, and a clip plays before the next word.
+struct Spelling {
+    /// The content number picks its level, counting from 1; any other number picks the last.
+    std::vector<WordRange> levels;
+    int words = 3; ///< Drawn for a game, all different.
+    /// Letters added to each word, none of them in it nor the same as another; each word keeps its own for the game.
+    int decoys = 2;
+    const char* instruction = nullptr; ///< In the pack, spoken at the start; the first word is spoken once it ends.
+    const char* found = nullptr; ///< In the pack, at each letter found with the letter's own voice.
+    const char* missed = nullptr; ///< In the pack, at each wrong answer.
+    WordPicture picture = {};
+    /// The part of a piece that goes when it is found, the letter staying, and comes back at the next word.
+    PartPath skin = {};
+    /// The pieces come up in `rise` to so high a part of the screen, the even ones of the row at `upper` and the odd
+    /// ones at `lower` of its height.
+    Duration rise = 1s;
+    double height = 0.29;
+    double upper = 1 / 1.5;
+    double lower = 1 / 1.2;
+    Duration away = 1s; ///< In which the pieces left fly off the top once the word is spelled.
+    /// After each word but the last, this clip of the root shows and plays once with the pack's `betweenSound`.
+    const char* between = nullptr;
+    const char* betweenSound = nullptr;
+};
+
+/// Each word of `plain` followed by so many decoy letters, drawn among those not yet in it.
+std::vector<std::string> withDecoys(Random& random, std::span<const std::string_view> plain, int decoys);
+
 /// A character of the scene that rises from under the screen to cheer when all are found, on its clip `cheer`: the
 /// confetti follows once it has risen, and it sinks away when its cheer is over.
 struct Cheerer {
@@ -273,6 +326,7 @@ struct HuntRules {
     std::vector<const char*> hidden = {}; ///< Children of the scene, or else the root, hidden at the start.
     std::vector<Placed> layout = {};
     std::optional<Boxes> boxes = {};
+    std::optional<Spelling> spelling = {}; ///< With the boxes, for a game of spelled words.
     /// The goal of a drag fills at each find: it steps to its next frame, on which its children whose names hold this
     /// show the content number's frame, and the burst plays there rather than where the piece was.
     const char* fills = nullptr;
@@ -328,6 +382,11 @@ protected:
     void readOut(std::string word, Action spoken);
     /// The boxes' letters and borders fade, and they go back up to their row.
     void clearBoxes();
+    /// Draws the rules' words and spells them, one after another, with these pieces; as many as the longest word
+    /// with its decoys. The game ends with `spelledAll`.
+    void spell(std::vector<Clip> spellers);
+    /// The last word has been spelled and read out: by default the praise and the confetti.
+    virtual void spelledAll() { showConfetti(); }
     /// Swells or shrinks the clip by so much in half a second, and then runs `then`.
     void zoom(const Clip& clip, double by, Action then = {});
     /// The place in the order of the target that is due.
@@ -373,13 +432,14 @@ protected:
                     const std::function<Clip(const Clip&)>& area, const Clip& clear);
 
     /// A right find: its pop plays, and `done` runs when it is over. By default the piece goes, and the rules' burst
-    /// plays where it was.
+    /// plays where it was; in a spelling game the letter is spoken and flies into its box.
     virtual void pop(const Clip& piece, Action done);
-    /// A wrong one, at that point of the display root.
-    virtual void miss(const Clip& /*piece*/, Point /*at*/) {}
+    /// A wrong one, at that point of the display root. By default the spelling's sound of a miss, if it has one.
+    virtual void miss(const Clip& piece, Point at);
     /// A piece that is dragged has been picked up.
     virtual void pickedUp(const Clip& /*piece*/) {}
-    /// By default the rules' cheer, and then the praise and the confetti (`showConfetti`).
+    /// By default the rules' cheer, and then the praise and the confetti (`showConfetti`); in a spelling game the word
+    /// is read out, and the next one follows.
     virtual void celebrate();
     void showConfetti();
     /// The confetti plays its own timeline, with every sound stopped at its end if `silence`, and hidden then; the game
@@ -424,6 +484,12 @@ private:
     void burstOwn(const Clip& piece, const OwnBurst& burst, Action done);
     void flashWrong(const Clip& piece);
     void goWith(const Clip& piece, const Clip& part);
+    void layWord();
+    void announce();
+    void popLetter(const Clip& piece, Action done);
+    void wordSpelled();
+    void wordRead();
+    void nextWord();
 
     Clip goal;
     std::vector<Clip> flashed; ///< The pieces answered wrongly so far.
@@ -448,6 +514,10 @@ private:
     Clip dimmer;
     Action putAway; ///< Of the dimmer while it is painted ahead.
     Subscription paintingAhead;
+    std::vector<std::string> words; ///< Of a spelling game: those still to spell, each with its decoys.
+    std::string spelled; ///< The word in play, without them.
+    std::vector<Clip> spellers; ///< All the pieces that may carry its letters.
+    bool announced = false; ///< Whether a word has been spoken yet.
 };
 
 } // namespace zunto

@@ -1,4 +1,6 @@
+#include "games/balloons/find_the_target.h"
 #include "games/kit/words/spelling.h"
+#include "tests/games/balloons/second_start.h"
 #include "tests/playtest/kit/visit.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,40 @@ TEST(SpellingBalloon, TapsWaitForTheWordADecoyFliesOffAndALetterOutOfTurnShakes)
     EXPECT_EQ(visit.timesHeard("balloonpop"), 1);
     visit.device.run(1s);
     EXPECT_EQ(visit["target1"].field("boxText").text(), std::string(1, word[0]));
+}
+
+TEST(SpellingBalloon, DecoysAreLettersNotInTheWordNorTheSameAndRunOutWithTheAlphabet)
+{
+    Random random{11};
+    const std::vector<std::string_view> plain{"tree", "cat", "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrstuvwxyz"};
+    for (int round = 0; round < 30; ++round) {
+        const std::vector<std::string> entries = withDecoys(random, plain, 2);
+        ASSERT_EQ(entries.size(), plain.size());
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::string& entry = entries[k];
+            ASSERT_EQ(entry.size(), plain[k].size() + 2);
+            EXPECT_EQ(entry.substr(0, plain[k].size()), plain[k]);
+            EXPECT_EQ(plain[k].find(entry[entry.size() - 2]), std::string::npos) << entry;
+            EXPECT_EQ(plain[k].find(entry.back()), std::string::npos) << entry;
+            EXPECT_NE(entry[entry.size() - 2], entry.back()) << entry;
+        }
+        // One letter is left for the first decoy, and none for the second or for a word of the whole alphabet.
+        EXPECT_EQ(entries[2], std::string{plain[2]} + "z");
+        EXPECT_EQ(entries[3], plain[3]);
+    }
+}
+
+TEST(SpellingBalloon, AnyNumberButOnePlaysFourLetterWordsOfTheirRange)
+{
+    for (const int number : {0, 2, 9}) {
+        Visit visit{"spellingballoon_1"};
+        const SecondStart again = startAgain(visit, "SpellingASFiles.spellingballoon", number);
+        visit.device.run(500ms);
+        const std::string word{again.movie["cloud"].label()};
+        const auto at = std::ranges::find(spellingWordList4, word);
+        ASSERT_NE(at, spellingWordList4.end()) << number << " gave " << word;
+        EXPECT_LE(at - spellingWordList4.begin(), 23) << word;
+    }
 }
 
 } // namespace
