@@ -2,11 +2,11 @@
 
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/parts_of_speech.h"
+#include "games/kit/words/praise.h"
 #include "games/puzzles/egg_puzzle.h"
 #include "games/puzzles/picture_dictionary.h"
 #include "games/puzzles/picture_puzzle.h"
 #include "games/puzzles/picture_visit.h"
-#include "games/puzzles/sort_adjective_game.h"
 #include "games/puzzles/word_card_game.h"
 #include "games/puzzles/word_train.h"
 
@@ -136,6 +136,58 @@ WordCardRules columnRules()
             .labelled = {.paths = {animalPaths[0], animalPaths[1]}, .labelMark = slotMark, .perScene = perScene}};
 }
 
+/// A belt brings a noun and an adjective on cards, and the child drops each into the box of its kind, three pairs in
+/// all, while a monster at the belt cheers. The boxes rise on sides drawn at random, with their labels drawn too; the
+/// noun box judges first, and a card that it refuses, or that falls beside both, goes back without a word. The first
+/// pair opens with the noun card alone and a hand that shows where it goes. Each pair is praised once both words are
+/// said, as the next rides in, and the third ends with a shower of confetti.
+WordCardRules sortRules()
+{
+    using namespace sorting;
+    static const std::array<std::string, 2> labels{contract::below(labelHolders[0], labelField),
+                                                   contract::below(labelHolders[1], labelField)};
+    constexpr Point beltAt{0.5, 0.625};
+    constexpr double beltHeight = 0.175;
+    return {.key = key,
+            .instruction = instruction,
+            .rightCount = 2,
+            .fitted = {popup, background},
+            .fitHeight = 1.01,
+            .hidden = {popup},
+            .cornerBack = false,
+            .victory = praise,
+            .confetti = sorting::confetti,
+            .named = {{.path = boxes[0], .takes = dealtNouns, .labelPath = labels[0], .label = nounLabel},
+                      {.path = boxes[1], .takes = adjectiveWordList, .labelPath = labels[1], .label = adjectiveLabel}},
+            .namedShuffled = true,
+            .rising = {.height = 0.35, .places = {1.0 / 3, 2.0 / 3}},
+            .namedCards = {{nounCard, dealtNouns}, {adjectiveCard, adjectiveWordList}},
+            .belt = {.segments = {sliders[0], sliders[1]}, .step = 0.03, .from = {1.25, 1.75}},
+            .lesson = {.hand = hand},
+            .filled = Filled::AsItIs,
+            .rightSound = commonSound("Sfx/SfxWindChime4"),
+            .sparkle = stars,
+            .completeWhenSaid = true,
+            .silentMisses = true,
+            .moods = {.character = sorting::monster, .cheer = ideal, .rest = thinking, .won = victory},
+            .placed = {{.name = hand, .height = 0.2, .screen = {-1, -1}},
+                       {.name = sorting::monster, .height = 0.6, .screen = beltAt},
+                       {.name = stand, .height = 0.15, .screen = beltAt},
+                       {.name = sliders[0], .height = beltHeight, .screen = beltAt},
+                       {.name = sliders[1], .height = beltHeight, .screen = beltAt, .own = {0.99999, 0}},
+                       {.name = nounCard, .height = 0.1, .screen = {2, beltAt.y - beltHeight / 2}},
+                       {.name = adjectiveCard, .height = 0.1, .screen = {2, beltAt.y - beltHeight / 2}},
+                       {.name = praise, .height = 1.01, .screen = {0.5, 0.5}},
+                       {.name = sorting::confetti, .height = 1.01, .screen = {-1, -1}},
+                       {.name = stars, .height = 0.15, .screen = {-1, 1}}},
+            .onTop = {praise},
+            .beckons = true,
+            .rounds = pairs,
+            .praise = praiseVoices12,
+            .goesOnUnderVictory = true,
+            .showerOnce = true};
+}
+
 /// Five of the pictures of things at home, each in four pieces whose places show them once they are in. A whole
 /// picture is named, and the thing goes off with its own sound and a whoosh.
 PictureVisitRules householdRules()
@@ -258,7 +310,7 @@ void addPuzzleDrivers(DriverRegistry& registry)
     registry.add<TrainDragDropVerb>(puzzles::train::verbKey);
     registry.add<trainDragDrop>(puzzles::train::nounKey);
     registry.add<PicturePuzzle>(puzzles::animals::key, animalRules());
-    registry.add<SortAdjectiveGame>(puzzles::sorting::key);
+    registry.add<WordCardGame>(puzzles::sorting::key, sortRules());
     registry.add<WordCardGame>(puzzles::columns::key, columnRules());
     registry.add<WordCardGame>(
         puzzles::nounTargets::snowman,

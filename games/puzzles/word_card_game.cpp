@@ -4,6 +4,7 @@
 #include "games/kit/names.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zunto {
 namespace {
@@ -27,6 +28,12 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                             for (const std::string_view each : this->rules.onTop)
                                 at(each).raise();
                             beckon(card);
+                            if (!std::exchange(lessonOver, true) && !this->rules.lesson.hand.empty()) {
+                                hint.dismiss();
+                                if (!cards.empty())
+                                    round.offer({cards.begin() + 1, cards.end()});
+                            }
+                            showMood(this->rules.moods.rest);
                             pickedUp(card);
                         },
                     .onRelease =
@@ -36,7 +43,11 @@ WordCardGame::WordCardGame(Stage& stage, const WordCardRules& rules)
                         },
                     .onRight =
                         [this](const Clip& card, const CardTarget& target, const std::string& word) {
-                            if (this->rules.speaks)
+                            if (this->rules.rightSound)
+                                sounds.play(*this->rules.rightSound);
+                            if (this->rules.speaks && this->rules.completeWhenSaid)
+                                sounds.play(packVoice(word), [this] { wordSaid(); });
+                            else if (this->rules.speaks)
                                 sounds.play(packVoice(word));
                             filled(card, target, word);
                         },
@@ -64,6 +75,8 @@ void WordCardGame::start()
         cornerBackButton();
     for (const std::string_view each : rules.fitted)
         fitCentred(below(movie, each), rules.fitHeight);
+    for (const std::string_view each : rules.hidden)
+        below(movie, each).hide();
     lay(movie, rules.placed, {W, H});
     ending.hide(at(rules.confetti));
     const Clip victory = at(rules.victory);
@@ -74,16 +87,98 @@ void WordCardGame::start()
         at(rules.character).gotoAndStop(1);
     if (const Clip finale = roundFinale())
         finale.hide();
+    clipOfTarget.resize(rules.named.size());
+    std::iota(clipOfTarget.begin(), clipOfTarget.end(), std::size_t{0});
+    if (rules.namedShuffled)
+        clipOfTarget = shuffled(random, clipOfTarget);
+    if (rules.rising.height > 0) {
+        const std::vector<double> places = shuffled(random, rules.rising.places);
+        for (std::size_t k = 0; k < rules.named.size() && k < places.size(); ++k)
+            placing(scalingheight(at(rules.named[k].path), rules.rising.height), places[k] * W, 2 * H);
+    }
+    if (rules.belt.step > 0) {
+        std::vector<Clip> segments;
+        for (const std::string_view each : rules.belt.segments)
+            segments.push_back(at(each));
+        conveyor.addRow(std::move(segments), rules.belt.step * H);
+        for (const NamedCard& each : rules.namedCards)
+            conveyor.carry(at(each.path), rules.belt.step * H);
+    }
+    if (!rules.lesson.hand.empty())
+        at(rules.lesson.hand).setInput(Input::None);
     setUp();
     sounds.play(packSound(rules.instruction));
     music.loop(packSound(cardGames::music));
+    showMood(rules.moods.cheer);
     startGame();
 }
 
 void WordCardGame::startGame()
 {
     dealRound();
-    round.offer(cards);
+    if (GameOverNum == 0)
+        raiseTargets();
+    offerRound();
+}
+
+void WordCardGame::offerRound()
+{
+    if (rules.belt.step <= 0)
+        return cardsArrived();
+    const std::vector<double> from = shuffled(random, rules.belt.from);
+    for (std::size_t k = 0; k < cards.size() && k < from.size(); ++k)
+        cards[k].setX(from[k] * W);
+    conveyor.start([this] {
+        if (std::ranges::all_of(cards, [this](const Clip& card) { return card.x() <= rules.belt.stopsAt * W; }))
+            cardsArrived();
+    });
+}
+
+void WordCardGame::cardsArrived()
+{
+    conveyor.stop();
+    showMood(rules.moods.rest);
+    if (lessonOver || rules.lesson.hand.empty() || cards.empty())
+        return round.offer(cards);
+    const Clip card = cards.front();
+    round.offer({card});
+    const std::string word = rules.text(card).text();
+    const auto target = std::ranges::find_if(round.targets, [&](const CardTarget& each) { return each.takes(word); });
+    if (target == round.targets.end())
+        return;
+    const Clip hand = at(rules.lesson.hand).raise();
+    const Clip goal = target->clip;
+    const auto middle = [hand](const Clip& clip) {
+        return [hand, clip] { return clip.boundsIn(hand.parent()).centre(); };
+    };
+    hint.pressAndGlide(hand, middle(card), middle(goal), rules.lesson.glide);
+}
+
+/// The named targets rise one after the other.
+void WordCardGame::raiseTargets()
+{
+    if (rules.rising.height <= 0)
+        return;
+    const Duration each = rules.rising.rise + rules.rising.between;
+    for (std::size_t k = 0; k < rules.named.size(); ++k) {
+        const Clip target = at(rules.named[k].path);
+        scope.after(int(k) * each, [this, target] { scope.tween(target, rules.rising.rise, {.to = {.y = H}}); });
+    }
+}
+
+void WordCardGame::showMood(std::string_view label)
+{
+    if (rules.moods.character.empty() || label.empty())
+        return;
+    mood.cancel();
+    const Clip character = at(rules.moods.character).gotoAndStop(label);
+    if (label == rules.moods.cheer)
+        mood = timelines.playOnce(character[label], [character, rest = rules.moods.rest] {
+            if (!rest.empty())
+                character.gotoAndStop(rest);
+        });
+    else if (label == rules.moods.won)
+        mood = timelines.playOnce(character[label]);
 }
 
 void WordCardGame::dealRound()
@@ -96,6 +191,15 @@ void WordCardGame::dealRound()
     }
     if (!rules.scenery.empty())
         at(rules.scenery).gotoAndStop(random.randomRange(1, rules.scenes));
+    said = 0;
+    if (!rules.namedCards.empty()) {
+        cards.clear();
+        for (const NamedCard& each : rules.namedCards)
+            cards.push_back(at(each.path).gotoAndStop(1).show());
+        round.targets = targetsOfRound();
+        placed = 0;
+        return deal(cards);
+    }
     const Clip tray = at(rules.cards);
     if (rules.trayHeight > 0)
         placing(scalingheight(tray, rules.trayHeight), W / 2, 1.5 * H);
@@ -117,6 +221,11 @@ void WordCardGame::dealRound()
 
 void WordCardGame::deal(const std::vector<Clip>& roundCards)
 {
+    if (!rules.namedCards.empty()) {
+        for (std::size_t k = 0; k < roundCards.size() && k < rules.namedCards.size(); ++k)
+            rules.text(roundCards[k]).setText(std::string{random.pick(rules.namedCards[k].words)});
+        return;
+    }
     if (!labelWords.empty() && !rules.labelled.paths.empty()) {
         // Card k of a shuffle shows word k / n of target k % n, so that the targets' words take turns.
         const std::vector<Clip> dealt = shuffled(random, roundCards);
@@ -168,8 +277,14 @@ std::vector<CardTarget> WordCardGame::targetsOfRound()
         }
         return targets;
     }
-    for (const NamedTarget& each : rules.named)
-        targets.push_back({at(each.path).gotoAndStop(each.frame), oneOf(each.takes)});
+    for (std::size_t k = 0; k < rules.named.size(); ++k) {
+        const NamedTarget& role = rules.named[k];
+        const NamedTarget& own = rules.named[clipOfTarget.at(k)];
+        const Clip clip = at(own.path).gotoAndStop(own.frame);
+        if (!own.labelPath.empty())
+            below(clip, own.labelPath).field(cardGames::text).setText(std::string{role.label});
+        targets.push_back({clip, oneOf(role.takes)});
+    }
     for (const CardTarget& each : targets) {
         if (!rules.burst.empty())
             each.clip[rules.burst].gotoAndStop(1).hide();
@@ -199,8 +314,11 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
 {
     const Clip slot = target.clip;
     lastWord = word;
+    showMood(rules.moods.cheer);
     if (!rules.burst.empty())
         timelines.playAndHide(slot[rules.burst]);
+    if (!rules.sparkle.empty())
+        timelines.burst(at(rules.sparkle).raise(), {slot.x(), slot.y() - slot.height()});
     if (rules.filled == Filled::Written)
         slot.gotoAndStop(2).field(cardGames::text).setText(word);
     else if (rules.filled == Filled::InTheCardsLook)
@@ -210,7 +328,8 @@ void WordCardGame::filled(const Clip& card, const CardTarget& target, const std:
     if (rules.filled == Filled::Written || rules.filled == Filled::InTheCardsLook)
         std::erase_if(round.targets, [&](const CardTarget& each) { return each.clip == slot; });
 
-    const bool complete = ++placed == (rules.perRound > 0 ? rules.perRound : rules.rightCount);
+    const bool complete =
+        ++placed == (rules.perRound > 0 ? rules.perRound : rules.rightCount) && !rules.completeWhenSaid;
     if (rules.character.empty()) {
         if (complete)
             roundComplete();
@@ -260,6 +379,13 @@ void WordCardGame::stopBeckoning()
     beckoning.cancel();
     for (const CardTarget& each : round.targets)
         each.clip.gotoAndStop(1);
+}
+
+/// Once every word of the round has been said, the round is complete.
+void WordCardGame::wordSaid()
+{
+    if (++said == (rules.perRound > 0 ? rules.perRound : rules.rightCount))
+        roundComplete();
 }
 
 Clip WordCardGame::roundFinale() const
@@ -314,6 +440,12 @@ void WordCardGame::roundWon()
     const Clip victory = at(rules.victory);
     if (!rules.copy.empty())
         takeCardsAway();
+    if (!rules.praise.empty())
+        sounds.play(drawPraise(rules.praise));
+    if (rules.goesOnUnderVictory) {
+        timelines.playAndHide(victory);
+        return EndVictoryAnim();
+    }
     if (rules.victoryRewound) {
         timelines.playAndHide(victory, [this] { EndVictoryAnim(); });
         return;
@@ -326,15 +458,33 @@ void WordCardGame::roundWon()
 
 void WordCardGame::EndVictoryAnim()
 {
-    if (GameOverNum < cardGames::rounds) {
+    if (GameOverNum < rules.rounds) {
         nextRound();
         return;
     }
     round.withdrawAll();
     if (rules.trayHeight > 0)
         traySlide = scope.tween(at(rules.cards), 1000ms, {.to = {.y = 1.5 * H}});
+    if (rules.rising.height > 0) {
+        for (const NamedTarget& each : rules.named)
+            scope.tween(at(each.path), rules.rising.fall, {.to = {.y = 2 * H}});
+    }
+    showMood(rules.moods.won);
     lastRound();
+    if (rules.showerOnce)
+        return showerAndEnd();
     ending.confetitycode(at(rules.confetti), rules.celebration);
+}
+
+/// The shower plays once over the middle of the screen, and then the game is over.
+void WordCardGame::showerAndEnd()
+{
+    const Clip shower = placing(at(rules.confetti), 0.5 * W, 0.5 * H).show().raise();
+    ending.cheer();
+    timelines.playOnce(shower, [this, shower] {
+        placing(shower.stop(), -W, -H);
+        finish();
+    });
 }
 
 } // namespace zunto

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "games/kit/card_rounds.h"
+#include "games/kit/conveyor.h"
 #include "games/kit/game.h"
+#include "games/kit/hint.h"
 #include "games/kit/layout.h"
 #include "games/puzzles/contract.h"
+
+#include <optional>
 
 namespace zunto {
 
@@ -33,6 +37,50 @@ struct NamedTarget {
     std::string_view path; ///< From the stage.
     int frame = 1; ///< The frame that it rests on through the visit.
     WordList takes;
+    /// The clip below the target whose field "txt" shows `label`; empty if it has none.
+    std::string_view labelPath;
+    std::string_view label;
+};
+
+/// A card that the rules name, in place of the children of `WordCardRules::cards`. Each round it shows a word drawn
+/// at random from its own list.
+struct NamedCard {
+    std::string_view path; ///< From the stage.
+    WordList words;
+};
+
+/// A belt that brings each round's cards in from the right; they can be taken once it has stopped.
+struct CardBelt {
+    std::vector<std::string_view> segments; ///< From the stage, left to right; they come round without end.
+    double step = 0; ///< Of the screen's height, each frame, for the segments and the cards; 0 if there is no belt.
+    /// Where the cards start, in widths of the screen, given to them in an order drawn each round.
+    std::vector<double> from;
+    double stopsAt = 0.75; ///< The belt stops once every card is left of this, in widths of the screen.
+};
+
+/// Named targets that wait below the screen, their places along its bottom drawn at random. As the first round is
+/// dealt they rise, one after the other, to stand on the bottom, and after the last round they go down again.
+struct RisingTargets {
+    double height = 0; ///< Of the screen's; 0 if the targets stay where the movie has them.
+    std::vector<double> places; ///< In widths of the screen, one for each named target.
+    Duration rise = 200ms;
+    Duration between = 750ms; ///< From the end of one target's rise to the start of the next one's.
+    Duration fall = 1000ms;
+};
+
+/// A character whose frames are its moods, each labelled and holding a child of the same name that plays.
+struct Moods {
+    std::string_view character; ///< From the stage; empty if there is none.
+    std::string_view cheer; ///< As the game starts and at each card that goes in: it plays once, then `rest`.
+    std::string_view rest; ///< As the cards are offered, and as one is taken up.
+    std::string_view won; ///< After the last round, played once.
+};
+
+/// The first round's lesson: its first card alone is offered, and the hand presses it and glides to the target that
+/// takes it, again and again. The first grab ends the lesson and offers the other cards.
+struct Lesson {
+    std::string_view hand; ///< From the stage; empty if there is no lesson.
+    Duration glide = 1000ms;
 };
 
 /// A word drawn afresh each round from a list, and shown beside the cards on the text field "txt" of `path`.
@@ -66,6 +114,7 @@ struct WordCardRules {
 
     std::vector<std::string_view> fitted; ///< Made `fitHeight` high, and centred.
     double fitHeight = 1.1;
+    std::vector<std::string_view> hidden; ///< From the movie root: kept hidden.
     bool cornerBack = true; ///< The host's back button goes to the top left corner.
     std::string_view stage; ///< What holds the round's victory clip, the confetti and its dimmer.
     std::string_view victory = "victryAnimatin";
@@ -81,6 +130,13 @@ struct WordCardRules {
     std::string_view targets; ///< Its children whose names hold "Target" take the right words, each one card.
     bool targetsHidden = false; ///< Until they are filled.
     std::vector<NamedTarget> named; ///< When there are any, the targets are these, tried in this order.
+    /// Which of the named targets' clips takes which words, and shows which label, is drawn once a visit; they are
+    /// still tried in the order of `named`.
+    bool namedShuffled = false;
+    RisingTargets rising;
+    std::vector<NamedCard> namedCards; ///< When there are any, the cards are these, offered in this order.
+    CardBelt belt;
+    Lesson lesson;
     /// A child of each target that waits hidden on its first frame, and plays once and hides as the target takes a
     /// card. Empty if there is none.
     std::string_view burst;
@@ -97,11 +153,17 @@ struct WordCardRules {
 
     bool clicks = true; ///< A card that is picked up clicks.
     bool speaks = true; ///< A card that goes onto its target says its word.
+    std::optional<Location> rightSound; ///< Plays with the word as a card goes onto its target.
+    /// A child of the stage that bursts above a target as it takes a card; empty if there is none.
+    std::string_view sparkle;
+    /// A round is complete once the words of all its cards have been said, rather than as its last card goes in.
+    bool completeWhenSaid = false;
     bool silentAway = false; ///< A card let go over no target goes back without a sound or a frown.
     bool silentMisses = false; ///< Any card that is not taken goes back without a sound or a frown.
     std::string_view character; ///< Empty if there is none. It rests on its first frame.
     Reaction cheer;
     Reaction frown;
+    Moods moods; ///< A character of moods, in place of `character`.
     bool wonAfterCheer = false; ///< The round is won when the cheer for its last card is over, not at that card.
     /// Once every card of a round is in, the cards that are left can no longer be taken.
     bool withdrawnWhenComplete = false;
@@ -120,6 +182,13 @@ struct WordCardRules {
     /// there is none.
     std::string_view scenery;
     int scenes = 1;
+    int rounds = puzzles::cardGames::rounds;
+    WordList praise; ///< Common voices, one drawn as each round is won; empty for none.
+    /// The next round, or the end, begins as the victory clip starts rather than after it.
+    bool goesOnUnderVictory = false;
+    /// The confetti is one timeline, played once in the middle of the screen with the burst and the cheer; then the
+    /// end event.
+    bool showerOnce = false;
     /// When more than 0, the holder of the cards is a tray that many of the screen's height high, which waits
     /// below the screen, rises to rest on its bottom as each round is dealt, and goes down after the last round.
     double trayHeight = 0;
@@ -166,6 +235,9 @@ protected:
     Clip stageClip() const;
     /// Deals the words to the round's cards, shows them, and empties the targets. Nothing can be taken yet.
     void dealRound();
+    /// Brings the round's cards on the belt, if there is one, and lets them be taken: in the first round with a
+    /// lesson, only the first.
+    void offerRound();
     /// Counts the round, and plays the victory clip; then the next round, or the end. The copy of the cards, if
     /// there is one, takes those that are left away.
     void roundWon();
@@ -183,12 +255,23 @@ private:
     void takeCardsAway();
     void EndVictoryAnim();
     void playClosing();
+    void cardsArrived();
+    void wordSaid();
+    void showMood(std::string_view mood);
+    void raiseTargets();
+    void showerAndEnd();
 
     Clip labelOf(const Clip& target, std::string_view word) const;
     void beckon(const Clip& card);
     void stopBeckoning();
 
     Reactions reactions{scope};
+    Conveyor conveyor{scope};
+    Hint hint{scope};
+    Subscription mood;
+    std::vector<std::size_t> clipOfTarget; ///< For each named target, the one whose clip it has this visit.
+    bool lessonOver = false;
+    int said = 0; ///< Words of this round that have been said.
     Subscription beckoning;
     Tween traySlide;
     std::vector<std::vector<std::string_view>> labelWords; ///< This round's, for the labelled targets.
