@@ -27,20 +27,32 @@ constexpr double beltHeight = 112;
 constexpr double beltWidth = 1460; ///< Wider than a 20:9 screen at the belt's height.
 constexpr Point outOfSight{-4000, -4000};
 
-/// One segment of the belt, about its middle: rubber over rollers, with ribs that a child can watch go by.
+/// One segment of the belt, about its middle: a rubber top on which the cards ride, marked with arrows that point the
+/// way it runs, over a frame of rollers. Its patterns repeat a whole number of times, so that segments join.
 Drawing beltSegment()
 {
     const Rect band = Rect::centred({}, beltWidth, beltHeight);
+    const double top = band.y + 46; ///< Where the rubber meets the frame.
     Drawing belt;
-    belt.fill(rectangle(band),
-              linear(Colour::rgb(0x5A5F78), Colour::rgb(0x3C3F55))); // Square ends, so that segments join.
-    belt.fill(rectangle({band.x, band.y, band.width, 14}), Colour::rgb(0x7C83A3));
-    for (double x = band.x + 30; x < band.right(); x += 73)
-        belt.fill(rectangle({x, band.y + 18, 16, band.height - 46}, 6), Colour::rgb(0x6C7291));
-    for (double x = band.x + 56; x < band.right(); x += 146) {
-        belt.fill(circle({x, band.bottom() - 16}, 12), linear(lighter(grey, 0.3), darker(grey, 0.2)));
-        belt.fill(circle({x, band.bottom() - 16}, 4), darker(grey, 0.4));
+    belt.fill(rectangle(band), linear(Colour::rgb(0x4A4E66), Colour::rgb(0x2F3246))); // Square ends.
+    belt.fill(rectangle({band.x, band.y, band.width, top - band.y}),
+              linear(Colour::rgb(0x9AA1C2), Colour::rgb(0x7C83A3)));
+    belt.fill(rectangle({band.x, band.y, band.width, 6}), Colour::rgb(0xC9CEE3));
+    belt.fill(rectangle({band.x, top, band.width, 5}), Colour::rgb(0x262838));
+    const double mid = (band.y + 6 + top) / 2;
+    for (double x = band.x + 20; x < band.right() - 30; x += 73)
+        belt.fill(polygon({{x, mid},
+                           {x + 16, mid - 15},
+                           {x + 30, mid - 15},
+                           {x + 14, mid},
+                           {x + 30, mid + 15},
+                           {x + 16, mid + 15}}),
+                  Colour::rgb(0xE4E7F3));
+    for (double x = band.x + 36; x < band.right(); x += 73) {
+        belt.fill(circle({x, band.bottom() - 28}, 17), linear(lighter(grey, 0.3), darker(grey, 0.25)));
+        belt.fill(circle({x, band.bottom() - 28}, 5), darker(grey, 0.45));
     }
+    belt.fill(rectangle({band.x, band.bottom() - 8, band.width, 8}), Colour::rgb(0x23252F));
     return belt;
 }
 
@@ -150,7 +162,7 @@ Pack adjectiveSort()
     pack.music(puzzles::sorting::music, "carousel");
     pack.sound(instruction, Sound::instruction("Sort them all: nouns in one box, adjectives in the other."));
     std::set<std::string_view> spoken;
-    for (const std::string_view noun : nounWordList)
+    for (const std::string_view noun : dealtNouns)
         spoken.insert(noun);
     for (const std::string_view adjective : adjectiveWordList)
         spoken.insert(adjective);

@@ -195,9 +195,9 @@ struct WordCardRules {
     LabelledTargets labelled; ///< When it has paths, the targets are these.
 };
 
-/// Word cards dragged onto targets over three rounds. A right card is spoken and its target shows it, with a cheer
-/// from the character; any other release goes back with an "uh-oh" and a frown. Each round ends with its victory
-/// clip, and the third with confetti.
+/// Word cards dragged onto targets over three rounds, unless the rules count others. A right card is spoken and its
+/// target shows it, with a cheer from the character; any other release goes back with an "uh-oh" and a frown. Each
+/// round ends with its victory clip, and the last with confetti.
 class WordCardGame : public Game {
 public:
     /// A game that its rules say in full; the rules must outlive it.
