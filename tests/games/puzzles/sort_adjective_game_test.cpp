@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace zunto {
 namespace {
 
@@ -135,6 +137,27 @@ TEST(SortAdjectiveGame, TheNextPairRidesInUnderThePraiseAndABoxBeckonsOnlyWhileI
     visit.child.release();
     EXPECT_EQ(box.frame(), 1);
     EXPECT_FALSE(box.playing());
+}
+
+TEST(SortAdjectiveGame, TheBoxesTakeLabelsAndSidesAtRandomAndRiseOneAfterTheOther)
+{
+    std::set<std::pair<bool, bool>> seen; // Whether the first box is the nouns', and whether it stands on the left.
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Visit visit{"SortAdjectiveGame", {.seed = seed}};
+        const Clip first = visit[boxes[0]];
+        const Clip second = visit[boxes[1]];
+        const double bottom = visit.child.screen().bottom();
+        seen.emplace(visit.child.read(visit[labelPath(1)]) == nounLabel, first.x() < second.x());
+        EXPECT_NE(visit.child.read(visit[labelPath(1)]), visit.child.read(visit[labelPath(2)]));
+        EXPECT_GT(first.y(), bottom);
+        visit.child.wait(600ms);
+        EXPECT_NEAR(first.y(), bottom, 1) << "the first has risen";
+        EXPECT_GT(second.y(), bottom + 1) << "the second waits";
+        visit.child.wait(600ms);
+        EXPECT_NEAR(second.y(), bottom, 1);
+    }
+    EXPECT_EQ(seen.size(), 4U);
 }
 
 TEST(SortAdjectiveGame, NoColourIsDealtAsANoun)
