@@ -190,7 +190,8 @@ Pack throwingBallAdjective()
         objects.place(contract::numbered(target, d), potClip(petals[std::size_t(d - 1)]))
             .at(potX[std::size_t(d - 1)], potY);
     objects.place(shooting::pots::ball, ballClip());
-    objects.place(shooting::pots::hand, kit::hand().moved(24, 24)).hidden().passThrough();
+    // Leaning, so that over the pot at the right it keeps clear of the corner of the skip button.
+    objects.place(shooting::pots::hand, kit::hand().rotated(30).moved(16, 24)).hidden().passThrough();
     ClipBuilder wall;
     wall.frame(sceneBox());
     objects.place(cover, wall).hidden();
