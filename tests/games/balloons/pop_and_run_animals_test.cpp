@@ -87,5 +87,29 @@ TEST(PopAndRunAnimals, TheSixthBurstEndsTheGameOnlyWhenARunIsOver)
     EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
 }
 
+TEST(PopAndRunAnimals, GoingAwayAndBackAfterLeavingSendsNoAnimalAndPlaysNothing)
+{
+    Visit visit{"PopAndRunAnimals_2", {.armProcessor = true}};
+    const std::vector<Clip> animals = animalsOf(visit, 2);
+    visit.device.run(2500ms);
+    visit.stage().setActive(false);
+    visit.device.run(500ms);
+    visit.leave();
+    std::vector<Point> left;
+    for (const Clip& animal : animals)
+        left.push_back(animal.position());
+    visit.takeHeard();
+    visit.stage().setActive(true);
+    visit.device.run(3s);
+    visit.stage().setActive(false);
+    visit.stage().setActive(true);
+    visit.device.run(3s);
+    EXPECT_TRUE(visit.problems().empty());
+    for (const std::string& heard : visit.takeHeard())
+        EXPECT_EQ(heard, "instrumental") << "only the catalog's music comes after the game";
+    for (std::size_t k = 0; k < animals.size(); ++k)
+        EXPECT_EQ(animals[k].position(), left[k]) << "animal " << k;
+}
+
 } // namespace
 } // namespace zunto

@@ -86,5 +86,33 @@ TEST(PopBalloonsRevealLetter, TheMonsterComesOnceWhenEveryBurstHasFinished)
     EXPECT_EQ(visit.timesHeard("Cheerkids1"), 1);
 }
 
+/// Left while the balloons rise, or while a burst one shrinks, the game moves nothing more, and its music, whose load
+/// may not have come in yet, never starts.
+TEST(PopBalloonsRevealLetter, LeavingMidwayStopsTheRiseTheShrinkAndTheMusic)
+{
+    for (const Duration leftAt : {300ms, 1400ms}) {
+        Visit visit{"PopBalloonsRevealLetter_4"};
+        visit.device.run(leftAt);
+        const std::vector<Clip> balloons = roundOf(visit);
+        ASSERT_FALSE(balloons.empty());
+        if (leftAt > 1s)
+            visit.child.tap(balloons.front());
+        visit.device.run(300ms);
+        visit.leave();
+        std::vector<std::pair<Point, double>> left;
+        for (const Clip& balloon : balloons)
+            left.emplace_back(balloon.position(), balloon.scaleX());
+        visit.takeHeard();
+        visit.device.run(3s);
+        for (std::size_t k = 0; k < balloons.size(); ++k) {
+            EXPECT_EQ(balloons[k].position(), left[k].first) << "balloon " << k + 1;
+            EXPECT_EQ(balloons[k].scaleX(), left[k].second) << "balloon " << k + 1;
+        }
+        for (const std::string& heard : visit.takeHeard())
+            EXPECT_EQ(heard, "instrumental") << "only the catalog's music comes after the game";
+        EXPECT_TRUE(visit.problems().empty());
+    }
+}
+
 } // namespace
 } // namespace zunto
