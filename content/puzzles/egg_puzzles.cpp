@@ -259,6 +259,39 @@ Art woodboard(const std::vector<Drawing>& cards, const std::vector<std::vector<P
     return board;
 }
 
+/// Each picture's thing out of its card, standing on the grass: it hops now and then, and its shadow with it.
+Art outOfTheCards(const std::vector<std::string>& drawings)
+{
+    std::vector<Art> things;
+    for (const std::string& drawing : drawings) {
+        ClipBuilder thing;
+        constexpr double feet = 112;
+        thing.place(Drawing{}.fill(ellipse({}, 84, 14), darker(green, 0.5).withAlpha(0.35)))
+            .at(0, feet)
+            .key(30)
+            .key(38, Ease::QuadOut)
+            .scaled(0.8)
+            .key(46, Ease::QuadIn)
+            .scaled(1)
+            .key(54, Ease::QuadOut)
+            .scaled(0.85)
+            .key(62, Ease::QuadIn)
+            .scaled(1);
+        thing.place(picture(drawing, 236))
+            .key(30)
+            .key(38, Ease::QuadOut)
+            .at(0, -30)
+            .key(46, Ease::QuadIn)
+            .at(0, 0)
+            .key(54, Ease::QuadOut)
+            .at(0, -20)
+            .key(62, Ease::QuadIn)
+            .at(0, 0);
+        things.emplace_back(thing.lasts(90));
+    }
+    return oneToAFrame(things);
+}
+
 /// What the game asks of a child: three pieces of the picture lie in their places, and the last one rises out of a
 /// cracked egg beside the board, towards the gap that it leaves. So the puzzle of a bird does not look like the other
 /// games that show that bird.
@@ -311,8 +344,13 @@ Pack eggPuzzle(const eggs::Rules& rules, std::vector<std::string> drawings, std:
         scene.place(contract::numbered(eggs::egg, n), eggArt).stopped();
     scene.place(eggs::frontNest, nestFront(rules.front.height * 640)).passThrough();
     scene.place(eggs::board, woodboard(cards, cuts, rules.pictures)).stopped().passThrough();
+    contract::Promises promised = eggs::promises();
+    if (rules.comesOut) {
+        scene.place(eggs::cameOut, outOfTheCards(drawings)).hidden().passThrough();
+        promised.add(eggs::cameOut);
+    }
     scene.place(eggs::confetti, kit::confetti()).hidden();
-    pack.promise(eggs::promises());
+    pack.promise(promised);
 
     pack.music(rules.music, tune);
     pack.sound(eggs::instruction, Sound::instruction("Tap the eggs!"));

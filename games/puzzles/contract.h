@@ -81,6 +81,9 @@ inline constexpr const char* confetti = contract::confetti;
 /// The labels of the success animation between which the picture's call sounds.
 inline constexpr const char* callStarts = "Play_Cry_Here";
 inline constexpr const char* callStops = "Stop_Cry_Here";
+/// What a whole picture shows, out of its card: one frame for each picture, each living on its own. Where the rules
+/// say so, it comes out of the board as the board goes, and stays on the grass under the confetti.
+inline constexpr const char* cameOut = "cameOut";
 
 /// Where a nest stands: its height and its middle, as shares of the screen's height and width.
 struct NestPlace {
@@ -112,6 +115,8 @@ struct Rules {
     /// confetti waits for the end of the success animation, and alone ends the game.
     bool confettiWithSuccess;
     bool immersive;
+    /// The picture's own thing comes out of the board as the board goes, and stays on the grass (`cameOut`).
+    bool comesOut = false;
 };
 
 inline constexpr const char* instruction = "tap the eggs_Voxa";
@@ -147,7 +152,8 @@ inline constexpr Rules rules{key,
                              true};
 } // namespace fruity
 
-/// Puzzling birds: a bird for each content number, and the confetti waits for the bird's success animation.
+/// Puzzling birds: a bird for each content number, and the confetti waits for the bird's success animation. The bird
+/// flies out of the board as it goes, so that the garden is not left empty under the confetti.
 namespace birds {
 inline constexpr const char* key = "PuzzlingBirds";
 inline constexpr std::array<Picture, 20> birds{{
@@ -159,8 +165,17 @@ inline constexpr std::array<Picture, 20> birds{{
     {"penguin", "Penguin Wenno", ""},   {"sparrow", "Sparrow Wenno", ""}, {"swan", "Swan Wenno", ""},
     {"toucan", "Toucan Wenno", ""},     {"turkey", "Turkey Wenno", ""},
 }};
-inline constexpr Rules rules{
-    key, key, "Bg7", "", 5, {124.5 / 640, 0.5, 578.7 / 640}, {127.5 / 640, 0.5, 534.95 / 640}, birds, false, false};
+inline constexpr Rules rules{.key = key,
+                             .pack = key,
+                             .music = "Bg7",
+                             .boardInstruction = "",
+                             .designs = 5,
+                             .front = {124.5 / 640, 0.5, 578.7 / 640},
+                             .back = {127.5 / 640, 0.5, 534.95 / 640},
+                             .pictures = birds,
+                             .confettiWithSuccess = false,
+                             .immersive = false,
+                             .comesOut = true};
 } // namespace birds
 
 /// The places, states and pieces that every egg puzzle's movie holds.

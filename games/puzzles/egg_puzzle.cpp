@@ -59,6 +59,8 @@ void EggPuzzle::initializeGame()
     board[successes].gotoAndStop(1);
     board[successes][success].gotoAndStop(1);
     scalingheight(board, 976.3 / 640);
+    if (rules.comesOut)
+        movie[cameOut].hide();
     startGame();
 }
 
@@ -266,11 +268,27 @@ void EggPuzzle::successOver()
     const Clip board = movie[puzzles::eggs::board];
     if (!rules.confettiWithSuccess) {
         scope.tween(board, 2s, {.to = {.y = -board.height()}});
+        if (rules.comesOut)
+            comeOut();
         ending.confetitycode(movie[confetti], {.confetti = {.sized = true, .raised = true}});
         return;
     }
     scope.tween(movie[branch], 2s, {.to = {.y = branchHome}});
     scope.tween(board, 2s, {.to = {.y = -board.height()}, .onEnd = [this] { finish(); }});
+}
+
+void EggPuzzle::comeOut()
+{
+    // It leaves the card where the card stands, at the board's scale, hops up out of it and lands in the middle of
+    // the grass a little larger, in front of the board that goes up and under the confetti that follows.
+    const Clip card = movie[board][successes][success];
+    const double scale = movie[board].scaleY();
+    const Point from = card.toRoot();
+    const Point landing{W / 2, 0.7 * H};
+    const Clip thing = movie[cameOut].gotoAndStop(pictureNumber).setScale(scale).moveTo(from).show();
+    movie.add(thing);
+    scope.tween(thing, 1200ms,
+                {.to = {.scale = 1.2 * scale}, .through = {{(from.x + landing.x) / 2, from.y - 0.12 * H}, landing}});
 }
 
 } // namespace zunto

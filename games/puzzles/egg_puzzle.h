@@ -35,6 +35,8 @@ private:
     void complete();
     void success_Anim_Loop();
     void successOver();
+    /// The picture's thing flies down out of the board onto the grass, where it stays.
+    void comeOut();
 
     Clip statesOf(const Egg& egg) const;
     Clip animationOf(const Egg& egg) const { return statesOf(egg)[puzzles::eggs::animation]; }

@@ -128,6 +128,31 @@ TEST(EggPuzzle, TheBirdsConfettiWaitsForTheSuccessAndAloneEndsTheGame)
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
 
+/// The garden is not left empty under the confetti: the bird of the picture stays on the grass as the board goes.
+TEST(EggPuzzle, TheBirdComesOutOfTheBoardAndStaysOnTheGrass)
+{
+    Visit visit{"PuzzlingBirds_7"};
+    const Clip bird = visit.movie()[cameOut];
+    EXPECT_FALSE(bird.visible());
+    crackAll(visit);
+    for (int n = 1; n <= count; ++n)
+        visit.child.dragOnto(eggOf(visit, n), visit.movie()[board][picture].child(slot, n));
+    visit.child.wait(500ms);
+    EXPECT_FALSE(bird.visible()) << "it waits for the end of the success animation";
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.movie()[confetti].visible(); }));
+    EXPECT_TRUE(bird.visible());
+    EXPECT_EQ(bird.frame(), 7) << "the flamingo";
+    visit.child.wait(2500ms);
+    const Size screen = visit.stage().size();
+    const Rect board = visit.movie()[puzzles::eggs::board].rootBounds();
+    EXPECT_LE(board.bottom(), 0) << "the board has gone up";
+    EXPECT_TRUE(bird.onDisplay());
+    EXPECT_NEAR(bird.x(), screen.width / 2, 1);
+    EXPECT_GT(bird.rootBounds().bottom(), 0.75 * screen.height) << "on the grass";
+    EXPECT_LT(bird.rootBounds().bottom(), screen.height);
+    EXPECT_LT(bird.index(), visit.movie()[confetti].index()) << "under the confetti";
+}
+
 TEST(EggPuzzle, APieceLetGoOutsideTheWindowGoesHomeAndCanBeTakenAgain)
 {
     Visit visit{"FruityPuzzles_5"};
