@@ -52,7 +52,10 @@ Art letterBox()
     ClipBuilder box;
     box.place(kit::card(size, cream)).onFrame(1);
     box.place(Drawing{}.add(kit::glow(96, yellow)).add(kit::card(size, yellow))).onFrame(2);
-    box.place(parts::border, Drawing{}.stroke(rectangle(Rect::centred({}, 128, 128), 18), orange, 6)).passThrough();
+    // The border shows only on the box whose letter is due.
+    box.place(parts::border, Drawing{}.stroke(rectangle(Rect::centred({}, 128, 128), 18), orange, 6))
+        .alpha(0)
+        .passThrough();
     box.place(parts::boxText, textField(Rect::centred({0, 4}, 110, 100), 84, ink)).passThrough();
     box.stop(1).stop(2);
     return box.lasts(2);
