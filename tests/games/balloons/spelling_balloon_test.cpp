@@ -89,6 +89,32 @@ TEST(SpellingBalloon, TapsWaitForTheWordADecoyFliesOffAndALetterOutOfTurnShakes)
     EXPECT_EQ(visit["target1"].field("boxText").text(), std::string(1, word[0]));
 }
 
+TEST(SpellingBalloon, EitherBalloonOfARepeatedLetterIsRightAndTheOtherFillsTheNextBox)
+{
+    // The first seed whose first word doubles a letter, as tree, moon and door do.
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        Visit visit{"spellingballoon_2", {.seed = seed}};
+        visit.device.run(1200ms);
+        const std::string word{visit["cloud"].label()};
+        if (std::ranges::adjacent_find(word) == word.end())
+            continue;
+        ASSERT_TRUE(visit.child.waitUntil([&] { return visit["target1"].frame() == 2; }, 10s));
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            // Of the balloons that show the letter due, the last in the row.
+            std::vector<Clip> due = shownBalloons(visit);
+            std::erase_if(due, [&](const Clip& b) { return letterOn(b) != std::string(1, word[k]); });
+            ASSERT_FALSE(due.empty()) << word << " at " << k;
+            visit.child.tap(due.back());
+            visit.device.run(600ms);
+            EXPECT_EQ(visit["target" + std::to_string(k + 1)].field("boxText").text(), std::string(1, word[k])) << word;
+        }
+        EXPECT_EQ(visit.timesHeard("balloonwrongtap"), 0) << word;
+        EXPECT_EQ(visit.timesHeard("balloonpop"), int(word.size())) << word;
+        return;
+    }
+    FAIL() << "no seed drew a word with a doubled letter first";
+}
+
 TEST(SpellingBalloon, DecoysAreLettersNotInTheWordNorTheSameAndRunOutWithTheAlphabet)
 {
     Random random{11};
