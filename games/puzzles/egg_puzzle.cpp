@@ -240,7 +240,8 @@ void EggPuzzle::complete()
 {
     const Clip board = movie[puzzles::eggs::board];
     board[picture][border].hide();
-    board[successes].setAlpha(1);
+    // Made unseen by code as the board came, it no longer rode in with the board's timeline: it goes onto the picture.
+    board[successes].moveTo(board[picture].position()).setAlpha(1);
     board[successes][success].gotoAndPlay(1);
     successCheck = scope.eachFrame([this] { success_Anim_Loop(); });
     sounds.play(commonVoice(shown.name));

@@ -128,6 +128,25 @@ TEST(EggPuzzle, TheBirdsConfettiWaitsForTheSuccessAndAloneEndsTheGame)
     EXPECT_THAT(visit.problems(), IsEmpty());
 }
 
+/// The success animation, with its light and the picture's name, plays over the whole picture on the board.
+TEST(EggPuzzle, TheSuccessShowsOverThePictureOnTheBoard)
+{
+    for (const char* item : {"FruityPuzzles_4", "PuzzlingBirds_12"}) {
+        SCOPED_TRACE(item);
+        Visit visit{item};
+        crackAll(visit);
+        for (int n = 1; n <= count; ++n)
+            visit.child.dragOnto(eggOf(visit, n), visit.movie()[board][picture].child(slot, n));
+        visit.child.wait(300ms);
+        const Clip shown = visit.movie()[board][successes][puzzles::eggs::success];
+        const Point middle = visit.movie()[board][picture].toRoot();
+        EXPECT_TRUE(shown.onDisplay());
+        EXPECT_NEAR(shown.toRoot().x, middle.x, 1);
+        EXPECT_NEAR(shown.toRoot().y, middle.y, 1);
+        EXPECT_GT(middle.y, 0) << "on the screen";
+    }
+}
+
 /// The garden is not left empty under the confetti: the bird of the picture stays on the grass as the board goes.
 TEST(EggPuzzle, TheBirdComesOutOfTheBoardAndStaysOnTheGrass)
 {
