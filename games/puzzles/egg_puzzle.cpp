@@ -183,6 +183,8 @@ void EggPuzzle::callBoard()
     }
     sounds.play(boardComes);
     timelines.playOnce(movie[board], [this] {
+        // The success waits unseen on the picture, so that it is painted by the time it shows.
+        movie[board][successes].moveTo(movie[board][picture].position());
         if (!rules.boardInstruction.empty())
             sounds.play(packSound(rules.boardInstruction));
     });
@@ -240,7 +242,8 @@ void EggPuzzle::complete()
 {
     const Clip board = movie[puzzles::eggs::board];
     board[picture][border].hide();
-    // Made unseen by code as the board came, it no longer rode in with the board's timeline: it goes onto the picture.
+    // Made unseen by code as the board came, it no longer rides in with the board's timeline: it goes onto the picture
+    // if the board is still on its way.
     board[successes].moveTo(board[picture].position()).setAlpha(1);
     board[successes][success].gotoAndPlay(1);
     successCheck = scope.eachFrame([this] { success_Anim_Loop(); });
