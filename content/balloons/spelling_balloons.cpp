@@ -155,7 +155,10 @@ Pack spellingBalloon()
     pack.sound(parts::star, Sound::effect("sparkle"));
     pack.sound(parts::cheer, Sound::effect("cheer"));
     for (const auto& [number, word] : {std::pair{1, "cat"}, std::pair{2, "frog"}}) {
-        Drawing motif = kit::balloon(bright(number)).scaled(0.45).moved(-40, -10);
+        // A letter balloon, with the first letter of the word that it spells beside it.
+        Drawing balloon = kit::balloon(bright(number));
+        balloon.add(lettering(std::string_view{word, 1}, 96, white).centred(kit::balloonFace.centre()));
+        Drawing motif = balloon.scaled(0.45).moved(-40, -10);
         motif.add(picture(word, 84).moved(34, 20));
         pack.item(number, kit::icon(motif, kit::Scenery::Sky));
     }
