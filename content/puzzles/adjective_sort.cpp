@@ -87,7 +87,7 @@ Art box(std::string_view holder, Colour colour)
     crate.fill(rectangle(Rect::centred({0, -118}, 220, 76), 16), cream, darker(colour, 0.3), 4);
 
     ClipBuilder textHolder;
-    textHolder.place(word, textField(Rect::centred({0, -120}, 200, 60), 40, ink, "", Face::Interface));
+    textHolder.place(word, textField(Rect::centred({0, -120}, 200, 60), 40, ink));
     ClipBuilder labelHolder;
     labelHolder.place(labelField, textHolder);
 
