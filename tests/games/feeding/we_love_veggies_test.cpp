@@ -109,7 +109,14 @@ TEST(WeLoveVeggies, AMissedDropSendsTheVegetableBackUntilItIsFed)
     const Clip monster = visit["monsters/Monster2"];
     ASSERT_TRUE(visit.playUntil([&] { return monster["hungryAnimation"].showing(); }));
     const Point home = food.position();
-    child.dragTo(food, {100, 100});
+    child.press(food);
+    child.moveTo({100, 100});
+    child.wait(100ms);
+    const Clip staring = monster["staticEyes"];
+    EXPECT_FALSE(monster["hungryAnimation"].visible());
+    EXPECT_TRUE(staring.showing());
+    EXPECT_GT(staring.height(), 0.8 * monster["hungryAnimation"].height()) << "the monster stares whole, not as eyes";
+    child.release();
     child.wait(100ms);
     EXPECT_EQ(food.position(), home);
     EXPECT_TRUE(monster["hungryAnimation"].showing());
