@@ -16,13 +16,6 @@ namespace {
 
 using kit::Scenery;
 
-/// A round balloon with a cream face, on which the letter stands.
-Drawing letterBalloon(Colour colour)
-{
-    Drawing balloon = kit::balloon(colour);
-    return balloon.fill(ellipse(kit::balloonFace.centre(), 52, 52), palette::cream);
-}
-
 /// The letter on the balloon's face, which bobs a little once the balloon has risen: it is only moved, never drawn
 /// again.
 Art letterSway()
@@ -44,7 +37,7 @@ Art colouredBalloon()
     namespace parts = balloons::correctLetter;
     ClipBuilder balloon;
     for (int colour = 1; colour <= parts::colours; ++colour)
-        balloon.place(letterBalloon(palette::bright(colour - 1))).onFrame(colour);
+        balloon.place(kit::letterBalloon(palette::bright(colour - 1))).onFrame(colour);
     balloon.place(parts::sway, letterSway());
     return balloon.lasts(parts::colours);
 }
@@ -94,7 +87,7 @@ Pack popTheCorrectLetter()
         Drawing motif;
         for (int k = 0; const std::string_view shown : {letter, other, letter}) {
             const Point at{(k - 1) * 105.0, k == 1 ? -30.0 : 10.0};
-            motif.add(letterBalloon(palette::bright(number + k)).scaled(0.55).moved(at));
+            motif.add(kit::letterBalloon(palette::bright(number + k)).scaled(0.55).moved(at));
             motif.add(lettering(shown, 46, palette::ink).moved(kit::balloonFace.centre() * 0.55 + at));
             ++k;
         }

@@ -65,10 +65,10 @@ Art letterBox()
 Art letterBalloon(int k)
 {
     ClipBuilder skin;
-    skin.place(kit::balloon(bright(k)));
+    skin.place(kit::letterBalloon(bright(k)));
     ClipBuilder inner;
     inner.place(parts::skin, skin);
-    inner.place(parts::letter, textField(Rect::centred(kit::balloonFace.centre(), 110, 100), 88, white)).passThrough();
+    inner.place(parts::letter, textField(Rect::centred(kit::balloonFace.centre(), 96, 84), 70, ink)).passThrough();
     ClipBuilder balloon;
     const int bob = 40 + 4 * k;
     balloon.place(parts::holder, inner).key(bob / 2).at(0, -8).key(bob).at(0, 0);
@@ -156,8 +156,8 @@ Pack spellingBalloon()
     pack.sound(parts::cheer, Sound::effect("cheer"));
     for (const auto& [number, word] : {std::pair{1, "cat"}, std::pair{2, "frog"}}) {
         // A letter balloon, with the first letter of the word that it spells beside it.
-        Drawing balloon = kit::balloon(bright(number));
-        balloon.add(lettering(std::string_view{word, 1}, 96, white).centred(kit::balloonFace.centre()));
+        Drawing balloon = kit::letterBalloon(bright(number));
+        balloon.add(lettering(std::string_view{word, 1}, 80, ink).centred(kit::balloonFace.centre()));
         Drawing motif = balloon.scaled(0.45).moved(-40, -10);
         motif.add(picture(word, 84).moved(34, 20));
         pack.item(number, kit::icon(motif, kit::Scenery::Sky));

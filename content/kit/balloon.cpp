@@ -41,6 +41,11 @@ Drawing balloon(Colour colour)
     return balloon(svgPath("M0-95C48-95 80-60 80-16C80 38 36 88 0 95C-36 88-80 38-80-16C-80-60-48-95 0-95Z"), colour);
 }
 
+Drawing letterBalloon(Colour colour)
+{
+    return balloon(colour).fill(ellipse(balloonFace.centre(), 52, 52), palette::cream);
+}
+
 Drawing balloon(const Path& outline, Colour colour, double stringEnd)
 {
     const double knot = lowestInTheMiddle(outline);

@@ -10,6 +10,8 @@ Drawing balloon(Colour colour);
 /// A balloon of any outline, which should be about 180 across and lie about the origin.
 Drawing balloon(const Path& outline, Colour colour, double stringEnd = 190);
 inline constexpr Rect balloonFace = Rect::centred({0, -8}, 112, 112);
+/// A round balloon with a cream face, on which a letter in ink reads on a balloon of any colour.
+Drawing letterBalloon(Colour colour);
 
 /// Shreds and sparks that fly out to a radius of 150 in 10 frames. The last frame shows nothing. It has no stop.
 Art balloonBurst(Colour colour);
