@@ -488,6 +488,8 @@ inline constexpr const char* finale = "victoryAnimationEnd";
 /// The monster cheers on one of these frames after each word that it eats, each with its own sound.
 inline constexpr int firstCheer = 4;
 inline constexpr std::array<std::string_view, 3> cheers{"Boing1", "Whistle3", "SfxWindChime1"};
+/// The children's cheer, as the finale starts.
+inline constexpr const char* finaleCheer = "Cheerkids1";
 inline constexpr int words = 3; ///< Eaten, to win.
 /// The word-fruits' pictures, from 0; 0 and 1 show the same.
 inline constexpr int lastFruit = 10;

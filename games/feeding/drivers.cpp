@@ -2,7 +2,6 @@
 
 #include "games/feeding/chomp_games.h"
 #include "games/feeding/contract.h"
-#include "games/feeding/feed_the_monster.h"
 #include "games/feeding/feed_the_verb_game.h"
 #include "games/feeding/monster_meal.h"
 #include "games/feeding/snake_adjective_game.h"
@@ -10,6 +9,7 @@
 #include "games/kit/driver_registry.h"
 #include "games/kit/words/parts_of_speech.h"
 #include "games/kit/words/sight_words.h"
+#include "games/shooting/catapult_game.h"
 
 #include <limits>
 
@@ -183,12 +183,15 @@ const FeastRules jellyFeast{
 
 namespace sight = feeding::sightWords;
 
-/// The catapult with sight words: three cards a question, three words eaten win.
-const CatapultRules sightCatapult{.screen = 1,
+/// The catapult with sight words: three cards a question, and a word that misses is gone from it. The title slides
+/// in, the hand shows the way until the first word is eaten, the monster cheers after each word, and after the third
+/// the finale ends the game.
+const CatapultRules sightCatapult{.pack = sight::pack,
+                                  .screen = 1,
                                   .cardHeight = 0.16,
                                   .winningScore = 10 * sight::words,
                                   .losingTrial = std::numeric_limits<int>::max(),
-                                  .placesBackButton = false,
+                                  .back = CatapultBack::InCorner,
                                   .showsDimmer = false,
                                   .firstFruit = 0,
                                   .lastFruit = sight::lastFruit,
@@ -203,10 +206,17 @@ const CatapultRules sightCatapult{.screen = 1,
                                   .cardsZoomIn = false,
                                   .missedCardReturns = false,
                                   .hintAfterLanding = true,
+                                  .hintsUntilRight = true,
                                   .words = sightWordList1,
                                   .ask = "Feed the word : ",
                                   .instruction = sight::instruction,
-                                  .saysCards = true};
+                                  .saysCards = true,
+                                  .voicesAsSpelled = true,
+                                  .saysRightOnDrop = false,
+                                  .unusedBoard = sight::board,
+                                  .title = {.clip = sight::title, .height = 0.06},
+                                  .cheers = {.firstFrame = sight::firstCheer, .effects = sight::cheers},
+                                  .finale = {.clip = sight::finale, .effect = sight::finaleCheer}};
 
 } // namespace
 
@@ -222,7 +232,7 @@ void addFeedingDrivers(DriverRegistry& registry)
     registry.add<MonsterMeal>(colour::key, colourFeast, colourMeal);
     registry.add<FeedTheVerbGame>(nv::key, verbFeast, verbMeal);
     registry.add<Feast>(nc::key, nounFeast);
-    registry.add<FeedTheMonster>(sight::key, sightCatapult);
+    registry.add<CatapultGame>(sight::key, sightCatapult);
     registry.add<SnakeAdjectiveGame>(feeding::snake::key);
     registry.add<WeLoveVeggies>(feeding::veggies::key);
 }

@@ -44,6 +44,8 @@ void CatapultGame::start()
 {
     if (!setUp())
         return;
+    if (!rules.words.empty())
+        return begin(); // Each question of the list says the instruction itself.
     if (rules.asksAloud)
         sounds.play(packSound(rules.instruction), [this] { sounds.play(rightVoice()); });
     else
@@ -80,8 +82,12 @@ void CatapultGame::pickedUp(const Clip& card)
 
 void CatapultGame::begin()
 {
-    if (rules.placesBackButton)
+    if (rules.back == CatapultBack::Placed)
         placing(scalingheight(buttons().back(), 0.12), 0.02 * W, 0.01 * W).show();
+    else if (rules.back == CatapultBack::InCorner) {
+        cornerBackButton();
+        buttons().back().show();
+    }
     music.loop(packSound(shooting::catapult::music));
     fn_levelSelect();
     startGame();
@@ -111,6 +117,15 @@ void CatapultGame::fn_levelSelect()
     }
     const Clip banner = scalingheight(movie[question], rules.questionHeight);
     placing(banner, 0.5 * W, rules.questionY ? *rules.questionY * H : banner.height() / 2);
+    if (rules.unusedBoard)
+        movie[rules.unusedBoard].hide();
+    if (rules.title.clip) {
+        const Clip title = scalingheight(movie[rules.title.clip], rules.title.height);
+        placing(title, 0.5 * W, -title.height());
+        scope.tween(title, 1s, {.to = {.y = title.height() / 2}});
+    }
+    if (rules.finale.clip)
+        placing(scalingheight(movie[rules.finale.clip], 1.01), 0.5 * W, 0.5 * H).gotoAndStop(1).hide();
     if (!rules.confettiScene)
         return;
     placing(scalingheight(movie[confetti], 1.01), 0.5 * W, 0.5 * H).gotoAndStop(1).hide();
@@ -244,11 +259,34 @@ void CatapultGame::fn_right_end()
     timelines.atEnd(movie[monster][eat], [this] { eaten(); });
 }
 
+void CatapultGame::rightDropped()
+{
+    if (rules.saysRightOnDrop)
+        sounds.play(rightVoice());
+}
+
+/// The cheer's frame and its effect are drawn together; the monster stops on the cheer's last frame until the next
+/// question or the end.
 void CatapultGame::eaten()
 {
-    if (scorept >= rules.winningScore)
-        return fn_wining();
-    nextQuestion();
+    if (rules.cheers.effects.empty())
+        return afterEating();
+    const int cheer = random.randomRange(0, int(rules.cheers.effects.size()) - 1);
+    const Clip winning = movie[monster].gotoAndStop(rules.cheers.firstFrame + cheer)[win].play();
+    sounds.play(effect(rules.cheers.effects[std::size_t(cheer)]));
+    timelines.atEnd(winning, [this, winning] {
+        winning.stop();
+        afterEating();
+    });
+}
+
+void CatapultGame::afterEating()
+{
+    if (scorept < rules.winningScore)
+        return nextQuestion();
+    if (rules.finale.clip)
+        return playFinale();
+    fn_wining();
 }
 
 void CatapultGame::nextQuestion()
@@ -314,12 +352,19 @@ void CatapultGame::fn_wining()
     });
 }
 
+void CatapultGame::playFinale()
+{
+    movie[monster].gotoAndStop(1);
+    sounds.play(effect(rules.finale.effect));
+    timelines.playAndHide(movie[rules.finale.clip].raise(), [this] { finish(); });
+}
+
 const CatapultRules letterCatapult{.pack = letters::key,
                                    .screen = letters::screen,
                                    .cardHeight = 0.14,
                                    .winningScore = 20,
                                    .losingTrial = 4,
-                                   .placesBackButton = true,
+                                   .back = CatapultBack::Placed,
                                    .showsDimmer = false,
                                    .instruction = letters::instruction,
                                    .asksAloud = true,
@@ -330,7 +375,7 @@ const CatapultRules adjectiveCatapult{.pack = adjectives::key,
                                       .cardHeight = 0.16,
                                       .winningScore = 30,
                                       .losingTrial = 30,
-                                      .placesBackButton = false,
+                                      .back = CatapultBack::AsItIs,
                                       .showsDimmer = true,
                                       .instruction = adjectives::instruction,
                                       .banner = "Feed the Adjectives"};

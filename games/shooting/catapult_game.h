@@ -8,6 +8,33 @@
 
 namespace zunto {
 
+/// Where a catapult game puts the host's back button.
+enum class CatapultBack {
+    AsItIs,
+    Placed, ///< Near the top left, of 0.12 H.
+    InCorner, ///< In the host's corner, shown.
+};
+
+/// A title that slides in from above the screen as the game starts and stays at the top.
+struct CatapultTitle {
+    const char* clip = nullptr; ///< The movie's child; none, no title.
+    double height = 0.06; ///< Of H.
+};
+
+/// The monster cheers after each fruit that it eats: on the frame `firstFrame + k`, whose `win` clip plays once with
+/// the k-th effect, k drawn at random; then the game goes on.
+struct CatapultCheers {
+    int firstFrame = 0;
+    std::span<const std::string_view> effects{}; ///< None, no cheers.
+};
+
+/// The end that takes the place of the monster's win and the confetti: the monster rests, the effect sounds, and the
+/// movie's clip plays over everything once and hides, and then the game ends.
+struct CatapultFinale {
+    const char* clip = nullptr; ///< None, the monster's win and the confetti.
+    const char* effect = "";
+};
+
 /// What the catapult games differ by.
 struct CatapultRules {
     const char* pack = nullptr; ///< For a game that is a row of these rules.
@@ -15,7 +42,7 @@ struct CatapultRules {
     double cardHeight; ///< Of H.
     int winningScore; ///< Ten for each right throw.
     int losingTrial; ///< From 1, one more for each wrong throw.
-    bool placesBackButton;
+    CatapultBack back;
     bool showsDimmer; ///< Under the confetti; otherwise the dimmer keeps the movie's visibility.
     /// The fruits that a question may draw. A number below 1 shows the first picture, but splashes as its own.
     int firstFruit = 1;
@@ -33,6 +60,8 @@ struct CatapultRules {
     bool cardsZoomIn = true; ///< With a whistle, at each question; otherwise they are simply there.
     bool missedCardReturns = true; ///< Otherwise it is gone until the next question.
     bool hintAfterLanding = false; ///< A miss brings the hand back as it lands, not once the monster has recovered.
+    /// The hand shows the way until the first right throw of the count; otherwise in each question of the first fruit.
+    bool hintsUntilRight = false;
     /// Each question draws the cards' words from these, without a repeat, and asks for one: the banner says `ask`
     /// and the word, and the pack's `instruction` is followed by the word's voice. None: the game deals its own
     /// (`deal`), the banner says `banner` ("{}" standing for the right card's text), and a game that starts as the
@@ -44,12 +73,19 @@ struct CatapultRules {
     bool saysCards = false;
     bool asksAloud = false;
     const char* banner = "";
+    /// A word's voice is the pack's sound named as the word is spelled, not the kit's name for its voice.
+    bool voicesAsSpelled = false;
+    bool saysRightOnDrop = true; ///< The right card's word is heard as it lands on the catapult.
+    const char* unusedBoard = nullptr; ///< A child of the movie that the game keeps out of sight.
+    CatapultTitle title{};
+    CatapultCheers cheers{};
+    CatapultFinale finale{};
 };
 
 /// Three cards lie at the bottom; the child drags one onto the catapult, which flings its fruit at the monster. The
 /// right card's fruit lands in its mouth and a new question follows; a wrong one misses, and the question stays.
-/// After the score that the rules ask for the monster wins, and the confetti ends the game; after the misses that
-/// they allow the counts start again.
+/// After the score that the rules ask for the monster wins, and the confetti (or the rules' finale) ends the game;
+/// after the misses that they allow the counts start again.
 class CatapultGame : public Game {
 public:
     CatapultGame(Stage& stage, const CatapultRules& rules) : CatapultGame(stage, rules.pack, rules) {}
@@ -57,7 +93,7 @@ public:
 protected:
     CatapultGame(Stage& stage, std::string_view pack, CatapultRules rules);
 
-    /// By default: `setUp`, the instruction, and `begin`.
+    /// By default: `setUp`, the instruction (for a list of words it comes with each question), and `begin`.
     void start() override;
     /// Reads the content number, before anything is laid out. Without a thing to ask for, nothing starts.
     virtual bool setUp() { return true; }
@@ -70,15 +106,19 @@ protected:
     virtual std::vector<std::string> deal() { return {}; }
     virtual Location rightVoice() const { return voiceOf(target); }
     /// The voice of a word of the rules'.
-    virtual Location voiceOf(std::string_view word) const { return packVoice(word); }
+    virtual Location voiceOf(std::string_view word) const
+    {
+        return rules.voicesAsSpelled ? packSound(word) : packVoice(word);
+    }
     /// A card has been picked up: by default it says its word, if the rules say so.
     virtual void pickedUp(const Clip& card);
     /// The right card is on the catapult.
-    virtual void rightDropped() { sounds.play(rightVoice()); }
-    /// The monster has eaten the right fruit: by default the game is won, or the next question follows.
+    virtual void rightDropped();
+    /// The monster has eaten the right fruit: by default it cheers, if the rules say so, and then the game is won or
+    /// the next question follows.
     virtual void eaten();
     /// Whether the hand shows the way in this question.
-    virtual bool hints() const { return currentLevel == 1; }
+    virtual bool hints() const { return rules.hintsUntilRight ? scorept == 0 : currentLevel == 1; }
     void nextQuestion();
     /// One of the effects, as the rules say where they come from.
     Location effect(std::string_view folderAndName) const;
@@ -99,7 +139,9 @@ private:
     void fn_right_end();
     void fn_wrong_end();
     void fn_splat();
+    void afterEating();
     void fn_wining();
+    void playFinale();
     Point home(const Clip& card) const;
     void restSling() const;
 

@@ -135,6 +135,31 @@ TEST(FeedTheMonster, TheHandHintsOnlyBeforeTheFirstWordIsEaten)
     EXPECT_FALSE(visit[hand].visible());
 }
 
+/// The title comes down from above the screen and rests whole at the top; the instruction is heard once, with the
+/// first question; and after each word eaten the monster cheers on a frame with that frame's own sound.
+TEST(FeedTheMonster, TheTitleSlidesInAndEachCheerSoundsWithItsFrame)
+{
+    Visit visit{sight::key};
+    const Clip title = visit[sight::title];
+    EXPECT_LT(title.rootBounds().bottom(), 1);
+    EXPECT_EQ(visit.timesHeard(sight::instruction), 1);
+    visit.child.wait(1500ms);
+    EXPECT_GE(title.rootBounds().y, -1);
+    EXPECT_GT(title.rootBounds().bottom(), 1);
+    for (int eaten = 1; eaten <= sight::words; ++eaten) {
+        throwCard(visit, true);
+        visit.takeHeard();
+        ASSERT_TRUE(visit.child.waitUntil([&] { return visit[monster].frame() >= sight::firstCheer; }, 20s));
+        const std::size_t cheer = std::size_t(visit[monster].frame() - sight::firstCheer);
+        ASSERT_LT(cheer, sight::cheers.size());
+        std::vector<std::string> cheered = visit.takeHeard();
+        std::erase_if(cheered, [](const std::string& it) { return std::ranges::count(sight::cheers, it) == 0; });
+        EXPECT_THAT(cheered, ElementsAre(std::string{sight::cheers[cheer]})) << eaten;
+    }
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit.finished(); }, 30s));
+    EXPECT_EQ(visit.timesHeard(sight::instruction), sight::words);
+}
+
 /// Leaving while the finale plays lets nothing of the game run afterwards.
 TEST(FeedTheMonster, LeavingDuringTheFinaleEndsNothingAfterwards)
 {
