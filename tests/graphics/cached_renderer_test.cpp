@@ -150,8 +150,9 @@ TEST_F(Cached, WhatHasComeToRestIsExact)
     EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0);
 }
 
-/// A large object that has come to rest while much else moves waits for a calmer screen, or a while, to be made exact.
-TEST_F(Cached, PutsOffTheExactRasterOfALargeObjectWhileTheScreenIsBusy)
+/// A large object that has come to rest while much else moves is made exact out of what a frame may spend on painting,
+/// not once the screen has calmed down.
+TEST_F(Cached, MakesALargeObjectExactWhileTheScreenIsBusy)
 {
     Node root;
     const auto ball = shapeOf({{.path = oval({}, 320, 260), .fill = Paint::solid(Colour::rgb(0x4070C0))}});
@@ -160,10 +161,9 @@ TEST_F(Cached, PutsOffTheExactRasterOfALargeObjectWhileTheScreenIsBusy)
     view = Matrix::scaling(2, 2);
     screen = blankImage(800, 600);
     CachedRenderer renderer;
-    const auto frames = [&](int count, bool moving) {
+    const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame) {
-            if (moving)
-                busy->setPose({.x = 20.0 + frame % 7, .y = 10, .rotation = frame % 5 * 0.5});
+            busy->setPose({.x = 20.0 + frame % 7, .y = 10, .rotation = frame % 5 * 0.5});
             renderer.render(screen, root, view);
         }
     };
@@ -173,17 +173,12 @@ TEST_F(Cached, PutsOffTheExactRasterOfALargeObjectWhileTheScreenIsBusy)
         return strayShare(screen, plainPicture, 0, 4) == 0;
     };
     resting->setPose({.x = 150, .y = 140, .rotation = 10});
-    frames(1, true);
+    frames(1);
     resting->setPose({.x = 150, .y = 140, .rotation = 11});
-    frames(12, true);
-    busy->setVisible(false);
-    renderer.render(screen, root, view);
-    EXPECT_FALSE(exact()) << "made exact while the screen was busy";
-    busy->setVisible(true);
-    frames(60, true);
-    busy->setVisible(false);
-    renderer.render(screen, root, view);
-    EXPECT_TRUE(exact()) << "never made exact";
+    frames(4);
+    EXPECT_FALSE(exact()) << "made exact before it had come to rest";
+    frames(8);
+    EXPECT_TRUE(exact()) << "not made exact while the screen was busy";
 }
 
 TEST_F(Cached, RepaintsOnlyAroundAChangeAndNothingOnAStillScreen)

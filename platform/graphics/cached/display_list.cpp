@@ -170,7 +170,7 @@ private:
         if (seen.empty() || !isWithinReach(bounds) || !place.toScreen.inverse())
             return;
         const DisplayItem* last = before.find(key);
-        Showing showing = cache.show(portfolio, place.toScreen, seen.area(), last ? &last->showing : nullptr);
+        Showing showing = cache.show(portfolio, place.toScreen, seen, last ? &last->showing : nullptr);
         items.push_back({.key = key, .box = showing.sprite.box() & place.window, .showing = std::move(showing)});
     }
 

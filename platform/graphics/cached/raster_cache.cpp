@@ -7,8 +7,9 @@ namespace zunto {
 namespace {
 
 constexpr int framesUntilAtRest = 8;
-/// While much of the screen moves, a large object that has come to rest waits up to so many more frames for its exact
-/// raster, so that a frame that is busy already is not made longer. Two seconds of a celebration, at the movies' rate.
+/// While much of the screen moves, the exact raster of a large object that has come to rest is painted a row of tiles
+/// in each frame, so that a frame that is busy already is not made much longer. After so many more frames it is
+/// painted whole: two seconds of a celebration, at the movies' rate.
 constexpr int patience = 48;
 constexpr std::size_t busyPixels = 400'000;
 constexpr double effortPerFrame = 2500;
@@ -116,8 +117,9 @@ void RasterCache::beginFrame()
     }
 }
 
-Showing RasterCache::show(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before)
+Showing RasterCache::show(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen, const Showing* before)
 {
+    const std::size_t pixels = seen.area();
     if (before && std::ranges::find(portfolio.rasters, before->sprite.raster) == portfolio.rasters.end())
         before = nullptr;
     Showing showing =
@@ -126,7 +128,7 @@ Showing RasterCache::show(Portfolio& portfolio, const Matrix& wanted, std::size_
             : Showing{moving(portfolio, wanted, pixels, before), wanted};
     if (showing.framesAtRest == 0)
         movingPixels += pixels;
-    showing.sprite = settled(portfolio, showing, pixels);
+    showing.sprite = settled(portfolio, showing, seen);
     return showing;
 }
 
@@ -136,21 +138,28 @@ void RasterCache::warm(Portfolio& portfolio, const Matrix& wanted, const PixelBo
     // Only what would cost a frame of its own to paint is worth the memory before it is needed.
     if (pixels <= busyPixels || portfolio.artwork.effort(pixels) <= effortPerFrame)
         return;
+    if (!anyCopied(portfolio, wanted, unnoticeable))
+        paintAhead(portfolio, wanted, seen);
+}
+
+bool RasterCache::paintAhead(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen)
+{
     std::shared_ptr<Raster>& ahead = portfolio.ahead;
     if (!ahead || ahead->matrix() != wanted) {
-        if (!anyCopied(portfolio, wanted, unnoticeable))
-            ahead = std::make_shared<Raster>(store, portfolio.artwork, wanted);
-        return;
+        ahead = std::make_shared<Raster>(store, portfolio.artwork, wanted);
+        return false;
     }
     ahead->claim(seen);
-    const double rowEffort = portfolio.artwork.effort(pixels) / std::ceil(seen.height() / double{Raster::tileSide});
+    const double rowEffort =
+        portfolio.artwork.effort(seen.area()) / std::ceil(seen.height() / double{Raster::tileSide});
     while (effort < effortPerFrame) {
         effort += rowEffort;
         if (ahead->paintNextRow(seen)) {
             portfolio.rasters.push_back(std::exchange(ahead, nullptr));
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 RasterCache::Watch& RasterCache::watch(std::uint64_t node)
@@ -220,9 +229,10 @@ Sprite RasterCache::moving(Portfolio& portfolio, const Matrix& wanted, std::size
     return make(portfolio, rigid ? wanted : withRoomToGrow(wanted, bounds), wanted, pixels);
 }
 
-Sprite RasterCache::settled(Portfolio& portfolio, const Showing& showing, std::size_t pixels)
+Sprite RasterCache::settled(Portfolio& portfolio, const Showing& showing, const PixelBox& seen)
 {
     const auto& [sprite, wanted, framesAtRest] = showing;
+    const std::size_t pixels = seen.area();
     const Rect& bounds = portfolio.artwork.bounds();
     // Half a pixel is not worth painting a whole scenery again.
     const bool good =
@@ -230,11 +240,13 @@ Sprite RasterCache::settled(Portfolio& portfolio, const Showing& showing, std::s
     if (good || longestSide(wanted.map(bounds)) > Raster::maxSide)
         return sprite;
     const bool busy = movedPixels > busyPixels && portfolio.artwork.effort(pixels) > effortPerFrame / 4;
-    if (framesAtRest >= framesUntilAtRest && (!busy || framesAtRest == framesUntilAtRest + patience)) {
+    if (framesAtRest >= framesUntilAtRest) {
         if (auto exact = anyCopied(portfolio, wanted, unnoticeable))
             return *exact;
-        if (affords(portfolio, pixels))
+        if ((!busy || framesAtRest == framesUntilAtRest + patience) && affords(portfolio, pixels))
             return make(portfolio, wanted, wanted, pixels);
+        if (busy && paintAhead(portfolio, wanted, seen))
+            return {portfolio.rasters.back(), {}};
     }
     waiting = true;
     return sprite;

@@ -24,7 +24,8 @@ struct Showing {
 
 /// Decides which raster stands for an object. One that only moves is copied to the nearest whole pixel; one that
 /// turns or changes size is resampled from a raster of about its size; one that has come to rest gets an exact raster,
-/// a large one once the screen is calmer. Rasters that can wait are spread over the frames.
+/// which for a large one on a busy screen is painted a row of tiles at a time. Rasters that can wait are spread over
+/// the frames.
 class RasterCache {
 public:
     TileStore& tiles() { return store; }
@@ -40,8 +41,8 @@ public:
 
     /// Forgets the artworks that are gone and the rasters that have lost their pixels.
     void beginFrame();
-    /// `before` is how the same object showed in the last frame, if it did. `pixels` of it are on the screen.
-    Showing show(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
+    /// `before` is how the same object showed in the last frame, if it did. `seen` is where it is on the screen.
+    Showing show(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen, const Showing* before);
     /// Paints ahead part of a large object that is there but not yet seen, as one is before it fades in, if this frame
     /// has time for it and the object held still since the last. `seen` is where it would show.
     void warm(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen);
@@ -65,7 +66,10 @@ public:
 
 private:
     Sprite moving(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
-    Sprite settled(Portfolio& portfolio, const Showing& showing, std::size_t pixels);
+    Sprite settled(Portfolio& portfolio, const Showing& showing, const PixelBox& seen);
+    /// Paints part of the portfolio's raster ahead under the matrix, as much as this frame has time for, and tells
+    /// whether it is done. It then stands among the portfolio's rasters.
+    bool paintAhead(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen);
     Sprite make(Portfolio& portfolio, const Matrix& matrix, const Matrix& wanted, std::size_t pixels);
     bool affords(const Portfolio& portfolio, std::size_t pixels) const;
 

@@ -87,7 +87,18 @@ struct Track {
     {
         const std::int64_t distance = step < 0 ? start - fixed(edge) + 1 : fixed(edge) - start;
         const std::int64_t pace = std::abs(step);
-        return distance <= 0 ? 0 : distance > pace * count ? count : static_cast<int>((distance + pace - 1) / pace);
+        if (distance <= 0)
+            return 0;
+        if (distance > pace * count)
+            return count;
+        // A division of whole numbers this long is slow, and each row asks for four: the quotient in floating point
+        // is within a step of the true one, and is then put right.
+        auto steps = static_cast<std::int64_t>(static_cast<double>(distance) / static_cast<double>(pace));
+        while (steps * pace < distance)
+            ++steps;
+        while (steps > 0 && (steps - 1) * pace >= distance)
+            --steps;
+        return static_cast<int>(steps);
     }
 };
 
