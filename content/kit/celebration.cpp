@@ -27,7 +27,7 @@ Drawing drawn(Bit bit, Colour colour)
     switch (bit) {
     case Bit::Paper: return Drawing{}.fill(rectangle(Rect::centred({}, 26, 15), 3), paint);
     case Bit::Dot: return Drawing{}.fill(circle({}, 9), paint);
-    case Bit::Streamer: return Drawing{}.stroke(svgPath("M-26 0q7-14 13 0t13 0t13 0t13 0"), colour, 6);
+    case Bit::Streamer: return Drawing{}.stroke(svgPath("M-20 0q7-14 13 0t13 0t13 0"), colour, 6);
     case Bit::Star: return Drawing{}.fill(star({}, 22, 11, 5, 3), paint, white, 2);
     case Bit::Heart: return Drawing{}.fill(outlineOf(Form::Heart), paint, white, 11).scaled(0.18);
     }
@@ -41,7 +41,7 @@ public:
     {
         for (const Colour colour : brights)
             for (const Bit kind : kinds)
-                bits.emplace_back(drawn(kind, colour).scaled(1.3));
+                bits.emplace_back(drawn(kind, colour).scaled(1.15));
         clip.clipTo(rectangle(sceneBox())).lasts(confettiFrames);
     }
 
