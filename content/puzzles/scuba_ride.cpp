@@ -405,6 +405,7 @@ Pack scubaRide()
     Pack pack{puzzles::scuba::pack, key};
     MovieBuilder& movie = pack.movie();
     movie.place(background, seaBackground());
+    movie.place(dimmer, kit::dimmer()).hidden();
     movie.place(home, homePanel());
     for (int number = 1; number <= panels; ++number) {
         const ScubaPicture made = fittedPicture(number);

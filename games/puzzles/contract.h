@@ -340,6 +340,8 @@ inline constexpr int panels = 50;
 inline constexpr const char* homeScreen = "homeScreen";
 inline constexpr const char* moveButton = "btnMove";
 inline constexpr const char* confetti = contract::confetti;
+/// Over the sea and under the panels and the diver, so that the finished picture stands out in the celebration.
+inline constexpr const char* dimmer = contract::dimmer;
 
 // In every panel:
 inline constexpr const char* border = "frameBorder";
@@ -418,7 +420,7 @@ inline constexpr std::array<Ending, 4> voices{{{2, "crab"}, {20, "crocodile"}, {
 
 inline contract::Promises promises()
 {
-    contract::Promises promised{background, character, home, homeScreen, moveButton, confetti};
+    contract::Promises promised{background, character, home, homeScreen, moveButton, confetti, dimmer};
     for (const char* layer : layers)
         promised.addRun(layer, 1, layerPieces, background);
     promised.add(contract::below(home, border));

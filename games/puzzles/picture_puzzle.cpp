@@ -126,6 +126,8 @@ void PicturePuzzle::offerPieces()
     sounds.play(packSound(rules.instruction));
     puzzle.dragAndDrop(pieces, holder.find(puzzles::pieces::incomplete), [this] {
         sounds.play(completion());
+        // A dimmer is painted unseen while the picture comes alive, not in the frame in which the confetti comes.
+        ending.readyDimmer(movie[rules.confetti], rules.celebration);
         celebrate([this] {
             puzzle.withdraw();
             ending.confetitycode(movie[rules.confetti], rules.celebration);

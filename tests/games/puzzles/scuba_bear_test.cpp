@@ -145,6 +145,25 @@ TEST(ScubaBear, APictureThatIsHeldOnItsLastFrameStartsTheConfettiOnce)
     EXPECT_FALSE(picture.playing());
 }
 
+/// The sea is dimmed for the confetti, and the finished picture and the diver are not; the dimmer is painted unseen
+/// while the picture comes alive.
+TEST(ScubaBear, TheConfettiDimsTheSeaButNotThePictureOrTheDiver)
+{
+    Visit visit{"ScubaBear_6"};
+    waitForTheStop(visit);
+    const Clip shade = visit[dimmer];
+    EXPECT_FALSE(shade.visible());
+    solve(visit, 6);
+    ASSERT_TRUE(visit.child.waitUntil([&] { return shade.visible(); }));
+    EXPECT_FALSE(visit[confetti].visible());
+    EXPECT_EQ(shade.alpha(), 0) << "seen before the confetti";
+    ASSERT_TRUE(visit.child.waitUntil([&] { return visit[confetti].visible(); }));
+    EXPECT_GT(shade.alpha(), 0);
+    EXPECT_GT(shade.index(), visit[background].index());
+    EXPECT_LT(shade.index(), panelOf(visit, 6).index());
+    EXPECT_LT(shade.index(), visit[character].index());
+}
+
 TEST(ScubaBear, GoingToTheBackgroundQuitsOnlyOnAnArmDeviceAndOnlyWhileTheRideIsOn)
 {
     for (const bool arm : {false, true}) {
