@@ -140,10 +140,11 @@ Art finaleArt(const ScubaPicture& made)
     return clip.lasts(frames);
 }
 
+/// About as wide as a piece, so that a placed one shines without a burst over half the board.
 Art sparkleArt()
 {
     ClipBuilder clip;
-    clip.place(kit::starBurst()).from(2);
+    clip.place(kit::starBurst()).from(2).scaled(0.8);
     clip.lasts(17);
     return clip;
 }
@@ -172,7 +173,8 @@ Art puzzlePanel(int number, const ScubaPicture& made)
         const Rect box = cutting.piece.bounds();
         panel.place(pieceOf(++k), cutting.piece).at(home - Point{box.width / 2, box.height / 2});
     }
-    panel.place(stars, sparkleArt()).passThrough();
+    // Stopped until a piece is placed: played, it would burst at the panel's corner as the panel rides in.
+    panel.place(stars, sparkleArt()).passThrough().stopped();
     return panel;
 }
 

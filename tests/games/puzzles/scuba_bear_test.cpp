@@ -75,12 +75,16 @@ TEST(ScubaBear, AMissJumpsBackAtOnceAndATouchAtACornerSnapsThePieceOn)
     EXPECT_EQ(piece.position(), outline.position()) << "a placed piece stays";
 }
 
-TEST(ScubaBear, EachPlacedPieceSparklesAtItsMiddleOverTheOtherPiecesAndTheSparkleComesToRest)
+TEST(ScubaBear, TheSparkleWaitsForAPlacedPieceAndThenPlaysAtItsMiddleOverTheOtherPiecesAndComesToRest)
 {
     Visit visit{"ScubaBear_8"};
-    waitForTheStop(visit);
     const Clip at = panelOf(visit, 8);
     const Clip sparkle = at[stars];
+    visit.child.wait(1s);
+    EXPECT_FALSE(sparkle.playing()) << "no burst at the corner of the panel as it rides in";
+    waitForTheStop(visit);
+    EXPECT_FALSE(sparkle.playing());
+    EXPECT_EQ(sparkle.frame(), 1);
     for (const int k : {3, 1}) {
         const Clip piece = at[pieceOf(k)];
         ASSERT_TRUE(visit.child.dragOnto(piece, at[pieceOf(k) + outlineMark]));
