@@ -1,3 +1,4 @@
+#include "platform/graphics/cached/artwork.h"
 #include "platform/graphics/cached_renderer.h"
 #include "platform/graphics/images.h"
 #include "platform/graphics/plain_renderer.h"
@@ -244,7 +245,9 @@ TEST_F(Cached, SeesAChangeBeneathTheStillBottomOfWhatItKeeps)
     const std::vector<std::function<void()>> changes{
         [&] { scene.root->children[2]->setPose({.x = 120, .y = 90}); },
         [&] { dimmer->setPose({.alpha = 0.3}); },
-        [&] { scene.root->insert(addNode(*scene.root, block({100, 100, 60, 60}, {})), 1); },
+        [&] {
+            scene.root->insert(addNode(*scene.root, block({100, 100, 60, 60}, {})), 1);
+        },
         [&] { dimmer->setVisible(false); },
     };
     for (std::size_t k = 0; k < changes.size(); ++k) {
@@ -378,6 +381,100 @@ TEST_F(Cached, SurvivesAbsurdPoses)
     node->setPose({});
     settle(renderer, root);
     EXPECT_EQ(strayShare(screen, plain(root), 0, 4), 0);
+}
+
+Paint dusk(const Rect& box, double reach)
+{
+    const Point centre = box.centre();
+    return {.kind = Paint::Kind::Radial,
+            .stops = {{0, Colour::rgb(0x6040A0).withAlpha(0.4)}, {1, Colour::rgb(0x201040).withAlpha(0.8)}},
+            .matrix = {reach, 0, 0, reach * 0.7, centre.x, centre.y},
+            .focus = {}};
+}
+
+/// Only a rectangle filled with a gradient that changes slowly, and nothing else, looks the same when painted
+/// coarsely and stretched.
+TEST(Artwork, IsSmoothOnlyWhenAGradientChangesSlowlyAcrossARectangle)
+{
+    const Rect box{0, 0, 400, 300};
+    const Paint wide = dusk(box, 220);
+    Paint sharp = wide;
+    sharp.stops = {{0, Colour::rgb(0xFF0000)}, {0.5, Colour::rgb(0xFF0000)}, {0.51, Colour::rgb(0x0000FF)}};
+    Paint gentle = wide;
+    gentle.stops = {{0, Colour::rgb(0xFF0000)}, {0.5, Colour::rgb(0xFF0000)}, {0.5, Colour::rgb(0xFF0000)}};
+    const Paint along{.kind = Paint::Kind::Linear,
+                      .stops = {{0, Colour::rgb(0x336699)}, {1, Colour::rgb(0x99CCFF)}},
+                      .matrix = {0, 300, 1, 0}};
+    Paint short_ = along;
+    short_.matrix = {0, 30, 1, 0};
+    Path diamond;
+    diamond.moveTo({200, 0}).lineTo({400, 150}).lineTo({200, 300}).lineTo({0, 150}).close();
+    const Figure only{.path = Path::rectangle(box), .fill = wide};
+    Figure stroked = only;
+    stroked.stroke = {.paint = Paint::solid({}), .width = 4};
+    Figure clipped = only;
+    clipped.clips = {oval({200, 150}, 300, 200)};
+
+    const struct {
+        const char* what;
+        std::vector<Figure> figures;
+        bool smooth;
+    } cases[] = {
+        {"a wide radial gradient", {only}, true},
+        {"a linear one over the whole height", {{.path = Path::rectangle(box), .fill = along}}, true},
+        {"equal colours at one offset", {{.path = Path::rectangle(box), .fill = gentle}}, true},
+        {"a linear one over a tenth of it", {{.path = Path::rectangle(box), .fill = short_}}, false},
+        {"a sudden change between two stops", {{.path = Path::rectangle(box), .fill = sharp}}, false},
+        {"a solid colour", {{.path = Path::rectangle(box), .fill = Paint::solid({})}}, false},
+        {"a stroke", {stroked}, false},
+        {"a clip", {clipped}, false},
+        {"an oval", {{.path = oval({200, 150}, 400, 300), .fill = wide}}, false},
+        {"a rectangle on its corner", {{.path = diamond, .fill = wide}}, false},
+        {"a second figure", {only, {.path = Path::rectangle({10, 10, 20, 20}), .fill = Paint::solid({})}}, false},
+    };
+    for (const auto& [what, figures, smooth] : cases) {
+        const ShapePtr shape = shapeOf(figures);
+        EXPECT_EQ(Artwork(Artwork::Kind::Shape, shape).smooth(), smooth) << what;
+        EXPECT_FALSE(Artwork(Artwork::Kind::Silhouette, shape).smooth()) << what << ", as a silhouette";
+    }
+}
+
+/// A veil of a gradient over the whole screen, such as a dimmer, costs a sixteenth of its pixels, whether it holds
+/// still, moves or grows, and shows no seam at the screen's edges. One that leaves part of the screen uncovered is
+/// painted exactly.
+TEST_F(Cached, PaintsAGentleGradientOverTheWholeScreenCoarsely)
+{
+    view = {};
+    const std::size_t screenBytes = std::size_t(width) * height * sizeof(Pixel);
+    for (const Rect& box : {Rect{0, 0, width, height}, Rect{-40, -30, width + 80, height + 60}}) {
+        const bool larger = box.x < 0;
+        Node root;
+        addNode(root, block({30, 40, 200, 120}, Colour::rgb(0x40A040)));
+        const NodePtr veil = addNode(root, shapeOf({{.path = Path::rectangle(box), .fill = dusk(box, 260)}}));
+        const NodePtr star = addNode(root, block({0, 0, 30, 30}, Colour::rgb(0xFFD040)));
+        CachedRenderer renderer;
+        for (const Pose& pose : {Pose{}, Pose{.x = 3, .y = 2}, Pose{.scaleX = 1.05, .scaleY = 1.05}}) {
+            if (pose.x != 0 && !larger)
+                continue; // It would leave part of the screen uncovered.
+            veil->setPose(pose);
+            for (int frame = 0; frame < 12; ++frame) {
+                star->setPose({.x = 10.0 * frame, .y = 7.0 * frame});
+                renderer.render(screen, root, view);
+            }
+            settle(renderer, root);
+            SCOPED_TRACE(testing::Message() << "veil at " << pose.x << ", scaled " << pose.scaleX);
+            EXPECT_LT(renderer.cachedBytes(), screenBytes / 4);
+            EXPECT_EQ(strayShare(screen, plain(root), 0, 3), 0);
+        }
+    }
+
+    Node root;
+    const Rect inside{20, 20, width - 40, height - 40};
+    addNode(root, shapeOf({{.path = Path::rectangle(inside), .fill = dusk(inside, 240)}}));
+    CachedRenderer renderer;
+    settle(renderer, root);
+    EXPECT_GT(renderer.cachedBytes(), screenBytes / 2) << "painted coarsely, though its edges show";
+    EXPECT_EQ(strayShare(screen, plain(root), 0, 1), 0);
 }
 
 } // namespace

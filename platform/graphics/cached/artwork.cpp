@@ -5,6 +5,9 @@
 #include "platform/graphics/vector_painter.h"
 #include "runtime/display/node.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zunto {
 namespace {
 
@@ -12,6 +15,42 @@ template <typename Subject>
 const Subject& as(const std::shared_ptr<const void>& subject)
 {
     return *static_cast<const Subject*>(subject.get());
+}
+
+bool isUpright(const Path& path)
+{
+    using enum Path::Verb;
+    const auto& [verbs, points, evenOdd] = path;
+    const bool closed = verbs.size() == 5 || (verbs.size() == 6 && points.size() == 5 && points[4] == points[0]);
+    if (!closed || verbs[0] != Move || verbs.back() != Close ||
+        !std::all_of(verbs.begin() + 1, verbs.end() - 1, [](Path::Verb verb) { return verb == Line; }))
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Path::Vertex from = points[i];
+        const Path::Vertex to = points[(i + 1) % 4];
+        if (from.x != to.x && from.y != to.y)
+            return false;
+    }
+    return true;
+}
+
+/// Its colours change over no less than a fifth of the rectangle, and never at once from one stop to the next.
+bool changesSlowly(const Paint& paint, const Rect& box)
+{
+    const Matrix& m = paint.matrix;
+    const double along = std::hypot(m.a, m.b);
+    double across = 0;
+    if (paint.kind == Paint::Kind::Linear)
+        across = along; // Only its length along its way matters.
+    else if (paint.kind == Paint::Kind::Radial)
+        across = std::min(along, std::hypot(m.c, m.d));
+    if (across < std::min(box.width, box.height) / 5)
+        return false;
+    for (std::size_t i = 1; i < paint.stops.size(); ++i)
+        if (paint.stops[i].offset - paint.stops[i - 1].offset < 0.05f &&
+            paint.stops[i].colour != paint.stops[i - 1].colour)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -28,8 +67,26 @@ Artwork::Artwork(Kind kind, const std::shared_ptr<const void>& subject) : kind(k
         box = PixelBox{0, 0, as<Image>(subject).width, as<Image>(subject).height}.rect();
     } else {
         box = (kind == Kind::Shape ? inkBounds : silhouetteBounds)(as<Shape>(subject));
-        figures = as<Shape>(subject).figures().list().size();
+        const Figures all = as<Shape>(subject).figures();
+        figures = all.list().size();
+        if (figures == 1) {
+            const Figure& only = all.list().front();
+            gentle = kind == Kind::Shape && !only.stroke.paint && only.clips.empty() && isUpright(only.path) &&
+                     changesSlowly(only.fill, only.path.bounds());
+        }
     }
+}
+
+std::shared_ptr<const Shape> Artwork::widened() const
+{
+    const auto held = subject.lock();
+    if (!gentle || !held)
+        return nullptr;
+    Figure figure = as<Shape>(held).figures().list().front();
+    const Rect box = figure.path.bounds();
+    const double margin = std::max(box.width, box.height) / 10;
+    figure.path = Path::rectangle({box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin});
+    return std::make_shared<const Shape>(std::vector{std::move(figure)});
 }
 
 bool Artwork::changed() const

@@ -17,6 +17,12 @@ public:
     /// Also once what is inside a node has changed.
     bool gone() const { return kind == Kind::Inside ? changed() : subject.expired(); }
     const Rect& bounds() const { return box; }
+    /// A rectangle filled with a gradient that changes slowly across it, with nothing else in it: it looks the same
+    /// when painted coarsely and stretched.
+    bool smooth() const { return gentle; }
+    /// Of a smooth artwork: the same gradient over a rectangle larger by a tenth each way, whose edges can then lie
+    /// beyond the screen. Nothing once the artwork is gone.
+    std::shared_ptr<const Shape> widened() const;
     /// A rough guess at the microseconds that it takes to paint so many of its pixels.
     double effort(std::size_t pixels) const;
     void paint(const Surface& target, const Matrix& matrix) const;
@@ -29,6 +35,7 @@ private:
     Rect box;
     std::size_t figures = 1;
     std::uint64_t revision = 0; ///< Of a node.
+    bool gentle = false;
 };
 
 } // namespace zunto

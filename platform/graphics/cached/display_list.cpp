@@ -163,6 +163,15 @@ private:
         }
     }
 
+    /// A smooth artwork that covers the whole window, upright, is shown from a coarse raster.
+    static bool coarsely(const Portfolio& portfolio, const Place& place, const Rect& bounds)
+    {
+        const Matrix& m = place.toScreen;
+        const Rect window = place.window.rect();
+        return portfolio.artwork.smooth() && m.b == 0 && m.c == 0 && bounds.x <= window.x && bounds.y <= window.y &&
+               bounds.right() >= window.right() && bounds.bottom() >= window.bottom();
+    }
+
     void addSprite(std::uint64_t key, Portfolio& portfolio, const Place& place)
     {
         const Rect bounds = place.toScreen.map(portfolio.artwork.bounds());
@@ -170,7 +179,10 @@ private:
         if (seen.empty() || !isWithinReach(bounds) || !place.toScreen.inverse())
             return;
         const DisplayItem* last = before.find(key);
-        Showing showing = cache.show(portfolio, place.toScreen, seen, last ? &last->showing : nullptr);
+        const Showing* was = last ? &last->showing : nullptr;
+        Showing showing = coarsely(portfolio, place, bounds)
+                              ? cache.showCoarsely(portfolio, place.toScreen, place.window, was)
+                              : cache.show(portfolio, place.toScreen, seen, was);
         items.push_back({.key = key, .box = showing.sprite.box() & place.window, .showing = std::move(showing)});
     }
 
@@ -190,7 +202,11 @@ private:
     {
         const Rect bounds = place.toScreen.map(portfolio.artwork.bounds());
         const PixelBox seen = PixelBox::around(bounds) & place.window;
-        if (!seen.empty() && isWithinReach(bounds) && place.toScreen.inverse())
+        if (seen.empty() || !isWithinReach(bounds) || !place.toScreen.inverse())
+            return;
+        if (coarsely(portfolio, place, bounds))
+            cache.warmCoarsely(portfolio, place.toScreen, place.window);
+        else
             cache.warm(portfolio, place.toScreen, seen);
     }
 

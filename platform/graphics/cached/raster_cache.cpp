@@ -132,6 +132,42 @@ Showing RasterCache::show(Portfolio& portfolio, const Matrix& wanted, const Pixe
     return showing;
 }
 
+Showing RasterCache::showCoarsely(Portfolio& portfolio, const Matrix& wanted, const PixelBox& window,
+                                  const Showing* before)
+{
+    constexpr int atRest = framesUntilAtRest + patience;
+    if (before && before->wanted == wanted &&
+        std::ranges::find(portfolio.rasters, before->sprite.raster) != portfolio.rasters.end())
+        return {before->sprite, wanted, atRest};
+    return {coarse(portfolio, wanted, window), wanted, atRest};
+}
+
+void RasterCache::warmCoarsely(Portfolio& portfolio, const Matrix& wanted, const PixelBox& window)
+{
+    const Sprite sprite = coarse(portfolio, wanted, window);
+    if (const auto toRaster = sprite.toScreen.inverse())
+        sprite.raster->prepare(PixelBox::around(toRaster->map(window.rect())).grown(2) & sprite.raster->box(),
+                               Raster::Use::Sampling);
+}
+
+Sprite RasterCache::coarse(Portfolio& portfolio, const Matrix& wanted, const PixelBox& window)
+{
+    // A gradient is stretched from a raster of a sixteenth of its pixels without any loss that shows.
+    constexpr double coarseness = 4;
+    constexpr Stretch near{coarseness * 0.7, coarseness * 1.4};
+    for (const auto& raster : portfolio.rasters)
+        if (Sprite sprite = resampled(raster, wanted); Stretch::of(sprite.toScreen).within(near))
+            return sprite;
+    // Its edges, which the stretching blurs, are kept beyond the window.
+    if (!portfolio.widened)
+        portfolio.widened = portfolio.artwork.widened();
+    const Artwork widened = portfolio.widened ? Artwork{Artwork::Kind::Shape, portfolio.widened} : portfolio.artwork;
+    const Matrix used = Matrix::scaling(1 / coarseness, 1 / coarseness) * wanted;
+    effort += widened.effort(std::size_t(double(window.area()) / (coarseness * coarseness)));
+    const auto& raster = portfolio.rasters.emplace_back(std::make_shared<Raster>(store, widened, used));
+    return resampled(raster, wanted);
+}
+
 void RasterCache::warm(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen)
 {
     const std::size_t pixels = seen.area();

@@ -13,6 +13,8 @@ struct Portfolio {
     std::vector<std::shared_ptr<Raster>> rasters;
     /// An exact raster of an object not yet seen, painted a row of tiles at a time while it waits.
     std::shared_ptr<Raster> ahead;
+    /// Of a smooth artwork shown coarsely: the larger one of which its rasters are made, held for them.
+    std::shared_ptr<const Shape> widened;
 };
 
 /// How one object is being shown. It is handed on from frame to frame.
@@ -43,6 +45,11 @@ public:
     void beginFrame();
     /// `before` is how the same object showed in the last frame, if it did. `seen` is where it is on the screen.
     Showing show(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen, const Showing* before);
+    /// Shows a smooth artwork that covers the whole of its window, upright, from a coarse raster that is stretched
+    /// a little beyond the window's edges, so that they show no seam.
+    Showing showCoarsely(Portfolio& portfolio, const Matrix& wanted, const PixelBox& window, const Showing* before);
+    /// Paints the coarse raster of such an artwork before it shows.
+    void warmCoarsely(Portfolio& portfolio, const Matrix& wanted, const PixelBox& window);
     /// Paints ahead part of a large object that is there but not yet seen, as one is before it fades in, if this frame
     /// has time for it and the object held still since the last. `seen` is where it would show.
     void warm(Portfolio& portfolio, const Matrix& wanted, const PixelBox& seen);
@@ -66,6 +73,7 @@ public:
 
 private:
     Sprite moving(Portfolio& portfolio, const Matrix& wanted, std::size_t pixels, const Showing* before);
+    Sprite coarse(Portfolio& portfolio, const Matrix& wanted, const PixelBox& window);
     Sprite settled(Portfolio& portfolio, const Showing& showing, const PixelBox& seen);
     /// Paints part of the portfolio's raster ahead under the matrix, as much as this frame has time for, and tells
     /// whether it is done. It then stands among the portfolio's rasters.
