@@ -64,7 +64,7 @@ void TileStore::drop(Tile& tile)
 
 void TileStore::makeRoom()
 {
-    while (held > budget / 5 * 3 && tiles.back().lastFrame < frame)
+    while (held > budget / 5 * 2 && tiles.back().lastFrame < frame)
         drop(tiles.back());
     // A scene that is too big loses what it has just painted. Otherwise each tile would go shortly before its turn.
     while (held > budget)
