@@ -161,6 +161,10 @@ void StageWindow::paint()
     store.endPaint();
     store.flush(region);
     ++flushes;
+    // The heap is tidied in the time that is left before the next frame, if there is enough of it.
+    constexpr Duration tidying = 4ms;
+    if (stage.now() + tidying < nextPaint())
+        freedPages.giveBack();
 }
 
 /// The system may have cleared the region, so all of it is painted, also where it exceeds the damage.

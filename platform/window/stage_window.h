@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/cached_renderer.h"
+#include "platform/window/freed_pages.h"
 #include "platform/window/letterbox.h"
 #include "runtime/base/duration.h"
 
@@ -39,6 +40,7 @@ private:
     Stage& stage;
     QBackingStore store{this};
     CachedRenderer renderer;
+    FreedPages freedPages;
     QTimer alarm;
     Duration alarmTime{};
     Duration paintedAt{};
