@@ -31,8 +31,8 @@ Size deviceSetting(const Stage& stage)
 /// Read at once, because the very first frame shows it.
 Clip hostMovie(const Stage& stage)
 {
-    const auto bytes = stage.files().read(inApp(fmt::format("host{}", movieExtension)), maxMovieBytes);
-    const Result<MoviePtr> movie = bytes ? readMovie(*bytes) : failure(bytes.error());
+    auto bytes = stage.files().read(inApp(fmt::format("host{}", movieExtension)), maxMovieBytes);
+    const Result<MoviePtr> movie = bytes ? readMovie(std::move(*bytes)) : failure(bytes.error());
     if (!movie)
         throw MovieError{"the host's movie cannot be read: " + movie.error()};
     return stage.instantiate(*movie).setName("host");

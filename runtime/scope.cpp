@@ -260,8 +260,8 @@ Subscription Scope::loadSound(const Location& sound, std::function<void(Result<D
 
 Subscription Scope::loadMovie(const Location& file, std::function<void(Result<Clip>)> loaded)
 {
-    const auto convert = [&stage = host, name = file.path.substr(file.path.rfind('/') + 1)](const std::string& bytes) {
-        const Result<MoviePtr> movie = readMovie(bytes);
+    const auto convert = [&stage = host, name = file.path.substr(file.path.rfind('/') + 1)](std::string&& bytes) {
+        const Result<MoviePtr> movie = readMovie(std::move(bytes));
         return movie ? Result<Clip>{stage.instantiate(*movie).setName(name)} : failure(movie.error());
     };
     return load(*owner, host.engine(), file, maxMovieBytes, convert, std::move(loaded));

@@ -181,9 +181,17 @@ Result<MoviePtr> readMovie(std::string_view bytes)
 {
     if (bytes.size() > maxMovieBytes)
         return failure("the movie is too large");
-    const auto shapes = std::make_shared<ShapeStore>(bytes);
-    flatbuffers::Verifier verifier{shapes->bytes(), bytes.size(), 16, 2'000'000};
-    if (bytes.size() < 12 || !format::VerifyMovieBuffer(verifier))
+    return readMovie(std::string{bytes});
+}
+
+Result<MoviePtr> readMovie(std::string&& bytes)
+{
+    const std::size_t size = bytes.size();
+    if (size > maxMovieBytes)
+        return failure("the movie is too large");
+    const auto shapes = std::make_shared<ShapeStore>(std::move(bytes));
+    flatbuffers::Verifier verifier{shapes->bytes(), size, 16, 2'000'000};
+    if (size < 12 || !format::VerifyMovieBuffer(verifier))
         return failure("not a movie, or a damaged one");
     try {
         return std::make_shared<const Movie>(Reader{*shapes}.read(*format::GetMovie(shapes->bytes())));

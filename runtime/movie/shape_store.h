@@ -4,7 +4,9 @@
 
 #include <deque>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace zunto::reading {
 
@@ -12,7 +14,7 @@ namespace zunto::reading {
 /// times the room of their bytes, and of a catalog's icons only a few are ever wanted at once.
 class ShapeStore : public std::enable_shared_from_this<ShapeStore> {
 public:
-    explicit ShapeStore(std::string_view file) : file(file) {}
+    explicit ShapeStore(std::string file) : file(std::move(file)) {}
 
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(file.data()); }
     /// For a shape of the file that has been checked. It keeps the store alive.
