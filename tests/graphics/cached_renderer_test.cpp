@@ -245,9 +245,7 @@ TEST_F(Cached, SeesAChangeBeneathTheStillBottomOfWhatItKeeps)
     const std::vector<std::function<void()>> changes{
         [&] { scene.root->children[2]->setPose({.x = 120, .y = 90}); },
         [&] { dimmer->setPose({.alpha = 0.3}); },
-        [&] {
-            scene.root->insert(addNode(*scene.root, block({100, 100, 60, 60}, {})), 1);
-        },
+        [&] { scene.root->insert(addNode(*scene.root, block({100, 100, 60, 60}, {})), 1); },
         [&] { dimmer->setVisible(false); },
     };
     for (std::size_t k = 0; k < changes.size(); ++k) {
