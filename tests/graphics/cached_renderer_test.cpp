@@ -348,6 +348,36 @@ TEST_F(Cached, LetsGoOfWhatIsGone)
     EXPECT_EQ(renderer.cachedBytes(), 0u);
 }
 
+/// Tiles that no frame uses are let go, the longest unused first, once they hold three fifths of the budget, and down
+/// to two fifths once no frame has used them for sixty frames.
+TEST_F(Cached, KeepsWhatARecentFrameUsedLongerThanWhatNoneHasUsedForSixtyFrames)
+{
+    view = {};
+    Image noise = blankImage(300, 200);
+    Random random{7};
+    for (std::uint32_t& pixel : noise.pixels)
+        pixel = 0xFF000000 | std::uint32_t(random.randomRange(0, 0xFFFFFF));
+    Node root;
+    const NodePtr picture = addNode(root);
+    picture->image = std::make_shared<Image>(std::move(noise));
+    const auto shownBytes = [&] {
+        CachedRenderer renderer;
+        settle(renderer, root);
+        return renderer.cachedBytes();
+    }();
+    CachedRenderer renderer{shownBytes * 2};
+    settle(renderer, root);
+    ASSERT_EQ(renderer.cachedBytes(), shownBytes);
+    picture->setVisible(false);
+    std::vector<std::size_t> bytes;
+    for (int frame = 0; frame < 70; ++frame) {
+        renderer.render(screen, root, view);
+        bytes.push_back(renderer.cachedBytes());
+    }
+    EXPECT_EQ(bytes[50], shownBytes) << "let go while a recent frame had used it";
+    EXPECT_LE(bytes.back(), shownBytes * 2 / 5 * 2) << "kept after sixty frames unused";
+}
+
 /// Painting a raster costs each edge a step for every row that it spans, so a long one is cut into tiles like a big
 /// one.
 TEST_F(Cached, PaintsOfALongThinShapeOnlyWhatIsOnTheScreen)

@@ -64,7 +64,12 @@ void TileStore::drop(Tile& tile)
 
 void TileStore::makeRoom()
 {
-    while (held > budget / 5 * 2 && tiles.back().lastFrame < frame)
+    // What a recent frame used may well come back, as the steps of an animation do; what none has used for sixty
+    // frames, a second of steady motion, is less likely to.
+    constexpr std::uint64_t lately = 60;
+    while (held > budget / 5 * 3 && tiles.back().lastFrame < frame)
+        drop(tiles.back());
+    while (held > budget / 5 * 2 && tiles.back().lastFrame + lately < frame)
         drop(tiles.back());
     // A scene that is too big loses what it has just painted. Otherwise each tile would go shortly before its turn.
     while (held > budget)
