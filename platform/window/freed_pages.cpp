@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <fcntl.h>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
@@ -16,21 +15,10 @@ constexpr std::size_t growth = 1 << 20;
 
 } // namespace
 
-FreedPages::FreedPages() : status(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC))
-{
-    afterLast = resident();
-}
-
-FreedPages::~FreedPages()
-{
-    if (status >= 0)
-        ::close(status);
-}
-
 std::size_t FreedPages::resident() const
 {
     std::array<char, 128> text{};
-    const ssize_t length = status >= 0 ? ::pread(status, text.data(), text.size() - 1, 0) : -1;
+    const ssize_t length = status ? ::pread(status.get(), text.data(), text.size() - 1, 0) : -1;
     if (length <= 0)
         return 0;
     // The program's size in pages, then the pages that it holds.

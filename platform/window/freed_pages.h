@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/io/local/descriptor.h"
+
 #include <cstddef>
 
 namespace zunto {
@@ -9,19 +11,15 @@ namespace zunto {
 /// blocks still in use would otherwise be held, however little of them is used again.
 class FreedPages {
 public:
-    FreedPages();
-    ~FreedPages();
-    FreedPages(const FreedPages&) = delete;
-    FreedPages& operator=(const FreedPages&) = delete;
-
     /// For a moment in which nothing waits, such as the rest of a frame. Tells whether pages were given back.
     bool giveBack();
     /// What the program holds in memory, in bytes; 0 where the system does not tell.
     std::size_t resident() const;
 
 private:
-    int status = -1; ///< The system's figures of this process, kept open, since they are read after every frame.
-    std::size_t afterLast = 0; ///< Resident bytes after pages were last given back, or the least since.
+    /// The system's figures of this process, kept open, since they are read after every frame.
+    Descriptor status{"/proc/self/statm", O_RDONLY};
+    std::size_t afterLast = resident(); ///< Resident bytes after pages were last given back, or the least since.
 };
 
 } // namespace zunto

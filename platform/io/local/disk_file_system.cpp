@@ -1,5 +1,7 @@
 #include "platform/io/local/disk_file_system.h"
 
+#include "platform/io/local/descriptor.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -26,22 +28,6 @@ Result<> outcome(std::string_view verb, const std::string& path, std::error_code
         return cannot(verb, path, error);
     return {};
 }
-
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    ~Descriptor() { close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    explicit operator bool() const { return number >= 0; }
-    int get() const { return number; }
-    /// Some file systems report a full disk only here.
-    bool close() { return number < 0 || ::close(std::exchange(number, -1)) == 0; }
-
-private:
-    int number;
-};
 
 Result<> put(const std::string& path, std::string_view bytes, int mode, bool durable)
 {
